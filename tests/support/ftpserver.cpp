@@ -1,0 +1,63 @@
+#include "ftpserver.h"
+
+#include "testutil.h"
+
+#include <QFile>
+
+static const char kPython[] = "/usr/bin/python3";
+
+bool FtpServer::available()
+{
+    if (!QFile::exists(QString::fromLatin1(kPython)))
+        return false;
+    QProcess probe;
+    probe.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
+    return probe.waitForFinished(10000) && probe.exitCode() == 0;
+}
+
+FtpServer::~FtpServer()
+{
+    stop();
+}
+
+bool FtpServer::start(const QString &rootDir, const QString &user, const QString &password)
+{
+    stop();
+    m_user = user;
+    m_password = password;
+    m_port = TestUtil::freePort();
+    QStringList args{QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                     QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-d"), rootDir, QStringLiteral("-w")};
+    if (!user.isEmpty())
+        args << QStringLiteral("-u") << user << QStringLiteral("-P") << password;
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(QString::fromLatin1(kPython), args);
+    if (!m_process.waitForStarted(10000))
+        return false;
+    if (!TestUtil::waitForPort(m_port, 15000)) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void FtpServer::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+QUrl FtpServer::url(const QString &path) const
+{
+    QUrl url(QStringLiteral("ftp://127.0.0.1:%1%2").arg(m_port).arg(path));
+    if (!m_user.isEmpty()) {
+        url.setUserName(m_user);
+        url.setPassword(m_password);
+    }
+    return url;
+}

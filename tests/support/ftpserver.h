@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+// pyftpdlib (Debian's /usr/bin/python3) on 127.0.0.1 serving one folder, with a user and password
+// or anonymously. Stopped by process id.
+class FtpServer
+{
+public:
+    FtpServer() = default;
+    ~FtpServer();
+    FtpServer(const FtpServer &) = delete;
+    FtpServer &operator=(const FtpServer &) = delete;
+
+    bool start(const QString &rootDir, const QString &user = QString(), const QString &password = QString());
+    void stop();
+    quint16 port() const { return m_port; }
+    // ftp://user:password@127.0.0.1:port/path (credentials only when the server has them).
+    QUrl url(const QString &path) const;
+    static bool available();
+
+private:
+    QProcess m_process;
+    QString m_user;
+    QString m_password;
+    quint16 m_port = 0;
+};

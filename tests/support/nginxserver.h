@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// A real nginx on 127.0.0.1 serving one folder, with its own prefix, pid and log files inside the
+// sandbox. Stopped by process id; the folder's files must be world-readable (workers run as nobody).
+class NginxServer
+{
+public:
+    NginxServer() = default;
+    ~NginxServer();
+    NginxServer(const NginxServer &) = delete;
+    NginxServer &operator=(const NginxServer &) = delete;
+
+    // rateLimit > 0 caps each connection at that many bytes per second.
+    bool start(const QString &rootDir, qint64 rateLimit = 0);
+    void stop();
+    quint16 port() const { return m_port; }
+    QUrl url(const QString &path) const;
+    static bool available();
+
+private:
+    QString m_prefix;
+    qint64 m_pid = 0;
+    quint16 m_port = 0;
+};

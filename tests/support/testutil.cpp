@@ -1,0 +1,108 @@
+#include "testutil.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace TestUtil {
+
+bool waitFor(const std::function<bool()> &predicate, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!predicate()) {
+        if (deadline.hasExpired())
+            return predicate();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+quint16 freePort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return server.serverPort();
+}
+
+bool waitForPort(quint16 port, int timeoutMs)
+{
+    return waitFor(
+        [port] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return socket.waitForConnected(200);
+        },
+        timeoutMs);
+}
+
+static inline quint64 mix(quint64 x)
+{
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+}
+
+QByteArray generatedBytes(quint32 seed, qint64 offset, qint64 length)
+{
+    QByteArray out(length, Qt::Uninitialized);
+    char *p = out.data();
+    qint64 i = 0;
+    while (i < length) {
+        const qint64 pos = offset + i;
+        const quint64 word = mix((quint64(pos) >> 3) ^ (quint64(seed) << 40) ^ 0x9e3779b97f4a7c15ULL);
+        p[i] = char((word >> ((pos & 7) * 8)) & 0xff);
+        ++i;
+    }
+    return out;
+}
+
+bool writeGeneratedFile(const QString &path, quint32 seed, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const qint64 chunk = 1 << 20;
+    for (qint64 pos = 0; pos < size; pos += chunk) {
+        const QByteArray data = generatedBytes(seed, pos, qMin(chunk, size - pos));
+        if (file.write(data) != data.size())
+            return false;
+    }
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+bool fileMatchesGenerated(const QString &path, quint32 seed, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != size)
+        return false;
+    const qint64 chunk = 1 << 20;
+    for (qint64 pos = 0; pos < size; pos += chunk) {
+        const QByteArray data = file.read(qMin(chunk, size - pos));
+        if (data != generatedBytes(seed, pos, qMin(chunk, size - pos)))
+            return false;
+    }
+    return true;
+}
+
+QString binDir()
+{
+    const QString dir = qEnvironmentVariable("DORVU_BIN_DIR");
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : dir;
+}
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("DORVU_SOURCE_DIR");
+}
+
+} // namespace TestUtil
