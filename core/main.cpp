@@ -6,24 +6,13 @@
 #include "eksingleinstance.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <cstdio>
 
-namespace {
-
-QString reporterPath()
-{
-    // The application object does not exist yet; the program's own file tells where it lies.
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(self).absolutePath() + QStringLiteral("/lomby");
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    EkCrashHook::install(reporterPath());
+    // The application object does not exist yet; the program's own file tells where it lies.
+    EkCrashHook::install(EkCrashHook::programFolder() + QStringLiteral("/lomby"));
     QApplication app(argc, argv);
 
     EkSingleInstance marker(QStringLiteral("dorvu"), QCoreApplication::applicationFilePath());

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -129,6 +130,10 @@ void EkCrashHook::unhandledExceptionFilter(int signo, siginfo_t *info, void *)
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     sigaction(signo, &action, nullptr);
+    sigset_t pending;
+    sigemptyset(&pending);
+    sigaddset(&pending, signo);
+    pthread_sigmask(SIG_UNBLOCK, &pending, nullptr);
     raise(signo);
     _exit(128 + signo);
 }
@@ -164,6 +169,11 @@ void EkCrashHook::install(const QString &reporterPath, const char *switchName)
     for (int signo : kSignals)
         sigaction(signo, &action, nullptr);
     std::set_terminate(&EkCrashHook::terminateHandler);
+}
+
+QString EkCrashHook::programFolder()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
 }
 
 bool EkCrashHook::isInstalled()

@@ -13,6 +13,8 @@ public:
     // reporterPath: the crash reporter program; its folder becomes the reporter's working folder.
     static void install(const QString &reporterPath, const char *switchName = "/crash-dorvu");
     static bool isInstalled();
+    // The folder of the running program, readable before the application object exists.
+    static QString programFolder();
 
     // The exception name for a fault code of the historic table; unknown codes give "EXCEPTION_UNKNOWN".
     static const char *exceptionName(unsigned int code);
