@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+// Text, URL and file-name helpers shared by the plug-in host's script functions, the plug-ins'
+// HTTP object and the option file. None keeps state.
+namespace EkUtilities {
+
+// Linux takes at most 255 bytes for one name.
+inline constexpr int kMaxFileNameBytes = 255;
+
+// Characters from start up to, not including, end; a negative start acts as 0, an end past the
+// text as its length, and start >= end gives an empty text.
+QString strCopy(const QString &text, int start, int end);
+// The text between the first start marker and the next end marker after it; empty when either is missing.
+QString copyBetween(const QString &text, const QString &startMarker, const QString &endMarker);
+// Decodes percent escapes once, left to right. A URL whose first "%" comes before its first "?"
+// is returned unchanged; "%00" and escapes that are not two hex digits stay as they are.
+QString cleanUrl(const QString &url);
+// Split at every separator, empty parts kept.
+QString getToken(const QString &text, const QString &separator, int index);
+int getTokenCount(const QString &text, const QString &separator);
+
+bool isHttpUrl(const QString &url);
+bool isRtmpUrl(const QString &url);
+bool isValidMediaUrl(const QString &url, bool rtmpAllowed);
+
+// Replaces the characters no file name may hold by the replacement and reduces the result to one
+// plain name (see plainFileName).
+QString validFileName(const QString &name, const QString &replacement);
+// The path itself when nothing exists there, else the first free "folder/base(n).suffix".
+QString uniqueFileName(const QString &path);
+// The absolute folder that holds the path.
+QString folderOfPath(const QString &path);
+
+// 1 alpha, 2 beta, 3 final, 4 anything else (no suffix included).
+int versionSuffixRank(const QString &word);
+QString expandVersionSuffix(const QString &version);
+// 1 when b is newer, -1 when a is newer, 0 when they are the same version.
+int compareVersions(const QString &a, const QString &b);
+
+// One plain file name from outside text (torrent, link, server, page): separators, NUL and other
+// control characters become "_", an empty name or one of only dots ("." / "..") becomes
+// underscores, and the name is cut to 255 UTF-8 bytes, its suffix kept where it fits.
+QString plainFileName(const QString &name);
+// The name cut to at most maxBytes of UTF-8 at a character boundary, a short suffix kept.
+QString truncateFileName(const QString &name, int maxBytes = kMaxFileNameBytes);
+// True when path, made absolute and clean, lies below folder (not the folder itself).
+bool isPathInside(const QString &folder, const QString &path);
+
+} // namespace EkUtilities

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The desktop-facing helpers of EkUtilities; they need a GUI application.
+namespace EkUtilities {
+
+// Opens a local file or folder with the desktop's default handler. The path is a path, never
+// parsed as a URL: "#" and "?" are part of the name.
+void openLocalPath(const QString &path);
+
+// folder 1: the folder picture; otherwise the desktop theme's icon for files with the suffix
+// ("mp3" or ".mp3"; an empty suffix asks for the generic file icon).
+QPixmap fileTypeIcon(const QString &suffix, int folder);
+// The name the icon is looked up by: the suffix with one leading ".", a lone "." when empty.
+QString fileTypeLookupName(const QString &suffix);
+
+} // namespace EkUtilities
