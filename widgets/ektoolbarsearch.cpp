@@ -2,6 +2,7 @@
 
 #include "searchbutton.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCompleter>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMovie>
 #include <QSettings>
 #include <QStringListModel>
+#include <QTimer>
 
 namespace {
 const char *const kGroup = "ToolbarSearch";
@@ -61,8 +63,19 @@ void EkToolbarSearch::searchNow()
     list.prepend(keywords);
     if (list.size() >= m_maxNum)
         list.removeLast();
-    m_model->setStringList(list);
-    save();
+
+    QCompleter *completer = lineEdit()->completer();
+    if (completer && completer->popup()->isVisible()) {
+        // Enter in the completion pop-up reaches us before the pop-up finishes its completion
+        // from the rows it shows; changing them now would make it write the typed prefix back.
+        QTimer::singleShot(0, this, [this, list] {
+            m_model->setStringList(list);
+            save();
+        });
+    } else {
+        m_model->setStringList(list);
+        save();
+    }
     emit search(keywords);
 }
 
