@@ -352,8 +352,9 @@ void TestToolBox::foldAndUnfold()
     clock.start();
     QTest::mouseClick(box.titleBar()->item(), Qt::LeftButton);
     QVERIFY(box.isAnimating());
-    QTest::qWait(50);
     // A second click while folding is ignored.
+    QTRY_VERIFY(box.animationArea()->height() < 120);
+    QVERIFY(box.isAnimating());
     QTest::mouseClick(box.titleBar()->item(), Qt::LeftButton);
     QTRY_VERIFY(!box.isAnimating());
     QVERIFY(clock.elapsed() >= 180);
