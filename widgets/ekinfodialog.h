@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui_ekinfodialog.h"
+#include <memory>
 
 #include <QEventLoop>
 #include <QPoint>
@@ -8,6 +8,10 @@
 #include <QSplashScreen>
 
 class EkTextDisplayPanel;
+
+namespace Ui {
+class EkInfoDialogClass;
+}
 
 // The frameless, shaped, always-on-top message window behind every question and error. It waits
 // in a local loop rather than as a modal dialog, so the rest of the program keeps running.
@@ -49,12 +53,13 @@ private slots:
 private:
     void finish(int result);
 
-    Ui::EkInfoDialogClass ui;
+    std::unique_ptr<Ui::EkInfoDialogClass> ui;
     int m_result = 0;
     QEventLoop m_eventLoop;
     QPoint m_pressPos;
     EkTextDisplayPanel *m_textPanel = nullptr;
     int m_buttonMode = 1;
+    bool m_ended = false;
     ButtonRule m_buttonRule;
     QPointer<QWidget> m_parentWindow;
 };
