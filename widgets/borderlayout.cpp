@@ -84,7 +84,10 @@ bool BorderLayout::hasHeightForWidth() const
 
 QSize BorderLayout::summedSize(SizeKind kind) const
 {
-    QSize total; // starts invalid (-1, -1); neither margins nor spacing are added
+    // Summed from zero: starting from the invalid size (-1, -1) would make every sum one pixel
+    // short and hand negative minimum sizes to the layout's widget. Neither margins nor spacing
+    // are added.
+    QSize total(0, 0);
     for (const Entry *entry : m_entries) {
         const QSize size = kind == SizeKind::Hint ? entry->item->sizeHint() : entry->item->minimumSize();
         if (entry->position == North || entry->position == South || entry->position == Center)
