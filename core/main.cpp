@@ -1,6 +1,6 @@
 #include "ekipccommand.h"
-#include "ekipcserver.h"
 #include "ekstartupargs.h"
+#include "mainwindow.h"
 
 #include "ekcrashhook.h"
 #include "eksingleinstance.h"
@@ -8,6 +8,16 @@
 #include <QApplication>
 
 #include <cstdio>
+
+namespace {
+
+void printLink(const char *kind, const QString &link)
+{
+    std::fprintf(stdout, "%s: %s\n", kind, link.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,16 +37,20 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // Until the main window takes over, the first instance only reads hand-overs and reports them.
-    EkIpcServer ipc(QStringLiteral("link-url"));
-    QObject::connect(&ipc, &EkIpcServer::linkReceived, [](const QString &link) {
-        std::fprintf(stdout, "link-url: %s\n", link.toUtf8().constData());
-        std::fflush(stdout);
-    });
-    ipc.listen(marker.serverName());
-    if (args.linkCounts) {
-        std::fprintf(stdout, "startup-link: %s\n", args.link.toUtf8().constData());
-        std::fflush(stdout);
+    app.setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(14,63,88);border-color:rgb(130,130,130);border-width:1px;"
+                                     "border-style:solid;color:rgb(202,228,255);opacity:245;}"));
+    MainWindow window;
+    // Test hook: report every link that reaches the window.
+    if (qEnvironmentVariableIntValue("DORVU_TEST_PRINT_LINKS") == 1)
+        QObject::connect(&window, &MainWindow::linkArrived, [](const QString &link) { printLink("link-url", link); });
+
+    if (args.startHidden) {
+        window.showMinimized();
+        window.hide();
+    } else {
+        window.show();
     }
+    if (args.linkCounts)
+        window.setStartupLink(args.link);
     return app.exec();
 }

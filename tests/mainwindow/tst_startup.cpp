@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSettings>
 
 #include <csignal>
 
@@ -17,6 +18,7 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void handOverTable_data();
     void handOverTable();
@@ -29,6 +31,12 @@ private:
     QProcess *startFirst(const QString &path, const QStringList &args = {});
     QList<QProcess *> m_processes;
 };
+
+void TestStartup::initTestCase()
+{
+    // The window loads pages of the maker's server: keep them on a closed local port.
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+}
 
 void TestStartup::cleanup()
 {
@@ -44,6 +52,12 @@ QProcess *TestStartup::startFirst(const QString &path, const QStringList &args)
 {
     auto *process = new QProcess;
     m_processes.append(process);
+    // The running window reports each link that reaches it.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DORVU_TEST_PRINT_LINKS"), QStringLiteral("1"));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->setStandardErrorFile(QProcess::nullDevice());
     process->start(path, args);
     const QString socket = EkSingleInstance(QStringLiteral("dorvu"), path).serverName();
     if (!TestUtil::waitFor([&] { return QFile::exists(socket); }, 10000))

@@ -1,0 +1,571 @@
+#include "mainwindow.h"
+
+#include "ekipcserver.h"
+#include "ekutilities.h"
+#include "ekwebframetalker.h"
+#include "webview.h"
+
+#include "eksingleinstance.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCommandLinkButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+namespace {
+
+void setColumnWidths(QTableWidget *table, std::initializer_list<int> widths)
+{
+    QHeaderView *header = table->horizontalHeader();
+    header->setVisible(true);
+    header->setStretchLastSection(true);
+    int column = 0;
+    for (int width : widths)
+        table->setColumnWidth(column++, width);
+}
+
+// The built-in offline page, shown from its text with a qrc: base.
+bool isOfflinePage(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("qrc") || url.scheme() == QLatin1String("data");
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    step("members");
+    pageNumberValidator = new QIntValidator(1, 99999, this);
+
+    step("initDoc");
+    EkUtilities::fillInitDoc(&initDoc);
+
+    step("style");
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (initDoc.osVersion.majorVersion < 6)
+        QApplication::setPalette(QApplication::style()->standardPalette());
+
+    step("windowSettings");
+    loadStoredSettings();
+
+    step("language");
+    installLanguage();
+
+    step("setupUi");
+    setupUi(this);
+
+    step("clipboard");
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardDataChangedCallback);
+
+    step("webSettings");
+    applyWebSettings();
+    step("webViews");
+    createWebViews();
+    step("checkMarks");
+    applyCheckMarks();
+    step("docks");
+    setUpDocks();
+    step("toolBox");
+    buildToolBox();
+    step("centralArea");
+    buildCentralArea();
+    step("taskTable");
+    setUpTaskTable();
+    step("bridges");
+    createBridges();
+    step("formMenus");
+    extendFormMenus();
+    step("mainToolBar");
+    buildMainToolBarButtons();
+    step("searchToolBar");
+    buildSearchToolBar();
+    step("geometry");
+    placeWindow();
+    step("splitterSizes");
+    restoreSplitterSizes();
+    step("statusBar");
+    buildStatusBar();
+    step("loadingPage");
+    showLoadingPage();
+    step("searchPage");
+    startSearchPageDownload();
+    step("favoritesPage");
+    loadFavoritesPage();
+    step("sliceBars");
+    placeSliceBars();
+    step("btPane");
+    setUpBtPane();
+    step("httpFtpPane");
+    setUpHttpFtpPane();
+    step("libraryPage");
+    setUpLibraryPage();
+    step("manager");
+    createDownloadManager();
+    step("speedGraph");
+    createSpeedGraph();
+    step("toolBoxStretch");
+    step("title");
+    setTitle();
+    step("posters");
+    startPosters();
+    step("supervisor");
+    startSupervisor();
+    step("ipcServer");
+    startIpcServer();
+    step("loadTasks");
+    loadDownloadTasks();
+}
+
+MainWindow::~MainWindow() = default;
+
+QRect MainWindow::startGeometry(const QRect &screen, const QRect &stored)
+{
+    const int screenWidth = screen.width();
+    const int screenHeight = screen.height();
+    int width;
+    int height;
+    if (stored.height() != 0) {
+        width = stored.width();
+        height = stored.height();
+    } else {
+        width = int(screenWidth * 0.8);
+        height = int(screenHeight * 0.8);
+        if (height <= 550)
+            height = 550;
+    }
+    return QRect(screen.x() + (screenWidth - width) / 2, screen.y() + (screenHeight - height) / 2, width, height);
+}
+
+void MainWindow::loadStoredSettings()
+{
+    // The window starts from the defaults until the stored window settings are read here.
+}
+
+void MainWindow::installLanguage()
+{
+    const QString language = EkUtilities::resolveLanguage(windowSettings.language, QLocale::system().language());
+    (void)translator.load(language, initDoc.applicationDir + QStringLiteral("/langs"));
+    QCoreApplication::installTranslator(&translator);
+    if (language == QLatin1String("arabic"))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
+void MainWindow::applyWebSettings()
+{
+    WebView::applySafeSettings(QWebEngineProfile::defaultProfile()->settings());
+}
+
+void MainWindow::createWebViews()
+{
+    favoritesView = new WebView(favorites_stackedPage, this, false);
+    favoritesView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    favoritesView->setAcceptDrops(false);
+    horizontalLayout_12->insertWidget(0, favoritesView);
+    connect(favoritesView, &QWebEngineView::loadFinished, this, &MainWindow::favorites_webView_loadFinishedCallback);
+    favoritesView->setContextMenuPolicy(Qt::NoContextMenu);
+
+    searchView = new WebView(search_stackedPage, this, false);
+    searchView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    searchView->setAcceptDrops(false);
+    horizontalLayout_10->insertWidget(0, searchView);
+    searchView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    searchView->addAction(actionSViewCopy);
+    searchView->addAction(actionSViewPaste);
+
+    // The form's comment views know nothing of the window.
+    bt_comment_webView->setMainWindow(this);
+    httpftp_comment_webView->setMainWindow(this);
+}
+
+void MainWindow::applyCheckMarks()
+{
+    actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
+    actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
+    actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
+    actionBandwidth_Limit_Auto->setChecked(true);
+}
+
+void MainWindow::setUpDocks()
+{
+    tabifyDockWidget(main_dockWidget, utilities_dockWidget);
+    main_dockWidget->raise();
+    foldtoolbox_tasksbutton_label->installEventFilter(this);
+    main_dockWidget->setTitleBarWidget(foldtoolbox_tasks_widget);
+    foldtoolbox_utilitiesbutton_label->installEventFilter(this);
+    utilities_dockWidget->setTitleBarWidget(foldtoolbox_utilities_widget);
+}
+
+void MainWindow::buildToolBox()
+{
+    // The left-panel buttons stand in a plain column of the tasks dock.
+    taskFilterButtons = {alltasks_commandLinkButton, downloading_commandLinkButton, completed_commandLinkButton,
+                         sharingseeding_commandLinkButton};
+    resourceButtons = {search_commandLinkButton, favorites_commandLinkButton, mylibrary_commandLinkButton};
+    auto *column = new QVBoxLayout;
+    column->setSpacing(4);
+    column->setContentsMargins(4, 4, 4, 20);
+    for (QCommandLinkButton *button : taskFilterButtons)
+        column->addWidget(button);
+    for (QCommandLinkButton *button : resourceButtons)
+        column->addWidget(button);
+    column->addStretch();
+    main_verticalLayout->addLayout(column);
+    currentTaskFilterIndex = 0;
+    taskFilterButtons.first()->setChecked(true);
+    currentResourceIndex = 0;
+    search_commandLinkButton->setChecked(true);
+    retranslateToolBox();
+
+    main_dockWidget->setMinimumSize(0, 0);
+    utilities_dockWidget->setMinimumSize(0, 0);
+    main_dockWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    utilities_dockWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+}
+
+void MainWindow::retranslateToolBox()
+{
+}
+
+void MainWindow::buildCentralArea()
+{
+    mainSplitter = new QSplitter(Qt::Vertical, frame);
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    borderLayout = layout;
+    layout->addWidget(unfoldtoolbox_toolButton);
+    unfoldtoolbox_toolButton->setFixedWidth(0);
+    foldedDock = 0;
+    layout->addWidget(mainSplitter);
+    mainSplitter->addWidget(top_stackedWidget);
+    mainSplitter->addWidget(bottom_stackedWidget);
+    mainSplitter->setSizes({120, 230});
+    mainSplitter->setChildrenCollapsible(false);
+}
+
+void MainWindow::setUpTaskTable()
+{
+    setColumnWidths(maindownloads_tableWidget, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
+}
+
+void MainWindow::createBridges()
+{
+    searchTalker = new EkWebFrameTalker(this, searchView->page(), &initDoc, this, EkWebFrameTalker::SearchPage);
+    favoritesTalker = new EkWebFrameTalker(this, favoritesView->page(), &initDoc, this, EkWebFrameTalker::FavoritesPage);
+    btCommentTalker = new EkWebFrameTalker(this, bt_comment_webView->page(), &initDoc, this, EkWebFrameTalker::CommentPage);
+    btCommentTalker->setCommentTaskType(EkWebFrameTalker::BitTorrentComments);
+    httpFtpCommentTalker = new EkWebFrameTalker(this, httpftp_comment_webView->page(), &initDoc, this, EkWebFrameTalker::CommentPage);
+    httpFtpCommentTalker->setCommentTaskType(EkWebFrameTalker::HttpFtpComments);
+}
+
+void MainWindow::extendFormMenus()
+{
+    menuTasks->insertAction(actionCreate_Torrent, actionCapture_Media);
+    menuUtilities->insertAction(actionWeb_Image_Download, actionCapture_Media);
+}
+
+void MainWindow::buildMainToolBarButtons()
+{
+    const auto makeButton = [this](const char *icon, const QString &toolTip, QMenu **menu,
+                                   std::initializer_list<QAction *> entries) {
+        auto *button = new QToolButton(this);
+        button->setIcon(QIcon(QString::fromLatin1(icon)));
+        button->setToolTip(toolTip);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setPopupMode(QToolButton::InstantPopup);
+        *menu = new QMenu(this);
+        for (QAction *entry : entries) {
+            if (entry)
+                (*menu)->addAction(entry);
+            else
+                (*menu)->addSeparator();
+        }
+        button->setMenu(*menu);
+        return button;
+    };
+    newTaskButton = makeButton(":/icons/new.png", tr("New Task"), &newTaskMenu,
+                               {actionOpen_Torrent_File_menu, actionOpen_Torrent_Url, actionOpen_MagnetUri_InfoHash, nullptr,
+                                actionWeb_Video_Download, actionHttp_Ftp, actionWeb_Image_Download, nullptr,
+                                actionCapture_Media, actionCreate_Torrent});
+    mainToolBar->insertWidget(actionOpen_Torrent_File, newTaskButton);
+
+    deleteTaskButton = makeButton(":/icons/trash.png", tr("Delete Task"), &deleteTaskMenu, {actionDelete, actionDelete_Task_Files});
+    mainToolBar->insertWidget(actionFull_Screen, deleteTaskButton);
+    mainToolBar->insertSeparator(actionFull_Screen);
+
+    foldersButton = makeButton(":/icons/folders.png", tr("Folders"), &foldersMenu,
+                               {actionDownload_Folder, nullptr, actionMyRecentDocumentsFolder, actionMyDocumentsFolder, actionDesktopFolder});
+    mainToolBar->insertWidget(actionFull_Screen, foldersButton);
+
+    toolsButton = makeButton(":/icons/tools.png", tr("Utility Tools"), &toolsMenu,
+                             {actionCapture_Media, actionWeb_Video_Download, actionWeb_Image_Download, actionPlay_Media,
+                              actionVerify_Hash, actionConvert_Media});
+    mainToolBar->insertWidget(actionFull_Screen, toolsButton);
+}
+
+void MainWindow::buildSearchToolBar()
+{
+    searchKindButton = new QToolButton(this);
+    searchKindButton->setIcon(QIcon(QStringLiteral(":/icons/go.png")));
+    searchKindButton->setCursor(Qt::PointingHandCursor);
+    searchKindButton->setPopupMode(QToolButton::InstantPopup);
+    searchKindMenu = new QMenu(this);
+    searchKindMenu->addAction(actionSearch_BT);
+    searchKindMenu->addAction(actionSearch_Web_Video);
+    searchKindMenu->addAction(actionSearch_Music);
+    searchKindMenu->addAction(actionSearch_More_Online);
+    searchKindButton->setMenu(searchKindMenu);
+    search_toolbar->addWidget(searchKindButton);
+}
+
+void MainWindow::placeWindow()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect rect = startGeometry(screenRect, windowSettings.geometry);
+    resize(rect.size());
+    setGeometry(rect);
+}
+
+void MainWindow::restoreSplitterSizes()
+{
+    const QStringList &sizes = windowSettings.splitterSizes;
+    if (sizes.size() > 1 && !sizes.first().isEmpty())
+        mainSplitter->setSizes({sizes.at(0).toInt(nullptr, 10), sizes.at(1).toInt(nullptr, 10)});
+}
+
+void MainWindow::buildStatusBar()
+{
+    statusbar->showMessage(tr("Ready"));
+
+    statusProgressBar = new QProgressBar(this);
+    statusProgressBar->setRange(0, 0);
+    statusProgressBar->setMaximumSize(140, 14);
+    statusbar->addPermanentWidget(statusProgressBar, 0);
+    statusProgressBar->hide();
+
+    const auto pictureLabel = [this](const char *picture) {
+        auto *label = new QLabel(this);
+        label->setPixmap(QPixmap(QString::fromLatin1(picture)));
+        return label;
+    };
+    encryptionLabel = pictureLabel(":/icons/encrypted.png");
+    encryptionLabel->setMinimumSize(60, 16);
+    statusbar->addPermanentWidget(encryptionLabel, 0);
+    encryptionLabel->hide();
+
+    scheduleIconLabel = pictureLabel(":/icons/timer.png");
+    scheduleIconLabel->setScaledContents(true);
+    scheduleIconLabel->setMaximumHeight(16);
+    statusbar->addPermanentWidget(scheduleIconLabel, 0);
+    scheduleIconLabel->hide();
+
+    scheduleTextLabel = new QLabel(this);
+    scheduleTextLabel->setMinimumWidth(60);
+    statusbar->addPermanentWidget(scheduleTextLabel, 0);
+    scheduleTextLabel->hide();
+
+    downloadRateIconLabel = pictureLabel(":/icons/download.png");
+    downloadRateIconLabel->setToolTip(tr("Download Rate"));
+    downloadRateIconLabel->setScaledContents(true);
+    downloadRateIconLabel->setMaximumHeight(16);
+    statusbar->addPermanentWidget(downloadRateIconLabel, 0);
+
+    downloadRateLabel = new QLabel(QStringLiteral("0 B/s"), this);
+    downloadRateLabel->setMinimumWidth(60);
+    statusbar->addPermanentWidget(downloadRateLabel, 0);
+
+    uploadRateIconLabel = pictureLabel(":/icons/upload.png");
+    uploadRateIconLabel->setToolTip(tr("Upload Rate"));
+    uploadRateIconLabel->setScaledContents(true);
+    uploadRateIconLabel->setMaximumHeight(16);
+    statusbar->addPermanentWidget(uploadRateIconLabel, 0);
+
+    uploadRateLabel = new QLabel(QStringLiteral("0 B/s"), this);
+    uploadRateLabel->setMinimumWidth(60);
+    statusbar->addPermanentWidget(uploadRateLabel, 0);
+
+    bandwidthButton = new QToolButton(this);
+    bandwidthButton->setMaximumSize(11, 16);
+    bandwidthButton->setToolTip(tr("Bandwidth Limit Mode"));
+    bandwidthButton->setCursor(Qt::PointingHandCursor);
+    bandwidthButton->setPopupMode(QToolButton::InstantPopup);
+    bandwidthMenu = new QMenu(this);
+    bandwidthMenu->addAction(actionBandwidth_Limit_Low);
+    bandwidthMenu->addAction(actionBandwidth_Limit_Medium);
+    bandwidthMenu->addAction(actionBandwidth_Limit_High);
+    bandwidthMenu->addAction(actionBandwidth_Limit_Auto);
+    bandwidthButton->setMenu(bandwidthMenu);
+    statusbar->addPermanentWidget(bandwidthButton, 0);
+
+    statusbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void MainWindow::showLoadingPage()
+{
+    bottom_stackedWidget->setCurrentWidget(loading_stackedPage);
+}
+
+void MainWindow::startSearchPageDownload()
+{
+    searchPageFresh = false;
+    const QString prefix = initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/dorvu/views_pro_") + QString::number(initDoc.versionNumber);
+    sviewUrl = prefix + QStringLiteral("/win/sview.dvur");
+    sviewPath = initDoc.dataDir + QStringLiteral("/views/sview.dvur");
+    sviewFallbackPath = initDoc.applicationDir + QStringLiteral("/sview.dvur");
+    if (QFileInfo::exists(sviewPath)) {
+        const QString backup = initDoc.dataDir + QStringLiteral("/views/sview.dvur.bk");
+        QFile::remove(backup);
+        QFile::copy(sviewPath, backup);
+    }
+}
+
+void MainWindow::loadFavoritesPage()
+{
+    const QString prefix = initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/dorvu/views_pro_") + QString::number(initDoc.versionNumber);
+    favoritesUrl = prefix + QStringLiteral("/win/favorites.html");
+    // The view loads in the background; the window never waits for the network.
+    favoritesView->load(QUrl(favoritesUrl));
+    favoritesLoaded = false;
+    searchRunning = false;
+    commentUrl = prefix + QStringLiteral("/win/comment.html");
+}
+
+void MainWindow::placeSliceBars()
+{
+}
+
+void MainWindow::setUpBtPane()
+{
+    taskinfo_bt_savepath_label->installEventFilter(this);
+    taskinfo_bt_pagenav_pageno_lineEdit->setValidator(pageNumberValidator);
+    setColumnWidths(taskinfo_bt_files_tableWidget, {70, 230, 70, 140, 70, 70});
+    setColumnWidths(taskinfo_bt_peers_tableWidget, {140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90});
+}
+
+void MainWindow::setUpHttpFtpPane()
+{
+    taskinfo_httpftp_savepath_label->installEventFilter(this);
+    setColumnWidths(taskinfo_httpftp_connections_tableWidget, {70, 70, 230, 70, 200});
+}
+
+void MainWindow::setUpLibraryPage()
+{
+    mylibrary_treeWidget->header()->setVisible(true);
+}
+
+void MainWindow::createDownloadManager()
+{
+}
+
+void MainWindow::createSpeedGraph()
+{
+}
+
+void MainWindow::setTitle()
+{
+    setWindowTitle(initDoc.applicationName + QLatin1Char(' ') + initDoc.version);
+}
+
+void MainWindow::startPosters()
+{
+}
+
+void MainWindow::startSupervisor()
+{
+}
+
+QString MainWindow::ipcServerName() const
+{
+    return EkSingleInstance(initDoc.shortName, QCoreApplication::applicationFilePath()).serverName();
+}
+
+void MainWindow::startIpcServer()
+{
+    ipcServer = new EkIpcServer(QStringLiteral("link-url"), this);
+    connect(ipcServer, &EkIpcServer::linkReceived, this, [this](const QString &link) { openLink(link, true); });
+    (void)ipcServer->listen(ipcServerName());
+}
+
+void MainWindow::setStartupLink(const QString &link)
+{
+    startupLink = link;
+    QTimer::singleShot(500, this, &MainWindow::startupLoadLinkCallback);
+}
+
+void MainWindow::startupLoadLinkCallback()
+{
+    openLink(startupLink, false);
+}
+
+void MainWindow::openLink(const QString &link, bool fromOtherInstance)
+{
+    if (fromOtherInstance && link.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive)) {
+        showNormal();
+        raise();
+        activateWindow();
+    }
+    emit linkArrived(link);
+}
+
+void MainWindow::showOfflinePage(QWebEngineView *view)
+{
+    QFile page(QStringLiteral(":/web/views/offline.html"));
+    if (page.open(QIODevice::ReadOnly))
+        view->setHtml(QString::fromUtf8(page.readAll()), QUrl(QStringLiteral("qrc:/web/views/")));
+}
+
+void MainWindow::favorites_webView_loadFinishedCallback(bool ok)
+{
+    // The offline page reports a successful load as well; only the real page counts.
+    const bool offline = isOfflinePage(favoritesView->url());
+    if (ok && !offline) {
+        favoritesLoaded = true;
+    } else if (!ok && !offline) {
+        showOfflinePage(favoritesView);
+        favoritesLoaded = false;
+    }
+    if (statusProgressBar)
+        statusProgressBar->hide();
+}
+
+void MainWindow::on_bt_comment_webView_loadFinished(bool ok)
+{
+    if (!ok && !isOfflinePage(bt_comment_webView->url()))
+        showOfflinePage(bt_comment_webView);
+}
+
+void MainWindow::on_httpftp_comment_webView_loadFinished(bool ok)
+{
+    if (!ok && !isOfflinePage(httpftp_comment_webView->url()))
+        showOfflinePage(httpftp_comment_webView);
+}
+
+void MainWindow::keywordsSubmissionFinishedCallback(QNetworkReply *reply)
+{
+    if (reply)
+        reply->deleteLater();
+}
+
+void MainWindow::loadDownloadTasks()
+{
+}

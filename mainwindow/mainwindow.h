@@ -1,0 +1,366 @@
+#pragma once
+
+#include "ekinitdoc.h"
+#include "ui_mainwindow.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QVector>
+
+class EkDvuManager;
+class EkIpcServer;
+class EkPolicingThread;
+class EkWebFrameTalker;
+class QCommandLinkButton;
+class QIntValidator;
+class QLabel;
+class QMenu;
+class QMimeData;
+class QNetworkReply;
+class QProcess;
+class QProgressBar;
+class QSplitter;
+class QSystemTrayIcon;
+class QTableWidgetItem;
+class QToolButton;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class WebView;
+
+// The only main window: built from its form, and owner of the program's long-lived objects.
+class MainWindow : public QMainWindow, public Ui::MainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Size and place of the window on a screen: the stored size when one is stored (a height
+    // other than 0), else 80 % of the screen and at least 550 pixels high; always centred.
+    static QRect startGeometry(const QRect &screen, const QRect &stored);
+
+    // The constructor's steps, in the order they ran.
+    const QStringList &constructionLog() const { return m_constructionLog; }
+
+    // Entry point of a link from the command line or from another instance.
+    void setStartupLink(const QString &link);
+    void openLink(const QString &link, bool fromOtherInstance);
+    QString ipcServerName() const;
+
+    void retranslateToolBox();
+
+    EkUtilities::DorvuDocs::EkInitDoc initDoc;
+    bool libraryLoaded = false;
+    EkDvuManager *manager = nullptr;
+    EkPolicingThread *policingThread = nullptr;
+    QWidget *floatingWindow = nullptr; // the floating speed window, set by main after construction
+    bool modalDialogOpen = false;
+
+    // The stored window layout and switches this window starts from.
+    struct StoredSettings
+    {
+        QString language = QStringLiteral("null");
+        QRect geometry;
+        QStringList splitterSizes;
+        bool monitorClipboard = true;
+        bool autoStartup = true;
+        bool completionPopup = true;
+        bool autoUpdate = true;
+    };
+    StoredSettings windowSettings;
+
+    QTranslator translator;
+    QSplitter *mainSplitter = nullptr;
+    QLayout *borderLayout = nullptr;
+
+    QToolButton *newTaskButton = nullptr;
+    QMenu *newTaskMenu = nullptr;
+    QToolButton *deleteTaskButton = nullptr;
+    QMenu *deleteTaskMenu = nullptr;
+    QToolButton *foldersButton = nullptr;
+    QMenu *foldersMenu = nullptr;
+    QToolButton *toolsButton = nullptr;
+    QMenu *toolsMenu = nullptr;
+    QToolButton *searchKindButton = nullptr;
+    QMenu *searchKindMenu = nullptr;
+
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
+
+    QProgressBar *statusProgressBar = nullptr;
+    QLabel *encryptionLabel = nullptr;
+    QLabel *scheduleIconLabel = nullptr;
+    QLabel *scheduleTextLabel = nullptr;
+    QLabel *downloadRateIconLabel = nullptr;
+    QLabel *downloadRateLabel = nullptr;
+    QLabel *uploadRateIconLabel = nullptr;
+    QLabel *uploadRateLabel = nullptr;
+    QToolButton *bandwidthButton = nullptr;
+    QMenu *bandwidthMenu = nullptr;
+
+    // Task views: the record the detail pane showed last, rows per page of the torrent file list,
+    // the start-up link and the completion pop-up.
+    void *shownTaskRecord = nullptr;
+    int filesPerPage = 20;
+    QString startupLink;
+    bool completionPopupCreated = false;
+    QWidget *completionPopup = nullptr;
+
+    QIntValidator *pageNumberValidator = nullptr;
+
+    QString sviewUrl;
+    QString sviewPath;
+    QString sviewFallbackPath;
+    bool searchPageInstalled = false;
+    bool searchPageFresh = false;
+    int sviewAttempts = 0;
+    QString favoritesUrl;
+    QString commentUrl;
+    bool favoritesLoaded = false;
+    bool searchRunning = false;
+
+    int foldedDock = 0;
+    int currentTaskFilterIndex = 0;
+    int currentResourceIndex = 0;
+    QHash<QString, QProcess *> conversions;
+    QVector<QCommandLinkButton *> taskFilterButtons;
+    QVector<QCommandLinkButton *> resourceButtons;
+
+    WebView *favoritesView = nullptr;
+    WebView *searchView = nullptr;
+    EkWebFrameTalker *searchTalker = nullptr;
+    EkWebFrameTalker *favoritesTalker = nullptr;
+    EkWebFrameTalker *btCommentTalker = nullptr;
+    EkWebFrameTalker *httpFtpCommentTalker = nullptr;
+
+    EkIpcServer *ipcServer = nullptr;
+
+signals:
+    void changed(const QMimeData *mimeData);
+    // Every link that reaches the window, from the command line or another instance.
+    void linkArrived(const QString &link);
+
+public slots:
+    // Left panel and docks.
+    void on_alltasks_commandLinkButton_clicked();
+    void on_downloading_commandLinkButton_clicked();
+    void on_completed_commandLinkButton_clicked();
+    void on_sharingseeding_commandLinkButton_clicked();
+    void on_search_commandLinkButton_clicked();
+    void on_favorites_commandLinkButton_clicked();
+    void on_mylibrary_commandLinkButton_clicked();
+    void on_unfoldtoolbox_toolButton_clicked();
+
+    // Task table, detail panes and My Library.
+    void on_maindownloads_tableWidget_itemDoubleClicked(QTableWidgetItem *item);
+    void on_maindownloads_tableWidget_customContextMenuRequested(const QPoint &pos);
+    void on_maindownloads_tableWidget_itemSelectionChanged();
+    void on_taskinfo_bt_tabWidget_currentChanged(int index);
+    void on_taskinfo_httpftp_tabWidget_currentChanged(int index);
+    void on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem *item);
+    void on_taskinfo_bt_files_tableWidget_customContextMenuRequested(const QPoint &pos);
+    void on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem *item);
+    void on_taskinfo_bt_files_tableWidget_cellClicked(int row, int column);
+    void on_taskinfo_bt_files_tableWidget_itemSelectionChanged();
+    void on_taskinfo_bt_files_selectall_checkBox_stateChanged(int state);
+    void on_taskinfo_bt_pagenav_first_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_prev_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_next_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_last_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_pageno_lineEdit_returnPressed();
+    void on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int value);
+    void on_taskinfo_bt_uploadlimit_horizontalSlider_valueChanged(int value);
+    void on_taskinfo_bt_shareratio_spinBox_editingFinished();
+    void on_taskinfo_bt_superseeding_checkBox_toggled(bool checked);
+    void on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint &pos);
+    void on_taskinfo_httpftp_preview_toolButton_clicked();
+    void on_taskinfo_httpftp_urlhost_toolButton_clicked();
+    void on_mylibrary_treeWidget_itemChanged(QTreeWidgetItem *item, int column);
+    void on_mylibrary_treeWidget_customContextMenuRequested(const QPoint &pos);
+    void on_filter_library_lineEdit_returnPressed();
+    void on_add_library_pushButton_clicked();
+    void on_remove_library_pushButton_clicked();
+    void on_bt_comment_webView_loadFinished(bool ok);
+    void on_httpftp_comment_webView_loadFinished(bool ok);
+
+    // Actions.
+    void on_actionExit_triggered();
+    void on_actionAbout_Dorvu_triggered();
+    void on_actionHelp_triggered();
+    void on_actionContacts_triggered();
+    void on_actionGerman_triggered();
+    void on_actionEnglish_triggered();
+    void on_actionSpanish_triggered();
+    void on_actionFrench_triggered();
+    void on_actionPortuguese_triggered();
+    void on_actionChinese_triggered();
+    void on_actionJapanese_triggered();
+    void on_actionKorean_triggered();
+    void on_actionStart_triggered();
+    void on_actionStop_triggered();
+    void on_actionDelete_triggered();
+    void on_actionHome_triggered();
+    void on_actionHttp_Ftp_triggered();
+    void on_actionCreate_Torrent_triggered();
+    void on_actionSettings_triggered();
+    void on_actionFull_Screen_triggered();
+    void on_actionCheck_Updates_triggered();
+    void on_actionConvert_Media_triggered();
+    void on_actionCapture_Media_triggered();
+    void on_actionPlay_Media_triggered();
+    void on_actionOpen_Torrent_File_triggered();
+    void on_actionOpen_Torrent_Url_triggered();
+    void on_actionOpen_MagnetUri_InfoHash_triggered();
+    void on_actionDownload_Folder_triggered();
+    void on_actionMove_Up_Queue_triggered();
+    void on_actionMove_Down_Queue_triggered();
+    void on_actionSearch_BT_triggered();
+    void on_actionSearch_Web_Video_triggered();
+    void on_actionPause_triggered();
+    void on_actionVerify_Hash_triggered();
+    void on_actionDownload_Task_Properties_triggered();
+    void on_actionOpen_Task_File_Maindownloadtable_triggered();
+    void on_actionOpen_Task_File_Folder_Maindownloadtable_triggered();
+    void on_actionIncrease_BT_File_Download_Priority_triggered();
+    void on_actionDecrease_BT_File_Download_Priority_triggered();
+    void on_actionLook_up_for_Peer_Location_triggered();
+    void on_actionBlock_Selected_Peer_triggered();
+    void on_actionConfigure_IP_Filter_triggered();
+    void on_actionOpen_BT_Task_File_triggered();
+    void on_actionOpen_BT_Task_File_Folder_triggered();
+    void on_actionRecheck_Torrent_Files_triggered();
+    void on_actionReannounce_to_Tracker_triggered();
+    void on_actionMove_To_Top_Of_Queue_triggered();
+    void on_actionMove_To_Bottom_Of_Queue_triggered();
+    void on_actionDelete_Task_Files_triggered();
+    void on_actionWeb_Image_Download_triggered();
+    void on_actionShow_Drop_Window_triggered();
+    void on_actionRun_at_System_Startup_triggered();
+    void on_actionMonitor_Clipboard_triggered();
+    void on_actionTell_a_Friend_triggered();
+    void on_actionLink_to_Us_triggered();
+    void on_actionFAQs_triggered();
+    void on_actionShow_Dorvu_triggered();
+    void on_actionStart_All_triggered();
+    void on_actionPause_All_triggered();
+    void on_actionStop_All_triggered();
+    void on_actionBandwidth_Limit_Low_triggered();
+    void on_actionBandwidth_Limit_Medium_triggered();
+    void on_actionBandwidth_Limit_High_triggered();
+    void on_actionBandwidth_Limit_Auto_triggered();
+    void on_actionSchedule_Task_triggered();
+    void on_actionOpen_Torrent_File_menu_triggered();
+    void on_actionSettings_menu_triggered();
+    void on_actionShow_Dorvu_2_triggered();
+    void on_actionMyRecentDocumentsFolder_triggered();
+    void on_actionMyDocumentsFolder_triggered();
+    void on_actionDesktopFolder_triggered();
+    void on_actionRootFolder_triggered();
+    void on_actionHomeFolder_triggered();
+    void on_actionCompletion_Popup_Dialog_triggered();
+    void on_actionExport_Torrent_triggered();
+    void on_actionHelp_menu_triggered();
+    void on_actionHome_menu_triggered();
+    void on_actionCheck_Updates_menu_triggered();
+    void on_actionFull_Screen_menu_triggered();
+    void on_actionOpen_Torrent_File_quickmenu_triggered();
+    void on_actionOpen_Torrent_Url_quickmenu_triggered();
+    void on_actionOpen_MagnetUri_InfoHash_quickmenu_triggered();
+    void on_actionHttp_Ftp_quickmenu_triggered();
+    void on_actionCreate_Torrent_quickmenu_triggered();
+    void on_actionExit_quickmenu_triggered();
+    void on_actionDownload_Folder_quickmenu_triggered();
+    void on_actionReport_Bugs_triggered();
+    void on_actionShow_Search_Page_triggered();
+    void on_actionUnblock_All_IP_triggered();
+    void on_actionPreview_BT_Task_File_triggered();
+    void on_actionRussian_triggered();
+    void on_actionArabic_triggered();
+    void on_actionSearch_More_Online_triggered();
+    void on_actionAdd_Tracker_triggered();
+    void on_actionSViewCopy_triggered();
+    void on_actionReset_triggered();
+    void on_actionWeb_Video_Download_triggered();
+    void on_actionConvert_to_MP4_triggered();
+    void on_actionConvert_to_MP3_triggered();
+    void on_actionConvert_to_iPhone_iPod_Video_triggered();
+    void on_actionAbort_Conversion_triggered();
+    void on_actionRemove_Nonexistent_Tasks_triggered();
+    void on_actionSearch_Music_triggered();
+    void on_actionOpen_File_triggered();
+    void on_actionOpen_Folder_triggered();
+    void on_actionAdd_File_triggered();
+    void on_actionAdd_Category_triggered();
+    void on_actionRemove_triggered();
+    void on_actionDutch_triggered();
+    void on_actionItalian_triggered();
+    void on_actionDanish_triggered();
+    void on_actionFinnish_triggered();
+    void on_actionNorwegian_triggered();
+    void on_actionSwedish_triggered();
+    void on_actionGreek_triggered();
+    void on_actionPolish_triggered();
+    void on_actionTurkish_triggered();
+    void on_actionThai_triggered();
+    void on_actionUkrainian_triggered();
+    void on_actionSViewPaste_triggered();
+
+    // Explicitly connected.
+    void clipboardDataChangedCallback();
+    void favorites_webView_loadFinishedCallback(bool ok);
+    void searchCallback(const QString &keywords);
+    void sviewDownloadedToDiskCallback(int sessionId);
+    void sviewDownloadedProgressCallback(int sessionId, int bytesRead, int totalBytes);
+    void sviewDownloadErrorMessageCallback(const QString &message);
+    void keywordsSubmissionFinishedCallback(QNetworkReply *reply);
+    void selfipGettingFinishedCallback(QNetworkReply *reply);
+    void finishGeneratingTorrentCallback(bool success, const QString &torrentPath, int superSeeding);
+    void startupLoadLinkCallback();
+    void capturemediaLink_clicked();
+    void downloadwebimagesLink_clicked();
+    void downloadwebvideoLink_clicked();
+    void playflvLink_clicked();
+    void hashverifierLink_clicked();
+    void convertmediaLink_clicked();
+
+private:
+    void step(const char *name) { m_constructionLog.append(QString::fromLatin1(name)); }
+    void loadStoredSettings();
+    void installLanguage();
+    void applyWebSettings();
+    void createWebViews();
+    void applyCheckMarks();
+    void setUpDocks();
+    void buildToolBox();
+    void buildCentralArea();
+    void setUpTaskTable();
+    void createBridges();
+    void extendFormMenus();
+    void buildMainToolBarButtons();
+    void buildSearchToolBar();
+    void placeWindow();
+    void restoreSplitterSizes();
+    void buildStatusBar();
+    void showLoadingPage();
+    void startSearchPageDownload();
+    void loadFavoritesPage();
+    void placeSliceBars();
+    void setUpBtPane();
+    void setUpHttpFtpPane();
+    void setUpLibraryPage();
+    void createDownloadManager();
+    void createSpeedGraph();
+    void setTitle();
+    void startPosters();
+    void startSupervisor();
+    void startIpcServer();
+    void loadDownloadTasks();
+    void showOfflinePage(QWebEngineView *view);
+
+    QStringList m_constructionLog;
+};
