@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "ekcheckphrase.h"
+#include "ekdvumanager.h"
 #include "ekipcserver.h"
 #include "ekutilities.h"
 #include "ekwebframetalker.h"
@@ -51,7 +53,7 @@ bool isOfflinePage(const QUrl &url)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), sviewDownloader(nullptr, 0)
 {
     step("members");
     pageNumberValidator = new QIntValidator(1, 99999, this);
@@ -157,7 +159,8 @@ QRect MainWindow::startGeometry(const QRect &screen, const QRect &stored)
 
 void MainWindow::loadStoredSettings()
 {
-    // The window starts from the defaults until the stored window settings are read here.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    EkUtilities::loadMainWindowSettings(&initDoc, &windowSettings, screen ? screen->geometry() : QRect());
 }
 
 void MainWindow::installLanguage()
@@ -437,6 +440,11 @@ void MainWindow::startSearchPageDownload()
         QFile::remove(backup);
         QFile::copy(sviewPath, backup);
     }
+    connect(&sviewDownloader, &EkQuickUrlDownloader::fileDownloadedToDisk, this, &MainWindow::sviewDownloadedToDiskCallback);
+    connect(&sviewDownloader, &EkQuickUrlDownloader::fileDownloadedProgress, this, &MainWindow::sviewDownloadedProgressCallback);
+    connect(&sviewDownloader, &EkQuickUrlDownloader::errorMessageSignal, this, &MainWindow::sviewDownloadErrorMessageCallback);
+    // Runs in the background: the window never waits for the maker's server.
+    sviewDownloader.start(sviewUrl, sviewPath, true);
 }
 
 void MainWindow::loadFavoritesPage()
@@ -475,6 +483,7 @@ void MainWindow::setUpLibraryPage()
 
 void MainWindow::createDownloadManager()
 {
+    manager = new EkDvuManager(this, &initDoc, this);
 }
 
 void MainWindow::createSpeedGraph()
@@ -488,6 +497,13 @@ void MainWindow::setTitle()
 
 void MainWindow::startPosters()
 {
+    connect(keywordsSubmit.networkAccessManager(), &QNetworkAccessManager::finished, this,
+            &MainWindow::keywordsSubmissionFinishedCallback);
+    connect(selfIpSubmit.networkAccessManager(), &QNetworkAccessManager::finished, this,
+            &MainWindow::selfipGettingFinishedCallback);
+    const QString word = EkUtilities::checkPhrase(initDoc.organizationName, initDoc.shortName);
+    selfIpSubmit.post(initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/separate_scripts/dvuselfip.php"),
+                      QStringLiteral("checkphrase=") + QString::fromLatin1(QUrl::toPercentEncoding(word)));
 }
 
 void MainWindow::startSupervisor()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ekinfosubmit.h"
 #include "ekinitdoc.h"
+#include "ekmainwindowsettings.h"
+#include "ekquickurldownloader.h"
 #include "ui_mainwindow.h"
 
 #include <QHash>
@@ -61,18 +64,7 @@ public:
     QWidget *floatingWindow = nullptr; // the floating speed window, set by main after construction
     bool modalDialogOpen = false;
 
-    // The stored window layout and switches this window starts from.
-    struct StoredSettings
-    {
-        QString language = QStringLiteral("null");
-        QRect geometry;
-        QStringList splitterSizes;
-        bool monitorClipboard = true;
-        bool autoStartup = true;
-        bool completionPopup = true;
-        bool autoUpdate = true;
-    };
-    StoredSettings windowSettings;
+    EkUtilities::DorvuDocs::EkMainWindowSettings windowSettings;
 
     QTranslator translator;
     QSplitter *mainSplitter = nullptr;
@@ -111,7 +103,12 @@ public:
     bool completionPopupCreated = false;
     QWidget *completionPopup = nullptr;
 
+    // Nothing posts through the first; the second asks for the program's own address.
+    EkInfoSubmit keywordsSubmit;
+    EkInfoSubmit selfIpSubmit;
+
     QIntValidator *pageNumberValidator = nullptr;
+    EkQuickUrlDownloader sviewDownloader;
 
     QString sviewUrl;
     QString sviewPath;

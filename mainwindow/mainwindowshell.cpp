@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include <QNetworkReply>
+
 // Slots of the window shell: tray, languages, options, navigation, quit and utility actions.
 
 void MainWindow::on_alltasks_commandLinkButton_clicked()
@@ -310,8 +312,10 @@ void MainWindow::on_actionUkrainian_triggered()
 {
 }
 
-void MainWindow::selfipGettingFinishedCallback(QNetworkReply *)
+void MainWindow::selfipGettingFinishedCallback(QNetworkReply *reply)
 {
+    if (reply)
+        reply->deleteLater();
 }
 
 void MainWindow::capturemediaLink_clicked()
