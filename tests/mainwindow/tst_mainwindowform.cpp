@@ -1,0 +1,798 @@
+#include "dorvutest.h"
+#include "ekipccommand.h"
+#include "ekipcserver.h"
+#include "ekwebframetalker.h"
+#include "mainwindow.h"
+#include "testutil.h"
+#include "webview.h"
+
+#include "eksingleinstance.h"
+
+#include <QCommandLinkButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTimer>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWidgetAction>
+
+#include <memory>
+
+namespace {
+
+QStringList g_slotWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordSlotWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("connectSlotsByName")) || message.contains(QLatin1String("No matching signal")))
+        g_slotWarnings.append(message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+enum ActionFlag { Checkable = 1, Checked = 2, Bold = 4 };
+
+} // namespace
+
+// The window's form and its construction: actions, menus, tool bars, tables, panes and the order
+// in which the constructor builds them.
+class TestMainWindowForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void actions_data();
+    void actions();
+    void actionOrder();
+    void slotsConnectedByName();
+    void menus_data();
+    void menus();
+    void toolBarsAndDocks();
+    void dropDownButtons();
+    void tableColumns_data();
+    void tableColumns();
+    void libraryTree();
+    void paneCaptions_data();
+    void paneCaptions();
+    void paneControls();
+    void constructionOrder();
+    void constructedState();
+    void startGeometry_data();
+    void startGeometry();
+    void webViewsAreSafe();
+    void bridgeOnlyForOwnPages_data();
+    void bridgeOnlyForOwnPages();
+    void offlinePageWhenFavoritesFail();
+    void linkHandOverReachesWindow();
+
+private:
+    static QStringList entryNames(const QList<QAction *> &actions);
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowForm::initTestCase()
+{
+    // Pages of the maker's server stay on a closed local port.
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    g_previousHandler = qInstallMessageHandler(recordSlotWarnings);
+    m_window = std::make_unique<MainWindow>();
+    qInstallMessageHandler(g_previousHandler);
+}
+
+void TestMainWindowForm::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+QStringList TestMainWindowForm::entryNames(const QList<QAction *> &actions)
+{
+    QStringList names;
+    for (QAction *action : actions) {
+        if (action->isSeparator())
+            names << QStringLiteral("-");
+        else if (action->menu())
+            names << action->menu()->objectName();
+        else
+            names << action->objectName();
+    }
+    return names;
+}
+
+void TestMainWindowForm::actions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("statusTip");
+    QTest::addColumn<QString>("iconText"); // empty: not set by the form
+    QTest::addColumn<int>("flags");
+    const auto row = [](const char *name, const QString &text, const char *shortcut, const char *icon, const QString &statusTip,
+                        const QString &iconText, int flags) {
+        QTest::newRow(name) << text << QString::fromLatin1(shortcut) << QString::fromLatin1(icon) << statusTip << iconText << flags;
+    };
+    row("actionExit", QString::fromUtf8("Exit"), "", "", QString(), QString(), 0);
+    row("actionAbout_Dorvu", QString::fromUtf8("About Dorvu"), "", "", QString(), QString(), 0);
+    row("actionHelp", QString::fromUtf8("Help"), "", "help.png", QString::fromUtf8("Help"), QString::fromUtf8("Help"), 0);
+    row("actionContacts", QString::fromUtf8("Contacts"), "", "", QString(), QString(), 0);
+    row("actionGerman", QString::fromUtf8("Deutsch"), "Shift+G", "", QString(), QString(), 0);
+    row("actionEnglish", QString::fromUtf8("English"), "Shift+E", "", QString(), QString(), 0);
+    row("actionSpanish", QString::fromUtf8("Español"), "Shift+S", "", QString(), QString(), 0);
+    row("actionFrench", QString::fromUtf8("Français"), "Shift+F", "", QString(), QString(), 0);
+    row("actionPortuguese", QString::fromUtf8("Português"), "Shift+P", "", QString(), QString(), 0);
+    row("actionChinese", QString::fromUtf8("中文"), "Shift+C", "", QString(), QString(), 0);
+    row("actionJapanese", QString::fromUtf8("日本語"), "Shift+J", "", QString(), QString(), 0);
+    row("actionKorean", QString::fromUtf8("한국어"), "Shift+K", "", QString(), QString(), 0);
+    row("actionStart", QString::fromUtf8("Start"), "F9", "start.png", QString::fromUtf8("Start task"), QString::fromUtf8("Start"), 0);
+    row("actionStop", QString::fromUtf8("Stop"), "F10", "stop.png", QString::fromUtf8("Stop task"), QString::fromUtf8("Stop"), 0);
+    row("actionDelete", QString::fromUtf8("Delete Task Only"), "Del", "", QString::fromUtf8("Delete task"), QString::fromUtf8("Delete"), 0);
+    row("actionHome", QString::fromUtf8("Home"), "Home", "home.png", QString::fromUtf8("Home"), QString(), 0);
+    row("actionHttp_Ftp", QString::fromUtf8("HTTP/FTP Download"), "Ctrl+H", "", QString(), QString(), 0);
+    row("actionCreate_Torrent", QString::fromUtf8("Create New Torrent"), "Ctrl+T", "", QString(), QString::fromUtf8("Create Torrent"), 0);
+    row("actionSettings", QString::fromUtf8("Settings"), "", "options.png", QString::fromUtf8("Settings"), QString(), 0);
+    row("actionFull_Screen", QString::fromUtf8("Full Screen"), "", "fullscreen.png", QString::fromUtf8("Full Screen"), QString(), 0);
+    row("actionCheck_Updates", QString::fromUtf8("Check for Updates"), "", "update.png", QString::fromUtf8("Check for Updates"), QString(), 0);
+    row("actionConvert_Media", QString::fromUtf8("Convert Audio/Video"), "", "", QString(), QString(), 0);
+    row("actionCapture_Media", QString::fromUtf8("Capture Audio/Video"), "", "", QString(), QString(), 0);
+    row("actionPlay_Media", QString::fromUtf8("Play MP4/FLV Video"), "", "", QString(), QString(), 0);
+    row("actionOpen_Torrent_File", QString::fromUtf8("Open Torrent File"), "", "open.png", QString::fromUtf8("Open Torrent File"), QString(), 0);
+    row("actionOpen_Torrent_Url", QString::fromUtf8("Open Torrent URL"), "Ctrl+U", "", QString(), QString(), 0);
+    row("actionOpen_MagnetUri_InfoHash", QString::fromUtf8("Open Magnet Link"), "Ctrl+M", "", QString(), QString(), 0);
+    row("actionDownload_Folder", QString::fromUtf8("Download Folder"), "Ctrl+Z", "", QString(), QString(), 0);
+    row("actionMove_Up_Queue", QString::fromUtf8("Move Up Queue"), "", "", QString(), QString(), 0);
+    row("actionMove_Down_Queue", QString::fromUtf8("Move Down Queue"), "", "", QString(), QString(), 0);
+    row("actionSearch_BT", QString::fromUtf8("Search BT Resources"), "", "", QString(), QString(), Checkable | Checked);
+    row("actionSearch_Web_Video", QString::fromUtf8("Search Web Videos"), "", "", QString(), QString(), Checkable);
+    row("actionPause", QString::fromUtf8("Pause"), "Pause", "pause.png", QString::fromUtf8("Pause"), QString(), 0);
+    row("actionVerify_Hash", QString::fromUtf8("Verify File Integrity"), "", "", QString(), QString(), 0);
+    row("actionDownload_Task_Properties", QString::fromUtf8("Properties"), "", "", QString(), QString(), 0);
+    row("actionOpen_Task_File_Maindownloadtable", QString::fromUtf8("Open File"), "", "", QString(), QString(), 0);
+    row("actionOpen_Task_File_Folder_Maindownloadtable", QString::fromUtf8("Open Containing Folder"), "", "", QString(), QString(), 0);
+    row("actionIncrease_BT_File_Download_Priority", QString::fromUtf8("Increase Priority"), "", "", QString(), QString(), 0);
+    row("actionDecrease_BT_File_Download_Priority", QString::fromUtf8("Decrease Priority"), "", "", QString(), QString(), 0);
+    row("actionLook_up_for_Peer_Location", QString::fromUtf8("Look Up for Location"), "", "", QString(), QString(), 0);
+    row("actionBlock_Selected_Peer", QString::fromUtf8("Block Peer"), "", "", QString(), QString(), 0);
+    row("actionConfigure_IP_Filter", QString::fromUtf8("IP Filter"), "", "", QString(), QString(), 0);
+    row("actionOpen_BT_Task_File", QString::fromUtf8("Open File"), "", "", QString(), QString(), 0);
+    row("actionOpen_BT_Task_File_Folder", QString::fromUtf8("Open Containing Folder"), "", "", QString(), QString(), 0);
+    row("actionConvert_Media_Filestable", QString::fromUtf8("Convert Audio/Video"), "", "", QString(), QString(), 0);
+    row("actionRecheck_Torrent_Files", QString::fromUtf8("Recheck Files"), "", "", QString(), QString(), 0);
+    row("actionReannounce_to_Tracker", QString::fromUtf8("Reannounce Tracker"), "", "", QString(), QString(), 0);
+    row("actionMove_To_Top_Of_Queue", QString::fromUtf8("Move to Top"), "", "", QString(), QString(), 0);
+    row("actionMove_To_Bottom_Of_Queue", QString::fromUtf8("Move to Bottom"), "", "", QString(), QString(), 0);
+    row("actionDelete_Task_Files", QString::fromUtf8("Delete Task and Files"), "Ctrl+D", "", QString(), QString(), 0);
+    row("actionWeb_Image_Download", QString::fromUtf8("Web Image Download"), "", "", QString(), QString(), 0);
+    row("actionShow_Drop_Window", QString::fromUtf8("Show Floating Window"), "", "", QString(), QString(), Checkable);
+    row("actionRun_at_System_Startup", QString::fromUtf8("Run at System Startup"), "", "", QString(), QString(), Checkable);
+    row("actionMonitor_Clipboard", QString::fromUtf8("Monitor Clipboard"), "", "", QString(), QString(), Checkable);
+    row("actionTell_a_Friend", QString::fromUtf8("Tell a Friend"), "", "", QString(), QString(), 0);
+    row("actionLink_to_Us", QString::fromUtf8("Link to Us"), "", "", QString(), QString(), 0);
+    row("actionFAQs", QString::fromUtf8("FAQs"), "", "", QString(), QString(), 0);
+    row("actionShow_Dorvu", QString::fromUtf8("Show Dorvu"), "", "", QString(), QString(), Bold);
+    row("actionStart_All", QString::fromUtf8("Start All Tasks"), "", "", QString(), QString(), 0);
+    row("actionPause_All", QString::fromUtf8("Pause All Tasks"), "", "", QString(), QString(), 0);
+    row("actionStop_All", QString::fromUtf8("Stop All Tasks"), "", "", QString(), QString(), 0);
+    row("actionBandwidth_Limit_Low", QString::fromUtf8("Low Bandwidth"), "", "", QString(), QString(), Checkable);
+    row("actionBandwidth_Limit_Medium", QString::fromUtf8("Medium Bandwidth"), "", "", QString(), QString(), Checkable);
+    row("actionBandwidth_Limit_High", QString::fromUtf8("High Bandwidth"), "", "", QString(), QString(), Checkable);
+    row("actionBandwidth_Limit_Auto", QString::fromUtf8("Auto Mode"), "", "", QString(), QString(), Checkable);
+    row("actionSchedule_Task", QString::fromUtf8("Schedule Task"), "", "", QString(), QString(), 0);
+    row("actionOpen_Torrent_File_menu", QString::fromUtf8("Open Torrent File"), "Ctrl+O", "", QString(), QString(), 0);
+    row("actionSettings_menu", QString::fromUtf8("Settings"), "Alt+S", "", QString(), QString(), 0);
+    row("actionShow_Dorvu_2", QString::fromUtf8("Show/Hide Dorvu"), "", "", QString(), QString(), Bold);
+    row("actionMyRecentDocumentsFolder", QString::fromUtf8("My Recent Documents"), "", "", QString(), QString(), 0);
+    row("actionMyDocumentsFolder", QString::fromUtf8("My Documents"), "", "", QString(), QString(), 0);
+    row("actionDesktopFolder", QString::fromUtf8("Desktop"), "", "", QString(), QString(), 0);
+    row("actionRootFolder", QString::fromUtf8("/"), "", "", QString(), QString(), 0);
+    row("actionHomeFolder", QString::fromUtf8("User Home Folder"), "", "", QString(), QString(), 0);
+    row("actionCompletion_Popup_Dialog", QString::fromUtf8("Prompt on Task Completion"), "", "", QString(), QString(), Checkable);
+    row("actionExport_Torrent", QString::fromUtf8("Export Torrent"), "", "", QString(), QString(), 0);
+    row("actionHelp_menu", QString::fromUtf8("Help"), "F1", "", QString(), QString(), 0);
+    row("actionHome_menu", QString::fromUtf8("Home"), "", "", QString(), QString(), 0);
+    row("actionCheck_Updates_menu", QString::fromUtf8("Check for Updates"), "", "", QString(), QString(), 0);
+    row("actionFull_Screen_menu", QString::fromUtf8("Full Screen"), "F11", "", QString(), QString(), 0);
+    row("actionOpen_Torrent_File_quickmenu", QString::fromUtf8("Open Torrent File"), "", "", QString(), QString(), 0);
+    row("actionOpen_Torrent_Url_quickmenu", QString::fromUtf8("Open Torrent URL"), "", "", QString(), QString(), 0);
+    row("actionOpen_MagnetUri_InfoHash_quickmenu", QString::fromUtf8("Open Magnet Link"), "", "", QString(), QString(), 0);
+    row("actionHttp_Ftp_quickmenu", QString::fromUtf8("HTTP/FTP Download"), "", "", QString(), QString(), 0);
+    row("actionCreate_Torrent_quickmenu", QString::fromUtf8("Create New Torrent"), "", "", QString(), QString(), 0);
+    row("actionExit_quickmenu", QString::fromUtf8("Exit"), "", "", QString(), QString(), 0);
+    row("actionDownload_Folder_quickmenu", QString::fromUtf8("Download Folder"), "", "", QString(), QString(), 0);
+    row("actionReport_Bugs", QString::fromUtf8("Report Bugs"), "", "", QString(), QString::fromUtf8("Report Bugs"), 0);
+    row("actionShow_Search_Page", QString::fromUtf8("Search Page"), "F2", "", QString(), QString(), 0);
+    row("actionUnblock_All_IP", QString::fromUtf8("Unblock All IP"), "", "", QString(), QString(), 0);
+    row("actionPreview_BT_Task_File", QString::fromUtf8("Preview Media File"), "", "", QString(), QString(), 0);
+    row("actionRussian", QString::fromUtf8("Русский"), "Shift+R", "", QString(), QString(), 0);
+    row("actionArabic", QString::fromUtf8("العربية"), "Shift+A", "", QString(), QString(), 0);
+    row("actionSearch_More_Online", QString::fromUtf8("More Searches..."), "", "", QString(), QString(), 0);
+    row("actionAdd_Tracker", QString::fromUtf8("Add Tracker"), "", "", QString(), QString(), 0);
+    row("actionSViewCopy", QString::fromUtf8("Copy"), "Ctrl+C", "", QString(), QString(), 0);
+    row("actionReset", QString::fromUtf8("Reset All"), "", "", QString(), QString(), 0);
+    row("actionWeb_Video_Download", QString::fromUtf8("Video Download"), "Alt+V", "", QString(), QString(), 0);
+    row("actionConvert_to_MP4", QString::fromUtf8("Convert to MP4"), "", "", QString(), QString(), 0);
+    row("actionConvert_to_MP3", QString::fromUtf8("Convert to MP3"), "", "", QString(), QString(), 0);
+    row("actionConvert_to_iPhone_iPod_Video", QString::fromUtf8("Convert to iPhone/iPod Video"), "", "", QString(), QString(), 0);
+    row("actionAbort_Conversion", QString::fromUtf8("Abort Conversion"), "", "cross_blue.png", QString(), QString(), 0);
+    row("actionRemove_Nonexistent_Tasks", QString::fromUtf8("Remove Nonexistent Tasks"), "", "", QString(), QString(), 0);
+    row("actionSearch_Music", QString::fromUtf8("Search Music"), "", "", QString(), QString(), Checkable);
+    row("actionOpen_File", QString::fromUtf8("Open"), "", "", QString(), QString(), 0);
+    row("actionOpen_Folder", QString::fromUtf8("Open Folder"), "", "", QString(), QString(), 0);
+    row("actionAdd_File", QString::fromUtf8("Add..."), "", "", QString(), QString(), 0);
+    row("actionAdd_Category", QString::fromUtf8("Add Category"), "", "", QString(), QString(), 0);
+    row("actionRemove", QString::fromUtf8("Remove"), "", "", QString(), QString(), 0);
+    row("actionDutch", QString::fromUtf8("Nederlands"), "Shift+D", "", QString(), QString(), 0);
+    row("actionItalian", QString::fromUtf8("italiano"), "Shift+I", "", QString(), QString(), 0);
+    row("actionDanish", QString::fromUtf8("danske"), "Ctrl+Shift+D", "", QString(), QString(), 0);
+    row("actionFinnish", QString::fromUtf8("suomalainen"), "Ctrl+Shift+F", "", QString(), QString(), 0);
+    row("actionNorwegian", QString::fromUtf8("norske"), "Shift+N", "", QString(), QString(), 0);
+    row("actionSwedish", QString::fromUtf8("svenska"), "Ctrl+Shift+S", "", QString(), QString(), 0);
+    row("actionGreek", QString::fromUtf8("ελληνικά"), "Ctrl+Shift+G", "", QString(), QString(), 0);
+    row("actionPolish", QString::fromUtf8("polski"), "Ctrl+Shift+P", "", QString(), QString(), 0);
+    row("actionTurkish", QString::fromUtf8("Türk"), "Shift+T", "", QString(), QString(), 0);
+    row("actionThai", QString::fromUtf8("ไทย"), "Ctrl+Shift+T", "", QString(), QString(), 0);
+    row("actionUkrainian", QString::fromUtf8("Український"), "Shift+U", "", QString(), QString(), 0);
+    row("actionSViewPaste", QString::fromUtf8("Paste"), "Ctrl+V", "", QString(), QString(), 0);
+}
+
+void TestMainWindowForm::actions()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, icon);
+    QFETCH(QString, statusTip);
+    QFETCH(QString, iconText);
+    QFETCH(int, flags);
+    auto *action = m_window->findChild<QAction *>(QString::fromLatin1(QTest::currentDataTag()), Qt::FindDirectChildrenOnly);
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(action->statusTip(), statusTip);
+    if (!iconText.isEmpty())
+        QCOMPARE(action->iconText(), iconText);
+    QCOMPARE(action->isCheckable(), bool(flags & Checkable));
+    if (action->isCheckable() && QByteArray(QTest::currentDataTag()).startsWith("actionSearch"))
+        QCOMPARE(action->isChecked(), bool(flags & Checked));
+    QCOMPARE(action->font().bold(), bool(flags & Bold));
+    if (icon.isEmpty()) {
+        QVERIFY(action->icon().isNull());
+    } else {
+        const QString path = QStringLiteral(":/icons/") + icon;
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY(!action->icon().isNull());
+        QCOMPARE(action->icon().pixmap(32).toImage(), QIcon(path).pixmap(32).toImage());
+    }
+}
+
+void TestMainWindowForm::actionOrder()
+{
+    QStringList names;
+    for (QAction *action : m_window->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        if (action->objectName().startsWith(QLatin1String("action")))
+            names << action->objectName();
+    }
+    QCOMPARE(names.size(), 121);
+    QCOMPARE(names.first(), QStringLiteral("actionExit"));
+    QCOMPARE(names.at(12), QStringLiteral("actionStart"));
+    QCOMPARE(names.last(), QStringLiteral("actionSViewPaste"));
+}
+
+void TestMainWindowForm::slotsConnectedByName()
+{
+    QVERIFY2(g_slotWarnings.isEmpty(), qPrintable(g_slotWarnings.join(QLatin1Char('\n'))));
+    int handled = 0;
+    for (QAction *action : m_window->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        const QString name = action->objectName();
+        if (!name.startsWith(QLatin1String("action")))
+            continue;
+        const QByteArray slot = "on_" + name.toLatin1() + "_triggered()";
+        const bool hasSlot = m_window->metaObject()->indexOfSlot(slot.constData()) >= 0;
+        if (name == QLatin1String("actionConvert_Media_Filestable")) {
+            QVERIFY(!hasSlot);
+            continue;
+        }
+        QVERIFY2(hasSlot, slot.constData());
+        // A connection exists when it can be taken down; put it back at once.
+        const QByteArray slotSignature = "1" + slot;
+        QVERIFY2(QObject::disconnect(action, SIGNAL(triggered()), m_window.get(), slotSignature.constData()), qPrintable(name));
+        QVERIFY(QObject::connect(action, SIGNAL(triggered()), m_window.get(), slotSignature.constData()));
+        ++handled;
+    }
+    QCOMPARE(handled, 120);
+
+    // Every slot named after a form object has found its signal.
+    const QMetaObject *meta = m_window->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QByteArray name = meta->method(i).name();
+        if (!name.startsWith("on_"))
+            continue;
+        const QByteArray object = name.mid(3, name.lastIndexOf('_') - 3);
+        QVERIFY2(m_window->findChild<QObject *>(QString::fromLatin1(object)), name.constData());
+    }
+}
+
+void TestMainWindowForm::menus_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("menubar") << QStringList{"menuTasks", "menuOptions", "menuUtilities", "menuLanguages", "menuHelp"};
+    // The running window adds "Capture Audio/Video" to two menus of the form.
+    QTest::newRow("menuTasks") << QStringList{"bttaskActions", "actionHttp_Ftp", "actionWeb_Video_Download", "actionWeb_Image_Download", "-",
+                                              "actionCapture_Media", "actionCreate_Torrent", "-", "actionExit"};
+    QTest::newRow("bttaskActions") << QStringList{"actionOpen_Torrent_File_menu", "actionOpen_Torrent_Url", "actionOpen_MagnetUri_InfoHash"};
+    QTest::newRow("menuOptions") << QStringList{"bandwidthlimitActions", "actionSchedule_Task", "-", "actionShow_Drop_Window",
+                                                "actionRun_at_System_Startup", "actionMonitor_Clipboard", "actionCompletion_Popup_Dialog", "-",
+                                                "actionFull_Screen_menu", "actionShow_Search_Page", "-", "actionSettings_menu"};
+    QTest::newRow("bandwidthlimitActions") << QStringList{"actionBandwidth_Limit_Low", "actionBandwidth_Limit_Medium",
+                                                          "actionBandwidth_Limit_High", "actionBandwidth_Limit_Auto"};
+    QTest::newRow("menuUtilities") << QStringList{"actionCapture_Media", "actionWeb_Image_Download", "actionWeb_Video_Download",
+                                                  "actionPlay_Media", "actionVerify_Hash", "actionConvert_Media"};
+    QTest::newRow("menuLanguages") << QStringList{"actionArabic", "actionChinese", "actionDanish", "actionDutch", "actionEnglish",
+                                                  "actionFinnish", "actionFrench", "actionGerman", "actionGreek", "actionItalian",
+                                                  "actionJapanese", "actionKorean", "actionNorwegian", "actionPolish", "actionPortuguese",
+                                                  "actionRussian", "actionSpanish", "actionSwedish", "actionThai", "actionTurkish",
+                                                  "actionUkrainian"};
+    QTest::newRow("menuHelp") << QStringList{"actionHelp_menu", "actionContacts", "-", "actionCheck_Updates_menu", "actionReset", "-",
+                                             "actionHome_menu", "actionAbout_Dorvu"};
+}
+
+void TestMainWindowForm::menus()
+{
+    QFETCH(QStringList, entries);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QWidget *menu = name == QLatin1String("menubar") ? static_cast<QWidget *>(m_window->menuBar())
+                                                      : m_window->findChild<QMenu *>(name);
+    QVERIFY(menu);
+    QCOMPARE(entryNames(menu->actions()), entries);
+    QCOMPARE(m_window->menuLanguages->isTearOffEnabled(), false);
+    QCOMPARE(m_window->menuTasks->title(), QStringLiteral("&Tasks"));
+    QCOMPARE(m_window->menuOptions->title(), QStringLiteral("&Options"));
+    QCOMPARE(m_window->menuUtilities->title(), QStringLiteral("&Utility Tools"));
+    QCOMPARE(m_window->menuLanguages->title(), QStringLiteral("&Languages"));
+    QCOMPARE(m_window->menuHelp->title(), QStringLiteral("&Help"));
+    QCOMPARE(m_window->bttaskActions->title(), QStringLiteral("BT Download"));
+    QCOMPARE(m_window->bandwidthlimitActions->title(), QStringLiteral("Bandwidth Limit Mode"));
+}
+
+void TestMainWindowForm::toolBarsAndDocks()
+{
+    MainWindow &w = *m_window;
+    const QList<QToolBar *> bars = w.findChildren<QToolBar *>(Qt::FindDirectChildrenOnly);
+    QStringList barNames;
+    for (QToolBar *bar : bars)
+        barNames << bar->objectName();
+    QCOMPARE(barNames, (QStringList{"mainToolBar", "search_toolbar", "speedgui_toolbar"}));
+    QCOMPARE(w.mainToolBar->windowTitle(), QStringLiteral("Main Toolbar"));
+    QCOMPARE(w.search_toolbar->windowTitle(), QStringLiteral("Search Bar"));
+    QCOMPARE(w.speedgui_toolbar->windowTitle(), QStringLiteral("Speed Display Panel"));
+    for (QToolBar *bar : bars)
+        QCOMPARE(w.toolBarArea(bar), Qt::TopToolBarArea);
+    QCOMPARE(w.mainToolBar->iconSize(), QSize(28, 28));
+    QCOMPARE(w.search_toolbar->iconSize(), QSize(16, 16));
+    QCOMPARE(w.mainToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(w.iconSize(), QSize(32, 32));
+
+    // The form's entries, with the drop-down buttons the constructor put between them.
+    QStringList entries;
+    for (QAction *action : w.mainToolBar->actions()) {
+        if (QWidget *button = w.mainToolBar->widgetForAction(action); button && qobject_cast<QWidgetAction *>(action))
+            entries << (button == w.newTaskButton ? "newTask" : button == w.deleteTaskButton ? "deleteTask"
+                        : button == w.foldersButton ? "folders" : button == w.toolsButton ? "tools" : "?");
+        else
+            entries << entryNames({action});
+    }
+    QCOMPARE(entries, (QStringList{"newTask", "actionOpen_Torrent_File", "-", "actionStart", "actionPause", "actionStop", "deleteTask",
+                                   "-", "folders", "tools", "actionFull_Screen", "actionSettings", "-", "actionHelp",
+                                   "actionCheck_Updates", "actionHome"}));
+
+    QCOMPARE(w.main_dockWidget->windowTitle(), QStringLiteral("Tasks"));
+    QCOMPARE(w.utilities_dockWidget->windowTitle(), QStringLiteral("Utility Tools"));
+    QCOMPARE(w.dockWidgetArea(w.main_dockWidget), Qt::LeftDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(w.utilities_dockWidget), Qt::LeftDockWidgetArea);
+    QCOMPARE(w.main_dockWidget->features(), QDockWidget::DockWidgetMovable);
+    QCOMPARE(w.main_dockWidget->maximumSize(), QSize(400, 524287));
+    QCOMPARE(w.tabifiedDockWidgets(w.main_dockWidget), QList<QDockWidget *>{w.utilities_dockWidget});
+    QCOMPARE(w.main_dockWidget->titleBarWidget(), w.foldtoolbox_tasks_widget);
+    QCOMPARE(w.utilities_dockWidget->titleBarWidget(), w.foldtoolbox_utilities_widget);
+}
+
+void TestMainWindowForm::dropDownButtons()
+{
+    MainWindow &w = *m_window;
+    const auto check = [](QToolButton *button, const QString &toolTip, const QStringList &entries) {
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), toolTip);
+        QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+        QCOMPARE(entryNames(button->menu()->actions()), entries);
+    };
+    for (QToolButton *button : {w.newTaskButton, w.deleteTaskButton, w.foldersButton, w.toolsButton, w.searchKindButton})
+        QVERIFY(!button->icon().isNull());
+    check(w.newTaskButton, "New Task", {"actionOpen_Torrent_File_menu", "actionOpen_Torrent_Url", "actionOpen_MagnetUri_InfoHash", "-",
+                                        "actionWeb_Video_Download", "actionHttp_Ftp", "actionWeb_Image_Download", "-", "actionCapture_Media",
+                                        "actionCreate_Torrent"});
+    check(w.deleteTaskButton, "Delete Task", {"actionDelete", "actionDelete_Task_Files"});
+    check(w.foldersButton, "Folders", {"actionDownload_Folder", "-", "actionMyRecentDocumentsFolder", "actionMyDocumentsFolder",
+                                       "actionDesktopFolder"});
+    check(w.toolsButton, "Utility Tools", {"actionCapture_Media", "actionWeb_Video_Download", "actionWeb_Image_Download",
+                                           "actionPlay_Media", "actionVerify_Hash", "actionConvert_Media"});
+    check(w.bandwidthButton, "Bandwidth Limit Mode", {"actionBandwidth_Limit_Low", "actionBandwidth_Limit_Medium",
+                                                      "actionBandwidth_Limit_High", "actionBandwidth_Limit_Auto"});
+    QCOMPARE(entryNames(w.searchKindButton->menu()->actions()),
+             (QStringList{"actionSearch_BT", "actionSearch_Web_Video", "actionSearch_Music", "actionSearch_More_Online"}));
+    QVERIFY(w.search_toolbar->widgetForAction(w.search_toolbar->actions().last()) == w.searchKindButton);
+}
+
+void TestMainWindowForm::tableColumns_data()
+{
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<int>("selectionMode");
+    QTest::newRow("maindownloads_tableWidget")
+        << QStringList{"Status", "Task Name", "Size", "Completion Progress", "Download", "Upload", "Sources", "Type", "Queue",
+                       "Time Left", "Time Elapsed", "Creation Time"}
+        << QList<int>{95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160} << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("taskinfo_bt_files_tableWidget") << QStringList{"Status", "Saved File Name", "Size", "Progress", "Priority", "Preview"}
+                                                   << QList<int>{70, 230, 70, 140, 70, 70} << int(QAbstractItemView::SingleSelection);
+    QTest::newRow("taskinfo_bt_peers_tableWidget")
+        << QStringList{"Peer IP Address", "Peer Status", "Peer Type", "Peer Client", "Peer Source", "Peer Progress", "Download Rate",
+                       "Upload Rate", "Downloaded", "Uploaded", "Download Limit", "Upload Limit"}
+        << QList<int>{140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90} << int(QAbstractItemView::SingleSelection);
+    QTest::newRow("taskinfo_httpftp_connections_tableWidget") << QStringList{"Status", "Size", "Source URLs", "Download", "Progress"}
+                                                              << QList<int>{70, 70, 230, 70, 200}
+                                                              << int(QAbstractItemView::ExtendedSelection);
+}
+
+void TestMainWindowForm::tableColumns()
+{
+    QFETCH(QStringList, headers);
+    QFETCH(QList<int>, widths);
+    QFETCH(int, selectionMode);
+    auto *table = m_window->findChild<QTableWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(table);
+    // One column more than captions: the last one has an empty header.
+    QCOMPARE(table->columnCount(), headers.size() + 1);
+    for (int column = 0; column < headers.size(); ++column)
+        QCOMPARE(table->horizontalHeaderItem(column)->text(), headers.at(column));
+    QVERIFY(table->horizontalHeaderItem(headers.size()));
+    QVERIFY(table->horizontalHeaderItem(headers.size())->text().isEmpty());
+    for (int column = 0; column < widths.size(); ++column)
+        QCOMPARE(table->columnWidth(column), widths.at(column));
+    QVERIFY(table->horizontalHeader()->isVisible() || !table->isVisible());
+    QVERIFY(table->horizontalHeader()->stretchLastSection());
+    QCOMPARE(int(table->selectionMode()), selectionMode);
+    QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(table->horizontalHeader()->minimumSectionSize(), 22);
+    QCOMPARE(table->verticalHeader()->defaultSectionSize(), 20);
+    if (table != m_window->taskinfo_httpftp_connections_tableWidget)
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+void TestMainWindowForm::libraryTree()
+{
+    QTreeWidget *tree = m_window->mylibrary_treeWidget;
+    QCOMPARE(tree->columnCount(), 4);
+    const QStringList headers{"Category", "Size", "Date Modified", "Description"};
+    for (int column = 0; column < 4; ++column)
+        QCOMPARE(tree->headerItem()->text(column), headers.at(column));
+    QVERIFY(tree->isSortingEnabled());
+    QCOMPARE(tree->dragDropMode(), QAbstractItemView::DropOnly);
+    QCOMPARE(tree->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(tree->header()->defaultSectionSize(), 150);
+    QCOMPARE(m_window->add_library_pushButton->text(), QStringLiteral("Add"));
+    QCOMPARE(m_window->remove_library_pushButton->text(), QStringLiteral("Remove"));
+
+    // A language change retranslates the headers but keeps "Category".
+    m_window->retranslateUi(m_window.get());
+    QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Category"));
+    QCOMPARE(tree->headerItem()->text(3), QStringLiteral("Description"));
+}
+
+void TestMainWindowForm::paneCaptions_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("value"); // the value label beside it, or empty
+    const auto row = [](const char *caption, const char *text, const char *value) {
+        QTest::newRow(caption) << QString::fromUtf8(text) << QString::fromLatin1(value);
+    };
+    row("label_2", "Downloaded:", "");
+    row("label", "Availability:", "");
+    row("taskinfo_bt_copies_name_label", "Distributed Copies:", "taskinfo_bt_copies_label");
+    row("label_38", "Download Limit:", "");
+    row("label_40", "Upload Limit:", "");
+    row("label_42", "Share Ratio:", "");
+    row("label_7", "Save Path:", "taskinfo_bt_savepath_label");
+    row("label_22", "Page:", "taskinfo_bt_pagenav_totalfilepageno_label");
+    row("label_4", "State:", "taskinfo_bt_state_label");
+    row("label_11", "Download Rate:", "taskinfo_bt_downloadrate_label");
+    row("label_15", "Downloaded:", "taskinfo_bt_downloaded_label");
+    row("label_21", "Connections:", "taskinfo_bt_numberofconnections_label");
+    row("label_10", "Active Time:", "taskinfo_bt_activetime_label");
+    row("label_18", "Backup Trackers:", "taskinfo_bt_backuptrackers_label");
+    row("label_6", "Total Size:", "taskinfo_bt_totalsize_label");
+    row("label_13", "Upload Rate:", "taskinfo_bt_uploadrate_label");
+    row("label_17", "Uploaded:", "taskinfo_bt_uploaded_label");
+    row("label_9", "Seeds:", "taskinfo_bt_seeds_label");
+    row("label_12", "Seeding Time:", "taskinfo_bt_seedingtime_label");
+    row("label_8", "Next Announce:", "taskinfo_bt_nextannounce_label");
+    row("label_37", "Download Size:", "taskinfo_bt_downloadsize_label");
+    row("label_19", "Corrupted:", "taskinfo_bt_corrupted_label");
+    row("label_14", "Wasted:", "taskinfo_bt_wasted_label");
+    row("label_33", "Peers:", "taskinfo_bt_peers_label");
+    row("label_5", "Private Torrent:", "taskinfo_bt_privatetorrent_label");
+    row("label_31", "Current Tracker:", "taskinfo_bt_currenttracker_label");
+    row("label_16", "Download Rate:", "taskinfo_bt_globaldownloadrate_label");
+    row("label_20", "Downloaded:", "taskinfo_bt_globaldownloaded_label");
+    row("label_28", "Listening Port:", "taskinfo_bt_globallisteningport_label");
+    row("label_30", "Cache Size:", "taskinfo_bt_globalcachesize_label");
+    row("label_34", "Upload Rate:", "taskinfo_bt_globaluploadrate_label");
+    row("label_36", "Uploaded:", "taskinfo_bt_globaluploaded_label");
+    row("label_55", "Active DHT Nodes:", "taskinfo_bt_globalactivedhtnodes_label");
+    row("label_45", "Read Cache Hits:", "taskinfo_bt_globalreadcachehits_label");
+    row("label_49", "Corrupted:", "taskinfo_bt_globalcorrupted_label");
+    row("label_47", "Wasted:", "taskinfo_bt_globalwasted_label");
+    row("label_51", "Number of Connections:", "taskinfo_bt_globalnumberofconnections_label");
+    row("label_57", "Write Cache Hits:", "taskinfo_bt_globalwritecachehits_label");
+    row("label_25", "File Name:", "taskinfo_httpftp_filename_label");
+    row("label_32", "Preview:", "");
+    row("label_24", "File SHA-1 Hash:", "taskinfo_httpftp_sha1hash_label");
+    row("label_29", "URL Host Location:", "");
+    row("label_23", "Downloaded:", "");
+    row("label_27", "Save Path:", "taskinfo_httpftp_savepath_label");
+    row("loading_label", "Loading...", "");
+}
+
+void TestMainWindowForm::paneCaptions()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(label);
+    QCOMPARE(label->text(), caption);
+    if (!value.isEmpty()) {
+        auto *valueLabel = m_window->findChild<QLabel *>(value);
+        QVERIFY(valueLabel);
+        QCOMPARE(valueLabel->text(), QStringLiteral("..."));
+        QCOMPARE(valueLabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 85, 0));
+    }
+}
+
+void TestMainWindowForm::paneControls()
+{
+    MainWindow &w = *m_window;
+    const QStringList btTabs{"General", "Peers", "User Comments", "Statistics"};
+    QCOMPARE(w.taskinfo_bt_tabWidget->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(w.taskinfo_bt_tabWidget->tabText(i), btTabs.at(i));
+    QCOMPARE(w.taskinfo_httpftp_tabWidget->count(), 2);
+    QCOMPARE(w.taskinfo_httpftp_tabWidget->tabText(0), QStringLiteral("General"));
+    QCOMPARE(w.taskinfo_httpftp_tabWidget->tabText(1), QStringLiteral("User Comments"));
+    QCOMPARE(w.taskinfo_bt_tabWidget->tabPosition(), QTabWidget::South);
+    QCOMPARE(w.taskinfo_bt_currenttaskstat_groupBox->title(), QStringLiteral("Current Task"));
+    QCOMPARE(w.taskinfo_bt_globalstat_groupBox->title(), QStringLiteral("Global Statistics"));
+
+    // Limits start unlimited; the share ratio at its minimum shows the infinity sign.
+    for (QSlider *slider : {w.taskinfo_bt_downloadlimit_horizontalSlider, w.taskinfo_bt_uploadlimit_horizontalSlider}) {
+        QCOMPARE(slider->minimum(), 5);
+        QCOMPARE(slider->maximum(), 1005);
+        QCOMPARE(slider->value(), 1005);
+        QCOMPARE(slider->singleStep(), 5);
+    }
+    QCOMPARE(w.taskinfo_bt_downloadlimitvalue_label->text(), QStringLiteral("Unlimited"));
+    QCOMPARE(w.taskinfo_bt_uploadlimitvalue_label->text(), QStringLiteral("Unlimited"));
+    QCOMPARE(w.taskinfo_bt_shareratio_spinBox->maximum(), 9999);
+    QCOMPARE(w.taskinfo_bt_shareratio_spinBox->value(), 0);
+    QCOMPARE(w.taskinfo_bt_shareratio_spinBox->text(), QString::fromUtf8("∞"));
+    QCOMPARE(w.taskinfo_bt_shareratio_spinBox->suffix(), QStringLiteral("%"));
+    QCOMPARE(w.taskinfo_bt_superseeding_checkBox->text(), QStringLiteral("Enable Super Seeding"));
+    QCOMPARE(w.taskinfo_bt_files_selectall_checkBox->text(), QStringLiteral("Select All"));
+
+    // Page numbers 1 to 99999.
+    const QValidator *validator = w.taskinfo_bt_pagenav_pageno_lineEdit->validator();
+    QVERIFY(validator);
+    QString text = QStringLiteral("0");
+    int pos = 0;
+    QVERIFY(validator->validate(text, pos) != QValidator::Acceptable);
+    text = QStringLiteral("99999");
+    QCOMPARE(validator->validate(text, pos), QValidator::Acceptable);
+    text = QStringLiteral("100000");
+    QVERIFY(validator->validate(text, pos) != QValidator::Acceptable);
+
+    // Left-panel buttons: texts, and the constructor's choice of checked buttons.
+    const QStringList texts{"All Tasks", "Downloading", "Completed", "Sharing"};
+    QCOMPARE(w.taskFilterButtons.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(w.taskFilterButtons.at(i)->text(), texts.at(i));
+    QCOMPARE(w.resourceButtons, (QVector<QCommandLinkButton *>{w.search_commandLinkButton, w.favorites_commandLinkButton,
+                                                                w.mylibrary_commandLinkButton}));
+    QVERIFY(w.alltasks_commandLinkButton->isChecked());
+    QVERIFY(w.search_commandLinkButton->isChecked());
+    QCOMPARE(w.favorites_commandLinkButton->statusTip(), QStringLiteral("Popular Downloads"));
+}
+
+void TestMainWindowForm::constructionOrder()
+{
+    QCOMPARE(m_window->constructionLog(),
+             (QStringList{"members", "initDoc", "style", "windowSettings", "language", "setupUi", "clipboard", "webSettings", "webViews",
+                          "checkMarks", "docks", "toolBox", "centralArea", "taskTable", "bridges", "formMenus", "mainToolBar",
+                          "searchToolBar", "geometry", "splitterSizes", "statusBar", "loadingPage", "searchPage", "favoritesPage",
+                          "sliceBars", "btPane", "httpFtpPane", "libraryPage", "manager", "speedGraph", "toolBoxStretch", "title",
+                          "posters", "supervisor", "ipcServer", "loadTasks"}));
+}
+
+void TestMainWindowForm::constructedState()
+{
+    MainWindow &w = *m_window;
+    QCOMPARE(w.windowTitle(), w.initDoc.applicationName + QStringLiteral(" ") + w.initDoc.version);
+    QCOMPARE(w.objectName(), QStringLiteral("MainWindow"));
+    QVERIFY(w.acceptDrops());
+    QVERIFY(w.manager);
+    QCOMPARE(w.bottom_stackedWidget->currentWidget(), w.loading_stackedPage);
+    QCOMPARE(w.top_stackedWidget->currentIndex(), 0);
+    QCOMPARE(w.taskinfo_bt_tabWidget->currentIndex(), 0);
+
+    // The two stacked areas share a splitter that never collapses a child.
+    QVERIFY(w.mainSplitter);
+    QCOMPARE(w.mainSplitter->orientation(), Qt::Vertical);
+    QCOMPARE(w.mainSplitter->widget(0), w.top_stackedWidget);
+    QCOMPARE(w.mainSplitter->widget(1), w.bottom_stackedWidget);
+    QVERIFY(!w.mainSplitter->childrenCollapsible());
+    QCOMPARE(w.unfoldtoolbox_toolButton->width(), 0);
+
+    // The web views sit first in their holders.
+    QCOMPARE(w.horizontalLayout_12->itemAt(0)->widget(), w.favoritesView);
+    QCOMPARE(w.horizontalLayout_10->itemAt(0)->widget(), w.searchView);
+    QCOMPARE(w.searchView->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(w.searchView->actions(), (QList<QAction *>{w.actionSViewCopy, w.actionSViewPaste}));
+    QCOMPARE(w.favoritesView->contextMenuPolicy(), Qt::NoContextMenu);
+
+    // Check marks from the stored settings (nothing stored: all on), bandwidth mode automatic.
+    QVERIFY(w.actionRun_at_System_Startup->isChecked());
+    QVERIFY(w.actionMonitor_Clipboard->isChecked());
+    QVERIFY(w.actionCompletion_Popup_Dialog->isChecked());
+    QVERIFY(w.actionBandwidth_Limit_Auto->isChecked());
+
+    // Status bar: message, then the permanent widgets in order.
+    QCOMPARE(w.statusbar->currentMessage(), QStringLiteral("Ready"));
+    QCOMPARE(w.downloadRateLabel->text(), QStringLiteral("0 B/s"));
+    QCOMPARE(w.uploadRateLabel->text(), QStringLiteral("0 B/s"));
+    QCOMPARE(w.downloadRateIconLabel->toolTip(), QStringLiteral("Download Rate"));
+    QCOMPARE(w.statusProgressBar->maximum(), 0);
+    const QList<QWidget *> order{w.statusProgressBar, w.encryptionLabel, w.scheduleIconLabel, w.scheduleTextLabel,
+                                 w.downloadRateIconLabel, w.downloadRateLabel, w.uploadRateIconLabel, w.uploadRateLabel,
+                                 w.bandwidthButton};
+    const QList<QWidget *> permanent = w.statusbar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    int last = -1;
+    for (QWidget *widget : order) {
+        const int index = permanent.indexOf(widget);
+        QVERIFY(index > last);
+        last = index;
+    }
+
+    // Search-page addresses under the maker's server and the data folder; the backup is taken first.
+    const QString prefix = w.initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/dorvu/views_pro_") + QString::number(w.initDoc.versionNumber);
+    QCOMPARE(w.sviewUrl, prefix + QStringLiteral("/win/sview.dvur"));
+    QCOMPARE(w.favoritesUrl, prefix + QStringLiteral("/win/favorites.html"));
+    QCOMPARE(w.commentUrl, prefix + QStringLiteral("/win/comment.html"));
+    QCOMPARE(w.sviewPath, w.initDoc.dataDir + QStringLiteral("/views/sview.dvur"));
+    QCOMPARE(w.sviewFallbackPath, w.initDoc.applicationDir + QStringLiteral("/sview.dvur"));
+
+    QVERIFY(w.ipcServer && w.ipcServer->isListening());
+}
+
+void TestMainWindowForm::startGeometry_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("first start") << QRect(0, 0, 1280, 1024) << QRect() << QRect(128, 102, 1024, 819);
+    QTest::newRow("first start, odd sizes") << QRect(0, 0, 1366, 768) << QRect() << QRect(137, 77, 1092, 614);
+    QTest::newRow("low screen: at least 550 high") << QRect(0, 0, 800, 600) << QRect() << QRect(80, 25, 640, 550);
+    QTest::newRow("exactly 550") << QRect(0, 0, 1000, 687) << QRect() << QRect(100, 68, 800, 550);
+    QTest::newRow("stored size, never its place") << QRect(0, 0, 1920, 1080) << QRect(5, 7, 900, 600) << QRect(510, 240, 900, 600);
+    QTest::newRow("stored height 0 counts as none") << QRect(0, 0, 1920, 1080) << QRect(5, 7, 900, 0) << QRect(192, 108, 1536, 864);
+    QTest::newRow("screen not at the origin") << QRect(1920, 0, 1280, 1024) << QRect() << QRect(2048, 102, 1024, 819);
+}
+
+void TestMainWindowForm::startGeometry()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, stored);
+    QFETCH(QRect, expected);
+    QCOMPARE(MainWindow::startGeometry(screen, stored), expected);
+}
+
+void TestMainWindowForm::webViewsAreSafe()
+{
+    MainWindow &w = *m_window;
+    const QList<QWebEngineSettings *> all{QWebEngineProfile::defaultProfile()->settings(), w.favoritesView->settings(),
+                                          w.searchView->settings(), w.bt_comment_webView->settings(),
+                                          w.httpftp_comment_webView->settings()};
+    for (QWebEngineSettings *settings : all) {
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::PluginsEnabled));
+        QVERIFY(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    }
+    QCOMPARE(w.bt_comment_webView->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!w.bt_comment_webView->acceptDrops());
+    QCOMPARE(w.searchTalker->pageKind(), int(EkWebFrameTalker::SearchPage));
+    QCOMPARE(w.favoritesTalker->pageKind(), int(EkWebFrameTalker::FavoritesPage));
+    QCOMPARE(w.btCommentTalker->pageKind(), int(EkWebFrameTalker::CommentPage));
+    QCOMPARE(w.btCommentTalker->commentTaskType(), int(EkWebFrameTalker::BitTorrentComments));
+    QCOMPARE(w.httpFtpCommentTalker->commentTaskType(), int(EkWebFrameTalker::HttpFtpComments));
+}
+
+void TestMainWindowForm::bridgeOnlyForOwnPages_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("own page") << "qrc:/web/views/offline.html" << "https://www.dorvu.org" << true;
+    QTest::newRow("maker's https page") << "https://www.dorvu.org/dvu/x.html" << "https://www.dorvu.org" << true;
+    QTest::newRow("host in capitals") << "https://WWW.DORVU.ORG/x" << "https://www.dorvu.org" << true;
+    QTest::newRow("maker's host over http") << "http://www.dorvu.org/x" << "https://www.dorvu.org" << false;
+    QTest::newRow("other port") << "https://www.dorvu.org:8443/x" << "https://www.dorvu.org" << false;
+    QTest::newRow("look-alike host") << "https://www.dorvu.org.example.com/x" << "https://www.dorvu.org" << false;
+    QTest::newRow("sub-domain") << "https://evil.www.dorvu.org/x" << "https://www.dorvu.org" << false;
+    QTest::newRow("user info") << "https://user@www.dorvu.org/x" << "https://www.dorvu.org" << false;
+    QTest::newRow("local file") << "file:///etc/passwd" << "https://www.dorvu.org" << false;
+    QTest::newRow("data") << "data:text/html,hi" << "https://www.dorvu.org" << false;
+    QTest::newRow("about:blank") << "about:blank" << "https://www.dorvu.org" << false;
+    QTest::newRow("plain http home gives no web page the bridge") << "http://127.0.0.1:9/x" << "http://127.0.0.1:9" << false;
+    QTest::newRow("empty") << "" << "https://www.dorvu.org" << false;
+}
+
+void TestMainWindowForm::bridgeOnlyForOwnPages()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, home);
+    QFETCH(bool, trusted);
+    QCOMPARE(EkWebFrameTalker::isTrustedUrl(QUrl(url), home), trusted);
+}
+
+void TestMainWindowForm::offlinePageWhenFavoritesFail()
+{
+    // The maker's server is a closed port here: the favourites view falls back to the built-in
+    // page, which gets the bridge, and does not count as the favourites page loaded.
+    MainWindow &w = *m_window;
+    QVERIFY(QFile::exists(QStringLiteral(":/web/views/offline.html")));
+    QVERIFY(TestUtil::waitFor([&] { return w.favoritesView->url().scheme() == QLatin1String("qrc"); }, 20000));
+    QVERIFY(TestUtil::waitFor([&] { return w.favoritesTalker->isAttached(); }, 10000));
+    QTest::qWait(200);
+    QVERIFY(!w.favoritesLoaded);
+    QVERIFY(!w.searchTalker->isAttached());
+
+    // Navigating away from the program's page takes the bridge away.
+    w.favoritesView->load(QUrl(QStringLiteral("http://127.0.0.1:9/elsewhere.html")));
+    QVERIFY(TestUtil::waitFor([&] { return !w.favoritesTalker->isAttached(); }, 10000));
+}
+
+void TestMainWindowForm::linkHandOverReachesWindow()
+{
+    QSignalSpy arrived(m_window.get(), &MainWindow::linkArrived);
+    const QByteArray command = EkIpcCommand::encode(QStringLiteral("link-url"), {QStringLiteral(" http://127.0.0.1/a b.zip ")});
+    bool sent = false;
+    // The sender waits for the reader to close; run the window's loop meanwhile.
+    QTimer::singleShot(0, this, [&] { sent = EkSingleInstance::sendCommand(m_window->ipcServerName(), command, 5000); });
+    QVERIFY(arrived.wait(10000));
+    QVERIFY(TestUtil::waitFor([&] { return sent; }, 5000));
+    QCOMPARE(arrived.first().first().toString(), QStringLiteral("http://127.0.0.1/a b.zip"));
+
+    m_window->setStartupLink(QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567"));
+    QVERIFY(!arrived.wait(300) || arrived.size() == 1);
+    QVERIFY(arrived.wait(2000));
+    QCOMPARE(arrived.last().first().toString(), QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567"));
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestMainWindowForm)
+#include "tst_mainwindowform.moc"
