@@ -1,8 +1,16 @@
 #include "mainwindow.h"
 
+#include "borderlayout.h"
 #include "ekcheckphrase.h"
 #include "ekdvumanager.h"
 #include "ekipcserver.h"
+#include "eksliceprogressbar.h"
+#include "ekspeedgui.h"
+#include "ektbb.h"
+#include "ektbit.h"
+#include "ektbm.h"
+#include "ektbt.h"
+#include "ektoolbarsearch.h"
 #include "ekutilities.h"
 #include "ekwebframetalker.h"
 #include "webview.h"
@@ -15,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
@@ -56,6 +63,25 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), sviewDownloader(nullptr, 0)
 {
     step("members");
+    speedGui = new EkSpeedGui;
+    toolBoxMain = new EkTBm;
+    tasksBox = new EkTBb(QString(), true, this);
+    resourcesBox = new EkTBb(QString(), true, this);
+    toolsBox = new EkTBb(QString(), true, this);
+    const QIcon bullet(QStringLiteral(":/icons/tool_bullet.png"));
+    convertMediaItem = new EkTBit(bullet, QString(), this);
+    captureMediaItem = new EkTBit(bullet, QString(), this);
+    downloadWebImagesItem = new EkTBit(bullet, QString(), this);
+    downloadWebVideoItem = new EkTBit(bullet, QString(), this);
+    playMediaItem = new EkTBit(bullet, QString(), this);
+    verifyHashItem = new EkTBit(bullet, QString(), this);
+    tasksBoxLayout = new QVBoxLayout;
+    resourcesBoxLayout = new QVBoxLayout;
+    toolsBoxLayout = new QVBoxLayout;
+    toolBoxTools = new EkTBm;
+    btDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
+    btAvailabilityBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
+    httpFtpDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
     pageNumberValidator = new QIntValidator(1, 99999, this);
 
     step("initDoc");
@@ -125,6 +151,7 @@ MainWindow::MainWindow(QWidget *parent)
     step("speedGraph");
     createSpeedGraph();
     step("toolBoxStretch");
+    toolBoxMain->addStretch();
     step("title");
     setTitle();
     step("posters");
@@ -219,46 +246,85 @@ void MainWindow::setUpDocks()
 
 void MainWindow::buildToolBox()
 {
-    // The left-panel buttons stand in a plain column of the tasks dock.
+    const auto fillBox = [](EkTBb *box, QVBoxLayout *layout) {
+        layout->setSpacing(4);
+        layout->setContentsMargins(4, 4, 4, 20);
+        box->bodyLayout()->addLayout(layout);
+    };
+    toolBoxMain->layout()->setSpacing(10);
+    toolBoxMain->layout()->setContentsMargins(4, 4, 4, 4);
+    toolBoxMain->setMaximumWidth(1000);
+    main_verticalLayout->addWidget(toolBoxMain);
+
+    toolBoxMain->addWidget(tasksBox);
+    fillBox(tasksBox, tasksBoxLayout);
     taskFilterButtons = {alltasks_commandLinkButton, downloading_commandLinkButton, completed_commandLinkButton,
                          sharingseeding_commandLinkButton};
-    resourceButtons = {search_commandLinkButton, favorites_commandLinkButton, mylibrary_commandLinkButton};
-    auto *column = new QVBoxLayout;
-    column->setSpacing(4);
-    column->setContentsMargins(4, 4, 4, 20);
     for (QCommandLinkButton *button : taskFilterButtons)
-        column->addWidget(button);
-    for (QCommandLinkButton *button : resourceButtons)
-        column->addWidget(button);
-    column->addStretch();
-    main_verticalLayout->addLayout(column);
+        tasksBoxLayout->addWidget(button);
     currentTaskFilterIndex = 0;
     taskFilterButtons.first()->setChecked(true);
+
+    toolBoxMain->addWidget(resourcesBox);
+    fillBox(resourcesBox, resourcesBoxLayout);
+    resourceButtons = {search_commandLinkButton, favorites_commandLinkButton, mylibrary_commandLinkButton};
+    for (QCommandLinkButton *button : resourceButtons)
+        resourcesBoxLayout->addWidget(button);
     currentResourceIndex = 0;
     search_commandLinkButton->setChecked(true);
+
     retranslateToolBox();
+
+    toolBoxTools->layout()->setSpacing(10);
+    toolBoxTools->layout()->setContentsMargins(4, 4, 4, 4);
+    toolBoxTools->setMaximumWidth(2000);
+    utilities_verticalLayout->addWidget(toolBoxTools);
+    toolBoxTools->addWidget(toolsBox);
+    fillBox(toolsBox, toolsBoxLayout);
+
+    const std::pair<EkTBit *, void (MainWindow::*)()> items[] = {
+        {captureMediaItem, &MainWindow::capturemediaLink_clicked},
+        {downloadWebImagesItem, &MainWindow::downloadwebimagesLink_clicked},
+        {downloadWebVideoItem, &MainWindow::downloadwebvideoLink_clicked},
+        {playMediaItem, &MainWindow::playflvLink_clicked},
+        {verifyHashItem, &MainWindow::hashverifierLink_clicked},
+        {convertMediaItem, &MainWindow::convertmediaLink_clicked},
+    };
+    for (const auto &[item, slot] : items) {
+        toolsBox->addItem(item, true);
+        connect(item, &EkTBit::touchMade, this, slot);
+    }
+    toolBoxTools->addStretch();
 
     main_dockWidget->setMinimumSize(0, 0);
     utilities_dockWidget->setMinimumSize(0, 0);
-    main_dockWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    utilities_dockWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    for (QWidget *widget : {static_cast<QWidget *>(toolBoxMain), static_cast<QWidget *>(toolBoxTools),
+                            static_cast<QWidget *>(main_dockWidget), static_cast<QWidget *>(utilities_dockWidget)})
+        widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 }
 
 void MainWindow::retranslateToolBox()
 {
+    tasksBox->titleBar()->item()->action()->setText(tr("Tasks"));
+    resourcesBox->titleBar()->item()->action()->setText(tr("Resources"));
+    toolsBox->titleBar()->item()->action()->setText(tr("Utility Tools"));
+    captureMediaItem->action()->setText(tr("Capture Audio/Video"));
+    downloadWebImagesItem->action()->setText(tr("Download Web Images"));
+    downloadWebVideoItem->action()->setText(tr("Download Video"));
+    playMediaItem->action()->setText(tr("Play MP4/FLV Video"));
+    verifyHashItem->action()->setText(tr("Verify File Integrity"));
+    convertMediaItem->action()->setText(tr("Convert Audio/Video"));
 }
 
 void MainWindow::buildCentralArea()
 {
     mainSplitter = new QSplitter(Qt::Vertical, frame);
-    auto *layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    borderLayout = layout;
-    layout->addWidget(unfoldtoolbox_toolButton);
+    borderLayout = new BorderLayout(frame, 0, 0);
+    borderLayout->addWidget(unfoldtoolbox_toolButton, BorderLayout::West);
+    // Hidden until a dock is folded away.
     unfoldtoolbox_toolButton->setFixedWidth(0);
     foldedDock = 0;
-    layout->addWidget(mainSplitter);
+    borderLayout->addWidget(mainSplitter, BorderLayout::Center);
     mainSplitter->addWidget(top_stackedWidget);
     mainSplitter->addWidget(bottom_stackedWidget);
     mainSplitter->setSizes({120, 230});
@@ -327,6 +393,15 @@ void MainWindow::buildMainToolBarButtons()
 
 void MainWindow::buildSearchToolBar()
 {
+    toolbarSearch = new EkToolbarSearch(search_toolbar, initDoc.organizationName, initDoc.shortName);
+    connect(toolbarSearch, &EkToolbarSearch::search, this, &MainWindow::searchCallback);
+    toolbarSearch->setMinimumHeight(26);
+    toolbarSearch->setMinimumWidth(160);
+    toolbarSearch->setMaximumWidth(160);
+    // Enabled once a search page is installed.
+    toolbarSearch->setEnabled(false);
+    search_toolbar->addWidget(toolbarSearch);
+
     searchKindButton = new QToolButton(this);
     searchKindButton->setIcon(QIcon(QStringLiteral(":/icons/go.png")));
     searchKindButton->setCursor(Qt::PointingHandCursor);
@@ -460,6 +535,10 @@ void MainWindow::loadFavoritesPage()
 
 void MainWindow::placeSliceBars()
 {
+    btDownloadedBar->setColors(QColor(225, 113, 0), QColor(0, 147, 0));
+    taskinfo_bt_downloaded_horizontalLayout->addWidget(btDownloadedBar);
+    btAvailabilityBar->setColors(QColor(0, 91, 136), QColor(0, 91, 136));
+    taskinfo_bt_availability_horizontalLayout->addWidget(btAvailabilityBar);
 }
 
 void MainWindow::setUpBtPane()
@@ -472,6 +551,8 @@ void MainWindow::setUpBtPane()
 
 void MainWindow::setUpHttpFtpPane()
 {
+    httpFtpDownloadedBar->setColors(QColor(0, 91, 136), QColor(0, 91, 136));
+    taskinfo_httpftp_downloaded_horizontalLayout->addWidget(httpFtpDownloadedBar);
     taskinfo_httpftp_savepath_label->installEventFilter(this);
     setColumnWidths(taskinfo_httpftp_connections_tableWidget, {70, 70, 230, 70, 200});
 }
@@ -488,6 +569,9 @@ void MainWindow::createDownloadManager()
 
 void MainWindow::createSpeedGraph()
 {
+    speedGui->init([this] { return manager->engine.speedToolTip(); }, EkSpeedGui::DefaultTopRate, 40, 4);
+    speedGui->setMinimumWidth(150);
+    speedgui_toolbar->addWidget(speedGui);
 }
 
 void MainWindow::setTitle()

@@ -15,9 +15,16 @@
 #include <QTranslator>
 #include <QVector>
 
+class BorderLayout;
 class EkDvuManager;
 class EkIpcServer;
 class EkPolicingThread;
+class EkSliceProgressBar;
+class EkSpeedGui;
+class EkTBb;
+class EkTBit;
+class EkTBm;
+class EkToolbarSearch;
 class EkWebFrameTalker;
 class QCommandLinkButton;
 class QIntValidator;
@@ -66,9 +73,27 @@ public:
 
     EkUtilities::DorvuDocs::EkMainWindowSettings windowSettings;
 
+    EkSpeedGui *speedGui = nullptr;
     QTranslator translator;
     QSplitter *mainSplitter = nullptr;
-    QLayout *borderLayout = nullptr;
+    BorderLayout *borderLayout = nullptr;
+
+    // The side tool box: the tasks dock's container with the "Tasks" and "Resources" boxes, and
+    // the utilities dock's container with the "Utility Tools" box and its items.
+    EkTBm *toolBoxMain = nullptr;
+    EkTBb *tasksBox = nullptr;
+    EkTBb *resourcesBox = nullptr;
+    EkTBb *toolsBox = nullptr;
+    EkTBit *convertMediaItem = nullptr;
+    EkTBit *captureMediaItem = nullptr;
+    EkTBit *downloadWebImagesItem = nullptr;
+    EkTBit *downloadWebVideoItem = nullptr;
+    EkTBit *playMediaItem = nullptr;
+    EkTBit *verifyHashItem = nullptr;
+    QVBoxLayout *tasksBoxLayout = nullptr;
+    QVBoxLayout *resourcesBoxLayout = nullptr;
+    QVBoxLayout *toolsBoxLayout = nullptr;
+    EkTBm *toolBoxTools = nullptr;
 
     QToolButton *newTaskButton = nullptr;
     QMenu *newTaskMenu = nullptr;
@@ -107,6 +132,9 @@ public:
     EkInfoSubmit keywordsSubmit;
     EkInfoSubmit selfIpSubmit;
 
+    EkSliceProgressBar *btDownloadedBar = nullptr;
+    EkSliceProgressBar *btAvailabilityBar = nullptr;
+    EkSliceProgressBar *httpFtpDownloadedBar = nullptr;
     QIntValidator *pageNumberValidator = nullptr;
     EkQuickUrlDownloader sviewDownloader;
 
@@ -125,6 +153,7 @@ public:
     int currentTaskFilterIndex = 0;
     int currentResourceIndex = 0;
     QHash<QString, QProcess *> conversions;
+    EkToolbarSearch *toolbarSearch = nullptr;
     QVector<QCommandLinkButton *> taskFilterButtons;
     QVector<QCommandLinkButton *> resourceButtons;
 

@@ -1,6 +1,13 @@
 #include "dorvutest.h"
 #include "ekipccommand.h"
 #include "ekipcserver.h"
+#include "eksliceprogressbar.h"
+#include "ekspeedgui.h"
+#include "ektbb.h"
+#include "ektbit.h"
+#include "ektbm.h"
+#include "ektbt.h"
+#include "ektoolbarsearch.h"
 #include "ekwebframetalker.h"
 #include "mainwindow.h"
 #include "testutil.h"
@@ -70,6 +77,7 @@ private slots:
     void paneControls();
     void constructionOrder();
     void constructedState();
+    void toolBoxTexts();
     void startGeometry_data();
     void startGeometry();
     void webViewsAreSafe();
@@ -687,6 +695,42 @@ void TestMainWindowForm::constructedState()
     QCOMPARE(w.sviewFallbackPath, w.initDoc.applicationDir + QStringLiteral("/sview.dvur"));
 
     QVERIFY(w.ipcServer && w.ipcServer->isListening());
+
+    // The program's own widgets in their holders.
+    QCOMPARE(w.taskinfo_bt_downloaded_horizontalLayout->itemAt(0)->widget(), w.btDownloadedBar);
+    QCOMPARE(w.taskinfo_bt_availability_horizontalLayout->itemAt(0)->widget(), w.btAvailabilityBar);
+    QCOMPARE(w.taskinfo_httpftp_downloaded_horizontalLayout->itemAt(0)->widget(), w.httpFtpDownloadedBar);
+    QCOMPARE(w.btDownloadedBar->size(), QSize(652, 26));
+    QCOMPARE(w.speedgui_toolbar->widgetForAction(w.speedgui_toolbar->actions().first()), w.speedGui);
+    QCOMPARE(w.speedGui->maxRate(), qint64(5242880));
+    QCOMPARE(w.search_toolbar->widgetForAction(w.search_toolbar->actions().first()), w.toolbarSearch);
+    QVERIFY(!w.toolbarSearch->isEnabled());
+    QCOMPARE(w.toolbarSearch->maximumWidth(), 160);
+    QCOMPARE(w.main_verticalLayout->itemAt(0)->widget(), w.toolBoxMain);
+    QCOMPARE(w.utilities_verticalLayout->itemAt(0)->widget(), w.toolBoxTools);
+    QCOMPARE(w.alltasks_commandLinkButton->parentWidget()->parentWidget(), w.tasksBox);
+    QCOMPARE(w.mylibrary_commandLinkButton->parentWidget()->parentWidget(), w.resourcesBox);
+}
+
+void TestMainWindowForm::toolBoxTexts()
+{
+    MainWindow &w = *m_window;
+    const QList<std::pair<EkTBit *, const char *>> items{
+        {w.tasksBox->titleBar()->item(), "Tasks"},
+        {w.resourcesBox->titleBar()->item(), "Resources"},
+        {w.toolsBox->titleBar()->item(), "Utility Tools"},
+        {w.captureMediaItem, "Capture Audio/Video"},
+        {w.downloadWebImagesItem, "Download Web Images"},
+        {w.downloadWebVideoItem, "Download Video"},
+        {w.playMediaItem, "Play MP4/FLV Video"},
+        {w.verifyHashItem, "Verify File Integrity"},
+        {w.convertMediaItem, "Convert Audio/Video"},
+    };
+    for (const auto &[item, text] : items)
+        QCOMPARE(item->action()->text(), QString::fromLatin1(text));
+    // The utility items sit in the tools box.
+    for (EkTBit *item : {w.captureMediaItem, w.convertMediaItem})
+        QVERIFY(w.toolsBox->isAncestorOf(item));
 }
 
 void TestMainWindowForm::startGeometry_data()
