@@ -60,7 +60,16 @@ QProcess *TestStartup::startFirst(const QString &path, const QStringList &args)
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start(path, args);
     const QString socket = EkSingleInstance(QStringLiteral("dorvu"), path).serverName();
-    if (!TestUtil::waitFor([&] { return QFile::exists(socket); }, 10000))
+    // Ready once the window's reader accepts connections: a socket file alone may be a killed
+    // instance's leftover.
+    const auto accepts = [&] {
+        QLocalSocket probe;
+        probe.connectToServer(socket);
+        const bool connected = probe.waitForConnected(200);
+        probe.abort();
+        return connected;
+    };
+    if (!TestUtil::waitFor(accepts, 20000))
         return nullptr;
     return process;
 }
