@@ -60,6 +60,8 @@ void EkIpcServer::onReadyRead(QLocalSocket *socket)
         const QStringList fields = parts.mid(1);
         emit commandReceived(fields);
         emit linkReceived(fields.first().trimmed());
+    } else if (!parts.isEmpty() && parts.first() != m_key) {
+        emit otherCommandReceived(parts.first(), parts.mid(1));
     }
 }
 

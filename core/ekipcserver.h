@@ -27,6 +27,8 @@ signals:
     // fields: the parts after the key (at least one); first: the trimmed first field.
     void commandReceived(const QStringList &fields);
     void linkReceived(const QString &first);
+    // A command under another key, fields possibly empty ("{show-window}").
+    void otherCommandReceived(const QString &key, const QStringList &fields);
 
 private:
     void onNewConnection();

@@ -6,6 +6,7 @@
 #include "eksingleinstance.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -36,6 +37,9 @@ int main(int argc, char *argv[])
         if (args.linkCounts)
             EkSingleInstance::sendCommand(marker.serverName(),
                                           EkIpcCommand::encode(QStringLiteral("link-url"), {args.link}), 20000);
+        else
+            EkSingleInstance::sendCommand(marker.serverName(),
+                                          EkIpcCommand::encode(QString::fromLatin1(MainWindow::kShowWindowCommand), {}), 20000);
         return 0;
     }
 
@@ -48,11 +52,22 @@ int main(int argc, char *argv[])
 
     if (args.startHidden) {
         window.showMinimized();
-        window.hide();
+        // Without a tray icon a hidden window could never be reached: it stays minimised.
+        if (MainWindow::trayAvailable())
+            window.hide();
     } else {
         window.show();
     }
     if (args.linkCounts)
         window.setStartupLink(args.link);
+    // Test hook: "close" or "quit" the window once the event loop runs.
+    const QString testAction = qEnvironmentVariable("DORVU_TEST_WINDOW_ACTION");
+    if (testAction == QLatin1String("close"))
+        QTimer::singleShot(500, &window, [&window] {
+            window.close();
+            printLink("window", window.isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"));
+        });
+    else if (testAction == QLatin1String("quit"))
+        QTimer::singleShot(500, &window, &MainWindow::quit);
     return app.exec();
 }

@@ -100,6 +100,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     step("setupUi");
     setupUi(this);
+    m_formReady = true;
 
     step("clipboard");
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardDataChangedCallback);
@@ -192,10 +193,11 @@ void MainWindow::loadStoredSettings()
 
 void MainWindow::installLanguage()
 {
-    const QString language = EkUtilities::resolveLanguage(windowSettings.language, QLocale::system().language());
-    (void)translator.load(language, initDoc.applicationDir + QStringLiteral("/langs"));
+    windowSettings.language = EkUtilities::resolveLanguage(windowSettings.language, QLocale::system().language());
+    // A missing file leaves the translator empty: the texts stay English.
+    (void)translator.load(windowSettings.language + QStringLiteral(".dvul"), languagesDir());
     QCoreApplication::installTranslator(&translator);
-    if (language == QLatin1String("arabic"))
+    if (windowSettings.language == QLatin1String("arabic"))
         QApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
@@ -577,6 +579,7 @@ void MainWindow::createSpeedGraph()
 void MainWindow::setTitle()
 {
     setWindowTitle(initDoc.applicationName + QLatin1Char(' ') + initDoc.version);
+    setupTrayIcon(windowTitle());
 }
 
 void MainWindow::startPosters()
@@ -603,7 +606,22 @@ void MainWindow::startIpcServer()
 {
     ipcServer = new EkIpcServer(QStringLiteral("link-url"), this);
     connect(ipcServer, &EkIpcServer::linkReceived, this, [this](const QString &link) { openLink(link, true); });
+    connect(ipcServer, &EkIpcServer::otherCommandReceived, this, [this](const QString &key, const QStringList &) {
+        if (key == QLatin1String(kShowWindowCommand))
+            showFromOtherInstance();
+    });
     (void)ipcServer->listen(ipcServerName());
+}
+
+void MainWindow::showFromOtherInstance()
+{
+    // With a tray icon the user brings the window back from there; without one a second start
+    // is the only way back to a hidden window.
+    if (trayAvailable())
+        return;
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::setStartupLink(const QString &link)

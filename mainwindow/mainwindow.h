@@ -11,9 +11,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QSystemTrayIcon>
 #include <QStringList>
 #include <QTranslator>
 #include <QVector>
+
+#include <functional>
 
 class BorderLayout;
 class EkDvuManager;
@@ -35,7 +38,7 @@ class QNetworkReply;
 class QProcess;
 class QProgressBar;
 class QSplitter;
-class QSystemTrayIcon;
+class QThread;
 class QTableWidgetItem;
 class QToolButton;
 class QTreeWidgetItem;
@@ -61,8 +64,41 @@ public:
     void setStartupLink(const QString &link);
     void openLink(const QString &link, bool fromOtherInstance);
     QString ipcServerName() const;
+    // What a second start without a link sends: the running window shows itself when it could
+    // otherwise not be reached (no tray).
+    static constexpr char kShowWindowCommand[] = "show-window";
+    void showFromOtherInstance();
 
     void retranslateToolBox();
+
+    // Tray icon and its menu.
+    void setupTrayIcon(const QString &toolTip);
+    void rebuildTrayMenu();
+    void populateTrayMenu(QMenu *menu, bool showHideText);
+    void showUpdateNotifyMessage(const QString &text, int balloon);
+    // Shows a hidden window, else minimises it and, when nothing would be lost, hides it.
+    void toggleWindow();
+    // Hiding leaves the window unreachable without a tray icon to bring it back.
+    static bool trayAvailable();
+
+    // Interface language.
+    void setLanguage(int language, bool rightToLeft);
+    // The folder of the compiled translations: "langs" beside the program.
+    QString languagesDir() const;
+
+    // Left panel.
+    void showFavoritesPage();
+    void filterTasksByState(int state);
+    void refreshLibraryTree();
+
+    // Ends the process with code 0; does not return.
+    [[noreturn]] void quit();
+    // Saves the window settings and stops the supervisor, waiting for it at most timeoutMs while
+    // still serving calls it makes into the window thread. True when no supervisor was left running.
+    bool saveStateAndStopWorker(int timeoutMs = 20000);
+    // The supervisor's seam: its thread and the call that posts its save-and-stop command.
+    QThread *workerThread = nullptr;
+    std::function<void()> postWorkerStop;
 
     EkUtilities::DorvuDocs::EkInitDoc initDoc;
     bool libraryLoaded = false;
@@ -345,6 +381,8 @@ public slots:
     void sviewDownloadErrorMessageCallback(const QString &message);
     void keywordsSubmissionFinishedCallback(QNetworkReply *reply);
     void selfipGettingFinishedCallback(QNetworkReply *reply);
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void dorvuQuitCallback();
     void finishGeneratingTorrentCallback(bool success, const QString &torrentPath, int superSeeding);
     void startupLoadLinkCallback();
     void capturemediaLink_clicked();
@@ -353,6 +391,14 @@ public slots:
     void playflvLink_clicked();
     void hashverifierLink_clicked();
     void convertmediaLink_clicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
 
 private:
     void step(const char *name) { m_constructionLog.append(QString::fromLatin1(name)); }
@@ -388,5 +434,11 @@ private:
     void loadDownloadTasks();
     void showOfflinePage(QWebEngineView *view);
 
+    void recordPressed(const QVector<QCommandLinkButton *> &buttons, QCommandLinkButton *button, int *index);
+    void showTaskFilter(QCommandLinkButton *button, int state);
+    void toggleFullScreen();
+
     QStringList m_constructionLog;
+    bool m_formReady = false;
+    bool m_quitting = false;
 };

@@ -4,42 +4,6 @@
 
 // Slots of the window shell: tray, languages, options, navigation, quit and utility actions.
 
-void MainWindow::on_alltasks_commandLinkButton_clicked()
-{
-}
-
-void MainWindow::on_downloading_commandLinkButton_clicked()
-{
-}
-
-void MainWindow::on_completed_commandLinkButton_clicked()
-{
-}
-
-void MainWindow::on_sharingseeding_commandLinkButton_clicked()
-{
-}
-
-void MainWindow::on_search_commandLinkButton_clicked()
-{
-}
-
-void MainWindow::on_favorites_commandLinkButton_clicked()
-{
-}
-
-void MainWindow::on_mylibrary_commandLinkButton_clicked()
-{
-}
-
-void MainWindow::on_unfoldtoolbox_toolButton_clicked()
-{
-}
-
-void MainWindow::on_actionExit_triggered()
-{
-}
-
 void MainWindow::on_actionAbout_Dorvu_triggered()
 {
 }
@@ -52,38 +16,6 @@ void MainWindow::on_actionContacts_triggered()
 {
 }
 
-void MainWindow::on_actionGerman_triggered()
-{
-}
-
-void MainWindow::on_actionEnglish_triggered()
-{
-}
-
-void MainWindow::on_actionSpanish_triggered()
-{
-}
-
-void MainWindow::on_actionFrench_triggered()
-{
-}
-
-void MainWindow::on_actionPortuguese_triggered()
-{
-}
-
-void MainWindow::on_actionChinese_triggered()
-{
-}
-
-void MainWindow::on_actionJapanese_triggered()
-{
-}
-
-void MainWindow::on_actionKorean_triggered()
-{
-}
-
 void MainWindow::on_actionHome_triggered()
 {
 }
@@ -93,10 +25,6 @@ void MainWindow::on_actionCreate_Torrent_triggered()
 }
 
 void MainWindow::on_actionSettings_triggered()
-{
-}
-
-void MainWindow::on_actionFull_Screen_triggered()
 {
 }
 
@@ -156,10 +84,6 @@ void MainWindow::on_actionFAQs_triggered()
 {
 }
 
-void MainWindow::on_actionShow_Dorvu_triggered()
-{
-}
-
 void MainWindow::on_actionBandwidth_Limit_Low_triggered()
 {
 }
@@ -181,10 +105,6 @@ void MainWindow::on_actionSchedule_Task_triggered()
 }
 
 void MainWindow::on_actionSettings_menu_triggered()
-{
-}
-
-void MainWindow::on_actionShow_Dorvu_2_triggered()
 {
 }
 
@@ -224,15 +144,7 @@ void MainWindow::on_actionCheck_Updates_menu_triggered()
 {
 }
 
-void MainWindow::on_actionFull_Screen_menu_triggered()
-{
-}
-
 void MainWindow::on_actionCreate_Torrent_quickmenu_triggered()
-{
-}
-
-void MainWindow::on_actionExit_quickmenu_triggered()
 {
 }
 
@@ -244,19 +156,7 @@ void MainWindow::on_actionReport_Bugs_triggered()
 {
 }
 
-void MainWindow::on_actionRussian_triggered()
-{
-}
-
-void MainWindow::on_actionArabic_triggered()
-{
-}
-
 void MainWindow::on_actionSearch_More_Online_triggered()
-{
-}
-
-void MainWindow::on_actionReset_triggered()
 {
 }
 
@@ -265,50 +165,6 @@ void MainWindow::on_actionWeb_Video_Download_triggered()
 }
 
 void MainWindow::on_actionSearch_Music_triggered()
-{
-}
-
-void MainWindow::on_actionDutch_triggered()
-{
-}
-
-void MainWindow::on_actionItalian_triggered()
-{
-}
-
-void MainWindow::on_actionDanish_triggered()
-{
-}
-
-void MainWindow::on_actionFinnish_triggered()
-{
-}
-
-void MainWindow::on_actionNorwegian_triggered()
-{
-}
-
-void MainWindow::on_actionSwedish_triggered()
-{
-}
-
-void MainWindow::on_actionGreek_triggered()
-{
-}
-
-void MainWindow::on_actionPolish_triggered()
-{
-}
-
-void MainWindow::on_actionTurkish_triggered()
-{
-}
-
-void MainWindow::on_actionThai_triggered()
-{
-}
-
-void MainWindow::on_actionUkrainian_triggered()
 {
 }
 

@@ -313,3 +313,19 @@ void MainWindow::clipboardDataChangedCallback()
 void MainWindow::finishGeneratingTorrentCallback(bool, const QString &, int)
 {
 }
+
+void MainWindow::filterTasksByState(int state)
+{
+    for (int row = 0; row < maindownloads_tableWidget->rowCount(); ++row) {
+        const QTableWidgetItem *item = maindownloads_tableWidget->item(row, 0);
+        const bool match = item && item->data(Qt::UserRole).toInt() == state;
+        if (match && maindownloads_tableWidget->isRowHidden(row))
+            maindownloads_tableWidget->showRow(row);
+        else if (!match && !maindownloads_tableWidget->isRowHidden(row))
+            maindownloads_tableWidget->hideRow(row);
+    }
+}
+
+void MainWindow::refreshLibraryTree()
+{
+}

@@ -2,6 +2,16 @@
 
 #include <QWebEngineSettings>
 
+namespace {
+// Raised and lowered by the pop-up windows pages open.
+int s_popupWindowCount = 0;
+}
+
+int WebView::popupWindowCount()
+{
+    return s_popupWindowCount;
+}
+
 WebView::WebView(QWidget *parent, MainWindow *mainWindow, bool stayOnTop)
     : QWebEngineView(parent), m_mainWindow(mainWindow), m_stayOnTop(stayOnTop)
 {

@@ -19,6 +19,9 @@ public:
 
     static void applySafeSettings(class QWebEngineSettings *settings);
 
+    // Pop-up browser windows that pages opened and that are still open.
+    static int popupWindowCount();
+
 private:
     MainWindow *m_mainWindow;
     bool m_stayOnTop;

@@ -79,17 +79,17 @@ void TestStartup::handOverTable_data()
     const QString existing = TestSandbox::instance()->root() + QStringLiteral("/a file.torrent");
     QFile(existing).open(QIODevice::WriteOnly);
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QByteArray>("bytes"); // empty: nothing handed over
-    QTest::newRow("no argument") << QStringList{} << QByteArray();
-    QTest::newRow("/bg") << QStringList{"/bg"} << QByteArray();
-    QTest::newRow("/BG") << QStringList{"/BG"} << QByteArray();
+    QTest::addColumn<QByteArray>("bytes"); // without a link the window is asked to show itself
+    QTest::newRow("no argument") << QStringList{} << QByteArray("{show-window}");
+    QTest::newRow("/bg") << QStringList{"/bg"} << QByteArray("{show-window}");
+    QTest::newRow("/BG") << QStringList{"/BG"} << QByteArray("{show-window}");
     QTest::newRow("http") << QStringList{"http://127.0.0.1/f.zip"} << QByteArray("{link-url=>[dvu]@http://127.0.0.1/f.zip}");
     QTest::newRow("capitals") << QStringList{"HTTPS://X/Y"} << QByteArray("{link-url=>[dvu]@HTTPS://X/Y}");
     QTest::newRow("magnet") << QStringList{"magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567"}
                             << QByteArray("{link-url=>[dvu]@magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567}");
-    QTest::newRow("/link-url alone") << QStringList{"/link-url"} << QByteArray();
+    QTest::newRow("/link-url alone") << QStringList{"/link-url"} << QByteArray("{show-window}");
     QTest::newRow("/link-url and two") << QStringList{"/link-url", "not a link", "more"} << QByteArray("{link-url=>[dvu]@not a link}");
-    QTest::newRow("three others") << QStringList{"a", "b", "c"} << QByteArray();
+    QTest::newRow("three others") << QStringList{"a", "b", "c"} << QByteArray("{show-window}");
     QTest::newRow("existing file") << QStringList{existing} << ("{link-url=>[dvu]@" + existing.toUtf8() + "}");
     QTest::newRow("utf8 link") << QStringList{QString::fromUtf8("http://x/\xc3\xa9")} << QByteArray("{link-url=>[dvu]@http://x/\xc3\xa9}");
 }

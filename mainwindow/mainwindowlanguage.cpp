@@ -1,0 +1,70 @@
+#include "mainwindow.h"
+
+#include "ekutilities.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLocale>
+
+// The interface language: chosen at start, switched from the language menu.
+
+QString MainWindow::languagesDir() const
+{
+    QDir dir(initDoc.applicationDir);
+    (void)dir.cd(QStringLiteral("langs"));
+    return dir.absolutePath();
+}
+
+void MainWindow::setLanguage(int language, bool rightToLeft)
+{
+    QCoreApplication::removeTranslator(&translator);
+    windowSettings.language = EkUtilities::languageTable().value(language);
+    // A missing file leaves the translator empty: the texts stay English.
+    (void)translator.load(windowSettings.language + QStringLiteral(".dvul"), languagesDir());
+    QCoreApplication::installTranslator(&translator);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    EkUtilities::saveMainWindowSettings(&initDoc, windowSettings);
+}
+
+void MainWindow::on_actionEnglish_triggered()
+{
+    QCoreApplication::removeTranslator(&translator);
+    windowSettings.language = EkUtilities::languageTable().value(QLocale::English);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EkUtilities::saveMainWindowSettings(&initDoc, windowSettings);
+}
+
+void MainWindow::on_actionGerman_triggered() { setLanguage(QLocale::German, false); }
+void MainWindow::on_actionSpanish_triggered() { setLanguage(QLocale::Spanish, false); }
+void MainWindow::on_actionFrench_triggered() { setLanguage(QLocale::French, false); }
+void MainWindow::on_actionPortuguese_triggered() { setLanguage(QLocale::Portuguese, false); }
+void MainWindow::on_actionRussian_triggered() { setLanguage(QLocale::Russian, false); }
+void MainWindow::on_actionArabic_triggered() { setLanguage(QLocale::Arabic, true); }
+void MainWindow::on_actionChinese_triggered() { setLanguage(QLocale::Chinese, false); }
+void MainWindow::on_actionJapanese_triggered() { setLanguage(QLocale::Japanese, false); }
+void MainWindow::on_actionKorean_triggered() { setLanguage(QLocale::Korean, false); }
+void MainWindow::on_actionDutch_triggered() { setLanguage(QLocale::Dutch, false); }
+void MainWindow::on_actionItalian_triggered() { setLanguage(QLocale::Italian, false); }
+void MainWindow::on_actionDanish_triggered() { setLanguage(QLocale::Danish, false); }
+void MainWindow::on_actionFinnish_triggered() { setLanguage(QLocale::Finnish, false); }
+void MainWindow::on_actionNorwegian_triggered() { setLanguage(QLocale::NorwegianBokmal, false); }
+void MainWindow::on_actionSwedish_triggered() { setLanguage(QLocale::Swedish, false); }
+void MainWindow::on_actionGreek_triggered() { setLanguage(QLocale::Greek, false); }
+void MainWindow::on_actionPolish_triggered() { setLanguage(QLocale::Polish, false); }
+void MainWindow::on_actionTurkish_triggered() { setLanguage(QLocale::Turkish, false); }
+void MainWindow::on_actionThai_triggered() { setLanguage(QLocale::Thai, false); }
+void MainWindow::on_actionUkrainian_triggered() { setLanguage(QLocale::Ukrainian, false); }
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The toolkit sends this before the form exists when a translator is installed in the constructor.
+    if (!m_formReady)
+        return;
+    retranslateUi(this);
+    rebuildTrayMenu();
+    retranslateToolBox();
+}

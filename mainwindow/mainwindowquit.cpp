@@ -1,0 +1,132 @@
+#include "mainwindow.h"
+
+#include "ekmainwindowsettings.h"
+#include "webview.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QSplitter>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+// Quit, close, reset and full screen.
+
+bool MainWindow::saveStateAndStopWorker(int timeoutMs)
+{
+    windowSettings.geometry = geometry();
+    const QList<int> sizes = mainSplitter->sizes();
+    windowSettings.splitterSizes.clear();
+    for (int i = 0; i < 2 && i < sizes.size(); ++i)
+        windowSettings.splitterSizes.append(QString::number(sizes.at(i)));
+    if (floatingWindow)
+        windowSettings.floatingWindowPosition = floatingWindow->pos();
+    EkUtilities::saveMainWindowSettings(&initDoc, windowSettings);
+
+    QThread *thread = workerThread;
+    if (!thread || !thread->isRunning() || !postWorkerStop)
+        return true;
+    // The supervisor calls into the window thread (blocking) while it stops; a plain
+    // QThread::wait here would never let those calls run. Serve events until it ends.
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    postWorkerStop();
+    if (!thread->isFinished()) {
+        timer.start(timeoutMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return thread->wait(0);
+}
+
+void MainWindow::quit()
+{
+    // Events served while the supervisor stops may ask for a second quit.
+    if (!m_quitting) {
+        m_quitting = true;
+        hide();
+        if (floatingWindow)
+            floatingWindow->hide();
+        if (trayIcon)
+            trayIcon->setVisible(false);
+        (void)saveStateAndStopWorker();
+        for (QProcess *process : std::as_const(conversions))
+            process->close();
+    }
+    // At once: neither the destructors nor the rest of main run, and the web engine's threads get
+    // no chance to stall the exit. Settings are already written by the QSettings objects above.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    quit();
+}
+
+void MainWindow::on_actionExit_quickmenu_triggered()
+{
+    quit();
+}
+
+void MainWindow::dorvuQuitCallback()
+{
+    quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!windowSettings.minToTray)
+        quit();
+    showMinimized();
+    // Without a tray icon a hidden window could never be brought back: it stays minimised.
+    if (WebView::popupWindowCount() == 0 && trayAvailable())
+        hide();
+    event->ignore();
+}
+
+void MainWindow::on_actionReset_triggered()
+{
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, tr("Reset all settings"),
+                              tr("Are you sure to reset all Dorvu settings?\nPress [Yes] to continue or [No] to cancel."),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+    QSettings(initDoc.organizationName, initDoc.shortName).clear();
+}
+
+void MainWindow::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void MainWindow::on_actionFull_Screen_triggered()
+{
+    toggleFullScreen();
+}
+
+void MainWindow::on_actionFull_Screen_menu_triggered()
+{
+    toggleFullScreen();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && windowState().testFlag(Qt::WindowFullScreen)) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
