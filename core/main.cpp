@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     if (args.startHidden) {
         window.showMinimized();
         // Without a tray icon a hidden window could never be reached: it stays minimised.
-        if (MainWindow::trayAvailable())
+        if (window.trayAvailable())
             window.hide();
     } else {
         window.show();

@@ -79,7 +79,9 @@ public:
     // Shows a hidden window, else minimises it and, when nothing would be lost, hides it.
     void toggleWindow();
     // Hiding leaves the window unreachable without a tray icon to bring it back.
-    static bool trayAvailable();
+    bool trayAvailable() const;
+    // Tests stand in for a desktop with (1) or without (0) a tray; -1 asks the desktop.
+    int trayAvailableOverride = -1;
 
     // Interface language.
     void setLanguage(int language, bool rightToLeft);

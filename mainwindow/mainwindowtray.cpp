@@ -8,8 +8,10 @@
 
 // The tray icon, its menu and the show/hide toggle.
 
-bool MainWindow::trayAvailable()
+bool MainWindow::trayAvailable() const
 {
+    if (trayAvailableOverride >= 0)
+        return trayAvailableOverride == 1;
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
