@@ -1,0 +1,630 @@
+#include "dorvutest.h"
+#include "ekexlineedit.h"
+#include "ektbb.h"
+#include "ektbit.h"
+#include "ektbt.h"
+#include "ektoolbarsearch.h"
+#include "mainwindow.h"
+#include "testutil.h"
+
+#include <QCommandLinkButton>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QSettings store()
+{
+    return QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+}
+
+QStringList actionNames(const QMenu *menu)
+{
+    QStringList names;
+    for (const QAction *action : menu->actions())
+        names << (action->isSeparator() ? QStringLiteral("-") : action->menu() ? action->menu()->title() : action->objectName());
+    return names;
+}
+
+// Answers the next message box with the given button.
+void answerNextMessageBox(QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, [button] {
+        const auto retry = [button] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                    box->button(button)->click();
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(TestUtil::waitFor(retry, 5000));
+    });
+}
+
+} // namespace
+
+// The window shell: tray icon and menu, interface language, left panel, quit, close, reset and
+// full screen.
+class TestShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void trayActivation_data();
+    void trayActivation();
+    void trayMenuEntries();
+    void floatingWindowBackOnTop();
+    void languageSwitch_data();
+    void languageSwitch();
+    void taskFilters();
+    void resourcePages();
+    void searchPageRetries();
+    void docksFoldAndUnfold();
+    void fullScreenAndEscape();
+    void reset_data();
+    void reset();
+    void closeWithMinimiseToTray_data();
+    void closeWithMinimiseToTray();
+    void secondStartShowsWindowWithoutTray();
+    void stopWorkerServesItsCalls();
+    void stopWorkerGivesUp();
+    void quitInChildProcess();
+    void closeInChildProcess_data();
+    void closeInChildProcess();
+
+private:
+    void showNormally();
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestShell::initTestCase()
+{
+    store().setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    m_window = std::make_unique<MainWindow>();
+    // The compiled translations lie beside the program, not beside the test.
+    m_window->initDoc.applicationDir = TestUtil::binDir();
+    QVERIFY(QFileInfo::exists(TestUtil::binDir() + QStringLiteral("/langs/german.dvul")));
+}
+
+void TestShell::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void TestShell::showNormally()
+{
+    m_window->setWindowState(Qt::WindowNoState);
+    m_window->showNormal();
+    QVERIFY(TestUtil::waitFor([&] { return m_window->isVisible(); }, 5000));
+}
+
+void TestShell::trayActivation_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("visibleBefore");
+    QTest::addColumn<bool>("visibleAfter");
+    QTest::addColumn<bool>("minimisedAfter");
+    QTest::addColumn<bool>("menuRebuilt");
+
+    QTest::newRow("click hides a visible window") << int(QSystemTrayIcon::Trigger) << false << true << true << false << true << true;
+    QTest::newRow("click shows a hidden window") << int(QSystemTrayIcon::Trigger) << false << true << false << true << false << true;
+    QTest::newRow("click without tray only minimises") << int(QSystemTrayIcon::Trigger) << false << false << true << true << true << true;
+    QTest::newRow("click while modal") << int(QSystemTrayIcon::Trigger) << true << true << true << true << false << false;
+    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << false << true << true << true << false << true;
+    QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false << true << false << false << false << true;
+    QTest::newRow("double click while modal") << int(QSystemTrayIcon::DoubleClick) << true << true << true << true << false << false;
+    QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << false << true << true << true << false << true;
+    QTest::newRow("unknown while modal") << int(QSystemTrayIcon::Unknown) << true << true << true << true << false << false;
+    QTest::newRow("context") << int(QSystemTrayIcon::Context) << false << true << true << true << false << false;
+}
+
+void TestShell::trayActivation()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, modal);
+    QFETCH(bool, tray);
+    QFETCH(bool, visibleBefore);
+    QFETCH(bool, visibleAfter);
+    QFETCH(bool, minimisedAfter);
+    QFETCH(bool, menuRebuilt);
+
+    if (visibleBefore)
+        showNormally();
+    else
+        m_window->hide();
+    m_window->trayAvailableOverride = tray ? 1 : 0;
+    m_window->modalDialogOpen = modal;
+    QPointer<QMenu> before = m_window->trayMenu;
+
+    m_window->trayIconActivated(QSystemTrayIcon::ActivationReason(reason));
+    QCoreApplication::processEvents();
+
+    m_window->modalDialogOpen = false;
+    m_window->trayAvailableOverride = -1;
+    QCOMPARE(m_window->isVisible(), visibleAfter);
+    QCOMPARE(m_window->isMinimized(), minimisedAfter);
+    QCOMPARE(before.isNull(), menuRebuilt);
+    QVERIFY(m_window->trayMenu);
+    QCOMPARE(m_window->trayIcon->contextMenu(), m_window->trayMenu);
+    if (reason == QSystemTrayIcon::Context)
+        m_window->trayMenu->hide();
+}
+
+void TestShell::trayMenuEntries()
+{
+    MainWindow &w = *m_window;
+    QCOMPARE(w.trayIcon->toolTip(), w.windowTitle());
+    QCOMPARE(w.trayIcon->toolTip(), QStringLiteral("Dorvu 1.3.8"));
+    QVERIFY(w.trayIcon->isVisible());
+    const QStringList expected{"actionShow_Dorvu_2", "-", "actionDownload_Folder_quickmenu", "-", "actionStart_All",
+                               "actionPause_All", "actionStop_All", "-", "BT Download", "actionHttp_Ftp_quickmenu",
+                               "actionWeb_Video_Download", "actionWeb_Image_Download", "actionCreate_Torrent_quickmenu",
+                               "Utility Tools", "-", "actionSchedule_Task", "Bandwidth Limit Mode", "-", "actionHome_menu",
+                               "actionExit_quickmenu"};
+    QCOMPARE(actionNames(w.trayMenu), expected);
+    const QList<QAction *> entries = w.trayMenu->actions();
+    QCOMPARE(actionNames(entries.at(8)->menu()), (QStringList{"actionOpen_Torrent_File_quickmenu", "actionOpen_Torrent_Url_quickmenu",
+                                                              "actionOpen_MagnetUri_InfoHash_quickmenu"}));
+    QCOMPARE(actionNames(entries.at(13)->menu()), (QStringList{"actionCapture_Media", "actionWeb_Video_Download", "actionWeb_Image_Download",
+                                                               "actionPlay_Media", "actionVerify_Hash", "actionConvert_Media"}));
+    QCOMPARE(actionNames(entries.at(16)->menu()), (QStringList{"actionBandwidth_Limit_Low", "actionBandwidth_Limit_Medium",
+                                                               "actionBandwidth_Limit_High", "actionBandwidth_Limit_Auto"}));
+
+    // The floating window's menu names what its first entry will do.
+    showNormally();
+    QMenu floatingMenu;
+    w.populateTrayMenu(&floatingMenu, true);
+    QCOMPARE(floatingMenu.actions().first(), w.actionShow_Dorvu);
+    QCOMPARE(w.actionShow_Dorvu->text(), QStringLiteral("Hide Dorvu"));
+    w.hide();
+    QMenu hiddenMenu;
+    w.populateTrayMenu(&hiddenMenu, true);
+    QCOMPARE(w.actionShow_Dorvu->text(), QStringLiteral("Show Dorvu"));
+    QCOMPARE(w.actionShow_Dorvu_2->text(), QStringLiteral("Show/Hide Dorvu"));
+
+    // The update notice enables the check again and shows its text.
+    w.actionCheck_Updates->setEnabled(false);
+    w.showUpdateNotifyMessage(QStringLiteral("No update"), 0);
+    QVERIFY(w.actionCheck_Updates->isEnabled());
+    QCOMPARE(w.statusbar->currentMessage(), QStringLiteral("No update"));
+}
+
+void TestShell::floatingWindowBackOnTop()
+{
+    QWidget floating;
+    floating.show();
+    m_window->floatingWindow = &floating;
+    showNormally();
+    m_window->trayIconActivated(QSystemTrayIcon::DoubleClick);
+    m_window->floatingWindow = nullptr;
+    QVERIFY(floating.isVisible());
+    QVERIFY(floating.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(floating.windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
+}
+
+void TestShell::languageSwitch_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("exitText");      // the form
+    QTest::addColumn<QString>("tasksTitle");    // the tool box
+    QTest::addColumn<QString>("trayFirst");     // the tray menu's first entry
+    QTest::addColumn<QString>("traySubmenu");   // a tray submenu title
+    QTest::addColumn<QString>("searchHint");    // the search field's hint
+    QTest::addColumn<bool>("rightToLeft");
+
+    QTest::newRow("german") << "actionGerman" << "german" << "Beenden" << "Aufgaben" << "Dorvu anzeigen/ausblenden"
+                            << "BT-Download" << "Suchen..." << false;
+    QTest::newRow("french") << "actionFrench" << "french" << "Quitter" << "Tâches" << "Afficher/masquer Dorvu"
+                            << "Téléchargement BT" << "Rechercher..." << false;
+    QTest::newRow("arabic, no file") << "actionArabic" << "arabic" << "Exit" << "Tasks" << "Show/Hide Dorvu"
+                                     << "BT Download" << "Search..." << true;
+    QTest::newRow("german after arabic") << "actionGerman" << "german" << "Beenden" << "Aufgaben"
+                                         << "Dorvu anzeigen/ausblenden" << "BT-Download" << "Suchen..." << false;
+    QTest::newRow("spanish, no file") << "actionSpanish" << "spanish" << "Exit" << "Tasks" << "Show/Hide Dorvu"
+                                      << "BT Download" << "Search..." << false;
+    QTest::newRow("english") << "actionEnglish" << "english" << "Exit" << "Tasks" << "Show/Hide Dorvu" << "BT Download"
+                             << "Search..." << false;
+}
+
+void TestShell::languageSwitch()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, stored);
+    QFETCH(QString, exitText);
+    QFETCH(QString, tasksTitle);
+    QFETCH(QString, trayFirst);
+    QFETCH(QString, traySubmenu);
+    QFETCH(QString, searchHint);
+    QFETCH(bool, rightToLeft);
+
+    MainWindow &w = *m_window;
+    w.findChild<QAction *>(action)->trigger();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(w.actionExit->text(), exitText);
+    QCOMPARE(w.tasksBox->titleBar()->item()->action()->text(), tasksTitle);
+    QCOMPARE(w.trayMenu->actions().first()->text(), trayFirst);
+    QCOMPARE(w.trayMenu->actions().at(8)->menu()->title(), traySubmenu);
+    QCOMPARE(w.toolbarSearch->lineEdit()->text(), searchHint);
+    QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QCOMPARE(w.windowSettings.language, stored);
+    QCOMPARE(store().value(QStringLiteral("Language")).toString(), stored);
+}
+
+void TestShell::taskFilters()
+{
+    MainWindow &w = *m_window;
+    QTableWidget *table = w.maindownloads_tableWidget;
+    const int states[] = {1, 6, 7, 1, 3};
+    table->setRowCount(0);
+    for (int state : states) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        auto *item = new QTableWidgetItem(QString::number(state));
+        item->setData(Qt::UserRole, state);
+        table->setItem(row, 0, item);
+    }
+    const auto shownRows = [table] {
+        QList<int> rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (!table->isRowHidden(row))
+                rows << row;
+        }
+        return rows;
+    };
+
+    w.top_stackedWidget->setCurrentIndex(w.top_stackedWidget->count() - 1);
+    w.completed_commandLinkButton->click();
+    QCOMPARE(shownRows(), (QList<int>{1}));
+    QCOMPARE(w.top_stackedWidget->currentWidget(), w.maindownloads_stackedPage);
+    QCOMPARE(w.currentTaskFilterIndex, 2);
+    w.downloading_commandLinkButton->click();
+    QCOMPARE(shownRows(), (QList<int>{0, 3}));
+    QCOMPARE(w.currentTaskFilterIndex, 1);
+    w.sharingseeding_commandLinkButton->click();
+    QCOMPARE(shownRows(), (QList<int>{2}));
+    QCOMPARE(w.currentTaskFilterIndex, 3);
+    w.alltasks_commandLinkButton->click();
+    QCOMPARE(shownRows(), (QList<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(w.currentTaskFilterIndex, 0);
+    table->setRowCount(0);
+}
+
+void TestShell::resourcePages()
+{
+    MainWindow &w = *m_window;
+    QStackedWidget *bottom = w.bottom_stackedWidget;
+    bottom->setCurrentWidget(w.loading_stackedPage);
+    w.searchPageInstalled = false;
+    // Nothing before a search page is installed.
+    for (QCommandLinkButton *button : w.resourceButtons) {
+        button->click();
+        QCOMPARE(bottom->currentWidget(), w.loading_stackedPage);
+    }
+
+    w.searchPageInstalled = true;
+    w.searchPageFresh = true;
+    w.favoritesLoaded = true;
+    const QString url = w.favoritesView->url().toString();
+    w.favorites_commandLinkButton->click();
+    QCOMPARE(bottom->currentWidget(), w.favorites_stackedPage);
+    QCOMPARE(w.currentResourceIndex, 1);
+    QCOMPARE(w.favoritesView->url().toString(), url);
+    w.search_commandLinkButton->click();
+    QCOMPARE(bottom->currentWidget(), w.search_stackedPage);
+    QCOMPARE(w.currentResourceIndex, 0);
+    QVERIFY(!w.libraryLoaded);
+    w.mylibrary_commandLinkButton->click();
+    QCOMPARE(bottom->currentWidget(), w.mylibrary_stackedPage);
+    QCOMPARE(w.currentResourceIndex, 2);
+    QVERIFY(w.libraryLoaded);
+
+    // The favourites page comes up by itself in English only.
+    w.windowSettings.language = QStringLiteral("german");
+    w.showFavoritesPage();
+    QCOMPARE(bottom->currentWidget(), w.mylibrary_stackedPage);
+    w.windowSettings.language = QStringLiteral("english");
+    w.showFavoritesPage();
+    QCOMPARE(bottom->currentWidget(), w.favorites_stackedPage);
+    QVERIFY(w.favorites_commandLinkButton->isChecked());
+    QCOMPARE(w.currentResourceIndex, 1);
+
+    // A favourites page that never loaded is asked for again.
+    w.favoritesLoaded = false;
+    w.favorites_commandLinkButton->click();
+    QVERIFY(w.statusProgressBar->isVisibleTo(w.statusbar));
+}
+
+void TestShell::searchPageRetries()
+{
+    MainWindow &w = *m_window;
+    w.searchPageFresh = false;
+    w.sviewAttempts = 0;
+    for (int press = 1; press <= 17; ++press) {
+        w.searchPageInstalled = true; // what the download's callbacks do when the older page is registered again
+        w.search_commandLinkButton->click();
+        QCOMPARE(w.bottom_stackedWidget->currentWidget(), w.loading_stackedPage);
+        QVERIFY(!w.searchPageInstalled);
+    }
+    w.searchPageInstalled = true;
+    w.search_commandLinkButton->click();
+    QCOMPARE(w.bottom_stackedWidget->currentWidget(), w.search_stackedPage);
+    QVERIFY(w.searchPageInstalled);
+    QCOMPARE(w.sviewAttempts, 18);
+}
+
+void TestShell::docksFoldAndUnfold()
+{
+    MainWindow &w = *m_window;
+    showNormally();
+    const struct {
+        QLabel *label;
+        int folded;
+        QDockWidget *raised;
+    } cases[] = {{w.foldtoolbox_tasksbutton_label, 0, w.main_dockWidget},
+                 {w.foldtoolbox_utilitiesbutton_label, 1, w.utilities_dockWidget}};
+    for (const auto &c : cases) {
+        QTest::mousePress(c.label, Qt::LeftButton);
+        QVERIFY(!w.main_dockWidget->isVisible());
+        QVERIFY(!w.utilities_dockWidget->isVisible());
+        QCOMPARE(w.unfoldtoolbox_toolButton->maximumWidth(), 8);
+        QCOMPARE(w.foldedDock, c.folded);
+        w.unfoldtoolbox_toolButton->click();
+        QCOMPARE(w.unfoldtoolbox_toolButton->maximumWidth(), 0);
+        QVERIFY(w.main_dockWidget->isVisibleTo(&w));
+        QVERIFY(w.utilities_dockWidget->isVisibleTo(&w));
+        QVERIFY(TestUtil::waitFor([&] { return !c.raised->visibleRegion().isEmpty(); }, 3000));
+    }
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.foldtoolbox_tasksbutton_label, &enter);
+    QCOMPARE(w.foldtoolbox_tasksbutton_label->pixmap().toImage(), QPixmap(":/icons/foldover.png").toImage());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.foldtoolbox_tasksbutton_label, &leave);
+    QCOMPARE(w.foldtoolbox_tasksbutton_label->pixmap().toImage(), QPixmap(":/icons/fold.png").toImage());
+}
+
+void TestShell::fullScreenAndEscape()
+{
+    MainWindow &w = *m_window;
+    showNormally();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QCOMPARE(w.windowState(), Qt::WindowNoState);
+    w.actionFull_Screen_menu->trigger();
+    QVERIFY(w.windowState().testFlag(Qt::WindowFullScreen));
+    w.actionFull_Screen_menu->trigger();
+    QCOMPARE(w.windowState(), Qt::WindowNoState);
+    w.setWindowState(Qt::WindowMaximized);
+    w.actionFull_Screen->trigger();
+    QCOMPARE(w.windowState(), Qt::WindowMaximized | Qt::WindowFullScreen);
+    QTest::keyClick(&w, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(w.windowState().testFlag(Qt::WindowFullScreen));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QCOMPARE(w.windowState(), Qt::WindowMaximized);
+    w.setWindowState(Qt::WindowNoState);
+}
+
+void TestShell::reset_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void TestShell::reset()
+{
+    QFETCH(bool, yes);
+    {
+        QSettings s = store();
+        s.setValue(QStringLiteral("Config/General/MinToTrayFlag"), 1);
+        s.setValue(QStringLiteral("MyLibrary/Music/a"), QStringLiteral("/a.mp3"));
+        s.setValue(QStringLiteral("Language"), QStringLiteral("german"));
+    }
+    const QStringList before = store().allKeys();
+    answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
+    m_window->actionReset->trigger();
+    QCOMPARE(store().allKeys(), yes ? QStringList() : before);
+    store().setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+}
+
+void TestShell::closeWithMinimiseToTray_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("visibleAfter");
+    QTest::newRow("tray") << true << false;
+    QTest::newRow("no tray") << false << true;
+}
+
+void TestShell::closeWithMinimiseToTray()
+{
+    QFETCH(bool, tray);
+    QFETCH(bool, visibleAfter);
+    MainWindow &w = *m_window;
+    showNormally();
+    w.windowSettings.minToTray = true;
+    w.trayAvailableOverride = tray ? 1 : 0;
+    QVERIFY(!w.close());
+    w.trayAvailableOverride = -1;
+    QCOMPARE(w.isVisible(), visibleAfter);
+    QVERIFY(w.isMinimized());
+}
+
+void TestShell::secondStartShowsWindowWithoutTray()
+{
+    MainWindow &w = *m_window;
+    w.hide();
+    w.trayAvailableOverride = 0;
+    QLocalSocket socket;
+    socket.connectToServer(w.ipcServerName());
+    QVERIFY(socket.waitForConnected(3000));
+    socket.write("{show-window}");
+    socket.flush();
+    const bool shown = TestUtil::waitFor([&] { return w.isVisible(); }, 5000);
+    w.trayAvailableOverride = -1;
+    QVERIFY(shown);
+    QVERIFY(!w.isMinimized());
+}
+
+namespace {
+
+// Stands in for the supervisor: on its stop command it calls into the window thread and waits for
+// the answer before it ends, as the real one does while it saves resume data.
+class BlockingWorker : public QThread
+{
+public:
+    QObject *windowSide = nullptr;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> neverStop{false};
+    int answered = 0;
+
+protected:
+    void run() override
+    {
+        while (!stop)
+            msleep(5);
+        if (neverStop) {
+            while (neverStop)
+                msleep(5);
+            return;
+        }
+        QMetaObject::invokeMethod(windowSide, [this] { ++answered; }, Qt::BlockingQueuedConnection);
+    }
+};
+
+} // namespace
+
+void TestShell::stopWorkerServesItsCalls()
+{
+    MainWindow &w = *m_window;
+    showNormally();
+    w.setGeometry(100, 90, 900, 700);
+    QCoreApplication::processEvents();
+    BlockingWorker worker;
+    worker.windowSide = &w;
+    worker.start();
+    w.workerThread = &worker;
+    w.postWorkerStop = [&worker] { worker.stop = true; };
+    QElapsedTimer timer;
+    timer.start();
+    const bool stopped = w.saveStateAndStopWorker(20000);
+    w.workerThread = nullptr;
+    w.postWorkerStop = nullptr;
+    QVERIFY(stopped);
+    QVERIFY(timer.elapsed() < 10000);
+    QCOMPARE(worker.answered, 1);
+    QVERIFY(worker.isFinished());
+    QSettings s = store();
+    QCOMPARE(s.value(QStringLiteral("UI/MainWindowGeometry")).toRect(), w.geometry());
+    const QList<int> sizes = w.mainSplitter->sizes();
+    QCOMPARE(s.value(QStringLiteral("UI/MainSplitterSizes")).toStringList(),
+             (QStringList{QString::number(sizes.at(0)), QString::number(sizes.at(1))}));
+}
+
+void TestShell::stopWorkerGivesUp()
+{
+    MainWindow &w = *m_window;
+    BlockingWorker worker;
+    worker.windowSide = &w;
+    worker.neverStop = true;
+    worker.start();
+    w.workerThread = &worker;
+    w.postWorkerStop = [&worker] { worker.stop = true; };
+    QElapsedTimer timer;
+    timer.start();
+    const bool stopped = w.saveStateAndStopWorker(300);
+    w.workerThread = nullptr;
+    w.postWorkerStop = nullptr;
+    QVERIFY(!stopped);
+    QVERIFY(timer.elapsed() >= 250);
+    worker.neverStop = false;
+    QVERIFY(worker.wait(5000));
+
+    // No supervisor: nothing to wait for.
+    QVERIFY(w.saveStateAndStopWorker(20000));
+}
+
+namespace {
+
+QProcess *startProgram(const QString &action, QProcess &process)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), action);
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(TestUtil::binDir() + QStringLiteral("/dorvu"));
+    return &process;
+}
+
+} // namespace
+
+void TestShell::quitInChildProcess()
+{
+    // The window of this process holds the single-instance marker of the test, not of the program.
+    store().remove(QStringLiteral("UI"));
+    QProcess child;
+    startProgram(QStringLiteral("quit"), child);
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QSettings s = store();
+    QVERIFY(s.value(QStringLiteral("UI/MainWindowGeometry")).toRect().isValid());
+    QCOMPARE(s.value(QStringLiteral("UI/MainSplitterSizes")).toStringList().size(), 2);
+    QVERIFY(s.contains(QStringLiteral("Language")));
+}
+
+void TestShell::closeInChildProcess_data()
+{
+    QTest::addColumn<int>("minToTray");
+    QTest::addColumn<bool>("keepsRunning");
+    QTest::newRow("minimise to tray") << 1 << true;
+    QTest::newRow("close quits") << 0 << false;
+}
+
+void TestShell::closeInChildProcess()
+{
+    QFETCH(int, minToTray);
+    QFETCH(bool, keepsRunning);
+    store().setValue(QStringLiteral("Config/General/MinToTrayFlag"), minToTray);
+    store().remove(QStringLiteral("UI"));
+    QProcess child;
+    startProgram(QStringLiteral("close"), child);
+    QVERIFY(child.waitForStarted());
+    if (keepsRunning) {
+        QVERIFY(TestUtil::waitFor([&] {
+            return child.state() != QProcess::Running || child.readAllStandardOutput().contains("window: ");
+        }, 60000));
+        QCOMPARE(child.state(), QProcess::Running);
+        QTest::qWait(500);
+        QCOMPARE(child.state(), QProcess::Running);
+        child.kill();
+        child.waitForFinished(5000);
+    } else {
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(store().value(QStringLiteral("UI/MainWindowGeometry")).toRect().isValid());
+    }
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestShell)
+#include "tst_shell.moc"
