@@ -617,7 +617,7 @@ void MainWindow::showFromOtherInstance()
 {
     // With a tray icon the user brings the window back from there; without one a second start
     // is the only way back to a hidden window.
-    if (trayAvailable())
+    if (trayAvailable() || m_quitting)
         return;
     showNormal();
     raise();
@@ -637,6 +637,8 @@ void MainWindow::startupLoadLinkCallback()
 
 void MainWindow::openLink(const QString &link, bool fromOtherInstance)
 {
+    if (m_quitting)
+        return;
     if (fromOtherInstance && link.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive)) {
         showNormal();
         raise();

@@ -93,8 +93,9 @@ public:
     void filterTasksByState(int state);
     void refreshLibraryTree();
 
-    // Ends the process with code 0; does not return.
-    [[noreturn]] void quit();
+    // Ends the process with code 0. Returns only when a quit is already under way (events are
+    // served while the supervisor stops), which then ends the process itself.
+    void quit();
     // Saves the window settings and stops the supervisor, waiting for it at most timeoutMs while
     // still serving calls it makes into the window thread. True when no supervisor was left running.
     bool saveStateAndStopWorker(int timeoutMs = 20000);

@@ -50,18 +50,17 @@ bool MainWindow::saveStateAndStopWorker(int timeoutMs)
 
 void MainWindow::quit()
 {
-    // Events served while the supervisor stops may ask for a second quit.
-    if (!m_quitting) {
-        m_quitting = true;
-        hide();
-        if (floatingWindow)
-            floatingWindow->hide();
-        if (trayIcon)
-            trayIcon->setVisible(false);
-        (void)saveStateAndStopWorker();
-        for (QProcess *process : std::as_const(conversions))
-            process->close();
-    }
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    hide();
+    if (floatingWindow)
+        floatingWindow->hide();
+    if (trayIcon)
+        trayIcon->setVisible(false);
+    (void)saveStateAndStopWorker();
+    for (QProcess *process : std::as_const(conversions))
+        process->close();
     // At once: neither the destructors nor the rest of main run, and the web engine's threads get
     // no chance to stall the exit. Settings are already written by the QSettings objects above.
     std::fflush(nullptr);
@@ -85,13 +84,15 @@ void MainWindow::dorvuQuitCallback()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!windowSettings.minToTray)
+    event->ignore();
+    if (!windowSettings.minToTray) {
         quit();
+        return;
+    }
     showMinimized();
     // Without a tray icon a hidden window could never be brought back: it stays minimised.
     if (WebView::popupWindowCount() == 0 && trayAvailable())
         hide();
-    event->ignore();
 }
 
 void MainWindow::on_actionReset_triggered()

@@ -80,7 +80,7 @@ void MainWindow::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
     if (reason == QSystemTrayIcon::Context) {
         if (modalDialogOpen)
             trayMenu->hide();
-        else
+        else if (!trayMenu->isVisible()) // some desktops have shown it already
             trayMenu->popup(QCursor::pos());
         return;
     }

@@ -83,6 +83,9 @@ private slots:
     void secondStartShowsWindowWithoutTray();
     void stopWorkerServesItsCalls();
     void stopWorkerGivesUp();
+    // Builds a second window, which takes the socket over: keep after the socket tests.
+    void startLanguage_data();
+    void startLanguage();
     void quitInChildProcess();
     void closeInChildProcess_data();
     void closeInChildProcess();
@@ -267,6 +270,31 @@ void TestShell::languageSwitch()
     QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QCOMPARE(w.windowSettings.language, stored);
     QCOMPARE(store().value(QStringLiteral("Language")).toString(), stored);
+}
+
+void TestShell::startLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("arabic") << "arabic" << true;
+    QTest::newRow("name outside the table") << "klingon" << false;
+}
+
+void TestShell::startLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, rightToLeft);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    store().setValue(QStringLiteral("Language"), stored);
+    {
+        MainWindow second;
+        QCOMPARE(second.windowSettings.language, stored);
+        QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        // No file for either: the texts stay English.
+        QCOMPARE(second.actionExit->text(), QStringLiteral("Exit"));
+    }
+    m_window->actionEnglish->trigger();
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void TestShell::taskFilters()
