@@ -1,4 +1,5 @@
 #include "ekipccommand.h"
+#include "ekspeedguifloating.h"
 #include "ekstartupargs.h"
 #include "mainwindow.h"
 
@@ -58,6 +59,16 @@ int main(int argc, char *argv[])
     } else {
         window.show();
     }
+
+    EkSpeedGuiFloating floating;
+    floating.init(&window, window.windowSettings.speedPanelTopRate, 42, 4);
+    QPixmap splash(QStringLiteral(":/icons/floating_splash.png"));
+    floating.setSplashPixmap(splash);
+    floating.move(window.windowSettings.floatingWindowPosition);
+    floating.setVisible(window.windowSettings.showFloatingWindow);
+    window.setShowDropWindowChecked(window.windowSettings.showFloatingWindow);
+    window.floatingWindow = &floating;
+
     if (args.linkCounts)
         window.setStartupLink(args.link);
     // Test hook: "close" or "quit" the window once the event loop runs.

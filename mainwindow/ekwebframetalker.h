@@ -33,6 +33,13 @@ public:
     bool isAttached() const;
     static bool isTrustedUrl(const QUrl &url, const QString &homeUrl);
 
+    // Asks the search page to run its own web video download.
+    void DownloadWebVideoFromUrl() { emit downloadWebVideoFromUrlRequested(); }
+
+signals:
+    // The search page's script listens to this through the channel.
+    void downloadWebVideoFromUrlRequested();
+
 private:
     void updateChannel(const QUrl &url);
 

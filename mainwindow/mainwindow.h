@@ -103,6 +103,26 @@ public:
     QThread *workerThread = nullptr;
     std::function<void()> postWorkerStop;
 
+    // Options: the settings-dialog groups that were saved decide what applyOptions takes over.
+    struct SavedOptionGroups {
+        bool general = false;
+        bool proxy = false;
+        bool security = false;
+        bool network = false;
+    };
+    void applyOptions(const SavedOptionGroups &saved);
+    void setShowDropWindowChecked(bool checked);
+    // Asks the supervisor for an update check at its next poll (mode 1); set with the supervisor.
+    std::function<void(int mode)> requestUpdateCheck;
+    // The supervisor's update notice ends a check: every entry that starts one works again.
+    void updateCheckFinished();
+    // Links and files dropped on the floating window, handled like the window's own drop.
+    void handleDroppedData(const QMimeData *mimeData);
+    // One completion notice: the pop-up is created on the first and reused afterwards.
+    void showCompletionNotice(const QString &filePath, const QString &taskId, const QString &message);
+    // The text between the first two "@[dvu]@" markers names the own address; empty when not.
+    static QString parseSelfIpReply(const QString &reply);
+
     EkUtilities::DorvuDocs::EkInitDoc initDoc;
     bool libraryLoaded = false;
     EkDvuManager *manager = nullptr;

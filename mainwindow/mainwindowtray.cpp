@@ -128,7 +128,7 @@ void MainWindow::on_actionShow_Dorvu_2_triggered()
 
 void MainWindow::showUpdateNotifyMessage(const QString &text, int balloon)
 {
-    actionCheck_Updates->setEnabled(true);
+    updateCheckFinished();
     statusbar->showMessage(text, 8000);
     if (balloon == 1 && trayIcon)
         trayIcon->showMessage(tr("Update Notification"), text, QSystemTrayIcon::Information, 10000);

@@ -9,9 +9,7 @@
 #include <QStylePainter>
 #include <QToolTip>
 
-namespace {
-
-void drawCurve(QPainter &painter, const QList<qint64> &rates, int w, int h, int step, qint64 topRate,
+void EkSpeedGui::drawCurve(QPainter &painter, const QList<qint64> &rates, int w, int h, int step, qint64 topRate,
                const QColor &fill)
 {
     const qsizetype n = rates.size();
@@ -43,8 +41,6 @@ void drawCurve(QPainter &painter, const QList<qint64> &rates, int w, int h, int 
     painter.drawPath(path);
     painter.fillPath(path, fill);
 }
-
-} // namespace
 
 EkSpeedGui::EkSpeedGui(QWidget *parent)
     : QWidget(parent)

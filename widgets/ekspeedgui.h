@@ -9,6 +9,8 @@
 
 // Recent total download and upload rates as two filled curves, newest sample at the right edge,
 // with the engine's rate summary as tool tip.
+class QPainter;
+
 class EkSpeedGui : public QWidget
 {
     Q_OBJECT
@@ -33,6 +35,10 @@ public:
     const QList<qint64> &uploadRates() const { return m_uploadRates; }
 
     static constexpr qint64 DefaultTopRate = 5 * 1048576;
+
+    // One filled rate curve, newest sample at the right edge w; also draws the floating window.
+    static void drawCurve(QPainter &painter, const QList<qint64> &rates, int w, int h, int step, qint64 topRate,
+                          const QColor &fill);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

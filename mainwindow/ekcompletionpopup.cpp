@@ -1,0 +1,293 @@
+#include "ekcompletionpopup.h"
+
+#include "ekdesktoputilities.h"
+#include "ektextdisplaypanel.h"
+#include "ekutilities.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+EkCompletionPopup::EkCompletionPopup(QWidget *parent, MainWindow *window)
+    : QSplashScreen(QPixmap())
+    , mainWindow(window)
+{
+    // Qt 6 splash screens take no parent in the constructor.
+    if (parent)
+        setParent(parent, windowFlags());
+    setObjectName(QStringLiteral("EkCompletionPopupClass"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/mime_file.png")));
+    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(5, 0, 5, 0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(0);
+    top->setContentsMargins(-1, 1, 5, 8);
+    top->addStretch();
+    close_label = new QLabel(this);
+    close_label->setObjectName(QStringLiteral("close_label"));
+    close_label->setPixmap(QPixmap(QStringLiteral(":/icons/close_btn.png")));
+    close_label->setAlignment(Qt::AlignCenter);
+    top->addWidget(close_label);
+    outer->addLayout(top);
+
+    auto *panelWidget = new QWidget(this);
+    panelWidget->setObjectName(QStringLiteral("textdisplaypanel_widget"));
+    auto *panelLayout = new QHBoxLayout(panelWidget);
+    panelLayout->setSpacing(8);
+    panelLayout->setContentsMargins(5, 2, 2, 0);
+    fileicon_label = new QLabel(panelWidget);
+    fileicon_label->setObjectName(QStringLiteral("fileicon_label"));
+    fileicon_label->setCursor(Qt::ArrowCursor);
+    panelLayout->addWidget(fileicon_label);
+    outer->addWidget(panelWidget);
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(line);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(6);
+    bottom->setContentsMargins(-1, 5, 10, 5);
+    bottom->addSpacerItem(new QSpacerItem(40, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    warningicon_label = new QLabel(this);
+    warningicon_label->setObjectName(QStringLiteral("warningicon_label"));
+    warningicon_label->setPixmap(QPixmap(QStringLiteral(":/icons/warning.png")));
+    warningicon_label->setAlignment(Qt::AlignCenter);
+    warningicon_label->setCursor(Qt::WhatsThisCursor);
+    bottom->addWidget(warningicon_label);
+    bottom->addSpacerItem(new QSpacerItem(20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    folder_label = new QLabel(this);
+    folder_label->setObjectName(QStringLiteral("folder_label"));
+    QPalette folderPalette = folder_label->palette();
+    folderPalette.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 85, 255));
+    folderPalette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 85, 255));
+    folderPalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(106, 104, 100));
+    folder_label->setPalette(folderPalette);
+    QFont underlined = folder_label->font();
+    underlined.setUnderline(true);
+    folder_label->setFont(underlined);
+    folder_label->setCursor(Qt::PointingHandCursor);
+    bottom->addWidget(folder_label);
+    bottom->addSpacerItem(new QSpacerItem(50, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    ok_pushButton = new QPushButton(this);
+    ok_pushButton->setObjectName(QStringLiteral("ok_pushButton"));
+    ok_pushButton->setMaximumSize(16777215, 20);
+    QPalette okPalette = ok_pushButton->palette();
+    okPalette.setColor(QPalette::Active, QPalette::ButtonText, QColor(33, 71, 86));
+    okPalette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(33, 71, 86));
+    okPalette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(106, 104, 100));
+    ok_pushButton->setPalette(okPalette);
+    ok_pushButton->setCursor(Qt::PointingHandCursor);
+    ok_pushButton->setDefault(true);
+    bottom->addWidget(ok_pushButton);
+    outer->addLayout(bottom);
+    outer->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    retranslate();
+    connect(ok_pushButton, &QPushButton::clicked, this, &EkCompletionPopup::on_ok_pushButton_clicked);
+
+    QPixmap background(QStringLiteral(":/icons/infodlg.png"));
+    background.setMask(background.createHeuristicMask(true));
+    setPixmap(background);
+    setMask(background.mask());
+
+    textPanel = new EkTextDisplayPanel(panelWidget, Qt::PointingHandCursor);
+    connect(textPanel, &EkTextDisplayPanel::mousePressed, this, &EkCompletionPopup::textDisplayPanelMousePressedCallback);
+    textPanel->installEventFilter(this);
+    panelLayout->addWidget(textPanel);
+
+    folder_label->installEventFilter(this);
+    warningicon_label->installEventFilter(this);
+    close_label->installEventFilter(this);
+    connect(&fadeTimer, &QTimer::timeout, this, &EkCompletionPopup::fadingCallback);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+EkCompletionPopup::~EkCompletionPopup() = default;
+
+void EkCompletionPopup::retranslate()
+{
+    folder_label->setText(tr("Open Folder"));
+    ok_pushButton->setText(tr("OK"));
+}
+
+bool EkCompletionPopup::isRunnable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (info.isExecutable())
+        return true;
+    // Launchers and programs that the desktop's handler starts although they carry no mode bit.
+    static const QStringList runners = {QStringLiteral("desktop"), QStringLiteral("exe"), QStringLiteral("msi"),
+                                        QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("com"),
+                                        QStringLiteral("jar"), QStringLiteral("appimage")};
+    return runners.contains(info.suffix().toLower());
+}
+
+void EkCompletionPopup::setInfo(const QString &path, EkUtilities::DorvuDocs::EkInitDoc *doc, const QString &id,
+                                const QString &message)
+{
+    filePath = path;
+    initDoc = doc;
+    taskId = id;
+    textPanel->setPlainText(message);
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        fileicon_label->setPixmap(EkUtilities::fileTypeIcon(QString(), 1));
+        warningicon_label->setVisible(false);
+    } else {
+        fileicon_label->setPixmap(EkUtilities::fileTypeIcon(info.suffix(), 0));
+        warningicon_label->setVisible(isRunnable(path));
+    }
+}
+
+void EkCompletionPopup::popUp()
+{
+    if (fading)
+        return;
+    if (screenWidth == 0) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        screenWidth = screen.width();
+        screenHeight = screen.height();
+    }
+    move(screenWidth - 290, screenHeight - 170);
+    setWindowOpacity(0.0);
+    show();
+    opacity = 0.0;
+    fading = true;
+    fadeTimer.start(100);
+}
+
+void EkCompletionPopup::fadingCallback()
+{
+    if (!fading)
+        return;
+    opacity += 0.1;
+    if (opacity < 1.0) {
+        setWindowOpacity(opacity);
+    } else {
+        setWindowOpacity(1.0);
+        fadeTimer.stop();
+        fading = false;
+    }
+}
+
+void EkCompletionPopup::on_ok_pushButton_clicked()
+{
+    hide();
+}
+
+void EkCompletionPopup::openTaskFolder()
+{
+    QDir parent(filePath);
+    QString folder = parent.cdUp() ? parent.absolutePath() : QFileInfo(filePath).absoluteFilePath();
+    QString torrentName;
+    if (initDoc) {
+        const QSettings settings(initDoc->organizationName, initDoc->shortName);
+        torrentName = settings.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/TorrentName"))
+                          .toString();
+    }
+    EkUtilities::openLocalPath(folder + QLatin1Char('/') + torrentName);
+}
+
+void EkCompletionPopup::textDisplayPanelMousePressedCallback()
+{
+    const QFileInfo info(filePath);
+    if (!info.exists()) {
+        openTaskFolder();
+        return;
+    }
+    // A program is never started from a notice: its folder is shown instead.
+    if ((info.isFile() && info.suffix().isEmpty()) || isRunnable(filePath)) {
+        EkUtilities::openLocalPath(info.absolutePath());
+        return;
+    }
+    if (initDoc && EkUtilities::isPlayerVideoSuffix(info.suffix())) {
+        QProcess::startDetached(EkUtilities::siblingProgramPath(initDoc, EkUtilities::MediaPlayerProgram),
+                                {QStringLiteral("/file"), filePath, QStringLiteral("1"), QString()},
+                                initDoc->applicationDir);
+        return;
+    }
+    EkUtilities::openLocalPath(filePath);
+}
+
+bool EkCompletionPopup::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == textPanel && (type == QEvent::Enter || type == QEvent::Leave)) {
+        QFont font = textPanel->font();
+        font.setUnderline(type == QEvent::Enter);
+        textPanel->setFont(font);
+        return true;
+    }
+    if (watched == folder_label && type == QEvent::MouseButtonPress) {
+        const QFileInfo info(filePath);
+        if (info.isDir())
+            EkUtilities::openLocalPath(filePath);
+        else if (info.exists())
+            EkUtilities::openLocalPath(info.absolutePath());
+        else
+            openTaskFolder();
+        return true;
+    }
+    if (watched == warningicon_label && type == QEvent::Enter) {
+        QToolTip::showText(QCursor::pos(), tr("This is an executable file.\nPlease scan it before opening."));
+        return true;
+    }
+    if (watched == close_label) {
+        if (type == QEvent::MouseButtonPress) {
+            hide();
+            return true;
+        }
+        if (type == QEvent::Enter || type == QEvent::Leave) {
+            close_label->setPixmap(QPixmap(type == QEvent::Enter ? QStringLiteral(":/icons/closeover_btn.png")
+                                                                 : QStringLiteral(":/icons/close_btn.png")));
+            return true;
+        }
+    }
+    return QSplashScreen::eventFilter(watched, event);
+}
+
+void EkCompletionPopup::mousePressEvent(QMouseEvent *event)
+{
+    pressPos = event->position().toPoint();
+}
+
+void EkCompletionPopup::mouseReleaseEvent(QMouseEvent *)
+{
+}
+
+void EkCompletionPopup::mouseMoveEvent(QMouseEvent *event)
+{
+    move(event->globalPosition().toPoint() - pressPos);
+}
+
+void EkCompletionPopup::closeEvent(QCloseEvent *event)
+{
+    hide();
+    event->ignore();
+}
+
+void EkCompletionPopup::changeEvent(QEvent *event)
+{
+    QSplashScreen::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}

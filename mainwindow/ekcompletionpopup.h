@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ekinitdoc.h"
+
+#include <QSplashScreen>
+#include <QString>
+#include <QTimer>
+
+class EkTextDisplayPanel;
+class MainWindow;
+class QLabel;
+class QPushButton;
+
+// The notice that fades in at the lower right corner when a download or conversion has finished.
+// It is only ever hidden, never closed, and reused for every later notice.
+class EkCompletionPopup : public QSplashScreen
+{
+    Q_OBJECT
+
+public:
+    EkCompletionPopup(QWidget *parent, MainWindow *mainWindow);
+    ~EkCompletionPopup() override;
+
+    void setInfo(const QString &filePath, EkUtilities::DorvuDocs::EkInitDoc *initDoc, const QString &taskId,
+                 const QString &message);
+    void popUp();
+
+    bool isFading() const { return fading; }
+    QLabel *warningLabel() const { return warningicon_label; }
+    QLabel *folderLabel() const { return folder_label; }
+    QLabel *closeLabel() const { return close_label; }
+    EkTextDisplayPanel *messagePanel() const { return textPanel; }
+
+    // Files that the desktop's handler would run instead of showing.
+    static bool isRunnable(const QString &filePath);
+
+public slots:
+    void on_ok_pushButton_clicked();
+    void textDisplayPanelMousePressedCallback();
+    void fadingCallback();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+    void openTaskFolder();
+
+    QLabel *close_label = nullptr;
+    QLabel *fileicon_label = nullptr;
+    QLabel *warningicon_label = nullptr;
+    QLabel *folder_label = nullptr;
+    QPushButton *ok_pushButton = nullptr;
+
+    MainWindow *mainWindow;
+    QString filePath;
+    EkUtilities::DorvuDocs::EkInitDoc *initDoc = nullptr;
+    QString taskId;
+    QPoint pressPos;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool fading = false;
+    double opacity = 0.0;
+    EkTextDisplayPanel *textPanel = nullptr;
+    QTimer fadeTimer;
+};

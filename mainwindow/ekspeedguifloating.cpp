@@ -1,0 +1,188 @@
+#include "ekspeedguifloating.h"
+
+#include "ekdvumanager.h"
+#include "ekspeedgui.h"
+#include "mainwindow.h"
+
+#include <algorithm>
+
+#include <QBitmap>
+#include <QCursor>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+EkSpeedGuiFloating::EkSpeedGuiFloating(QWidget *parent)
+    : QSplashScreen(QPixmap(), Qt::SplashScreen | Qt::WindowStaysOnTopHint)
+    , panelWidth(width())
+{
+    // Qt 6 splash screens take no parent in the constructor.
+    if (parent)
+        setParent(parent, windowFlags());
+    setWindowTitle(QStringLiteral("dorvu"));
+    setWindowOpacity(0.85);
+    setFixedHeight(panelHeight);
+    setBackgroundRole(QPalette::Shadow);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMouseTracking(true);
+    setCursor(Qt::OpenHandCursor);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &EkSpeedGuiFloating::customContextMenuRequestedCallback);
+    setAcceptDrops(true);
+}
+
+EkSpeedGuiFloating::~EkSpeedGuiFloating() = default;
+
+void EkSpeedGuiFloating::init(MainWindow *window, qint64 rate, int height, int step)
+{
+    mainWindow = window;
+    engineDoc = window && window->manager ? &window->manager->engine : nullptr;
+    topRate = rate;
+    panelHeight = height;
+    sampleStep = std::max(step, 1);
+    setFixedHeight(height);
+}
+
+void EkSpeedGuiFloating::setSplashPixmap(QPixmap &pixmap)
+{
+    pixmap.setMask(pixmap.createHeuristicMask(true));
+    setPixmap(pixmap);
+    splashPicture = pixmap;
+    setMask(pixmap.mask());
+    rebuildPicture();
+}
+
+void EkSpeedGuiFloating::setMaxRate(qint64 rate)
+{
+    topRate = rate;
+}
+
+void EkSpeedGuiFloating::addDownloadRate(qint64 rate)
+{
+    addRate(downloadRates, rate);
+}
+
+void EkSpeedGuiFloating::addUploadRate(qint64 rate)
+{
+    addRate(uploadRates, rate);
+}
+
+void EkSpeedGuiFloating::addRate(QList<qint64> &rates, qint64 rate)
+{
+    rates.append(rate);
+    while ((rates.size() - 2) * sampleStep > panelWidth)
+        rates.removeFirst();
+    rebuildPicture();
+}
+
+void EkSpeedGuiFloating::rebuildPicture()
+{
+    if (splashPicture.isNull()) {
+        picture = QPixmap();
+        update();
+        return;
+    }
+    picture = splashPicture.copy();
+    QPainter painter(&picture);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(font());
+    EkSpeedGui::drawCurve(painter, downloadRates, panelWidth, panelHeight, sampleStep, topRate,
+                          QColor(111, 169, 227, 160));
+    EkSpeedGui::drawCurve(painter, uploadRates, panelWidth, panelHeight, sampleStep, topRate,
+                          QColor(0, 170, 0, 160));
+    painter.end();
+    update();
+}
+
+void EkSpeedGuiFloating::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+}
+
+void EkSpeedGuiFloating::resizeEvent(QResizeEvent *event)
+{
+    QSplashScreen::resizeEvent(event);
+    panelWidth = width();
+    rebuildPicture();
+}
+
+void EkSpeedGuiFloating::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setCursor(Qt::ClosedHandCursor);
+    dragging = true;
+    pressPosition = event->position().toPoint();
+}
+
+void EkSpeedGuiFloating::mouseMoveEvent(QMouseEvent *event)
+{
+    // The engine empties the text for a moment on every refresh: show the last one meanwhile.
+    QString tip = engineDoc ? engineDoc->speedToolTip() : QString();
+    if (tip.isEmpty())
+        tip = lastToolTip;
+    else
+        lastToolTip = tip;
+    const QPoint global = event->globalPosition().toPoint();
+    QToolTip::showText(global, tip, this);
+    if (dragging)
+        move(global - pressPosition);
+}
+
+void EkSpeedGuiFloating::mouseReleaseEvent(QMouseEvent *)
+{
+    setCursor(Qt::OpenHandCursor);
+    dragging = false;
+}
+
+void EkSpeedGuiFloating::mouseDoubleClickEvent(QMouseEvent *)
+{
+    if (mainWindow) {
+        mainWindow->showNormal();
+        mainWindow->activateWindow();
+    }
+}
+
+QMenu *EkSpeedGuiFloating::buildContextMenu()
+{
+    auto *menu = new QMenu(this);
+    if (mainWindow)
+        mainWindow->populateTrayMenu(menu, true);
+    return menu;
+}
+
+void EkSpeedGuiFloating::customContextMenuRequestedCallback(const QPoint &)
+{
+    QMenu *menu = buildContextMenu();
+    menu->exec(QCursor::pos());
+    menu->deleteLater();
+}
+
+void EkSpeedGuiFloating::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->setDropAction(event->proposedAction());
+    event->accept();
+    emit changed(event->mimeData());
+}
+
+void EkSpeedGuiFloating::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->setDropAction(event->proposedAction());
+    event->accept();
+}
+
+void EkSpeedGuiFloating::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+}
+
+void EkSpeedGuiFloating::dropEvent(QDropEvent *event)
+{
+    if (mainWindow)
+        mainWindow->handleDroppedData(event->mimeData());
+    event->acceptProposedAction();
+}

@@ -1,0 +1,492 @@
+#include "mainwindow.h"
+
+#include "ekautostart.h"
+#include "ekcompletionpopup.h"
+#include "ekdesktoputilities.h"
+#include "ekdvumanager.h"
+#include "ekinfodialog.h"
+#include "eknetworkoptions.h"
+#include "ekspeedgui.h"
+#include "ekspeedguifloating.h"
+#include "ektoolbarsearch.h"
+#include "ekutilities.h"
+#include "ekwebframetalker.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSettings>
+#include <QUrl>
+
+// Options, web links, search kinds, the own address and the utility actions.
+
+namespace {
+
+void startCompanion(const EkUtilities::DorvuDocs::EkInitDoc &doc, const QString &program, const QStringList &arguments)
+{
+    if (program.isEmpty())
+        return;
+    QProcess::startDetached(program, arguments, doc.applicationDir);
+}
+
+} // namespace
+
+// --- Web links and the About box ---
+
+static void openHomePage(const EkUtilities::DorvuDocs::EkInitDoc &doc, const char *path)
+{
+    QDesktopServices::openUrl(QUrl(doc.homeUrl + QLatin1String(path)));
+}
+
+void MainWindow::on_actionHelp_triggered()
+{
+    openHomePage(initDoc, "/dvu/pub/help/dorvu.html");
+}
+
+void MainWindow::on_actionHelp_menu_triggered()
+{
+    on_actionHelp_triggered();
+}
+
+void MainWindow::on_actionHome_triggered()
+{
+    openHomePage(initDoc, "");
+}
+
+void MainWindow::on_actionHome_menu_triggered()
+{
+    on_actionHome_triggered();
+}
+
+void MainWindow::on_actionSearch_More_Online_triggered()
+{
+    openHomePage(initDoc, "/dvu/pub/res/btengines.html");
+}
+
+void MainWindow::on_actionFAQs_triggered()
+{
+    openHomePage(initDoc, "/dvu/pub/help/faqs.html");
+}
+
+void MainWindow::on_actionTell_a_Friend_triggered()
+{
+    openHomePage(initDoc, "/dvu/pub/help/tellafriend.html");
+}
+
+void MainWindow::on_actionLink_to_Us_triggered()
+{
+    openHomePage(initDoc, "/dvu/pub/help/linktous.html");
+}
+
+void MainWindow::on_actionReport_Bugs_triggered()
+{
+    openHomePage(initDoc, "/dvu/pub/help/reportbugs.html");
+}
+
+void MainWindow::on_actionContacts_triggered()
+{
+    openHomePage(initDoc, "/dvu/pub/help/contacts.html");
+}
+
+void MainWindow::on_actionAbout_Dorvu_triggered()
+{
+    auto *box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(tr("About Dorvu"));
+    box->setText(QMessageBox::tr("<h3>Dorvu %1</h3>").arg(initDoc.version));
+    box->setInformativeText(
+        QMessageBox::tr("<p>Dorvu is a multifunctional program to download and share files over "
+                        "HTTP, FTP and BitTorrent.</p><p><a href=\"%1\">%1</a></p>")
+            .arg(initDoc.homeUrl.toHtmlEscaped()));
+    const QPixmap icon(QStringLiteral(":/icons/dorvu.png"));
+    if (!icon.isNull())
+        box->setIconPixmap(icon);
+    box->exec();
+}
+
+// --- Search kinds: exactly one stays checked ---
+
+static void chooseSearchKind(QAction *chosen, const QList<QAction *> &all, EkToolbarSearch *search)
+{
+    // A click on the checked kind would leave none checked; the search needs one.
+    chosen->setChecked(true);
+    for (QAction *action : all) {
+        if (action != chosen)
+            action->setChecked(false);
+    }
+    if (search)
+        search->searchNow();
+}
+
+void MainWindow::on_actionSearch_BT_triggered()
+{
+    chooseSearchKind(actionSearch_BT, {actionSearch_BT, actionSearch_Web_Video, actionSearch_Music}, toolbarSearch);
+}
+
+void MainWindow::on_actionSearch_Web_Video_triggered()
+{
+    chooseSearchKind(actionSearch_Web_Video, {actionSearch_BT, actionSearch_Web_Video, actionSearch_Music},
+                     toolbarSearch);
+}
+
+void MainWindow::on_actionSearch_Music_triggered()
+{
+    chooseSearchKind(actionSearch_Music, {actionSearch_BT, actionSearch_Web_Video, actionSearch_Music}, toolbarSearch);
+}
+
+// --- Own address ---
+
+QString MainWindow::parseSelfIpReply(const QString &reply)
+{
+    static const QString marker = QStringLiteral("@[dvu]@");
+    const qsizetype first = reply.indexOf(marker);
+    if (first < 0)
+        return QString();
+    const qsizetype second = reply.indexOf(marker, first + marker.size());
+    if (second < 0)
+        return QString();
+    const QString payload = reply.mid(first + marker.size(), second - first - marker.size());
+    if (payload == QLatin1String("##"))
+        return QString();
+    const QStringList parts = payload.split(QStringLiteral("=>"), Qt::SkipEmptyParts, Qt::CaseSensitive);
+    if (parts.size() >= 2 && parts.at(0) == QLatin1String("selfip"))
+        return parts.at(1);
+    return QString();
+}
+
+void MainWindow::selfipGettingFinishedCallback(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    if (reply->error() == QNetworkReply::NoError) {
+        const QString address = parseSelfIpReply(QString::fromUtf8(reply->readAll()));
+        if (!address.isEmpty())
+            QSettings(initDoc.organizationName, initDoc.shortName).setValue(QStringLiteral("SelfIP"), address);
+    }
+    reply->deleteLater();
+}
+
+// --- Options ---
+
+void MainWindow::on_actionDownload_Folder_triggered()
+{
+    const QSettings settings(initDoc.organizationName, initDoc.shortName);
+    const QString folder = settings.value(QStringLiteral("Config/General/DownloadedTo"),
+                                          EkUtilities::defaultDownloadDir()).toString();
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    EkUtilities::openLocalPath(folder);
+}
+
+void MainWindow::on_actionDownload_Folder_quickmenu_triggered()
+{
+    on_actionDownload_Folder_triggered();
+}
+
+void MainWindow::on_actionMyRecentDocumentsFolder_triggered()
+{
+    EkUtilities::openLocalPath(EkUtilities::recentDir());
+}
+
+void MainWindow::on_actionMyDocumentsFolder_triggered()
+{
+    EkUtilities::openLocalPath(EkUtilities::documentsDir());
+}
+
+void MainWindow::on_actionDesktopFolder_triggered()
+{
+    EkUtilities::openLocalPath(EkUtilities::desktopDir());
+}
+
+void MainWindow::on_actionRootFolder_triggered()
+{
+    EkUtilities::openLocalPath(QDir::rootPath());
+}
+
+void MainWindow::on_actionHomeFolder_triggered()
+{
+    EkUtilities::openLocalPath(QDir::homePath());
+}
+
+void MainWindow::on_actionMonitor_Clipboard_triggered()
+{
+    windowSettings.monitorClipboard = !windowSettings.monitorClipboard;
+    QSettings(initDoc.organizationName, initDoc.shortName)
+        .setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), windowSettings.monitorClipboard ? 1 : 0);
+    actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
+}
+
+void MainWindow::on_actionShow_Drop_Window_triggered()
+{
+    if (!floatingWindow)
+        return;
+    const bool show = !floatingWindow->isVisible();
+    floatingWindow->setVisible(show);
+    QSettings(initDoc.organizationName, initDoc.shortName)
+        .setValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), show ? 1 : 0);
+    setShowDropWindowChecked(show);
+}
+
+void MainWindow::setShowDropWindowChecked(bool checked)
+{
+    actionShow_Drop_Window->setChecked(checked);
+}
+
+void MainWindow::on_actionRun_at_System_Startup_triggered()
+{
+    // The entry decides, not the check mark.
+    QSettings settings(initDoc.organizationName, initDoc.shortName);
+    if (EkUtilities::hasAutostartEntry()) {
+        EkUtilities::removeAutostartEntry();
+        windowSettings.autoStartup = false;
+    } else {
+        EkUtilities::writeAutostartEntry();
+        windowSettings.autoStartup = true;
+    }
+    settings.setValue(QStringLiteral("Config/General/AutoStartupFlag"), windowSettings.autoStartup ? 1 : 0);
+    actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
+}
+
+void MainWindow::on_actionCompletion_Popup_Dialog_triggered()
+{
+    windowSettings.completionPopup = !windowSettings.completionPopup;
+    QSettings(initDoc.organizationName, initDoc.shortName)
+        .setValue(QStringLiteral("Config/General/CompletionPopupDialogFlag"), windowSettings.completionPopup ? 1 : 0);
+    actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
+}
+
+static void chooseBandwidth(QAction *chosen, const QList<QAction *> &all, EkDvuManager *manager, int limit)
+{
+    chosen->setChecked(true);
+    for (QAction *action : all) {
+        if (action != chosen)
+            action->setChecked(false);
+    }
+    if (manager)
+        manager->setDownloadRateLimit(limit);
+}
+
+void MainWindow::on_actionBandwidth_Limit_Low_triggered()
+{
+    chooseBandwidth(actionBandwidth_Limit_Low,
+                    {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
+                     actionBandwidth_Limit_Auto},
+                    manager, 0xC000);
+}
+
+void MainWindow::on_actionBandwidth_Limit_Medium_triggered()
+{
+    chooseBandwidth(actionBandwidth_Limit_Medium,
+                    {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
+                     actionBandwidth_Limit_Auto},
+                    manager, 0x20000);
+}
+
+void MainWindow::on_actionBandwidth_Limit_High_triggered()
+{
+    chooseBandwidth(actionBandwidth_Limit_High,
+                    {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
+                     actionBandwidth_Limit_Auto},
+                    manager, 1048576);
+}
+
+void MainWindow::on_actionBandwidth_Limit_Auto_triggered()
+{
+    chooseBandwidth(actionBandwidth_Limit_Auto,
+                    {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
+                     actionBandwidth_Limit_Auto},
+                    manager, -1);
+}
+
+void MainWindow::applyOptions(const SavedOptionGroups &saved)
+{
+    QSettings settings(initDoc.organizationName, initDoc.shortName);
+    settings.beginGroup(QStringLiteral("Config"));
+
+    if (saved.general) {
+        settings.beginGroup(QStringLiteral("General"));
+        if (settings.contains(QStringLiteral("SpeedPanelBandwidth"))) {
+            const qint64 top = settings.value(QStringLiteral("SpeedPanelBandwidth")).toLongLong() * 1000;
+            if (speedGui)
+                speedGui->setMaxRate(top);
+            if (auto *floating = qobject_cast<EkSpeedGuiFloating *>(floatingWindow))
+                floating->setMaxRate(top);
+        }
+        if (settings.contains(QStringLiteral("ShowFloatingWindowFlag"))) {
+            const bool show = settings.value(QStringLiteral("ShowFloatingWindowFlag")).toInt() == 1;
+            if (floatingWindow)
+                floatingWindow->setVisible(show);
+            setShowDropWindowChecked(show);
+        }
+        windowSettings.autoStartup = !(settings.contains(QStringLiteral("AutoStartupFlag"))
+                                       && settings.value(QStringLiteral("AutoStartupFlag")).toInt() == 0);
+        actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
+        windowSettings.clipboardFileTypes =
+            settings.value(QStringLiteral("MonitorClipboardFileTypes"),
+                           QString::fromLatin1(EkUtilities::DefaultClipboardFileTypes))
+                .toString();
+        if (settings.contains(QStringLiteral("MonitorClipboardFlag")))
+            windowSettings.monitorClipboard = settings.value(QStringLiteral("MonitorClipboardFlag")).toInt() != 0;
+        actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
+        windowSettings.minToTray = !(settings.contains(QStringLiteral("MinToTrayFlag"))
+                                     && settings.value(QStringLiteral("MinToTrayFlag")).toInt() == 0);
+        windowSettings.completionPopup = !(settings.contains(QStringLiteral("CompletionPopupDialogFlag"))
+                                           && settings.value(QStringLiteral("CompletionPopupDialogFlag")).toInt() == 0);
+        actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
+        if (manager) {
+            int extra = 4;
+            if (settings.value(QStringLiteral("MaxSplitNumRadioGroup")).toInt() == 1
+                && settings.contains(QStringLiteral("MaxSplitNum")))
+                extra = settings.value(QStringLiteral("MaxSplitNum")).toInt() - 1;
+            manager->engine.extraConnections = extra;
+            manager->engine.failureRetryTimes = settings.value(QStringLiteral("FailureRetryTimes"), 3).toInt();
+        }
+        settings.endGroup();
+    }
+
+    const bool session = manager && manager->sessionCreated;
+    // Proxy and security settings reach the session with its own code; until then the stored
+    // values are taken when the session is created.
+    if (saved.network && session) {
+        const EkNetworkOptions network = EkNetworkOptions::read(settings);
+        manager->engine.shareRatio = network.shareRatio;
+        manager->setDownloadRateLimit(network.downloadRateLimit);
+    }
+    settings.endGroup();
+}
+
+// --- Drops on the floating window ---
+
+void MainWindow::handleDroppedData(const QMimeData *mimeData)
+{
+    if (!mimeData)
+        return;
+    if (mimeData->hasUrls()) {
+        for (const QUrl &url : mimeData->urls())
+            openLink(url.isLocalFile() ? url.toLocalFile() : url.toString(), false);
+        return;
+    }
+    const QString text = mimeData->text().trimmed();
+    if (!text.isEmpty())
+        openLink(text, false);
+}
+
+// --- Completion notices ---
+
+void MainWindow::showCompletionNotice(const QString &filePath, const QString &taskId, const QString &message)
+{
+    if (!completionPopupCreated) {
+        completionPopup = new EkCompletionPopup(nullptr, this);
+        completionPopupCreated = true;
+    }
+    auto *popup = static_cast<EkCompletionPopup *>(completionPopup);
+    popup->setInfo(filePath, &initDoc, taskId, message);
+    popup->popUp();
+}
+
+// --- Utility actions ---
+
+void MainWindow::on_actionCapture_Media_triggered()
+{
+    startCompanion(initDoc, EkUtilities::siblingProgramPath(&initDoc, EkUtilities::RecorderProgram), {});
+}
+
+void MainWindow::on_actionWeb_Image_Download_triggered()
+{
+    startCompanion(initDoc, EkUtilities::siblingProgramPath(&initDoc, EkUtilities::ImageDownloaderProgram), {});
+}
+
+void MainWindow::on_actionConvert_Media_triggered()
+{
+    const QString program = EkUtilities::siblingProgramPath(&initDoc, EkUtilities::ConverterProgram);
+    if (!QFileInfo::exists(program)) {
+        if (showInfoDialog(this, tr("Pravel NOT found on your machine. Do you want to download and install it?"), 2)
+            == 0)
+            openHomePage(initDoc, "/products/pravel.html");
+        return;
+    }
+    // Each path is an argument of its own: a path may hold any character, ":" included.
+    QStringList arguments;
+    const QList<QTableWidgetSelectionRange> ranges = maindownloads_tableWidget->selectedRanges();
+    for (const QTableWidgetSelectionRange &range : ranges) {
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+            if (maindownloads_tableWidget->isRowHidden(row))
+                continue;
+            const QTableWidgetItem *item = maindownloads_tableWidget->item(row, 1);
+            if (item)
+                arguments.append(item->data(Qt::UserRole).toString());
+        }
+    }
+    if (!arguments.isEmpty())
+        arguments.prepend(QStringLiteral("/files"));
+    startCompanion(initDoc, program, arguments);
+}
+
+void MainWindow::on_actionWeb_Video_Download_triggered()
+{
+    maindownloads_tableWidget->clearSelection();
+    search_commandLinkButton->setChecked(true);
+    bottom_stackedWidget->setCurrentWidget(search_stackedPage);
+    const qsizetype index = resourceButtons.indexOf(search_commandLinkButton);
+    if (index >= 0)
+        currentResourceIndex = int(index);
+    showNormal();
+    activateWindow();
+    if (searchTalker)
+        searchTalker->DownloadWebVideoFromUrl();
+}
+
+void MainWindow::on_actionCheck_Updates_triggered()
+{
+    // Without the supervisor nobody would run the check or enable the entries again.
+    if (!requestUpdateCheck)
+        return;
+    actionCheck_Updates->setEnabled(false);
+    actionCheck_Updates_menu->setEnabled(false);
+    requestUpdateCheck(1);
+}
+
+void MainWindow::on_actionCheck_Updates_menu_triggered()
+{
+    on_actionCheck_Updates_triggered();
+}
+
+void MainWindow::updateCheckFinished()
+{
+    actionCheck_Updates->setEnabled(true);
+    actionCheck_Updates_menu->setEnabled(true);
+}
+
+void MainWindow::capturemediaLink_clicked()
+{
+    on_actionCapture_Media_triggered();
+}
+
+void MainWindow::downloadwebimagesLink_clicked()
+{
+    on_actionWeb_Image_Download_triggered();
+}
+
+void MainWindow::downloadwebvideoLink_clicked()
+{
+    on_actionWeb_Video_Download_triggered();
+}
+
+void MainWindow::playflvLink_clicked()
+{
+    on_actionPlay_Media_triggered();
+}
+
+void MainWindow::hashverifierLink_clicked()
+{
+    on_actionVerify_Hash_triggered();
+}
+
+void MainWindow::convertmediaLink_clicked()
+{
+    on_actionConvert_Media_triggered();
+}
