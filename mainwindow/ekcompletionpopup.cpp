@@ -105,6 +105,7 @@ EkCompletionPopup::EkCompletionPopup(QWidget *parent, MainWindow *window)
     QPixmap background(QStringLiteral(":/icons/infodlg.png"));
     background.setMask(background.createHeuristicMask(true));
     setPixmap(background);
+    setFixedSize(background.size());
     setMask(background.mask());
 
     textPanel = new EkTextDisplayPanel(panelWidget, Qt::PointingHandCursor);

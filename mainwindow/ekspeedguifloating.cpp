@@ -80,6 +80,7 @@ void EkSpeedGuiFloating::addRate(QList<qint64> &rates, qint64 rate)
 
 void EkSpeedGuiFloating::rebuildPicture()
 {
+    panelWidth = width();
     if (splashPicture.isNull()) {
         picture = QPixmap();
         update();

@@ -1,0 +1,651 @@
+#include "dorvutest.h"
+#include "ekcompletionpopup.h"
+#include "ekdvumanager.h"
+#include "ekmainwindowsettings.h"
+#include "eknetworkoptions.h"
+#include "ekspeedgui.h"
+#include "ekspeedguifloating.h"
+#include "ektextdisplaypanel.h"
+#include "mainwindow.h"
+#include "testhttpserver.h"
+#include "testsandbox.h"
+#include "testutil.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <memory>
+
+// The window's options, web links, own address, utility actions, floating window and completion
+// pop-up, with the browser and the companion programs replaced by recorders.
+class TestWindowOptions : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void webLinks_data();
+    void webLinks();
+    void aboutBox();
+    void searchKindStaysSingle();
+
+    void selfIpParsing_data();
+    void selfIpParsing();
+    void selfIpRequest_data();
+    void selfIpRequest();
+
+    void togglesStoreTheirKeys_data();
+    void togglesStoreTheirKeys();
+    void bandwidthModeStaysSingle();
+    void applyOptionsReachesEngine();
+    void networkOptions_data();
+    void networkOptions();
+    void updateCheckEntries();
+
+    void companionPrograms();
+    void converterArguments();
+
+    void floatingWindowDrag();
+    void floatingWindowDropAndMenu();
+    void floatingWindowSamples();
+
+    void popupPositionAndFade();
+    void popupClicks_data();
+    void popupClicks();
+    void popupCloseOnlyHides();
+
+private:
+    QString stage(const QString &name);
+    QStringList recordedArguments(const QString &dir, const QString &name);
+    QString settingsValue(const QString &key);
+
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<MainWindow> m_window;
+    QList<QUrl> m_opened;
+    QString m_companions;
+};
+
+void TestWindowOptions::initTestCase()
+{
+    m_server = std::make_unique<TestHttpServer>();
+    QVERIFY(m_server->start());
+    m_server->setBody(QStringLiteral("/dvu/z_dvu_z/separate_scripts/dvuselfip.php"), QByteArray("@[dvu]@##@[dvu]@"));
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"))
+        .setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
+    m_window = std::make_unique<MainWindow>();
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+
+    // Companion stand-ins record their working folder and arguments.
+    m_companions = TestSandbox::instance()->makeDir(QStringLiteral("companions"));
+    m_window->initDoc.applicationDir = m_companions;
+    for (const QString &name : {QStringLiteral("gessik"), QStringLiteral("hurno"), QStringLiteral("falmo"),
+                                QStringLiteral("pravel")})
+        QVERIFY(!stage(name).isEmpty());
+}
+
+void TestWindowOptions::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    m_window.reset();
+}
+
+void TestWindowOptions::init()
+{
+    m_opened.clear();
+}
+
+QString TestWindowOptions::stage(const QString &name)
+{
+    const QString path = m_companions + QLatin1Char('/') + name;
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("#!/bin/sh\n{ pwd; echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$(dirname \"$0\")/$(basename \"$0\").tmp\"\n"
+                 "mv \"$(dirname \"$0\")/$(basename \"$0\").tmp\" \"$(dirname \"$0\")/$(basename \"$0\").args\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QStringList TestWindowOptions::recordedArguments(const QString &dir, const QString &name)
+{
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".args");
+    if (!TestUtil::waitFor([&] { return QFile::exists(path); }, 10000))
+        return {QStringLiteral("<not started>")};
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeLast();
+    file.remove();
+    return lines;
+}
+
+QString TestWindowOptions::settingsValue(const QString &key)
+{
+    return QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).value(key).toString();
+}
+
+void TestWindowOptions::webLinks_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("help") << "actionHelp" << "/dvu/pub/help/dorvu.html";
+    QTest::newRow("help F1") << "actionHelp_menu" << "/dvu/pub/help/dorvu.html";
+    QTest::newRow("home") << "actionHome" << "";
+    QTest::newRow("home menu") << "actionHome_menu" << "";
+    QTest::newRow("more engines") << "actionSearch_More_Online" << "/dvu/pub/res/btengines.html";
+    QTest::newRow("faqs") << "actionFAQs" << "/dvu/pub/help/faqs.html";
+    QTest::newRow("tell a friend") << "actionTell_a_Friend" << "/dvu/pub/help/tellafriend.html";
+    QTest::newRow("link to us") << "actionLink_to_Us" << "/dvu/pub/help/linktous.html";
+    QTest::newRow("report bugs") << "actionReport_Bugs" << "/dvu/pub/help/reportbugs.html";
+    QTest::newRow("contacts") << "actionContacts" << "/dvu/pub/help/contacts.html";
+}
+
+void TestWindowOptions::webLinks()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, path);
+    auto *entry = m_window->findChild<QAction *>(action);
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first(), QUrl(m_window->initDoc.homeUrl + path));
+}
+
+void TestWindowOptions::aboutBox()
+{
+    bool seen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [this, &seen] {
+        for (QMessageBox *box : m_window->findChildren<QMessageBox *>()) {
+            if (!box->isVisible())
+                continue;
+            seen = box->windowTitle() == QLatin1String("About Dorvu")
+                && box->text().contains(QLatin1String("<h3>Dorvu 1.3.8</h3>"));
+            box->close();
+        }
+    });
+    poll.start(50);
+    m_window->actionAbout_Dorvu->trigger();
+    QVERIFY(seen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window->findChildren<QMessageBox *>().isEmpty());
+}
+
+void TestWindowOptions::searchKindStaysSingle()
+{
+    m_window->actionSearch_BT->trigger();
+    m_window->actionSearch_Music->trigger();
+    QVERIFY(m_window->actionSearch_Music->isChecked());
+    QVERIFY(!m_window->actionSearch_BT->isChecked());
+    QVERIFY(!m_window->actionSearch_Web_Video->isChecked());
+    // Clicking the chosen kind again keeps it chosen.
+    m_window->actionSearch_Music->trigger();
+    QVERIFY(m_window->actionSearch_Music->isChecked());
+    QVERIFY(!m_window->actionSearch_BT->isChecked());
+}
+
+void TestWindowOptions::selfIpParsing_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("text around") << "<html>x@[dvu]@selfip=>198.51.100.4@[dvu]@tail" << "198.51.100.4";
+    QTest::newRow("no answer") << "@[dvu]@##@[dvu]@" << "";
+    QTest::newRow("word alone") << "@[dvu]@selfip@[dvu]@" << "";
+    QTest::newRow("empty parts") << "@[dvu]@=>selfip=>=>198.51.100.5=>@[dvu]@" << "198.51.100.5";
+    QTest::newRow("single marker") << "@[dvu]@selfip=>198.51.100.4" << "";
+    QTest::newRow("other first part") << "@[dvu]@ip=>198.51.100.4@[dvu]@" << "";
+    QTest::newRow("case matters") << "@[dvu]@SelfIP=>198.51.100.4@[dvu]@" << "";
+}
+
+void TestWindowOptions::selfIpParsing()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, address);
+    QCOMPARE(MainWindow::parseSelfIpReply(reply), address);
+}
+
+void TestWindowOptions::selfIpRequest_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("stored");
+    // Rows run in order: a reply without an address keeps the earlier one.
+    QTest::newRow("address") << QByteArray("a@[dvu]@selfip=>198.51.100.4@[dvu]@b") << "198.51.100.4";
+    QTest::newRow("no answer") << QByteArray("@[dvu]@##@[dvu]@") << "198.51.100.4";
+    QTest::newRow("single marker") << QByteArray("@[dvu]@selfip=>203.0.113.9") << "198.51.100.4";
+    QTest::newRow("new address") << QByteArray("@[dvu]@selfip=>203.0.113.9@[dvu]@") << "203.0.113.9";
+}
+
+void TestWindowOptions::selfIpRequest()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, stored);
+    const QString path = QStringLiteral("/dvu/z_dvu_z/separate_scripts/dvuselfip.php");
+    m_server->setBody(path, reply);
+    m_server->clearLog();
+    QSignalSpy finished(m_window->selfIpSubmit.networkAccessManager(), &QNetworkAccessManager::finished);
+    QVERIFY(m_window->selfIpSubmit.post(m_window->initDoc.homeUrl + path, QStringLiteral("checkphrase=dorvuposts")));
+    QVERIFY(finished.wait(10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(settingsValue(QStringLiteral("SelfIP")), stored);
+    const QList<TestHttpServer::Request> requests = m_server->requests();
+    QVERIFY(!requests.isEmpty());
+    for (const TestHttpServer::Request &request : requests)
+        QCOMPARE(request.method, QByteArray("POST"));
+}
+
+void TestWindowOptions::togglesStoreTheirKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("clipboard") << "actionMonitor_Clipboard" << "Config/General/MonitorClipboardFlag";
+    QTest::newRow("completion pop-up") << "actionCompletion_Popup_Dialog" << "Config/General/CompletionPopupDialogFlag";
+    QTest::newRow("start with the system") << "actionRun_at_System_Startup" << "Config/General/AutoStartupFlag";
+    QTest::newRow("floating window") << "actionShow_Drop_Window" << "Config/General/ShowFloatingWindowFlag";
+}
+
+void TestWindowOptions::togglesStoreTheirKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, key);
+    EkSpeedGuiFloating floating;
+    floating.init(m_window.get(), 1000, 42, 4);
+    m_window->floatingWindow = &floating;
+    auto *entry = m_window->findChild<QAction *>(action);
+    QVERIFY(entry);
+    entry->trigger();
+    const QString first = settingsValue(key);
+    QVERIFY(first == QLatin1String("0") || first == QLatin1String("1"));
+    QCOMPARE(entry->isChecked(), first == QLatin1String("1"));
+    entry->trigger();
+    const QString second = settingsValue(key);
+    QCOMPARE(second, first == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(entry->isChecked(), second == QLatin1String("1"));
+    if (action == QLatin1String("actionShow_Drop_Window"))
+        QCOMPARE(floating.isVisible(), second == QLatin1String("1"));
+    if (action == QLatin1String("actionRun_at_System_Startup"))
+        QCOMPARE(QFile::exists(QDir::homePath() + QStringLiteral("/.config/autostart/dorvu.desktop"))
+                     || QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/dorvu.desktop")),
+                 second == QLatin1String("1"));
+    m_window->floatingWindow = nullptr;
+}
+
+void TestWindowOptions::bandwidthModeStaysSingle()
+{
+    const QList<QAction *> modes = {m_window->actionBandwidth_Limit_Low, m_window->actionBandwidth_Limit_Medium,
+                                    m_window->actionBandwidth_Limit_High, m_window->actionBandwidth_Limit_Auto};
+    for (QAction *chosen : modes) {
+        chosen->trigger();
+        chosen->trigger(); // clicking the checked mode keeps it
+        for (QAction *mode : modes)
+            QCOMPARE(mode->isChecked(), mode == chosen);
+    }
+}
+
+void TestWindowOptions::applyOptionsReachesEngine()
+{
+    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    settings.setValue(QStringLiteral("Config/General/SpeedPanelBandwidth"), 700);
+    settings.setValue(QStringLiteral("Config/General/MaxSplitNumRadioGroup"), 1);
+    settings.setValue(QStringLiteral("Config/General/MaxSplitNum"), 8);
+    settings.setValue(QStringLiteral("Config/General/FailureRetryTimes"), 7);
+    settings.setValue(QStringLiteral("Config/General/CompletionPopupDialogFlag"), 0);
+    settings.setValue(QStringLiteral("Config/General/MinToTrayFlag"), 0);
+    settings.setValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 1);
+    settings.setValue(QStringLiteral("Config/Network/ShareRatio"), 150);
+    settings.sync();
+
+    EkSpeedGuiFloating floating;
+    floating.init(m_window.get(), 1000, 42, 4);
+    m_window->floatingWindow = &floating;
+
+    // Nothing saved: nothing changes.
+    m_window->applyOptions({});
+    QCOMPARE(m_window->manager->engine.extraConnections.load(), 4);
+
+    MainWindow::SavedOptionGroups saved;
+    saved.general = true;
+    saved.network = true;
+    m_window->applyOptions(saved);
+    QCOMPARE(m_window->manager->engine.extraConnections.load(), 7);
+    QCOMPARE(m_window->manager->engine.failureRetryTimes.load(), 7);
+    QCOMPARE(m_window->speedGui->maxRate(), qint64(700000));
+    QCOMPARE(floating.maxRate(), qint64(700000));
+    QVERIFY(floating.isVisible());
+    QVERIFY(m_window->actionShow_Drop_Window->isChecked());
+    QVERIFY(!m_window->windowSettings.completionPopup);
+    QVERIFY(!m_window->actionCompletion_Popup_Dialog->isChecked());
+    QVERIFY(!m_window->windowSettings.minToTray);
+    // Without a BitTorrent session the network page waits for it.
+    QCOMPARE(m_window->manager->engine.shareRatio.load(), 0.0f);
+
+    settings.remove(QStringLiteral("Config"));
+    saved.network = false;
+    m_window->applyOptions(saved);
+    QCOMPARE(m_window->manager->engine.extraConnections.load(), 4);
+    QCOMPARE(m_window->manager->engine.failureRetryTimes.load(), 3);
+    QVERIFY(m_window->windowSettings.completionPopup);
+    m_window->floatingWindow = nullptr;
+}
+
+void TestWindowOptions::networkOptions_data()
+{
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QList<int>>("expected"); // connections, half-open, upload, download, from, to
+    QTest::addColumn<float>("ratio");
+    QTest::newRow("defaults") << QVariantMap{} << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("ten connections is no limit") << QVariantMap{{"MaxConNumForAll", 10}}
+                                                 << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("eleven connections") << QVariantMap{{"MaxConNumForAll", 11}}
+                                        << QList<int>{11, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("rate limits") << QVariantMap{{"BandwidthLimitRadioGroup", 1}, {"BandwidthLimitUpload", 20},
+                                                {"BandwidthLimitDownload", 100}}
+                                 << QList<int>{-1, -1, 20480, 102400, 6881, 6999} << 0.0f;
+    QTest::newRow("rate limits off") << QVariantMap{{"BandwidthLimitRadioGroup", 0}, {"BandwidthLimitUpload", 20}}
+                                     << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("half-open") << QVariantMap{{"TCPHalfOpenLimitRadioGroup", 1}, {"TCPHalfOpenLimit", 9}}
+                               << QList<int>{-1, 9, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("ports") << QVariantMap{{"PortRangeFrom", 7000}, {"PortRangeTo", 7010}}
+                           << QList<int>{-1, -1, -1, -1, 7000, 7010} << 0.0f;
+    QTest::newRow("empty port range") << QVariantMap{{"PortRangeFrom", 7000}, {"PortRangeTo", 7000}}
+                                      << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("share ratio") << QVariantMap{{"ShareRatio", 150}} << QList<int>{-1, -1, -1, -1, 6881, 6999} << 1.5f;
+}
+
+void TestWindowOptions::networkOptions()
+{
+    QFETCH(QVariantMap, stored);
+    QFETCH(QList<int>, expected);
+    QFETCH(float, ratio);
+    QSettings settings(TestSandbox::instance()->makeDir(QStringLiteral("net")) + QStringLiteral("/n.ini"),
+                       QSettings::IniFormat);
+    settings.clear();
+    settings.beginGroup(QStringLiteral("Config"));
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        settings.setValue(QStringLiteral("Network/") + it.key(), it.value());
+    const EkNetworkOptions options = EkNetworkOptions::read(settings);
+    QCOMPARE((QList<int>{options.maxConnections, options.halfOpenLimit, options.uploadRateLimit,
+                         options.downloadRateLimit, options.portFrom, options.portTo}),
+             expected);
+    QCOMPARE(options.shareRatio, ratio);
+}
+
+void TestWindowOptions::updateCheckEntries()
+{
+    // No supervisor: nothing would ever enable the entries again, so they stay usable.
+    m_window->actionCheck_Updates->trigger();
+    QVERIFY(m_window->actionCheck_Updates->isEnabled());
+
+    QList<int> requests;
+    m_window->requestUpdateCheck = [&requests](int mode) { requests.append(mode); };
+    m_window->actionCheck_Updates_menu->trigger();
+    QCOMPARE(requests, QList<int>{1});
+    QVERIFY(!m_window->actionCheck_Updates->isEnabled());
+    QVERIFY(!m_window->actionCheck_Updates_menu->isEnabled());
+    m_window->updateCheckFinished();
+    QVERIFY(m_window->actionCheck_Updates->isEnabled());
+    QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
+    m_window->requestUpdateCheck = nullptr;
+}
+
+void TestWindowOptions::companionPrograms()
+{
+    m_window->captureMediaItem ? m_window->capturemediaLink_clicked() : m_window->actionCapture_Media->trigger();
+    QCOMPARE(recordedArguments(m_companions, QStringLiteral("gessik")), (QStringList{m_companions, "0"}));
+    m_window->actionWeb_Image_Download->trigger();
+    QCOMPARE(recordedArguments(m_companions, QStringLiteral("hurno")), (QStringList{m_companions, "0"}));
+}
+
+void TestWindowOptions::converterArguments()
+{
+    QSettings converter(QStringLiteral("Dorvu"), QStringLiteral("pravel"));
+    const QString program = m_companions + QStringLiteral("/pravel");
+
+    // Missing product: the question is answered with Cancel, nothing opens.
+    converter.setValue(QStringLiteral("FullPathName"), m_companions + QStringLiteral("/nothing/pravel"));
+    converter.sync();
+    m_window->initDoc.applicationDir = m_companions + QStringLiteral("/nothing/app");
+    QTimer::singleShot(200, this, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *cancel = widget->findChild<QPushButton *>(QStringLiteral("cancel_pushButton"));
+                cancel && cancel->isVisible())
+                cancel->click();
+        }
+    });
+    m_window->actionConvert_Media->trigger();
+    QVERIFY(m_opened.isEmpty());
+    m_window->initDoc.applicationDir = m_companions;
+
+    converter.setValue(QStringLiteral("FullPathName"), program);
+    converter.sync();
+    QTableWidget *table = m_window->maindownloads_tableWidget;
+    table->clearSelection();
+    m_window->actionConvert_Media->trigger();
+    QCOMPARE(recordedArguments(m_companions, QStringLiteral("pravel")), (QStringList{m_companions, "0"}));
+
+    const int first = table->rowCount();
+    table->setRowCount(first + 3);
+    const QStringList paths = {QStringLiteral("/data/a:b.mp4"), QStringLiteral("/data/hidden.avi"),
+                               QStringLiteral("/data/c d.flv")};
+    for (int k = 0; k < 3; ++k) {
+        auto *item = new QTableWidgetItem(QStringLiteral("task"));
+        item->setData(Qt::UserRole, paths.at(k));
+        table->setItem(first + k, 1, item);
+    }
+    table->setRowHidden(first + 1, true);
+    table->setRangeSelected(QTableWidgetSelectionRange(first, 0, first + 2, 1), true);
+    m_window->actionConvert_Media->trigger();
+    QCOMPARE(recordedArguments(m_companions, QStringLiteral("pravel")),
+             (QStringList{m_companions, "3", "/files", paths.at(0), paths.at(2)}));
+    table->setRowCount(first);
+}
+
+void TestWindowOptions::floatingWindowDrag()
+{
+    EkSpeedGuiFloating floating;
+    floating.init(m_window.get(), 1000, 42, 4);
+    QPixmap splash(QStringLiteral(":/icons/floating_splash.png"));
+    QCOMPARE(splash.size(), QSize(42, 42));
+    floating.setSplashPixmap(splash);
+    floating.move(100, 100);
+    floating.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&floating));
+    const QPoint start = floating.pos();
+
+    const auto send = [&floating](QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, floating.mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&floating, &event);
+    };
+    // A right button does not drag.
+    send(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, {40, 10}, Qt::NoButton, Qt::RightButton);
+    QCOMPARE(floating.pos(), start);
+    send(QEvent::MouseButtonRelease, {40, 10}, Qt::RightButton, Qt::NoButton);
+
+    send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {40, 10}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(floating.pos(), start + QPoint(30, 0));
+    send(QEvent::MouseButtonRelease, {40, 10}, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!floating.isDragging());
+    QVERIFY(floating.isVisible()); // a click does not close the splash window
+
+    // Stored with the window settings and restored from them.
+    EkUtilities::DorvuDocs::EkMainWindowSettings settings = m_window->windowSettings;
+    settings.floatingWindowPosition = floating.pos();
+    EkUtilities::saveMainWindowSettings(&m_window->initDoc, settings);
+    EkUtilities::DorvuDocs::EkMainWindowSettings loaded;
+    EkUtilities::loadMainWindowSettings(&m_window->initDoc, &loaded, QRect(0, 0, 1280, 1024));
+    QCOMPARE(loaded.floatingWindowPosition, start + QPoint(30, 0));
+
+    // The corners outside the picture are not part of the window.
+    QVERIFY(!floating.mask().isEmpty());
+    QVERIFY(!floating.mask().contains(QPoint(0, 0)));
+    QVERIFY(floating.mask().contains(QPoint(21, 21)));
+}
+
+void TestWindowOptions::floatingWindowDropAndMenu()
+{
+    EkSpeedGuiFloating floating;
+    floating.init(m_window.get(), 1000, 42, 4);
+    QSignalSpy links(m_window.get(), &MainWindow::linkArrived);
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("http://127.0.0.1:1/file.zip"))});
+    QSignalSpy entered(&floating, &EkSpeedGuiFloating::changed);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&floating, &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(entered.size(), 1);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&floating, &drop);
+    QCOMPARE(links.size(), 1);
+    QCOMPARE(links.first().first().toString(), QStringLiteral("http://127.0.0.1:1/file.zip"));
+
+    QMenu tray;
+    QAction *show = tray.addAction(QStringLiteral("Hide Dorvu"));
+    QAction *quit = tray.addAction(QStringLiteral("Exit"));
+    QMenu *old = m_window->trayMenu;
+    m_window->trayMenu = &tray;
+    QMenu *menu = floating.buildContextMenu();
+    QCOMPARE(menu->actions(), (QList<QAction *>{show, quit}));
+    m_window->trayMenu = old;
+}
+
+void TestWindowOptions::floatingWindowSamples()
+{
+    EkSpeedGuiFloating floating;
+    floating.init(m_window.get(), 1000, 42, 4);
+    QPixmap splash(QStringLiteral(":/icons/floating_splash.png"));
+    floating.setSplashPixmap(splash);
+    QCOMPARE(floating.width(), 42);
+    for (int k = 0; k < 13; ++k)
+        floating.addDownloadRate(k + 1);
+    QCOMPARE(floating.downloadSamples().size(), 12);
+    QCOMPARE(floating.downloadSamples().first(), qint64(2));
+}
+
+void TestWindowOptions::popupPositionAndFade()
+{
+    const QString file = TestSandbox::instance()->makeDir(QStringLiteral("done")) + QStringLiteral("/a.zip");
+    QFile(file).open(QIODevice::WriteOnly);
+    m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Finished"));
+    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    QVERIFY(popup);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(popup->pos(), QPoint(screen.width() - 290, screen.height() - 170));
+    QVERIFY(popup->isVisible());
+    QVERIFY(popup->isFading());
+    QVERIFY(popup->windowOpacity() < 0.5);
+    QCOMPARE(popup->size(), QSize(278, 133));
+
+    // A second notice during the fade changes the text only.
+    popup->move(10, 10);
+    m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Second"));
+    QCOMPARE(popup->pos(), QPoint(10, 10));
+    QCOMPARE(popup->messagePanel()->toPlainText(), QStringLiteral("Second"));
+    QVERIFY(m_window->completionPopup == popup);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isFading(), 5000);
+    QCOMPARE(popup->windowOpacity(), 1.0);
+    m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Third"));
+    QCOMPARE(popup->pos(), QPoint(screen.width() - 290, screen.height() - 170));
+    QVERIFY(popup->isFading());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isFading(), 5000);
+}
+
+void TestWindowOptions::popupClicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<QString>("opened"); // "file", "folder" or "player"
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("document") << "report.pdf" << false << "file" << false;
+    QTest::newRow("no suffix") << "README" << false << "folder" << false;
+    QTest::newRow("player video in capitals") << "clip.FLV" << false << "player" << false;
+    QTest::newRow("executable") << "setup.sh" << true << "folder" << true;
+    QTest::newRow("launcher") << "app.desktop" << false << "folder" << true;
+    QTest::newRow("folder") << "album" << false << "file" << false;
+}
+
+void TestWindowOptions::popupClicks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, executable);
+    QFETCH(QString, opened);
+    QFETCH(bool, warning);
+    const QString dir = TestSandbox::instance()->makeDir(QStringLiteral("clicks"));
+    const QString path = dir + QLatin1Char('/') + name;
+    if (name == QLatin1String("album")) {
+        QDir().mkpath(path);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (executable)
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
+    }
+    m_window->showCompletionNotice(path, QStringLiteral("7"), QStringLiteral("Done"));
+    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    QCOMPARE(popup->warningLabel()->isVisibleTo(popup), warning);
+    popup->textDisplayPanelMousePressedCallback();
+    if (opened == QLatin1String("player")) {
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(recordedArguments(m_companions, QStringLiteral("falmo")),
+                 (QStringList{m_companions, "4", "/file", path, "1", ""}));
+    } else {
+        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first().toLocalFile(), opened == QLatin1String("file") ? path : dir);
+    }
+    QVERIFY(popup->isVisible());
+
+    // "Open Folder": a folder itself, a file's folder.
+    m_opened.clear();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(popup->folderLabel(), &press);
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().toLocalFile(), name == QLatin1String("album") ? path : dir);
+}
+
+void TestWindowOptions::popupCloseOnlyHides()
+{
+    const QString dir = TestSandbox::instance()->makeDir(QStringLiteral("gone"));
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"))
+        .setValue(QStringLiteral("DownloadTasks/9/TorrentName"), QStringLiteral("multi"));
+    m_window->showCompletionNotice(dir + QStringLiteral("/file.bin"), QStringLiteral("9"), QStringLiteral("x"));
+    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    QVERIFY(!popup->warningLabel()->isVisibleTo(popup));
+    popup->textDisplayPanelMousePressedCallback();
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().toLocalFile(), dir + QStringLiteral("/multi"));
+
+    QVERIFY(!popup->close());
+    QVERIFY(!popup->isVisible());
+    QVERIFY(m_window->completionPopup == popup);
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestWindowOptions)
+#include "tst_windowoptions.moc"
