@@ -6,6 +6,7 @@
 #include "ekspeedgui.h"
 #include "ekspeedguifloating.h"
 #include "ektextdisplaypanel.h"
+#include "ekwebframetalker.h"
 #include "mainwindow.h"
 #include "testhttpserver.h"
 #include "testsandbox.h"
@@ -64,6 +65,7 @@ private slots:
 
     void companionPrograms();
     void converterArguments();
+    void webVideoDownload();
 
     void floatingWindowDrag();
     void floatingWindowDropAndMenu();
@@ -462,6 +464,19 @@ void TestWindowOptions::converterArguments()
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("pravel")),
              (QStringList{m_companions, "3", "/files", paths.at(0), paths.at(2)}));
     table->setRowCount(first);
+}
+
+void TestWindowOptions::webVideoDownload()
+{
+    QVERIFY(m_window->searchTalker);
+    QSignalSpy asked(m_window->searchTalker, &EkWebFrameTalker::downloadWebVideoFromUrlRequested);
+    m_window->bottom_stackedWidget->setCurrentWidget(m_window->loading_stackedPage);
+    m_window->currentResourceIndex = 2;
+    m_window->downloadwebvideoLink_clicked();
+    QCOMPARE(m_window->bottom_stackedWidget->currentWidget(), m_window->search_stackedPage);
+    QVERIFY(m_window->search_commandLinkButton->isChecked());
+    QCOMPARE(m_window->currentResourceIndex, 0);
+    QCOMPARE(asked.size(), 1);
 }
 
 void TestWindowOptions::floatingWindowDrag()
