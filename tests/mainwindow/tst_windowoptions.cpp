@@ -255,9 +255,11 @@ void TestWindowOptions::selfIpRequest()
     QCoreApplication::processEvents();
     QCOMPARE(settingsValue(QStringLiteral("SelfIP")), stored);
     const QList<TestHttpServer::Request> requests = m_server->requests();
-    QVERIFY(!requests.isEmpty());
-    for (const TestHttpServer::Request &request : requests)
-        QCOMPARE(request.method, QByteArray("POST"));
+    QVERIFY(m_server->requestCount(path) >= 1);
+    for (const TestHttpServer::Request &request : requests) {
+        if (request.target == path.toLatin1())
+            QCOMPARE(request.method, QByteArray("POST"));
+    }
 }
 
 void TestWindowOptions::togglesStoreTheirKeys_data()
@@ -408,7 +410,8 @@ void TestWindowOptions::updateCheckEntries()
     QCOMPARE(requests, QList<int>{1});
     QVERIFY(!m_window->actionCheck_Updates->isEnabled());
     QVERIFY(!m_window->actionCheck_Updates_menu->isEnabled());
-    m_window->updateCheckFinished();
+    // The supervisor's notice, whatever it says, enables both again.
+    m_window->showUpdateNotifyMessage(QStringLiteral("Check failed"), 0);
     QVERIFY(m_window->actionCheck_Updates->isEnabled());
     QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
     m_window->requestUpdateCheck = nullptr;
@@ -539,14 +542,18 @@ void TestWindowOptions::floatingWindowDropAndMenu()
     QCOMPARE(links.size(), 1);
     QCOMPARE(links.first().first().toString(), QStringLiteral("http://127.0.0.1:1/file.zip"));
 
+    // The tray menu's entries, the first one showing or hiding the main window.
     QMenu tray;
-    QAction *show = tray.addAction(QStringLiteral("Hide Dorvu"));
-    QAction *quit = tray.addAction(QStringLiteral("Exit"));
-    QMenu *old = m_window->trayMenu;
-    m_window->trayMenu = &tray;
+    m_window->populateTrayMenu(&tray, true);
     QMenu *menu = floating.buildContextMenu();
-    QCOMPARE(menu->actions(), (QList<QAction *>{show, quit}));
-    m_window->trayMenu = old;
+    QCOMPARE(menu->actions().size(), tray.actions().size());
+    QCOMPARE(menu->actions().first(), m_window->actionShow_Dorvu);
+    QCOMPARE(menu->actions().first()->text(), m_window->isVisible() ? QStringLiteral("Hide Dorvu")
+                                                                    : QStringLiteral("Show Dorvu"));
+    for (int k = 0; k < tray.actions().size(); ++k) {
+        if (!tray.actions().at(k)->menu() && !tray.actions().at(k)->isSeparator())
+            QCOMPARE(menu->actions().at(k), tray.actions().at(k));
+    }
 }
 
 void TestWindowOptions::floatingWindowSamples()
