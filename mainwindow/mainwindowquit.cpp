@@ -45,7 +45,8 @@ bool MainWindow::saveStateAndStopWorker(int timeoutMs)
         timer.start(timeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    return thread->wait(0);
+    // finished() comes from the thread just before it has really ended: allow it that moment.
+    return thread->wait(1000);
 }
 
 void MainWindow::quit()
