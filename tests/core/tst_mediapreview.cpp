@@ -2,9 +2,18 @@
 #include "ekmediapreview.h"
 #include "testutil.h"
 
+#include <libtorrent/add_torrent_params.hpp>
+#include <libtorrent/bencode.hpp>
+#include <libtorrent/create_torrent.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using EkUtilities::DorvuDocs::EkInitDoc;
 
@@ -65,6 +74,7 @@ private slots:
     void httpFtp_data();
     void httpFtp();
     void torrentFile();
+    void torrentHandle();
     void btFilePath_data();
     void btFilePath();
     void onlyLastCopyKept();
@@ -154,7 +164,61 @@ void TestMediaPreview::torrentFile()
     QVERIFY(TestUtil::fileMatchesGenerated(copy, 3, 3 * kHead));
     QCOMPARE(playerArguments(f.appDir).value(2), QLatin1Char('[') + copy + QLatin1Char(']'));
 
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("leaves the task's folder")));
     QVERIFY(preview.previewBtFile(key, QStringLiteral("../../outside.flv"), kHead, 10).isEmpty());
+}
+
+void TestMediaPreview::torrentHandle()
+{
+    namespace lt = libtorrent;
+    Fixture f;
+    QVERIFY(setUp(f, QStringLiteral("handle")));
+    const QString key = f.downloads + QStringLiteral("/Show");
+    QVERIFY(QDir().mkpath(key + QStringLiteral("/s1")));
+    QVERIFY(TestUtil::writeGeneratedFile(key + QStringLiteral("/a.txt"), 1, 100));
+    QVERIFY(TestUtil::writeGeneratedFile(key + QStringLiteral("/s1/part.flv"), 2, 40000));
+
+    lt::file_storage files;
+    lt::add_files(files, key.toStdString());
+    lt::create_torrent torrent(files, 16384, lt::create_torrent::v1_only);
+    lt::set_piece_hashes(torrent, f.downloads.toStdString());
+    std::vector<char> bytes;
+    lt::bencode(std::back_inserter(bytes), torrent.generate());
+    const auto info = std::make_shared<lt::torrent_info>(bytes, lt::from_span);
+    int flvIndex = -1;
+    for (int i = 0; i < info->num_files(); ++i)
+        if (QString::fromStdString(info->files().file_path(lt::file_index_t(i))).endsWith(QStringLiteral("part.flv")))
+            flvIndex = i;
+    QVERIFY(flvIndex >= 0);
+
+    lt::settings_pack pack;
+    pack.set_str(lt::settings_pack::listen_interfaces, "127.0.0.1:0");
+    pack.set_bool(lt::settings_pack::enable_dht, false);
+    pack.set_bool(lt::settings_pack::enable_lsd, false);
+    pack.set_bool(lt::settings_pack::enable_upnp, false);
+    pack.set_bool(lt::settings_pack::enable_natpmp, false);
+    pack.set_int(lt::settings_pack::alert_mask, 0);
+    lt::session session(lt::session_params(std::move(pack)));
+    lt::add_torrent_params params;
+    params.ti = info;
+    params.save_path = f.downloads.toStdString();
+    params.flags = lt::torrent_flags::paused;
+    params.flags &= ~lt::torrent_flags::auto_managed;
+    const lt::torrent_handle handle = session.add_torrent(std::move(params));
+
+    EkMediaPreview preview(&f.doc, 1000);
+    // 30 % of 40000 bytes is below twenty heads of 1000: a copy of eight heads.
+    const QString copy = preview.previewBtTask(key, handle, flvIndex, 30);
+    QVERIFY(copy.startsWith(f.doc.dataDir + QStringLiteral("/previews/")));
+    QVERIFY(copy.endsWith(QStringLiteral(".flv")));
+    QVERIFY(TestUtil::fileMatchesGenerated(copy, 2, 8000));
+    QCOMPARE(playerArguments(f.appDir).value(2), QLatin1Char('[') + copy + QLatin1Char(']'));
+    // 60 % of it is more than twenty heads: the file itself.
+    QCOMPARE(preview.previewBtTask(key, handle, flvIndex, 60), key + QStringLiteral("/s1/part.flv"));
+
+    QVERIFY(preview.previewBtTask(key, handle, 2, 10).isEmpty());
+    QVERIFY(preview.previewBtTask(key, handle, -1, 10).isEmpty());
+    QVERIFY(preview.previewBtTask(key, lt::torrent_handle(), 0, 10).isEmpty());
 }
 
 void TestMediaPreview::btFilePath_data()
