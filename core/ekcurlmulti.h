@@ -1,0 +1,57 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+class QSocketNotifier;
+
+// libcurl's multi interface driven by the event loop of the thread that owns this object: curl
+// tells which sockets to watch and when to time out, socket notifiers and one timer call it back.
+// Many transfers share the loop, so a task thread's connections need no threads of their own.
+//
+// curl must never see a handle added or removed from inside one of its own callbacks; add and
+// release may be called at any time, and while curl is running they wait until it has returned.
+class EkCurlMulti : public QObject
+{
+public:
+    // Told when its transfer has ended; the handle has left the multi handle by then, so the
+    // client may set it up again and add it, or release it.
+    class Client
+    {
+    public:
+        virtual void transferDone(CURLcode result) = 0;
+
+    protected:
+        ~Client() = default;
+    };
+
+    explicit EkCurlMulti(QObject *parent = nullptr);
+    ~EkCurlMulti() override;
+    EkCurlMulti(const EkCurlMulti &) = delete;
+    EkCurlMulti &operator=(const EkCurlMulti &) = delete;
+
+    void add(CURL *easy, Client *client);
+    // Takes the transfer out (no transferDone follows) and cleans the handle up.
+    void release(CURL *easy);
+    int transferCount() const { return int(m_clients.size()); }
+
+private:
+    struct SocketWatch;
+
+    static int socketCallback(CURL *easy, curl_socket_t fd, int what, void *userp, void *socketp);
+    static int timerCallback(CURLM *multi, long timeoutMs, void *userp);
+    void watchSocket(curl_socket_t fd, int what, SocketWatch *watch);
+    void drive(curl_socket_t fd, int events);
+    void afterCurl();
+
+    CURLM *m_multi = nullptr;
+    QTimer m_timer;
+    int m_curlDepth = 0;
+    QHash<CURL *, Client *> m_clients;   // added (or waiting to be added) transfers
+    QList<CURL *> m_pendingAdds;
+    QList<CURL *> m_pendingReleases;
+};

@@ -1,0 +1,8 @@
+#include "ekdvudownloader.h"
+
+EkDvuDownloader::EkDvuDownloader(QObject *parent)
+    : QObject(parent)
+{
+}
+
+EkDvuDownloader::~EkDvuDownloader() = default;

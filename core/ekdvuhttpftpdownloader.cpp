@@ -1,0 +1,317 @@
+#include "ekdvuhttpftpdownloader.h"
+
+#include "ekdownloadenginedoc.h"
+#include "ekdownloadtaskdoc.h"
+#include "ekdvudownloadtaskthread.h"
+#include "ektaskstate.h"
+
+#include <cerrno>
+#include <limits>
+#include <mutex>
+
+#include <unistd.h>
+
+#include <QFile>
+
+namespace {
+std::atomic<int> g_stallTimeout{30};
+std::mutex g_caMutex;
+QByteArray g_extraCaFile;
+// Large reads keep the number of loop turns per GiB small.
+constexpr long kBufferSize = 256 * 1024;
+constexpr long kConnectTimeout = 30;
+} // namespace
+
+EkDvuHttpFtpDownloader::EkDvuHttpFtpDownloader(QObject *parent)
+    : EkDvuDownloader(parent)
+{
+}
+
+EkDvuHttpFtpDownloader::~EkDvuHttpFtpDownloader()
+{
+    abortTransfer();
+}
+
+void EkDvuHttpFtpDownloader::start()
+{
+}
+
+void EkDvuHttpFtpDownloader::stop()
+{
+    abortTransfer();
+}
+
+void EkDvuHttpFtpDownloader::setStallTimeout(int seconds)
+{
+    g_stallTimeout = qMax(1, seconds);
+}
+
+int EkDvuHttpFtpDownloader::stallTimeout()
+{
+    return g_stallTimeout;
+}
+
+void EkDvuHttpFtpDownloader::setExtraCaFile(const QString &path)
+{
+    std::lock_guard<std::mutex> lock(g_caMutex);
+    g_extraCaFile = QFile::encodeName(path);
+}
+
+EkDvuDownloadTaskThread *EkDvuHttpFtpDownloader::taskThread() const
+{
+    return record ? record->ownerThread : nullptr;
+}
+
+void EkDvuHttpFtpDownloader::abortTransfer()
+{
+    if (m_easy) {
+        stopping = true;
+        EkDvuDownloadTaskThread *thread = taskThread();
+        if (thread && thread->curlMulti())
+            thread->curlMulti()->release(m_easy);
+        else
+            curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    if (m_counted && record) {
+        m_counted = false;
+        int active = record->activeConnections;
+        while (active > 0 && !record->activeConnections.compareExchange(active, active - 1)) {
+        }
+    }
+    closeFile();
+}
+
+CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
+{
+    CURL *easy = curl_easy_init();
+    if (!easy)
+        return nullptr;
+    curl_easy_setopt(easy, CURLOPT_URL, requestUrl.constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    {
+        std::lock_guard<std::mutex> lock(g_caMutex);
+        if (!g_extraCaFile.isEmpty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, g_extraCaFile.constData());
+    }
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(g_stallTimeout.load()));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &EkDvuHttpFtpDownloader::writeCallback);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &EkDvuHttpFtpDownloader::headerCallback);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    return easy;
+}
+
+bool EkDvuHttpFtpDownloader::launch()
+{
+    EkDvuDownloadTaskThread *thread = taskThread();
+    if (!m_easy || !thread || !thread->curlMulti()) {
+        if (m_easy)
+            curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+        markFailed();
+        return false;
+    }
+    stopping = false;
+    m_bodyAccepted = false;
+    m_skip = 0;
+    m_responseEnd = -1;
+    // HTTP counts at most MaxSplitNum open connections in the record; FTP counts them all.
+    if (!m_counted) {
+        const int cap = taskKind == 0 && record->engine ? record->engine->extraConnections + 1
+                                                        : std::numeric_limits<int>::max();
+        int active = record->activeConnections;
+        while (active < cap && !record->activeConnections.compareExchange(active, active + 1)) {
+        }
+        m_counted = active < cap;
+    }
+    thread->curlMulti()->add(m_easy, this);
+    state = Started;
+    record->runState = EkTaskState::Downloading;
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::prepareBlockMap()
+{
+    if (blockMapReady)
+        return;
+    const int count = record && record->engine ? record->engine->blockCount.load() : 200;
+    blockMap = QVector<int>(qMax(0, count), 0);
+    blockMapReady = true;
+}
+
+bool EkDvuHttpFtpDownloader::openFile(bool layOut, qint64 size)
+{
+    closeFile();
+    file = new QFile(record->savePath);
+    if (!file->open(QIODevice::ReadWrite)) {
+        delete file;
+        file = nullptr;
+        return false;
+    }
+    if (layOut && (!file->resize(0) || (size > 0 && !file->resize(size)))) {
+        closeFile();
+        return false;
+    }
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::closeFile()
+{
+    if (!file)
+        return;
+    file->close();
+    delete file;
+    file = nullptr;
+}
+
+void EkDvuHttpFtpDownloader::markFailed()
+{
+    int count = record->failureCount;
+    while (!record->failureCount.compareExchange(count, (count == -1 ? 0 : count) + 1)) {
+    }
+    state = Failed;
+    stopping = true;
+    closeFile();
+}
+
+bool EkDvuHttpFtpDownloader::headerLine(const QByteArray &)
+{
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::transferEnded(CURLcode result)
+{
+    switch (state) {
+    case RangeDone:
+        if (EkDvuDownloadTaskThread *thread = taskThread())
+            thread->assignSegment(this);
+        break;
+    case Streaming:
+        if (result == CURLE_OK) {
+            rangeEnd = position.load();
+            record->completedSize = position.load();
+            record->size = position.load();
+            record->sizeStored = false;
+        } else {
+            markFailed();
+        }
+        break;
+    case Started:
+        // Ended before its range was done: an error, a cut connection or a short body.
+        markFailed();
+        break;
+    default:
+        break;
+    }
+}
+
+void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
+{
+    // The multi handle has let go of it already.
+    if (m_easy) {
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    if (m_counted) {
+        m_counted = false;
+        int active = record->activeConnections;
+        while (active > 0 && !record->activeConnections.compareExchange(active, active - 1)) {
+        }
+    }
+    closeFile();
+    transferEnded(result);
+}
+
+bool EkDvuHttpFtpDownloader::writeAt(qint64 offset, const char *data, qint64 length)
+{
+    if (!file)
+        return false;
+    const int fd = file->handle();
+    while (length > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(length), off_t(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        offset += written;
+        length -= written;
+    }
+    return true;
+}
+
+bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
+{
+    if (stopping)
+        return false;
+    if (!m_bodyAccepted)
+        return true; // the body of a response that carries no file bytes
+    if (state == Streaming) {
+        const qint64 at = position;
+        if (!writeAt(at, data, length)) {
+            markFailed();
+            return false;
+        }
+        position = at + length;
+        bytesThisRun += length;
+        record->completedSize = at + length;
+        record->size = (at + length) / 2 * 3;
+        record->sizeStored = false;
+        return true;
+    }
+    if (m_skip > 0) {
+        const qint64 drop = qMin(m_skip, length);
+        m_skip -= drop;
+        data += drop;
+        length -= drop;
+        if (length == 0)
+            return true;
+    }
+    const qint64 at = position;
+    const qint64 take = qMin(length, rangeEnd - at);
+    if (take > 0) {
+        if (!writeAt(at, data, take)) {
+            markFailed();
+            return false;
+        }
+        position = at + take;
+        record->completedSize += take;
+        bytesThisRun += take;
+    }
+    if (position >= rangeEnd) {
+        // The rest belongs to other connections: end this transfer here.
+        closeFile();
+        if (EkDvuDownloadTaskThread *thread = taskThread())
+            thread->markFinishedBlocks(this);
+        state = RangeDone;
+        stopping = true;
+        return false;
+    }
+    return true;
+}
+
+size_t EkDvuHttpFtpDownloader::writeCallback(char *data, size_t size, size_t count, void *userp)
+{
+    auto *self = static_cast<EkDvuHttpFtpDownloader *>(userp);
+    const size_t length = size * count;
+    return self->receive(data, qint64(length)) ? length : 0;
+}
+
+size_t EkDvuHttpFtpDownloader::headerCallback(char *data, size_t size, size_t count, void *userp)
+{
+    auto *self = static_cast<EkDvuHttpFtpDownloader *>(userp);
+    const size_t length = size * count;
+    if (self->stopping)
+        return 0;
+    return self->headerLine(QByteArray(data, qsizetype(length))) ? length : 0;
+}
