@@ -30,6 +30,26 @@ bool FtpServer::start(const QString &rootDir, const QString &user, const QString
                      QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-d"), rootDir, QStringLiteral("-w")};
     if (!user.isEmpty())
         args << QStringLiteral("-u") << user << QStringLiteral("-P") << password;
+    if (m_refuseSize) {
+        static const char kScript[] =
+            "import sys\n"
+            "from pyftpdlib.authorizers import DummyAuthorizer\n"
+            "from pyftpdlib.handlers import FTPHandler\n"
+            "from pyftpdlib.servers import FTPServer\n"
+            "class Handler(FTPHandler):\n"
+            "    def ftp_SIZE(self, path):\n"
+            "        self.respond('550 SIZE not allowed.')\n"
+            "port, root, user, password = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]\n"
+            "auth = DummyAuthorizer()\n"
+            "if user:\n"
+            "    auth.add_user(user, password, root, perm='elradfmwMT')\n"
+            "else:\n"
+            "    auth.add_anonymous(root)\n"
+            "Handler.authorizer = auth\n"
+            "FTPServer(('127.0.0.1', port), Handler).serve_forever()\n";
+        args = QStringList{QStringLiteral("-c"), QString::fromLatin1(kScript), QString::number(m_port), rootDir, user,
+                           password};
+    }
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(QString::fromLatin1(kPython), args);
     if (!m_process.waitForStarted(10000))

@@ -15,6 +15,8 @@ public:
     FtpServer &operator=(const FtpServer &) = delete;
 
     bool start(const QString &rootDir, const QString &user = QString(), const QString &password = QString());
+    // From the next start on, "SIZE" is answered with 550 (a server that cannot tell sizes).
+    void setRefuseSize(bool refuse) { m_refuseSize = refuse; }
     void stop();
     quint16 port() const { return m_port; }
     // ftp://user:password@127.0.0.1:port/path (credentials only when the server has them).
@@ -26,4 +28,5 @@ private:
     QString m_user;
     QString m_password;
     quint16 m_port = 0;
+    bool m_refuseSize = false;
 };
