@@ -146,6 +146,7 @@ void EkDvuHttp::request()
         curl_easy_setopt(m_easy, CURLOPT_PROXYTYPE, long(proxy.proxyType == 1 ? CURLPROXY_SOCKS5_HOSTNAME : CURLPROXY_HTTP));
         curl_easy_setopt(m_easy, CURLOPT_PROXY, proxy.proxyHost.toUtf8().constData());
         curl_easy_setopt(m_easy, CURLOPT_PROXYPORT, long(quint16(proxy.proxyPort)));
+        curl_easy_setopt(m_easy, CURLOPT_NOPROXY, ""); // the setting holds for every host
         if (!proxy.proxyUser.isEmpty()) {
             curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, proxy.proxyUser.toUtf8().constData());
             curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, proxy.proxyPassword.toUtf8().constData());

@@ -313,6 +313,23 @@ private slots:
         }
     }
 
+    void httpProxy()
+    {
+        // The proxy gets every request in absolute form; nothing listens at the URL's own port.
+        TestHttpServer proxy;
+        QVERIFY(proxy.start());
+        const QString url = QStringLiteral("http://127.0.0.1:1/via-proxy.bin");
+        proxy.setGenerated(url, 6 * MiB, 14);
+        const QString path = savePath(QStringLiteral("proxied.bin"));
+        TaskRun task(url, path, 4);
+        task.engine.setProxy({2, QStringLiteral("127.0.0.1"), proxy.port(), QStringLiteral("pu"), QStringLiteral("pp")});
+        QCOMPARE(int(task.run()), int(Completed));
+        QVERIFY(TestUtil::fileMatchesGenerated(path, 14, 6 * MiB));
+        QVERIFY(proxy.requestCount(url) >= 2);
+        for (const TestHttpServer::Request &req : proxy.requests())
+            QCOMPARE(req.headers.value("proxy-authorization"), "Basic " + QByteArray("pu:pp").toBase64());
+    }
+
     void ftp()
     {
         if (!FtpServer::available())
@@ -400,7 +417,7 @@ private slots:
         const qint64 size = 16 * MiB;
         QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/big.bin"), 21, size));
         NginxServer server;
-        QVERIFY(server.start(root, 2 * MiB));
+        QVERIFY(server.start(root, MiB));
         const QString path = savePath(QStringLiteral("big.bin"));
         TaskRun task(server.url(QStringLiteral("/big.bin")).toString(), path, 4);
         EkDownloadTaskDoc &r = task.thread.record;
