@@ -151,13 +151,17 @@ void EkDvuHttpFtpDownloader::prepareBlockMap()
 bool EkDvuHttpFtpDownloader::openFile(bool layOut, qint64 size)
 {
     closeFile();
+    // A new file rather than the old one cut to zero: no byte of an earlier run can survive, and
+    // ext4 would flush a file truncated to zero to the disk on every close (auto_da_alloc).
+    if (layOut)
+        QFile::remove(record->savePath);
     file = new QFile(record->savePath);
     if (!file->open(QIODevice::ReadWrite)) {
         delete file;
         file = nullptr;
         return false;
     }
-    if (layOut && (!file->resize(0) || (size > 0 && !file->resize(size)))) {
+    if (layOut && ((file->size() > 0 && !file->resize(0)) || (size > 0 && !file->resize(size)))) {
         closeFile();
         return false;
     }

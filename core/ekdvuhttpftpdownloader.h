@@ -70,7 +70,7 @@ protected:
     // Adds the prepared transfer to the task thread's loop; state 1, the record's runState 1.
     bool launch();
     void prepareBlockMap();
-    // Opens the task's file for writing; with layOut the file is emptied and sized to `size`
+    // Opens the task's file for writing; with layOut the file is made anew and sized to `size`
     // (when > 0), so no byte of an earlier run survives.
     bool openFile(bool layOut, qint64 size);
     void closeFile();
