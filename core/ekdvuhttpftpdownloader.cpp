@@ -17,8 +17,10 @@ namespace {
 std::atomic<int> g_stallTimeout{30};
 std::mutex g_caMutex;
 QByteArray g_extraCaFile;
-// Large reads keep the number of loop turns per GiB small.
+// Large reads keep the number of loop turns per GiB small; curl hands data over in pieces of
+// 16 KiB, which are gathered into writes of this size.
 constexpr long kBufferSize = 256 * 1024;
+constexpr qsizetype kWriteSize = 256 * 1024;
 constexpr long kConnectTimeout = 30;
 } // namespace
 
@@ -122,6 +124,7 @@ bool EkDvuHttpFtpDownloader::launch()
     }
     stopping = false;
     m_bodyAccepted = false;
+    m_writeFailed = false;
     m_skip = 0;
     m_responseEnd = -1;
     // HTTP counts at most MaxSplitNum open connections in the record; FTP counts them all.
@@ -172,6 +175,7 @@ void EkDvuHttpFtpDownloader::closeFile()
 {
     if (!file)
         return;
+    flushPending();
     file->close();
     delete file;
     file = nullptr;
@@ -232,6 +236,10 @@ void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
         }
     }
     closeFile();
+    if (m_writeFailed && state != Failed) {
+        markFailed();
+        return;
+    }
     transferEnded(result);
 }
 
@@ -254,6 +262,42 @@ bool EkDvuHttpFtpDownloader::writeAt(qint64 offset, const char *data, qint64 len
     return true;
 }
 
+bool EkDvuHttpFtpDownloader::flushPending()
+{
+    const qint64 length = m_pending.size();
+    if (length == 0)
+        return true;
+    if (!file || !writeAt(m_pendingAt, m_pending.constData(), length)) {
+        // What was not written is not done: a connection that takes the range over starts here.
+        position = m_pendingAt;
+        m_pending.resize(0);
+        m_writeFailed = true;
+        return false;
+    }
+    m_pending.resize(0);
+    m_pendingAt += length;
+    bytesThisRun += length;
+    if (state == Streaming) {
+        record->completedSize = m_pendingAt;
+        record->size = m_pendingAt / 2 * 3;
+        record->sizeStored = false;
+    } else {
+        record->completedSize += length;
+    }
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::queue(const char *data, qint64 length)
+{
+    if (m_pending.isEmpty()) {
+        m_pendingAt = position;
+        if (m_pending.capacity() < kWriteSize)
+            m_pending.reserve(kWriteSize + 64 * 1024);
+    }
+    m_pending.append(data, qsizetype(length));
+    position += length;
+}
+
 bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
 {
     if (stopping)
@@ -261,16 +305,11 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
     if (!m_bodyAccepted)
         return true; // the body of a response that carries no file bytes
     if (state == Streaming) {
-        const qint64 at = position;
-        if (!writeAt(at, data, length)) {
+        queue(data, length);
+        if (m_pending.size() >= kWriteSize && !flushPending()) {
             markFailed();
             return false;
         }
-        position = at + length;
-        bytesThisRun += length;
-        record->completedSize = at + length;
-        record->size = (at + length) / 2 * 3;
-        record->sizeStored = false;
         return true;
     }
     if (m_skip > 0) {
@@ -281,24 +320,24 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
         if (length == 0)
             return true;
     }
-    const qint64 at = position;
-    const qint64 take = qMin(length, rangeEnd - at);
-    if (take > 0) {
-        if (!writeAt(at, data, take)) {
+    const qint64 take = qMin(length, rangeEnd - position);
+    if (take > 0)
+        queue(data, take);
+    if (position >= rangeEnd) {
+        // The rest belongs to other connections: end this transfer here.
+        if (!flushPending()) {
             markFailed();
             return false;
         }
-        position = at + take;
-        record->completedSize += take;
-        bytesThisRun += take;
-    }
-    if (position >= rangeEnd) {
-        // The rest belongs to other connections: end this transfer here.
         closeFile();
         if (EkDvuDownloadTaskThread *thread = taskThread())
             thread->markFinishedBlocks(this);
         state = RangeDone;
         stopping = true;
+        return false;
+    }
+    if (m_pending.size() >= kWriteSize && !flushPending()) {
+        markFailed();
         return false;
     }
     return true;

@@ -81,8 +81,11 @@ protected:
     // The transfer ended (by itself or through a false from a callback).
     virtual void transferEnded(CURLcode result);
     void transferDone(CURLcode result) override;
+    // Takes the body's bytes at `position`. They are gathered and written in large pieces; the
+    // record counts them once they are in the file, so "complete" always means written.
     bool receive(const char *data, qint64 length);
     bool writeAt(qint64 offset, const char *data, qint64 length);
+    bool flushPending();
 
     QFile *file = nullptr;
     bool stopping = false;       // the program itself ends the transfer
@@ -92,7 +95,12 @@ protected:
     CURL *m_easy = nullptr;
 
 private:
+    void queue(const char *data, qint64 length);
+
     static size_t writeCallback(char *data, size_t size, size_t count, void *userp);
     static size_t headerCallback(char *data, size_t size, size_t count, void *userp);
     bool m_counted = false;      // counted in the record's activeConnections
+    bool m_writeFailed = false;
+    QByteArray m_pending;        // received, not yet written; it begins at m_pendingAt
+    qint64 m_pendingAt = 0;
 };
