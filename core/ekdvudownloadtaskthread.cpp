@@ -265,10 +265,22 @@ QList<EkConnectionView> EkDvuDownloadTaskThread::connectionViews() const
             if (c->state == EkDvuHttpFtpDownloader::Streaming)
                 view.position = c->position;
             view.bytesThisRun = c->bytesThisRun;
+            view.paneLastBytes = c->paneLastBytes;
+            view.paneLastTime = c->paneLastTime;
             view.blockMap = c->blockMap.get();
             views.append(view);
         }
         return views;
+    });
+}
+
+void EkDvuDownloadTaskThread::markPaneShown(qint64 secondsSinceEpoch)
+{
+    record.workers.read([secondsSinceEpoch](const QList<EkDvuHttpFtpDownloader *> &list) {
+        for (EkDvuHttpFtpDownloader *c : list) {
+            c->paneLastBytes = c->bytesThisRun.load();
+            c->paneLastTime = secondsSinceEpoch;
+        }
     });
 }
 

@@ -27,6 +27,8 @@ struct EkConnectionView
     qint64 position = 0;
     qint64 rangeEnd = 0;
     qint64 bytesThisRun = 0;
+    qint64 paneLastBytes = 0; // bytesThisRun when the pane last showed the connection
+    qint64 paneLastTime = 0;  // that moment, seconds since 1970
     QVector<int> blockMap;
 };
 
@@ -64,6 +66,9 @@ public:
 
     // Any thread: every connection of the running task, each read at one moment.
     QList<EkConnectionView> connectionViews() const;
+    // Any thread (the detail pane): every connection's paneLastBytes becomes its bytesThisRun and
+    // its paneLastTime the given moment.
+    void markPaneShown(qint64 secondsSinceEpoch);
 
     // For the connections (task thread).
     EkCurlMulti *curlMulti() const { return m_multi; }

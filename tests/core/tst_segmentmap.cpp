@@ -194,6 +194,19 @@ private slots:
         QVERIFY(task.thread.record.previewHeadReady);
     }
 
+    void paneMarks()
+    {
+        Task task;
+        EkDvuHttpFtpDownloader *c = task.add(0, 500, 1000, EkDvuHttpFtpDownloader::Started);
+        c->bytesThisRun = 500;
+        QCOMPARE(task.thread.connectionViews().value(0).paneLastBytes, 0);
+        task.thread.markPaneShown(1700000000);
+        const EkConnectionView view = task.thread.connectionViews().value(0);
+        QCOMPARE(view.paneLastBytes, 500);
+        QCOMPARE(view.paneLastTime, 1700000000);
+        QCOMPARE(view.position, 500);
+    }
+
     void endOfRun_data()
     {
         QTest::addColumn<qint64>("size");
