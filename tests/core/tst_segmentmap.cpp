@@ -194,6 +194,53 @@ private slots:
         QVERIFY(task.thread.record.previewHeadReady);
     }
 
+    void refusedRange_data()
+    {
+        QTest::addColumn<int>("neighbourState");
+        QTest::addColumn<qint64>("neighbourEnd");
+        QTest::addColumn<bool>("bodyFromStart");
+        QTest::addColumn<int>("expected");
+
+        const int started = EkDvuHttpFtpDownloader::Started;
+        QTest::newRow("back to the running one it was cut from")
+            << started << 4 * MiB << false << int(EkDvuDownloadTaskThread::MergedBack);
+        QTest::newRow("that one has finished: read the whole reply")
+            << int(EkDvuHttpFtpDownloader::RangeDone) << 4 * MiB << true << int(EkDvuDownloadTaskThread::ReadFromStart);
+        QTest::newRow("that one has failed, reply not the whole file")
+            << int(EkDvuHttpFtpDownloader::Failed) << 4 * MiB << false << int(EkDvuDownloadTaskThread::GiveUp);
+        QTest::newRow("no neighbour ending here") << started << 3 * MiB << true << int(EkDvuDownloadTaskThread::ReadFromStart);
+    }
+
+    void refusedRange()
+    {
+        QFETCH(int, neighbourState);
+        QFETCH(qint64, neighbourEnd);
+        QFETCH(bool, bodyFromStart);
+        QFETCH(int, expected);
+        Task task;
+        EkDvuHttpFtpDownloader *neighbour = task.add(0, MiB, neighbourEnd, neighbourState);
+        EkDvuHttpFtpDownloader *refused = task.add(4 * MiB, 4 * MiB, 8 * MiB, EkDvuHttpFtpDownloader::Started);
+        refused->source = 1;
+        QCOMPARE(int(task.thread.rangeRefused(refused, bodyFromStart)), expected);
+        if (expected == EkDvuDownloadTaskThread::MergedBack) {
+            QCOMPARE(neighbour->rangeEnd.load(), 8 * MiB);
+            QCOMPARE(refused->state.load(), int(EkDvuHttpFtpDownloader::Idle));
+            QCOMPARE(refused->rangeEnd.load(), 0);
+        } else {
+            QCOMPARE(neighbour->rangeEnd.load(), neighbourEnd);
+            QCOMPARE(Range(refused->position, refused->rangeEnd), Range(4 * MiB, 8 * MiB));
+        }
+        // That source gets no further ranges in this run; others still do.
+        EkDvuHttpFtpDownloader *sameSource = task.add(0, 0, 0, EkDvuHttpFtpDownloader::RangeDone);
+        sameSource->source = 1;
+        task.add(10 * MiB, 10 * MiB, 20 * MiB, EkDvuHttpFtpDownloader::Started);
+        task.thread.assignSegment(sameSource);
+        QCOMPARE(sameSource->rangeEnd.load(), 0);
+        EkDvuHttpFtpDownloader *otherSource = task.add(0, 0, 0, EkDvuHttpFtpDownloader::RangeDone);
+        task.thread.assignSegment(otherSource);
+        QVERIFY(otherSource->rangeEnd > 0);
+    }
+
     void paneMarks()
     {
         Task task;
