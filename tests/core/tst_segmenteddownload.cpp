@@ -409,32 +409,54 @@ private slots:
         QCOMPARE(task.finalCompleted, 0);
     }
 
-    void stopAtHalfAndRunAgain()
+    void nginx()
     {
         if (!NginxServer::available())
             QSKIP("nginx is not installed");
         const QString root = TestSandbox::instance()->makeDir(QStringLiteral("www"));
-        const qint64 size = 16 * MiB;
+        const qint64 size = 24 * MiB + 12345;
         QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/big.bin"), 21, size));
         NginxServer server;
-        QVERIFY(server.start(root, MiB));
+        QVERIFY(server.start(root));
+        const QString path = savePath(QStringLiteral("nginx.bin"));
+        TaskRun task(server.url(QStringLiteral("/big.bin")).toString(), path, 15);
+        QCOMPARE(int(task.run()), int(Completed));
+        QVERIFY(TestUtil::fileMatchesGenerated(path, 21, size));
+    }
+
+    void stopAtHalfAndRunAgain()
+    {
+        // A throttle without bursts, so that "about half" is a moment that lasts.
+        TestHttpServer server;
+        QVERIFY(server.start());
+        const qint64 size = 10 * MiB;
+        TestHttpServer::Resource first;
+        first.size = size;
+        first.seed = 21;
+        first.throttleBytesPerSecond = MiB;
+        server.setResource(QStringLiteral("/big.bin"), first);
         const QString path = savePath(QStringLiteral("big.bin"));
         TaskRun task(server.url(QStringLiteral("/big.bin")).toString(), path, 4);
         EkDownloadTaskDoc &r = task.thread.record;
 
         task.thread.start();
-        QVERIFY(TestUtil::waitFor([&] { return r.size > 0 && r.completedSize * 2 >= r.size; }, 30000));
+        QVERIFY(TestUtil::waitFor([&] { return r.size > 0 && r.completedSize * 5 >= r.size * 2; }, 30000));
         const QString atStop = QStringLiteral("%1 of %2").arg(r.completedSize.load()).arg(r.size.load());
         QElapsedTimer stopClock;
         stopClock.start();
         task.thread.stopRun();
         QVERIFY(stopClock.elapsed() < 2000);
         const qint64 floor = r.percentFloor;
-        QVERIFY2(floor >= 50 && floor < 100, qPrintable(QString::number(floor) + QLatin1Char(' ') + atStop));
+        QVERIFY2(floor >= 40 && floor < 100, qPrintable(QString::number(floor) + QLatin1Char(' ') + atStop));
         QCOMPARE(r.activeConnections.load(), 0);
+        // The stopped run's connections are closed, not left streaming.
+        QVERIFY(TestUtil::waitFor([&] { return server.openConnections() == 0; }, 3000));
 
         // The file changes on the server meanwhile: a byte of the earlier run left in place shows.
-        QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/big.bin"), 22, size));
+        TestHttpServer::Resource second = first;
+        second.seed = 22;
+        second.throttleBytesPerSecond = 4 * MiB;
+        server.setResource(QStringLiteral("/big.bin"), second);
         task.thread.start();
         qint64 lowestShown = 100;
         qint64 lowestFloor = floor;
