@@ -39,15 +39,15 @@ bool parseContentRange(const QByteArray &value, qint64 *first, qint64 *last, qin
     const QByteArray v = value.trimmed();
     if (!v.toLower().startsWith("bytes "))
         return false;
-    const QByteArray spec = v.mid(6).trimmed();
-    const int dash = spec.indexOf('-');
-    const int slash = spec.indexOf('/');
+    const QByteArray range = v.mid(6).trimmed();
+    const int dash = range.indexOf('-');
+    const int slash = range.indexOf('/');
     if (dash <= 0 || slash <= dash)
         return false;
     bool ok1 = false, ok2 = false, ok3 = false;
-    *first = spec.left(dash).trimmed().toLongLong(&ok1);
-    *last = spec.mid(dash + 1, slash - dash - 1).trimmed().toLongLong(&ok2);
-    *total = spec.mid(slash + 1).trimmed().toLongLong(&ok3);
+    *first = range.left(dash).trimmed().toLongLong(&ok1);
+    *last = range.mid(dash + 1, slash - dash - 1).trimmed().toLongLong(&ok2);
+    *total = range.mid(slash + 1).trimmed().toLongLong(&ok3);
     return ok1 && ok2 && ok3 && *first >= 0 && *last >= *first && *total > *last;
 }
 
