@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QTest>
 
+Q_DECLARE_METATYPE(TestHttpServer::Resource)
+
 namespace {
 constexpr qint64 MiB = 1024 * 1024;
 
@@ -474,8 +476,6 @@ private slots:
         QVERIFY(TestUtil::fileMatchesGenerated(path, 22, size));
     }
 };
-
-Q_DECLARE_METATYPE(TestHttpServer::Resource)
 
 DORVU_TEST_GUILESS_MAIN(TestSegmentedDownload)
 #include "tst_segmenteddownload.moc"
