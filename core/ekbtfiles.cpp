@@ -73,7 +73,9 @@ bool readFileBytes(const QString &path, QByteArray &buffer, qint64 maxBytes)
 
 void addFilesToStorage(libtorrent::file_storage &storage, const QString &path)
 {
-    libtorrent::add_files(storage, QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toStdString());
+    // A link to a folder above would add the tree again and again.
+    libtorrent::add_files(storage, QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toStdString(),
+                          [](const std::string &file) { return !QFileInfo(QString::fromStdString(file)).isSymLink(); });
 }
 
 bool saveBencodedFile(const QString &path, const libtorrent::entry &entry)
