@@ -70,4 +70,5 @@ struct EkDownloadTaskDoc
     EkLocked<QList<int>> firstPieces;
     EkAtomic<int> previewPieceCount = 0;
     EkAtomic<EkDvuBt *> btDownloader = nullptr;   // owned by the task thread
+    EkLocked<QString> failureText;                // why the task failed (state 9), for the user
 };

@@ -4,6 +4,7 @@
 #include "ekdownloadenginedoc.h"
 #include "ekdvuftp.h"
 #include "ekdvuhttp.h"
+#include "ekdvubt.h"
 #include "ekdvuhttpftpdownloader.h"
 #include "ektasktype.h"
 
@@ -32,6 +33,21 @@ void EkDvuDownloadTaskThread::stopRun()
 
 void EkDvuDownloadTaskThread::run()
 {
+    if (record.taskKind == EkTaskType::KindBitTorrent) {
+        // The session does the transfers; the worker only hands the torrent over and, for a
+        // link, waits for its metadata on this thread's event loop.
+        record.startTime = QDateTime::currentDateTime();
+        auto *worker = new EkDvuBt;
+        worker->record = &record;
+        record.btDownloader = worker;
+        worker->start();
+        if (!isInterruptionRequested())
+            exec();
+        worker->stop();
+        record.btDownloader = nullptr;
+        delete worker;
+        return;
+    }
     m_multi = new EkCurlMulti;
     m_singleConnectionRun = record.failureCount == -1;
     m_sizeChanged = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ekatomic.h"
+#include "ekbthandleslot.h"
 #include "ekdownloadtaskdoc.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ public:
     EkUtilities::DorvuDocs::EkInitDoc *initDoc = nullptr;
     EkDvuManager *manager = nullptr;
     EkAtomic<bool> deleteFiles = false; // set by the supervisor when the task is removed with its files
+    EkBtHandleSlot btHandle;            // the BitTorrent task's torrent, for the supervisor and the window
 
     // Ends the event loop and waits until run() has returned. Not from the thread itself.
     void stopRun();

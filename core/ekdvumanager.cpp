@@ -1,5 +1,6 @@
 #include "ekdvumanager.h"
 
+#include "ekbtsessionsetup.h"
 #include "ekinitdoc.h"
 
 #include <algorithm>
@@ -13,12 +14,15 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QNetworkProxyFactory>
+#include <QSettings>
 
 EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow)
     : QObject(parent), initDoc(initDoc), mainWindow(mainWindow)
 {
     if (initDoc)
         engine.setUserAgent(initDoc->applicationName + QLatin1Char('/') + initDoc->version);
+    setGeoLocationLoader([this](const QString &path) { geoLocation.load(path); });
 }
 
 EkDvuManager::~EkDvuManager()
@@ -29,6 +33,10 @@ EkDvuManager::~EkDvuManager()
         QMutexLocker lock(&m_registryMutex);
         threads.swap(m_taskThreads);
     }
+    // Task threads remove their torrents when they stop: they go before the session.
+    threads.clear();
+    engine.session = nullptr;
+    m_session.reset();
 }
 
 void EkDvuManager::startTask(EkDownloadTaskDoc record, bool startNow)
@@ -172,4 +180,94 @@ bool EkDvuManager::isValidIpRange(const QString &from, const QString &to)
     const quint32 first = QHostAddress(from).toIPv4Address(&firstOk);
     const quint32 last = QHostAddress(to).toIPv4Address(&lastOk);
     return firstOk && lastOk && first <= last;
+}
+
+void EkDvuManager::createSession()
+{
+    if (sessionCreated)
+        return;
+    QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
+                    initDoc ? initDoc->shortName : QStringLiteral("dorvu"));
+    store.beginGroup(QStringLiteral("Config"));
+    EkEngineSettings settings;
+    settings.readSession(store);
+    store.endGroup();
+    // Listen ports, port mapping, DHT and local discovery are fixed here, at creation.
+    m_session = std::make_unique<libtorrent::session>(EkBtSessionSetup::sessionParams(
+        settings, engine.userAgent(), initDoc ? initDoc->versionNumber : 138, btListenAddress));
+    engine.session = m_session.get();
+    loadSettings();
+    sessionCreated = true;
+}
+
+void EkDvuManager::loadSettings()
+{
+    engine.previewHeadBytes = 1258291;
+    engine.minSplitSize = 2097152;
+    engine.blockCount = 200;
+    engine.setSpeedToolTip(QStringLiteral("Dorvu"));
+    QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
+                    initDoc ? initDoc->shortName : QStringLiteral("dorvu"));
+    store.beginGroup(QStringLiteral("Config"));
+    engineSettings.readGeneral(store);
+    engine.extraConnections = engineSettings.extraConnections;
+    engine.failureRetryTimes = engineSettings.failureRetryTimes;
+    applySessionSettings(store);
+    applyProxySettings(store);
+    applySecuritySettings(store);
+    store.endGroup();
+}
+
+void EkDvuManager::applySessionSettings(QSettings &config)
+{
+    engineSettings.readSession(config);
+    engine.shareRatio = engineSettings.shareRatio;
+    libtorrent::session *session = engine.session;
+    if (!session)
+        return;
+    session->apply_settings(EkBtSessionSetup::networkPack(engineSettings));
+}
+
+void EkDvuManager::applyProxySettings(QSettings &config)
+{
+    engineSettings.readProxy(config);
+    libtorrent::session *session = engine.session;
+    if (engineSettings.systemProxy) {
+        const EkProxySetting system = EkBtSessionSetup::systemPeerProxy();
+        if (session)
+            session->apply_settings(EkBtSessionSetup::proxyPack(system));
+        return;
+    }
+    EkHttpFtpProxy proxy = engine.proxy();
+    proxy.proxyType = engineSettings.httpFtpProxy.type;
+    if (proxy.proxyType != 0) {
+        proxy.proxyHost = engineSettings.httpFtpProxy.host;
+        proxy.proxyPort = engineSettings.httpFtpProxy.port;
+        proxy.proxyUser = engineSettings.httpFtpProxy.username;
+        proxy.proxyPassword = engineSettings.httpFtpProxy.password;
+    }
+    engine.setProxy(proxy);
+    if (session && engineSettings.p2pProxy.type != 0)
+        session->apply_settings(EkBtSessionSetup::proxyPack(engineSettings.p2pProxy));
+}
+
+void EkDvuManager::applySecuritySettings(QSettings &config)
+{
+    engineSettings.readSecurity(config);
+    engine.bannedRangesActive = engineSettings.banRanges ? 1 : 0;
+    libtorrent::session *session = engine.session;
+    if (!session)
+        return;
+    if (engineSettings.encryption)
+        session->apply_settings(EkBtSessionSetup::encryptionPack(engineSettings));
+    // The new filter replaces the whole old one.
+    session->set_ip_filter(EkBtSessionSetup::ipFilter(engineSettings));
+}
+
+void EkDvuManager::loadSystemProxySetting()
+{
+    QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
+                    initDoc ? initDoc->shortName : QStringLiteral("dorvu"));
+    if (store.value(QStringLiteral("Config/Proxy/LoadSystemSettingsFlag"), 0).toInt() == 1)
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
 }

@@ -4,8 +4,11 @@
 #include "ekdownloadenginedoc.h"
 #include "ekdownloadtaskdoc.h"
 #include "ekdvudownloadtaskthread.h"
+#include "ekenginesettings.h"
+#include "ekgeolocation.h"
 
 #include <functional>
+#include <memory>
 
 #include <libtorrent/fwd.hpp>
 
@@ -16,6 +19,7 @@
 #include <QStringList>
 
 class MainWindow;
+class QSettings;
 namespace EkUtilities::DorvuDocs {
 struct EkInitDoc;
 }
@@ -36,6 +40,21 @@ public:
     EkAtomic<int> metadataWatch = 0; // set by the supervisor after it started a magnet or info-hash task
     EkUtilities::DorvuDocs::EkInitDoc *const initDoc;
     MainWindow *const mainWindow;
+    EkGeoLocation geoLocation; // filled once by loadGeoLocation; lookups from any thread
+    // The stored settings as last applied; the window reads the parts it applies itself (the
+    // search page's proxy, the encryption label).
+    EkEngineSettings engineSettings;
+    // Interface the BitTorrent session listens on; empty for all. Tests keep it on loopback.
+    QString btListenAddress;
+
+    // Window thread. Creates the one BitTorrent session with the stored settings, once.
+    void createSession();
+    void loadSettings();
+    // Each takes the settings store opened at group "Config".
+    void applySessionSettings(QSettings &config);
+    void applyProxySettings(QSettings &config);
+    void applySecuritySettings(QSettings &config);
+    void loadSystemProxySetting();
 
     // Registers a new task thread for the record under its native save path and, with startNow,
     // starts it. A thread already registered under that path is stopped first and dropped from the
@@ -77,4 +96,5 @@ private:
     mutable QMutex metadataMutex;
     QMutex m_geoMutex;
     std::function<void(const QString &)> m_geoLoader;
+    std::unique_ptr<libtorrent::session> m_session;
 };
