@@ -18,6 +18,7 @@
 #include <libtorrent/torrent_status.hpp>
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QSettings>
 
@@ -119,6 +120,7 @@ private slots:
     void badTasks_data();
     void badTasks();
     void commands();
+    void killedMidDownload();
 
 private:
     QString m_content;
@@ -352,6 +354,66 @@ void TestBtDownload::commands()
     thread.reset();
     removed.reset();
     QVERIFY(engine.waitFor([&] { return !QFile::exists(save + QStringLiteral("/clip.mp4")); }, 10000));
+}
+
+void TestBtDownload::killedMidDownload()
+{
+    const QString content = TestSandbox::instance()->makeDir(QStringLiteral("kill-seed"));
+    const qint64 size = 8 * 1024 * 1024;
+    const BtTest::MadeTorrent torrent = BtTest::makeSingleFileTorrent(content, QStringLiteral("big.bin"), 77, size, 65536);
+    BtTest::Seeder seeder;
+    QVERIFY(seeder.seed(torrent, content));
+    lt::torrent_handle seeding = seeder.session().get_torrents().front();
+    seeding.set_upload_limit(1024 * 1024);
+
+    EkUtilities::DorvuDocs::EkInitDoc doc;
+    EkUtilities::fillInitDoc(&doc);
+    const QString taskId = QStringLiteral("1700000007");
+    const QString copy = writeCopy(doc, taskId, torrent.bytes);
+    const QString save = TestSandbox::instance()->makeDir(QStringLiteral("kill-task"));
+    const QString file = save + QStringLiteral("/big.bin");
+    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/btprobe");
+    const QStringList args = {taskId, copy, file, QString::number(seeder.port())};
+
+    QProcess first;
+    first.setProcessEnvironment(TestSandbox::instance()->environment());
+    first.start(probe, args);
+    QVERIFY(first.waitForStarted());
+    qint64 reached = 0;
+    QVERIFY(TestUtil::waitFor([&] {
+        while (first.canReadLine()) {
+            const QList<QByteArray> parts = first.readLine().trimmed().split(' ');
+            if (parts.value(0) == "progress")
+                reached = parts.value(1).toLongLong();
+        }
+        return reached >= size / 4;
+    }, 60000));
+    first.kill(); // SIGKILL: no resume data, no orderly end
+    QVERIFY(first.waitForFinished());
+    QVERIFY(reached < size);
+
+    // A piece damaged after the crash must be fetched again, not counted.
+    {
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        damaged.write(QByteArray(100, 'X'));
+    }
+    seeding.set_upload_limit(0);
+    const qint64 uploadedBefore = seeder.uploaded();
+    QProcess second;
+    second.setProcessEnvironment(TestSandbox::instance()->environment());
+    second.start(probe, args);
+    QVERIFY(second.waitForStarted());
+    bool done = false;
+    QVERIFY(TestUtil::waitFor([&] {
+        while (second.canReadLine())
+            done = done || second.readLine().startsWith("done");
+        return done;
+    }, 60000));
+    QVERIFY(second.waitForFinished(20000));
+    QVERIFY(TestUtil::fileMatchesGenerated(file, 77, size));
+    // The verified pieces of the first run were kept.
+    QVERIFY2(seeder.uploaded() - uploadedBefore < size, qPrintable(QString::number(seeder.uploaded() - uploadedBefore)));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestBtDownload)
