@@ -136,20 +136,23 @@ ratio() { # a / b, or n/a when either is not a number
     fi
 }
 
-for seeders in 1 4; do
+best_of() { printf '%s\n' "$@" | grep -E '^[0-9.]+$' | sort -g | head -1; }
+
+for seeders in ${DORVU_BENCH_SEEDERS:-1 4}; do
     "$bin" seed "$work/seed" "$seeders" > "$work/seed.log" &
     seed_pid=$!
     pids+=($seed_pid)
     wait_for 30 grep -q seeding "$work/seed.log"
     sleep 3 # let every seeder announce
-    d=$(run_dorvu)
-    q=$(run_qbt)
+    # Each client twice, taking turns, best of two: the order of the runs does not decide.
+    d1=$(run_dorvu); q1=$(run_qbt); d2=$(run_dorvu); q2=$(run_qbt)
+    d=$(best_of "$d1" "$d2"); q=$(best_of "$q1" "$q2")
     # transmission-cli never connects to peers on 127.0.0.0/8 (it takes them for martian
     # addresses), so on loopback it can only be run by hand: DORVU_BENCH_TRANSMISSION=1.
     t="n/a"
     [ -z "${DORVU_BENCH_TRANSMISSION:-}" ] || t=$(run_transmission)
-    best=$(printf '%s\n%s\n' "$q" "$t" | grep -E '^[0-9.]+$' | sort -g | head -1)
-    echo "seeders=$seeders size=${size}B  dorvu=${d}s  qbittorrent-nox=${q}s  transmission-cli=${t}  dorvu/best-other=$(ratio "$d" "${best:-0}")"
+    best=$(best_of "$q" "$t")
+    echo "seeders=$seeders size=${size}B  dorvu=${d}s ($d1 $d2)  qbittorrent-nox=${q}s ($q1 $q2)  transmission-cli=${t}  dorvu/best-other=$(ratio "$d" "${best:-0}")"
     kill "$seed_pid"
     wait "$seed_pid" 2>/dev/null || true
 done

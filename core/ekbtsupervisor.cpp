@@ -29,14 +29,12 @@ EkBtSupervisor::EkBtSupervisor(EkDvuManager *manager)
 
 EkBtSupervisor::~EkBtSupervisor() = default;
 
-EkDvuDownloadTaskThread *EkBtSupervisor::findTask(const lt::torrent_handle &handle) const
+EkTaskThreadPtr EkBtSupervisor::findTask(const lt::torrent_handle &handle) const
 {
-    // The registry holds the threads alive while the manager lives; the supervisor is the only
-    // one that retires them, so a pointer found here stays good for this turn.
     const auto threads = m_manager->taskThreads();
     for (const EkTaskThreadPtr &thread : threads)
         if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->btHandle.get() == handle)
-            return thread.get();
+            return thread;
     return nullptr;
 }
 
@@ -63,7 +61,7 @@ void EkBtSupervisor::drainAlerts()
             }
             m_manager->metadataWatch = stillWaiting ? 1 : 0;
         } else if (const auto *a = lt::alert_cast<lt::save_resume_data_alert>(alert)) {
-            EkDvuDownloadTaskThread *thread = findTask(a->handle);
+            const EkTaskThreadPtr thread = findTask(a->handle);
             const QString taskId = thread ? thread->record.taskId : QString();
             if (!taskId.isEmpty() && m_manager->initDoc) {
                 const std::vector<char> bytes = lt::write_resume_data_buf(a->params);
@@ -75,19 +73,19 @@ void EkBtSupervisor::drainAlerts()
             }
             m_pendingResume.erase(taskId);
         } else if (const auto *a = lt::alert_cast<lt::save_resume_data_failed_alert>(alert)) {
-            EkDvuDownloadTaskThread *thread = findTask(a->handle);
+            const EkTaskThreadPtr thread = findTask(a->handle);
             m_pendingResume.erase(thread ? thread->record.taskId : QString());
         } else if (const auto *a = lt::alert_cast<lt::torrent_finished_alert>(alert)) {
             // A finished torrent's resume data spares a full check at the next start.
-            if (EkDvuDownloadTaskThread *thread = findTask(a->handle))
+            if (const EkTaskThreadPtr thread = findTask(a->handle))
                 requestResumeData(*thread, false);
         } else if (const auto *a = lt::alert_cast<lt::torrent_error_alert>(alert)) {
-            if (EkDvuDownloadTaskThread *thread = findTask(a->handle)) {
+            if (const EkTaskThreadPtr thread = findTask(a->handle)) {
                 thread->record.failureText = QString::fromStdString(a->message());
                 thread->record.runState = EkTaskState::Failed;
             }
         } else if (const auto *a = lt::alert_cast<lt::file_error_alert>(alert)) {
-            if (EkDvuDownloadTaskThread *thread = findTask(a->handle)) {
+            if (const EkTaskThreadPtr thread = findTask(a->handle)) {
                 thread->record.failureText = QString::fromStdString(a->message());
                 thread->record.runState = EkTaskState::Failed;
             }

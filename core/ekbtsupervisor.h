@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <set>
 
 #include <libtorrent/fwd.hpp>
@@ -51,7 +52,7 @@ public:
 
 private:
     void requestResumeData(EkDvuDownloadTaskThread &thread, bool onlyIfModified);
-    EkDvuDownloadTaskThread *findTask(const libtorrent::torrent_handle &handle) const;
+    std::shared_ptr<EkDvuDownloadTaskThread> findTask(const libtorrent::torrent_handle &handle) const;
 
     EkDvuManager *m_manager;
     std::set<QString> m_pendingResume; // task ids whose resume data was asked for
