@@ -96,6 +96,7 @@ struct Engine
         QSettings store(initDoc.organizationName, initDoc.shortName);
         for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
             store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+        store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
         store.sync();
         manager = std::make_unique<EkDvuManager>(nullptr, &initDoc, nullptr);
         manager->btListenAddress = QStringLiteral("127.0.0.20");

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTimer>
 
 namespace lt = libtorrent;
@@ -28,6 +29,13 @@ int main(int argc, char *argv[])
         return 2;
     EkUtilities::DorvuDocs::EkInitDoc initDoc;
     EkUtilities::fillInitDoc(&initDoc);
+    {
+        // Nothing that reaches beyond the machine, from the session's first moment.
+        QSettings store(initDoc.organizationName, initDoc.shortName);
+        for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+            store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+        store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
+    }
     EkDvuManager manager(nullptr, &initDoc, nullptr);
     manager.btListenAddress = QStringLiteral("127.0.0.1");
     manager.createSession();

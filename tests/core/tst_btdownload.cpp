@@ -37,6 +37,7 @@ public:
         QSettings store(initDoc.organizationName, initDoc.shortName);
         for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
             store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+        store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0); // the system picks the port
         store.sync();
         manager = std::make_unique<EkDvuManager>(nullptr, &initDoc, nullptr);
         manager->btListenAddress = QStringLiteral("127.0.0.1");
@@ -121,6 +122,8 @@ private slots:
     void badTasks();
     void commands();
     void killedMidDownload();
+    void ignoredFilesAndNewNames();
+    void pausedMagnet();
 
 private:
     QString m_content;
@@ -414,6 +417,78 @@ void TestBtDownload::killedMidDownload()
     QVERIFY(TestUtil::fileMatchesGenerated(file, 77, size));
     // The verified pieces of the first run were kept.
     QVERIFY2(seeder.uploaded() - uploadedBefore < size, qPrintable(QString::number(seeder.uploaded() - uploadedBefore)));
+}
+
+void TestBtDownload::ignoredFilesAndNewNames()
+{
+    const QString content = TestSandbox::instance()->makeDir(QStringLiteral("multi-seed"));
+    const BtTest::MadeTorrent torrent = BtTest::makeMultiFileTorrent(
+        content, QStringLiteral("pack"),
+        {{QStringLiteral("video/a.mp4"), 11, 300000}, {QStringLiteral("notes.txt"), 12, 200000}, {QStringLiteral("c.bin"), 13, 100000}},
+        16384);
+    BtTest::Seeder seeder;
+    QVERIFY(seeder.seed(torrent, content));
+
+    Engine engine;
+    const QString save = TestSandbox::instance()->makeDir(QStringLiteral("multi-task"));
+    const QString taskId = QStringLiteral("1700000008");
+    const QString copy = writeCopy(engine.initDoc, taskId, torrent.bytes);
+    // The library orders files by path: c.bin, notes.txt, video/a.mp4.
+    const QByteArray bytes = torrent.bytes;
+    const lt::torrent_info info(lt::span<const char>(bytes.constData(), bytes.size()), lt::from_span);
+    QHash<QString, int> index;
+    for (const lt::file_index_t i : info.files().file_range())
+        index.insert(QString::fromStdString(info.files().file_path(i)), int(static_cast<std::int32_t>(i)));
+    const int media = index.value(QStringLiteral("pack/video/a.mp4"));
+    const int notes = index.value(QStringLiteral("pack/notes.txt"));
+    const int other = index.value(QStringLiteral("pack/c.bin"));
+
+    EkDownloadTaskDoc record = btRecord(taskId, EkTaskType::SourceTorrentFile, copy, save + QStringLiteral("/pack"), torrent.size);
+    record.ignoredFiles = {media};
+    record.newFileNames = {{notes, QStringLiteral("../../renamed.txt")}};
+    record.trackerLogin = true;
+    record.trackerLoginDetails = {QStringLiteral("only-a-user")};
+    EkTaskThreadPtr thread = engine.start(record);
+    QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
+    const lt::torrent_handle h = thread->btHandle.get();
+    const std::vector<lt::download_priority_t> priorities = h.get_file_priorities();
+    QCOMPARE(priorities.at(size_t(media)), lt::dont_download);
+    QCOMPARE(priorities.at(size_t(notes)), lt::default_priority);
+    // An ignored media file gets no preview priority either.
+    const int firstMediaPiece = thread->record.firstPieces.get().at(media);
+    QVERIFY(h.piece_priority(lt::piece_index_t(firstMediaPiece)) != lt::top_priority);
+    QCOMPARE(thread->record.mediaFiles.get().at(media), true);
+
+    connectTo(thread, seeder.port());
+    // Only the wanted files: the torrent finishes without seeding the whole, and its size shrinks.
+    QVERIFY2(engine.waitFor([&] { return thread->record.runState == EkTaskState::Completed; }, 60000),
+             qPrintable(QString::number(thread->record.runState)));
+    // Wanted size counts whole pieces, so a little of the ignored file is in it.
+    QVERIFY(thread->record.size >= 300000 && thread->record.size < torrent.size - 200000);
+    QVERIFY(!thread->record.sizeStored);
+    QVERIFY(TestUtil::fileMatchesGenerated(save + QStringLiteral("/pack/.._.._renamed.txt"), 12, 200000));
+    QVERIFY(TestUtil::fileMatchesGenerated(save + QStringLiteral("/pack/c.bin"), 13, 100000));
+    QVERIFY(!QFile::exists(save + QStringLiteral("/renamed.txt")));
+    Q_UNUSED(other);
+}
+
+void TestBtDownload::pausedMagnet()
+{
+    Engine engine;
+    const QString save = TestSandbox::instance()->makeDir(QStringLiteral("paused-magnet"));
+    const QString link = QStringLiteral("magnet:?xt=urn:btih:%1&x.pe=127.0.0.1:%2").arg(m_torrent.infoHash).arg(m_seeder->port());
+    EkDownloadTaskDoc record = btRecord(QStringLiteral("1700000009"), EkTaskType::SourceMagnetLink, link,
+                                        save + QStringLiteral("/clip.mp4"), 1);
+    record.storedState = EkTaskState::Paused;
+    EkTaskThreadPtr thread = engine.start(record);
+    QVERIFY(engine.waitFor([&] { return thread->btHandle.get().is_valid(); }, 10000));
+    QCOMPARE(thread->record.runState.load(), int(EkTaskState::Paused));
+    const lt::torrent_status st = thread->btHandle.get().status();
+    QVERIFY(st.flags & lt::torrent_flags::paused);
+    QVERIFY(!(st.flags & lt::torrent_flags::auto_managed));
+    engine.waitFor([] { return false; }, 1500);
+    QVERIFY(!thread->record.torrentAdded);
+    QVERIFY(thread->record.awaitingMetadata);
 }
 
 DORVU_TEST_GUILESS_MAIN(TestBtDownload)

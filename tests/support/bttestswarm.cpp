@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 
 namespace lt = libtorrent;
@@ -41,6 +42,33 @@ MadeTorrent makeSingleFileTorrent(const QString &folder, const QString &name, qu
     made.infoHash = QString::fromLatin1(QByteArray(info.info_hashes().v1.data(), 20).toHex());
     made.name = name;
     made.size = size;
+    return made;
+}
+
+MadeTorrent makeMultiFileTorrent(const QString &folder, const QString &name, const QList<GeneratedFile> &files,
+                                 int pieceSize)
+{
+    MadeTorrent made;
+    const QString root = QDir(folder).absoluteFilePath(name);
+    qint64 total = 0;
+    for (const GeneratedFile &file : files) {
+        const QString path = root + QLatin1Char('/') + file.path;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!TestUtil::writeGeneratedFile(path, file.seed, file.size))
+            return made;
+        total += file.size;
+    }
+    lt::file_storage storage;
+    lt::add_files(storage, root.toStdString());
+    lt::create_torrent creator(storage, pieceSize, lt::create_torrent::v1_only);
+    lt::set_piece_hashes(creator, QDir(folder).absolutePath().toStdString());
+    std::vector<char> bytes;
+    lt::bencode(std::back_inserter(bytes), creator.generate());
+    made.bytes = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    const lt::torrent_info info(lt::span<const char>(bytes.data(), bytes.size()), lt::from_span);
+    made.infoHash = QString::fromLatin1(QByteArray(info.info_hashes().v1.data(), 20).toHex());
+    made.name = name;
+    made.size = total;
     return made;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,16 @@ struct MadeTorrent
 // A v1 torrent of one generated file `name` (seed, size) written into `folder`.
 MadeTorrent makeSingleFileTorrent(const QString &folder, const QString &name, quint32 seed, qint64 size,
                                   int pieceSize = 32768, const QStringList &trackers = {});
+
+// A v1 torrent of a folder `name` in `folder` holding generated files (relative path, seed, size).
+struct GeneratedFile
+{
+    QString path;
+    quint32 seed;
+    qint64 size;
+};
+MadeTorrent makeMultiFileTorrent(const QString &folder, const QString &name, const QList<GeneratedFile> &files,
+                                 int pieceSize = 32768);
 
 // The settings every test session uses: loopback only, nothing that reaches beyond the machine.
 void applyLoopbackSettings(libtorrent::session &session);
