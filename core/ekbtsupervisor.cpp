@@ -67,8 +67,10 @@ void EkBtSupervisor::drainAlerts()
                 const std::vector<char> bytes = lt::write_resume_data_buf(a->params);
                 const QString folder = btDownloadsDir(m_manager->initDoc->dataDir);
                 QDir().mkpath(folder);
-                if (saveFileAtomically(resumeFilePath(m_manager->initDoc->dataDir, taskId),
-                                       QByteArray(bytes.data(), qsizetype(bytes.size()))))
+                const bool saved = saveFileAtomically(resumeFilePath(m_manager->initDoc->dataDir, taskId),
+                                                      QByteArray(bytes.data(), qsizetype(bytes.size())));
+                // Answers to earlier requests (a finished torrent) are written but not counted.
+                if (saved && m_pendingResume.count(taskId))
                     ++m_written;
             }
             m_pendingResume.erase(taskId);
