@@ -4,9 +4,25 @@
 # then resident memory with 1000 paused torrents, Dorvu against qbittorrent-nox.
 # Runs in a network namespace of its own with only the loopback interface: nothing leaves the
 # machine. Needs root (unshare) and: opentracker qbittorrent-nox transmission-cli curl.
-# Usage: bench/bt_bench.sh [build folder with -DDORVU_BUILD_BENCH=ON]   (DORVU_BENCH_MIB=1024)
+# Usage: bench/bt_bench.sh [build folder]   (DORVU_BENCH_MIB=1024, DORVU_BENCH_IDLE=1000)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "${DORVU_BENCH_NETNS:-}" ]; then
+    missing=()
+    command -v opentracker >/dev/null || missing+=(opentracker)
+    command -v qbittorrent-nox >/dev/null || missing+=(qbittorrent-nox)
+    command -v transmission-cli >/dev/null || missing+=(transmission-cli)
+    command -v curl >/dev/null || missing+=(curl)
+    command -v bc >/dev/null || missing+=(bc)
+    if [ ${#missing[@]} -gt 0 ]; then
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+    mkdir -p "${1:-$top/build-bench}"
+    build=$(cd "${1:-$top/build-bench}" && pwd)
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDORVU_BUILD_BENCH=ON -DDORVU_BUILD_TESTS=ON -DDORVU_CORE_ONLY=ON >/dev/null
+    cmake --build "$build" --target bench_bt >/dev/null
+fi
 build=$(cd "${1:-$top/build-bench}" && pwd)
 if [ -z "${DORVU_BENCH_NETNS:-}" ]; then
     exec unshare -n env DORVU_BENCH_NETNS=1 bash -c 'ip link set lo up && exec "$0" "$@"' "$0" "$build"
