@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace lt = libtorrent;
 
@@ -159,6 +160,26 @@ QString saveFolderOf(const QString &savePath)
     if (parts.isEmpty())
         return QString();
     return QFileInfo(QDir::cleanPath(path)).absolutePath();
+}
+
+QString magnetSavePath(const QString &folder, const QString &link, const QString &taskId)
+{
+    QString name;
+    const qsizetype query = link.indexOf(QLatin1Char('?'));
+    if (query >= 0) {
+        const QStringList items = link.mid(query + 1).split(QLatin1Char('&'));
+        for (const QString &item : items) {
+            if (item.startsWith(QLatin1String("dn="), Qt::CaseInsensitive)) {
+                QString value = item.mid(3);
+                value.replace(QLatin1Char('+'), QLatin1Char(' '));
+                name = plainFileName(QUrl::fromPercentEncoding(value.toUtf8()));
+                break;
+            }
+        }
+    }
+    if (name.isEmpty())
+        name = taskId;
+    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(name));
 }
 
 bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFileNames, const QString &saveFolder,

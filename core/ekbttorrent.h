@@ -35,6 +35,10 @@ bool isInsideFolder(const QString &folder, const QString &path);
 // is relative or walks through "." or ".." (a name from a link must not choose another folder).
 QString saveFolderOf(const QString &savePath);
 
+// The save path of a new magnet task: the folder joined with the link's "dn" reduced to a plain
+// name, or with the task id when there is no usable "dn"; native separators.
+QString magnetSavePath(const QString &folder, const QString &link, const QString &taskId);
+
 // Torrent copy (source 0): parses the copy, renames files as the user asked (only the last
 // element of each path changes, to a plain name) and checks that no file leaves `saveFolder`.
 // Reads the resume file when there is one and it belongs to this torrent.

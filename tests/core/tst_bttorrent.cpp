@@ -94,6 +94,8 @@ private slots:
     void plainNames_data();
     void plainNames();
     void saveFolders_data();
+    void magnetSavePaths_data();
+    void magnetSavePaths();
     void saveFolders();
     void copyKeepsInfoHash();
     void copyTrackerTiers_data();
@@ -288,6 +290,29 @@ void TestBtTorrent::saveFolders()
     QFETCH(QString, savePath);
     QFETCH(QString, folder);
     QCOMPARE(EkBtTorrent::saveFolderOf(savePath), folder);
+}
+
+void TestBtTorrent::magnetSavePaths_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("name");
+
+    const QString xt = QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567");
+    QTest::newRow("dn") << xt + "&dn=Some+Film&tr=x" << "Some Film";
+    QTest::newRow("percent-encoded dn") << xt + "&dn=caf%C3%A9" << QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("dn with parents") << xt + "&dn=..%2F..%2Fetc" << ".._.._etc";
+    QTest::newRow("dn of dots") << xt + "&dn=.." << "1700000000";
+    QTest::newRow("no dn") << xt << "1700000000";
+    QTest::newRow("empty dn") << xt + "&dn=" << "1700000000";
+}
+
+void TestBtTorrent::magnetSavePaths()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, name);
+    const QString path = EkBtTorrent::magnetSavePath(m_saveFolder, link, QStringLiteral("1700000000"));
+    QCOMPARE(path, QDir::toNativeSeparators(m_saveFolder + QLatin1Char('/') + name));
+    QCOMPARE(EkBtTorrent::saveFolderOf(path), m_saveFolder);
 }
 
 void TestBtTorrent::copyKeepsInfoHash()
