@@ -2,6 +2,8 @@
 
 #include "ekdvubtdownloader.h"
 
+#include <vector>
+
 #include <QString>
 
 class QTimer;

@@ -1,5 +1,7 @@
 #include "dorvutest.h"
+#include "ekdvumanager.h"
 #include "ekgeolocation.h"
+#include "ekinitdoc.h"
 #include "testutil.h"
 
 #include <atomic>
@@ -186,6 +188,16 @@ void TestGeoLocation::shippedTable()
         QCOMPARE(geo.findRange(all.at(i).to), i);
     }
     QCOMPARE(geo.countryCode(ip("127.0.0.1")), QStringLiteral("-1"));
+
+    // The manager loads the table of the application folder once.
+    EkUtilities::DorvuDocs::EkInitDoc doc;
+    doc.applicationDir = TestUtil::binDir();
+    EkDvuManager manager(nullptr, &doc, nullptr);
+    QCOMPARE(manager.geoLocation.findRange(ip("8.8.8.8")), -1);
+    manager.loadGeoLocation();
+    QCOMPARE(manager.geoLocation.count(), geo.count());
+    manager.loadGeoLocation();
+    QCOMPARE(manager.geoLocation.count(), geo.count());
 }
 
 void TestGeoLocation::lookupsWhileLoading()
