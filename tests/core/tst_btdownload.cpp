@@ -451,7 +451,12 @@ void TestBtDownload::ignoredFilesAndNewNames()
     EkTaskThreadPtr thread = engine.start(record);
     QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
     const lt::torrent_handle h = thread->btHandle.get();
-    const std::vector<lt::download_priority_t> priorities = h.get_file_priorities();
+    // The library hands file priorities to its disk thread and reports them once that is done.
+    std::vector<lt::download_priority_t> priorities;
+    QVERIFY(engine.waitFor([&] {
+        priorities = h.get_file_priorities();
+        return priorities.size() > size_t(media) && priorities.at(size_t(media)) == lt::dont_download;
+    }, 10000));
     QCOMPARE(priorities.at(size_t(media)), lt::dont_download);
     QCOMPARE(priorities.at(size_t(notes)), lt::default_priority);
     // An ignored media file gets no preview priority either.
