@@ -1,0 +1,3 @@
+#include "ekpolicingbtside.h"
+
+EkPolicingBtSide::~EkPolicingBtSide() = default;

@@ -1,0 +1,3 @@
+#include "ekpolicingwindow.h"
+
+EkPolicingWindow::~EkPolicingWindow() = default;
