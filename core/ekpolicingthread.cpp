@@ -347,7 +347,9 @@ void EkPolicingThread::startTaskRun(EkDvuDownloadTaskThread *thread)
 {
     if (thread->isRunning() && !endTaskRun(thread))
         return;
+    // A new run counts its own stalls and its own time; the thread sets the start when it begins.
     thread->record.stallCount = 0;
+    thread->record.startTime = QDateTime();
     thread->start(QThread::InheritPriority);
 }
 

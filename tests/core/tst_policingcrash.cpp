@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 // The engine is killed (SIGKILL) while its supervisor keeps writing the task groups; the store must
 // stay whole and a fresh engine must take the tasks up again.
@@ -17,6 +19,9 @@ private slots:
 private:
     static QString probe() { return QCoreApplication::applicationDirPath() + QStringLiteral("/policingprobe"); }
     static int check(QByteArray *output);
+
+    QTcpServer m_silent;
+    QList<QTcpSocket *> m_held;
 };
 
 int TestPolicingCrash::check(QByteArray *output)
@@ -31,13 +36,20 @@ int TestPolicingCrash::check(QByteArray *output)
 
 void TestPolicingCrash::killDuringWrites()
 {
+    // The tasks' server takes connections and never answers; the engine's stand-in progress moves
+    // the tasks on.
+    QVERIFY(m_silent.listen(QHostAddress::LocalHost, 0));
+    connect(&m_silent, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_silent.nextPendingConnection())
+            m_held.append(socket);
+    });
     const QString dir = TestSandbox::instance()->makeDir(QStringLiteral("files"));
     {
         QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         for (int i = 0; i < 3; ++i) {
             settings.beginGroup(QStringLiteral("DownloadTasks/task%1").arg(i));
             settings.setValue(QStringLiteral("TaskType"), 3);
-            settings.setValue(QStringLiteral("URL"), QStringLiteral("http://127.0.0.1:9/f%1").arg(i));
+            settings.setValue(QStringLiteral("URL"), QStringLiteral("http://127.0.0.1:%1/f%2").arg(m_silent.serverPort()).arg(i));
             settings.setValue(QStringLiteral("SavePathName"), dir + QStringLiteral("/f%1").arg(i));
             settings.setValue(QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1"));
             settings.setValue(QStringLiteral("State"), 0);
@@ -65,7 +77,7 @@ void TestPolicingCrash::killDuringWrites()
     // Left alone, a fresh engine takes every task up again and finishes it.
     QProcess engine;
     engine.start(probe(), {QStringLiteral("run"), QStringLiteral("1"), QStringLiteral("simulate")});
-    QVERIFY(engine.waitForFinished(60000));
+    QVERIFY(TestUtil::waitFor([&] { return engine.state() == QProcess::NotRunning; }, 60000));
     QCOMPARE(engine.exitStatus(), QProcess::NormalExit);
     QCOMPARE(engine.exitCode(), 0);
     QByteArray report;

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 using EkUtilities::DorvuDocs::EkInitDoc;
 namespace S = EkTaskState;
@@ -90,13 +92,29 @@ QStringList storedTaskIds()
     return settings.childGroups();
 }
 
-QVariantMap httpTask(const QString &savePath, const QString &url = QStringLiteral("http://127.0.0.1:9/file.bin"))
+// A server that takes connections and never answers: a task's connections open and then wait, so the
+// task thread leaves the record to the test.
+QString g_silent;
+
+QVariantMap httpTask(const QString &savePath, const QString &url)
 {
     return {{QStringLiteral("TaskType"), 3},
             {QStringLiteral("URL"), url},
             {QStringLiteral("SavePathName"), savePath},
             {QStringLiteral("State"), 0},
             {QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")}};
+}
+
+QVariantMap httpTask(const QString &savePath)
+{
+    return httpTask(savePath, g_silent + QStringLiteral("/file.bin"));
+}
+
+// Waits until the task's run has begun (and with it its first connection), so that what the test
+// then sets in the record is not overwritten by the start.
+bool settle(const EkTaskThreadPtr &thread)
+{
+    return TestUtil::waitFor([&] { return thread->isRunning() && thread->record.startTime.get().isValid(); }, 5000);
 }
 
 // Keeps a task thread busy (a stand-in for a run that is slow to end) for `ms`.
@@ -119,6 +137,7 @@ class TestPolicingThread : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
 
     void startHttpTask_data();
@@ -156,7 +175,20 @@ private slots:
 
 private:
     QString m_dir;
+    QTcpServer m_silent;
+    QList<QTcpSocket *> m_held;
 };
+
+void TestPolicingThread::initTestCase()
+{
+    QVERIFY(m_silent.listen(QHostAddress::LocalHost, 0));
+    connect(&m_silent, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_silent.nextPendingConnection())
+            m_held.append(socket);
+    });
+    g_silent = QStringLiteral("127.0.0.1:%1").arg(m_silent.serverPort());
+    g_silent.prepend(QStringLiteral("http://"));
+}
 
 void TestPolicingThread::init()
 {
@@ -184,10 +216,10 @@ void TestPolicingThread::startHttpTask_data()
     QTest::newRow("floor 25") << V{{"Size", 1000}, {"CompletedSize", 250}} << 0 << 1 << qint64(25) << 0 << true;
     QTest::newRow("size 99") << V{{"Size", 99}, {"CompletedSize", 50}} << 0 << 1 << qint64(0) << 0 << true;
     QTest::newRow("complete") << V{{"Size", 1000}, {"CompletedSize", 1000}} << 0 << 1 << qint64(0) << 0 << true;
-    QTest::newRow("two mirrors") << V{{"MirrorURLs", QStringList{"http://127.0.0.1:9/a", "ftp://127.0.0.1:9/b"}}} << 0
+    QTest::newRow("two mirrors") << V{{"MirrorURLs", QStringList{g_silent + "/a", g_silent + "/b"}}} << 0
                                  << 3 << qint64(0) << 0 << true;
-    QTest::newRow("ftp") << V{{url, "ftp://127.0.0.1:9/f"}} << 1 << 1 << qint64(0) << 0 << true;
-    QTest::newRow("HTTPS capitals") << V{{url, "HTTPS://127.0.0.1:9/f"}} << 0 << 1 << qint64(0) << 0 << true;
+    QTest::newRow("ftp") << V{{url, QString(g_silent).replace("http:", "ftp:") + "/f"}} << 1 << 1 << qint64(0) << 0 << true;
+    QTest::newRow("HTTPS capitals") << V{{url, QString(g_silent).replace("http:", "HTTPS:") + "/f"}} << 0 << 1 << qint64(0) << 0 << true;
     QTest::newRow("stored stopped") << V{{"State", 4}} << 0 << 1 << qint64(0) << 4 << false;
     QTest::newRow("stored paused") << V{{"State", 3}} << 0 << 1 << qint64(0) << 0 << true;
 }
@@ -212,12 +244,14 @@ void TestPolicingThread::startHttpTask()
     QTEST(r.taskKind, "kind");
     QTEST(int(r.sourceCount), "sourceCount");
     QTEST(qint64(r.percentFloor), "percentFloor");
-    QTEST(int(r.runState), "runState");
+    QFETCH(int, runState);
+    QFETCH(bool, running);
+    // A run that has begun may already have its first connection under way.
+    QVERIFY(r.runState == runState || (running && r.runState == S::Downloading));
     QCOMPARE(r.size.load(), qint64(0));
     QCOMPARE(r.completedSize.load(), qint64(0));
     QVERIFY(r.sizeStored);
     QCOMPARE(r.url, values.value(QStringLiteral("URL")).toString());
-    QFETCH(bool, running);
     QVERIFY(TestUtil::waitFor([&] { return thread->isRunning() == running; }, 2000));
     QTest::qWait(50);
     QCOMPARE(thread->isRunning(), running);
@@ -357,6 +391,7 @@ void TestPolicingThread::helperProgram()
     QVERIFY(TestUtil::waitFor([&] { return lines().size() == 1; }, 5000));
     QCOMPARE(lines(), QStringList{QStringLiteral("/host-ip|files.example|b|")});
 
+    QVERIFY(settle(engine.task(withIp)));
     EkDownloadTaskDoc &r = engine.task(withIp)->record;
     r.size = 1000;
     r.completedSize = 1000;
@@ -405,7 +440,7 @@ void TestPolicingThread::commands()
     engine.supervisor->processCommands();
     const EkTaskThreadPtr thread = engine.task(savePath);
     QVERIFY(thread);
-    QVERIFY(TestUtil::waitFor([&] { return thread->isRunning(); }, 2000));
+    QVERIFY(settle(thread));
     if (before == S::Stopped) {
         thread->record.runState = S::Downloading;
         engine.post(EkPolicingCommand::Stop, {savePath});
@@ -417,7 +452,11 @@ void TestPolicingThread::commands()
 
     engine.post(code, {savePath, m_dir + QStringLiteral("/not-registered")});
     engine.supervisor->processCommands();
-    QTEST(int(thread->record.runState), "after");
+    QFETCH(int, after);
+    // A run started again may already have its first connection under way.
+    const bool restarted = code == EkPolicingCommand::Resume && (before == S::Stopped || before == S::Failed);
+    QVERIFY2(thread->record.runState == after || (restarted && thread->record.runState == S::Downloading),
+             qPrintable(QString::number(thread->record.runState)));
     QTEST(int(thread->record.failureCount), "failureCount");
     QFETCH(bool, running);
     QVERIFY(TestUtil::waitFor([&] { return thread->isRunning() == running; }, 2000));
@@ -434,6 +473,7 @@ void TestPolicingThread::commandsRunInOrder()
     // Start, pause, resume, pause: posted in one tick, they run in the order posted.
     engine.start(QStringLiteral("t"));
     engine.supervisor->processCommands();
+    QVERIFY(settle(engine.task(savePath)));
     engine.task(savePath)->record.runState = S::Downloading;
     engine.post(EkPolicingCommand::Pause, {savePath});
     engine.post(EkPolicingCommand::Resume, {savePath});
@@ -454,6 +494,7 @@ void TestPolicingThread::pollRow()
     writeTask(QStringLiteral("t"), values);
     engine.start(QStringLiteral("t"));
     engine.supervisor->processCommands();
+    QVERIFY(settle(engine.task(savePath)));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 2;
@@ -507,6 +548,7 @@ void TestPolicingThread::pollWritesNewSizeOnce()
     writeTask(QStringLiteral("t"), httpTask(savePath));
     engine.start(QStringLiteral("t"));
     engine.supervisor->processCommands();
+    QVERIFY(settle(engine.task(savePath)));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 1;
@@ -542,6 +584,7 @@ void TestPolicingThread::pollNeverRecreatesRemovedGroup()
     writeTask(QStringLiteral("t"), httpTask(savePath));
     engine.start(QStringLiteral("t"));
     engine.supervisor->processCommands();
+    QVERIFY(settle(engine.task(savePath)));
     engine.task(savePath)->record.runState = S::Downloading;
     engine.task(savePath)->record.activeConnections = 1;
     {
@@ -587,8 +630,9 @@ void TestPolicingThread::stallFailsAndRetries()
     int restarts = 0;
     for (int run = 0; run < 6; ++run) {
         // A run whose connections never come up.
-        QVERIFY(TestUtil::waitFor([&] { return thread->isRunning(); }, 2000));
+        QVERIFY(settle(thread));
         r.runState = S::Downloading;
+        r.activeConnections = 0;
         for (int poll = 1; poll <= 8; ++poll) {
             engine.supervisor->refreshTasks();
             engine.supervisor->processCommands();
@@ -625,10 +669,11 @@ void TestPolicingThread::connectionFailuresFailTask()
     Engine engine;
     const QString savePath = m_dir + QStringLiteral("/file.bin");
     QVariantMap values = httpTask(savePath);
-    values.insert(QStringLiteral("MirrorURLs"), QStringList{QStringLiteral("http://127.0.0.1:9/m")});
+    values.insert(QStringLiteral("MirrorURLs"), QStringList{g_silent + QStringLiteral("/m")});
     writeTask(QStringLiteral("t"), values);
     engine.start(QStringLiteral("t"));
     engine.supervisor->processCommands();
+    QVERIFY(settle(engine.task(savePath)));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 1;
@@ -653,10 +698,12 @@ void TestPolicingThread::completion()
     engine.start(QStringLiteral("t"));
     engine.start(QStringLiteral("e"));
     engine.supervisor->processCommands();
+    QVERIFY(settle(engine.task(savePath)));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.size = 4096;
     r.completedSize = 4096;
+    QVERIFY(settle(engine.task(emptyPath)));
     EkDownloadTaskDoc &empty = engine.task(emptyPath)->record;
     empty.runState = S::Downloading; // size 0 never completes
     engine.window.shown = &r;
@@ -686,7 +733,7 @@ void TestPolicingThread::completionOnceWhenThreadIsSlow()
     engine.start(QStringLiteral("t"));
     engine.supervisor->processCommands();
     const EkTaskThreadPtr thread = engine.task(savePath);
-    QVERIFY(TestUtil::waitFor([&] { return thread->isRunning(); }, 2000));
+    QVERIFY(settle(thread));
     EkDownloadTaskDoc &r = thread->record;
     r.runState = S::Downloading;
     r.size = 10;
@@ -739,6 +786,7 @@ void TestPolicingThread::remove()
     engine.start(QStringLiteral("t"));
     engine.supervisor->processCommands();
     const EkTaskThreadPtr thread = engine.task(savePath);
+    QVERIFY(settle(thread));
     thread->record.runState = S::Downloading;
     if (stoppedFirst) {
         engine.post(EkPolicingCommand::Stop, {savePath});
@@ -834,6 +882,7 @@ void TestPolicingThread::pauseWithinOneTick()
     engine.supervisor->start();
     engine.start(QStringLiteral("t"));
     QVERIFY(TestUtil::waitFor([&] { return bool(engine.task(savePath)); }, 5000));
+    QVERIFY(settle(engine.task(savePath)));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 1;
@@ -879,6 +928,7 @@ void TestPolicingThread::quitWhilePollWaitsForWindow()
     }
     engine.supervisor->processCommands();
     for (const QString &key : std::as_const(keys)) {
+        QVERIFY(settle(engine.task(key)));
         engine.task(key)->record.runState = S::Downloading;
         engine.task(key)->record.activeConnections = 1;
         engine.task(key)->record.completedSize = 777;
@@ -898,7 +948,7 @@ void TestPolicingThread::quitWhilePollWaitsForWindow()
         const QString id = QStringLiteral("t%1").arg(i);
         QCOMPARE(stored(id, QStringLiteral("State")).toInt(), int(i == 1 ? S::Paused : S::Downloading));
         QCOMPARE(stored(id, QStringLiteral("CompletedSize")).toLongLong(), qint64(777));
-        QCOMPARE(stored(id, QStringLiteral("URL")).toString(), QStringLiteral("http://127.0.0.1:9/file.bin"));
+        QCOMPARE(stored(id, QStringLiteral("URL")).toString(), g_silent + QStringLiteral("/file.bin"));
     }
 }
 
@@ -915,7 +965,8 @@ void TestPolicingThread::quitWhileRemovingSlowTask()
     engine.start(QStringLiteral("kept"));
     engine.supervisor->processCommands();
     const EkTaskThreadPtr slowThread = engine.task(slow);
-    QVERIFY(TestUtil::waitFor([&] { return slowThread->isRunning(); }, 2000));
+    QVERIFY(settle(slowThread));
+    QVERIFY(settle(engine.task(kept)));
     engine.task(kept)->record.runState = S::Downloading;
     engine.task(kept)->record.activeConnections = 1;
     engine.task(kept)->record.completedSize = 4242;
@@ -932,7 +983,7 @@ void TestPolicingThread::quitWhileRemovingSlowTask()
     QCOMPARE(stored(QStringLiteral("kept"), QStringLiteral("CompletedSize")).toLongLong(), qint64(4242));
     QCOMPARE(stored(QStringLiteral("kept"), QStringLiteral("State")).toInt(), int(S::Downloading));
     QCOMPARE(stored(QStringLiteral("slow"), QStringLiteral("URL")).toString(),
-             QStringLiteral("http://127.0.0.1:9/file.bin"));
+             g_silent + QStringLiteral("/file.bin"));
     QVERIFY(TestUtil::waitFor([&] { return slowThread->isFinished(); }, 5000));
 }
 
