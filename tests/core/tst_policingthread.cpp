@@ -4,6 +4,7 @@
 #include "ektaskstate.h"
 #include "ektasktype.h"
 #include "ekutilities.h"
+#include "policingengine.h"
 #include "recordingwindow.h"
 #include "testutil.h"
 
@@ -17,80 +18,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-using EkUtilities::DorvuDocs::EkInitDoc;
 namespace S = EkTaskState;
 
 namespace {
-
-// One engine without a window: manager, supervisor and a recording window side.
-struct Engine
-{
-    explicit Engine(const QString &applicationDir = QString())
-    {
-        EkUtilities::fillInitDoc(&initDoc);
-        if (!applicationDir.isEmpty())
-            initDoc.applicationDir = applicationDir;
-        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc, nullptr);
-        supervisor = std::make_unique<EkPolicingThread>();
-        supervisor->setMainObjects(&manager->engine, manager.get(), &window);
-        supervisor->setThreadEndTimeout(2000);
-    }
-    ~Engine()
-    {
-        supervisor.reset();
-        manager.reset();
-    }
-
-    EkTaskThreadPtr task(const QString &key) const { return manager->taskThread(key); }
-    void post(int code, const QStringList &keys, bool deleteFiles = false)
-    {
-        EkPolicingCommand command;
-        command.code = code;
-        command.keys = keys;
-        command.deleteFiles = deleteFiles;
-        supervisor->postCommand(command);
-    }
-    void start(const QString &taskId)
-    {
-        EkPolicingCommand command;
-        command.code = EkPolicingCommand::StartStoredTask;
-        command.taskId = taskId;
-        supervisor->postCommand(command);
-    }
-
-    EkInitDoc initDoc;
-    RecordingWindow window;
-    std::unique_ptr<EkDvuManager> manager;
-    std::unique_ptr<EkPolicingThread> supervisor;
-};
-
-QString group(const QString &id)
-{
-    return QStringLiteral("DownloadTasks/") + id;
-}
-
-void writeTask(const QString &id, const QVariantMap &values)
-{
-    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    settings.beginGroup(group(id));
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.endGroup();
-    settings.sync();
-}
-
-QVariant stored(const QString &id, const QString &key)
-{
-    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    return settings.value(group(id) + QLatin1Char('/') + key);
-}
-
-QStringList storedTaskIds()
-{
-    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    settings.beginGroup(QStringLiteral("DownloadTasks"));
-    return settings.childGroups();
-}
 
 // A server that takes connections and never answers: a task's connections open and then wait, so the
 // task thread leaves the record to the test.
