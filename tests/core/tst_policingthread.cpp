@@ -805,8 +805,7 @@ void TestPolicingThread::loopPeriods()
 void TestPolicingThread::pauseWithinOneTick()
 {
     Engine engine;
-    const int tick = 50;
-    engine.supervisor->setTickInterval(tick);
+    const int tick = EkPolicingThread::kTickMs;
     const QString savePath = m_dir + QStringLiteral("/file.bin");
     writeTask(QStringLiteral("t"), httpTask(savePath));
     engine.supervisor->start();
