@@ -100,6 +100,7 @@ private slots:
     void loopPeriods();
     void pauseWithinOneTick();
     void quitRunsQueuedCommandsThenStops();
+    void postDoesNotWaitForLongCommand();
     void quitWhilePollWaitsForWindow();
     void quitWhileRemovingSlowTask();
 
@@ -842,6 +843,32 @@ void TestPolicingThread::quitRunsQueuedCommandsThenStops()
     QVERIFY(engine.supervisor->stopRequested());
     QCoreApplication::processEvents();
     QCOMPARE(engine.window.statusbarCalls, 0);
+}
+
+void TestPolicingThread::postDoesNotWaitForLongCommand()
+{
+    Engine engine;
+    engine.supervisor->setTickInterval(2);
+    const QString savePath = m_dir + QStringLiteral("/file.bin");
+    writeTask(QStringLiteral("t"), httpTask(savePath));
+    engine.start(QStringLiteral("t"));
+    engine.supervisor->processCommands();
+    const EkTaskThreadPtr thread = engine.task(savePath);
+    QVERIFY(settle(thread));
+    thread->record.runState = S::Downloading;
+    thread->record.activeConnections = 1;
+    // Stopping a run that is busy keeps the supervisor waiting; posting must not wait with it.
+    occupyTaskThread(thread.get(), 800);
+    QTest::qWait(20);
+    engine.supervisor->start();
+    engine.post(EkPolicingCommand::Stop, {savePath});
+    QTest::qWait(100);
+    QVERIFY(thread->isRunning());
+    QElapsedTimer clock;
+    clock.start();
+    engine.post(EkPolicingCommand::Resume, {savePath});
+    QVERIFY(clock.elapsed() < 100);
+    QVERIFY(engine.supervisor->stopAndWait(10000));
 }
 
 void TestPolicingThread::quitWhilePollWaitsForWindow()
