@@ -67,7 +67,7 @@ EkPolicingThread::~EkPolicingThread()
     QEventLoop loop;
     connect(this, &QThread::finished, &loop, &QEventLoop::quit);
     if (!isFinished())
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     wait();
 }
 
@@ -109,7 +109,8 @@ bool EkPolicingThread::stopAndWait(int timeoutMs)
     command.code = EkPolicingCommand::SaveAndQuit;
     postCommand(command);
 
-    // A plain wait() here would block the very thread that the supervisor may be waiting for.
+    // A plain wait() here would block the very thread that the supervisor may be waiting for. User
+    // input waits, so a second quit cannot start inside this one.
     const QDeadlineTimer deadline(timeoutMs);
     QEventLoop loop;
     QTimer timer;
@@ -118,7 +119,7 @@ bool EkPolicingThread::stopAndWait(int timeoutMs)
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
     if (!isFinished())
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (wait(deadline))
         return true;
     qWarning("The supervisor did not end in time; saving the task states from the window thread.");
