@@ -4,14 +4,18 @@
 #include "ekdownloadtaskdoc.h"
 #include "ekdvumanager.h"
 #include "ekinitdoc.h"
+#include "ekmediapreview.h"
 #include "ekpolicingbtside.h"
 #include "ekpolicingwindow.h"
+#include "ekschedulechecker.h"
 #include "ektaskstate.h"
 #include "ektasktype.h"
+#include "ekupdaternotice.h"
 #include "ekutilities.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <sys/stat.h>
@@ -83,6 +87,21 @@ void EkPolicingThread::setBtSide(EkPolicingBtSide *btSide)
     m_bt = btSide;
 }
 
+void EkPolicingThread::setUpdaterNotice(EkUpdaterNotice *notice)
+{
+    m_updater = notice;
+}
+
+void EkPolicingThread::setScheduleChecker(EkScheduleChecker *schedule)
+{
+    m_schedule = schedule;
+}
+
+void EkPolicingThread::setMediaPreview(EkMediaPreview *preview)
+{
+    m_preview = preview;
+}
+
 void EkPolicingThread::setTickInterval(int ms)
 {
     m_tickMs = std::max(ms, 1);
@@ -147,6 +166,13 @@ void EkPolicingThread::run()
                 m_paneCycles = 0;
                 callWindow([this] { displayDownloadTaskInfo_TS(); }, true);
             }
+            if (m_updater && !m_updater->checkDone()) {
+                if (const std::optional<EkUpdateNotice> notice = m_updater->poll()) {
+                    const QString text = notice->text;
+                    const int balloon = notice->balloonFlag;
+                    callWindow([this, text, balloon] { showUpdateNotifyMessage_TS(text, balloon); }, false);
+                }
+            }
             if (!m_favoritesShownOnce && m_manager && m_manager->geoDatabaseLoaded && m_window) {
                 bool ready = false;
                 callWindow([this, &ready] { ready = m_window->favoritesPageReady(); }, true);
@@ -165,7 +191,35 @@ void EkPolicingThread::run()
                 m_manager->loadGeoLocation();
             checkCompletions();
         }
+
+        tickSchedule();
     }
+}
+
+void EkPolicingThread::tickSchedule()
+{
+    if (!m_schedule)
+        return;
+    const EkScheduleChecker::Outcome outcome = m_schedule->tick([this] { return unfinishedTaskCount(); });
+    if (outcome.kind == EkScheduleChecker::Outcome::Status) {
+        const QString text = outcome.text;
+        callWindow([this, text] { updateStatusbarScheduleTaskInfo_TS(text); }, false);
+    } else if (outcome.kind == EkScheduleChecker::Outcome::Due) {
+        const int mode = outcome.mode;
+        const int action = outcome.action;
+        callWindow([this, mode, action] { handleScheduleTask_TS(mode, action); }, false);
+    }
+}
+
+int EkPolicingThread::unfinishedTaskCount() const
+{
+    if (!m_manager)
+        return 0;
+    int count = 0;
+    const QHash<QString, EkTaskThreadPtr> threads = m_manager->taskThreads();
+    for (const EkTaskThreadPtr &thread : threads)
+        count += EkScheduleChecker::isUnfinishedState(thread->record.runState);
+    return count;
 }
 
 void EkPolicingThread::processCommands()
@@ -242,9 +296,12 @@ void EkPolicingThread::runCommand(const EkPolicingCommand &command)
                 endTaskRun(thread.get());
             }
             break;
+        case C::Preview:
+            if (m_preview)
+                m_preview->previewHttpFtpTask(key, command.progress, r.completedSize);
+            break;
         default:
-            // Queue moves, recheck, reannounce and trackers concern torrents only; preview is not
-            // offered for HTTP/FTP tasks yet.
+            // Queue moves, recheck, reannounce and trackers concern torrents only.
             break;
         }
     }
@@ -841,4 +898,19 @@ void EkPolicingThread::refreshMainDownloadsListings_TS()
 void EkPolicingThread::notifyTaskCompletion_TS(const QString &key, const QString &taskId)
 {
     m_window->notifyTaskCompletion(key, taskId);
+}
+
+void EkPolicingThread::showUpdateNotifyMessage_TS(const QString &text, int balloonFlag)
+{
+    m_window->showUpdateNotifyMessage(text, balloonFlag);
+}
+
+void EkPolicingThread::updateStatusbarScheduleTaskInfo_TS(const QString &text)
+{
+    m_window->updateStatusbarScheduleTaskInfo(text);
+}
+
+void EkPolicingThread::handleScheduleTask_TS(int mode, int action)
+{
+    m_window->handleScheduleTask(mode, action);
 }

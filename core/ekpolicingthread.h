@@ -15,7 +15,10 @@
 
 class EkDownloadEngineDoc;
 class EkDvuManager;
+class EkMediaPreview;
 class EkPolicingBtSide;
+class EkScheduleChecker;
+class EkUpdaterNotice;
 class EkPolicingWindow;
 struct EkDownloadTaskDoc;
 
@@ -41,6 +44,10 @@ public:
     // Once, before start().
     void setMainObjects(EkDownloadEngineDoc *engine, EkDvuManager *manager, EkPolicingWindow *window);
     void setBtSide(EkPolicingBtSide *btSide);
+    // Each optional, once before start(); the objects must outlive the loop.
+    void setUpdaterNotice(EkUpdaterNotice *notice);
+    void setScheduleChecker(EkScheduleChecker *schedule);
+    void setMediaPreview(EkMediaPreview *preview);
     // Tests shorten these; every period of the loop is counted in ticks.
     void setTickInterval(int ms);
     void setThreadEndTimeout(int ms);
@@ -80,6 +87,8 @@ protected:
 
 private:
     void runCommand(const EkPolicingCommand &command);
+    void tickSchedule();
+    int unfinishedTaskCount() const;
     void resumeTask(const QString &key, EkDvuDownloadTaskThread *thread);
     void removeAllStoredTasks();
     void shutDown();
@@ -106,6 +115,9 @@ private:
     void leaveTaskPane_TS(const EkDownloadTaskDoc *record);
     void refreshMainDownloadsListings_TS();
     void notifyTaskCompletion_TS(const QString &key, const QString &taskId);
+    void showUpdateNotifyMessage_TS(const QString &text, int balloonFlag);
+    void updateStatusbarScheduleTaskInfo_TS(const QString &text);
+    void handleScheduleTask_TS(int mode, int action);
 
     // Runs f in the window thread; with wait, returns when it has run.
     template <typename F>
@@ -126,6 +138,9 @@ private:
     EkDvuManager *m_manager = nullptr;
     EkPolicingWindow *m_window = nullptr;
     EkPolicingBtSide *m_bt = nullptr;
+    EkUpdaterNotice *m_updater = nullptr;
+    EkScheduleChecker *m_schedule = nullptr;
+    EkMediaPreview *m_preview = nullptr;
 
     EkAtomic<bool> m_stopRequested = false;
     QMutex m_queueMutex;

@@ -39,4 +39,9 @@ public:
     // The favourites page loaded and the downloaded search page is registered. Waited for.
     virtual bool favoritesPageReady() const = 0;
     virtual void showFavoritesPage() = 0;
+    // The outcome of an update check; a non-zero balloon flag also shows a tray balloon.
+    virtual void showUpdateNotifyMessage(const QString &text, int balloonFlag) = 0;
+    virtual void updateStatusbarScheduleTaskInfo(const QString &text) = 0;
+    // A scheduled action is due (EkScheduleChecker's mode and action).
+    virtual void handleScheduleTask(int mode, int action) = 0;
 };

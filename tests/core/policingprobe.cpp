@@ -37,6 +37,9 @@ public:
     void setTrayIconToolTip(const QString &) override {}
     bool favoritesPageReady() const override { return false; }
     void showFavoritesPage() override {}
+    void showUpdateNotifyMessage(const QString &, int) override {}
+    void updateStatusbarScheduleTaskInfo(const QString &) override {}
+    void handleScheduleTask(int, int) override {}
 };
 
 const QList<int> kStoredStates{0, 1, 3, 4, 6, 7, 8, 9};

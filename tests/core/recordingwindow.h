@@ -79,6 +79,22 @@ public:
         ++favoritesShown;
     }
 
+    void showUpdateNotifyMessage(const QString &text, int balloonFlag) override
+    {
+        check();
+        updateNotices.append({text, balloonFlag});
+    }
+    void updateStatusbarScheduleTaskInfo(const QString &text) override
+    {
+        check();
+        scheduleTexts.append(text);
+    }
+    void handleScheduleTask(int mode, int action) override
+    {
+        check();
+        scheduleActions.append({mode, action});
+    }
+
     QList<RowCall> rowsFor(const QString &key) const
     {
         QList<RowCall> out;
@@ -101,6 +117,9 @@ public:
     bool favoritesReady = false;
     int favoritesShown = 0;
     const EkDownloadTaskDoc *shown = nullptr;
+    QList<QPair<QString, int>> updateNotices;
+    QStringList scheduleTexts;
+    QList<QPair<int, int>> scheduleActions;
     QAtomicInt wrongThread = 0;
 
 private:

@@ -2,7 +2,10 @@
 #include "ekdvumanager.h"
 #include "ekpolicingthread.h"
 #include "ektaskstate.h"
+#include "ekmediapreview.h"
+#include "ekschedulechecker.h"
 #include "ektasktype.h"
+#include "ekupdaternotice.h"
 #include "ekutilities.h"
 #include "policingengine.h"
 #include "recordingwindow.h"
@@ -81,6 +84,7 @@ private slots:
     void commands_data();
     void commands();
     void commandsRunInOrder();
+    void previewCommand();
 
     void pollRow();
     void pollWritesNewSizeOnce();
@@ -100,6 +104,9 @@ private slots:
     void loopPeriods();
     void pauseWithinOneTick();
     void quitRunsQueuedCommandsThenStops();
+    void scheduleChecks_data();
+    void scheduleChecks();
+    void updateCheckOutcome();
     void postDoesNotWaitForLongCommand();
     void quitWhilePollWaitsForWindow();
     void quitWhileRemovingSlowTask();
@@ -411,6 +418,30 @@ void TestPolicingThread::commandsRunInOrder()
     engine.post(EkPolicingCommand::Pause, {savePath});
     engine.supervisor->processCommands();
     QCOMPARE(int(engine.task(savePath)->record.runState), int(S::Paused));
+}
+
+void TestPolicingThread::previewCommand()
+{
+    Engine engine;
+    QStringList opened;
+    EkMediaPreview preview(&engine.initDoc, 1000);
+    preview.setOpener([&](const QString &path) { opened << path; });
+    engine.supervisor->setMediaPreview(&preview);
+    const QString savePath = m_dir + QStringLiteral("/notes.txt");
+    QVERIFY(TestUtil::writeGeneratedFile(savePath, 1, 5000));
+    writeTask(QStringLiteral("t"), httpTask(savePath));
+    engine.start(QStringLiteral("t"));
+    engine.supervisor->processCommands();
+    QVERIFY(settle(engine.task(savePath)));
+    engine.task(savePath)->record.completedSize = 5000;
+
+    EkPolicingCommand command;
+    command.code = EkPolicingCommand::Preview;
+    command.keys = QStringList{savePath, m_dir + QStringLiteral("/second.txt")};
+    command.progress = 90; // far enough along: the file itself is played
+    engine.supervisor->postCommand(command);
+    engine.supervisor->processCommands();
+    QCOMPARE(opened, QStringList{savePath});
 }
 
 // ---- Polling
@@ -843,6 +874,71 @@ void TestPolicingThread::quitRunsQueuedCommandsThenStops()
     QVERIFY(engine.supervisor->stopRequested());
     QCoreApplication::processEvents();
     QCOMPARE(engine.window.statusbarCalls, 0);
+}
+
+void TestPolicingThread::scheduleChecks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("taskState");
+    QTest::addColumn<bool>("due");
+    QTest::newRow("timed, due") << int(EkScheduleChecker::Timed) << int(S::Downloading) << true;
+    QTest::newRow("after downloads, one running") << int(EkScheduleChecker::AfterAllDownloads) << int(S::Downloading)
+                                                  << false;
+    QTest::newRow("after downloads, all stopped") << int(EkScheduleChecker::AfterAllDownloads) << int(S::Stopped)
+                                                  << true;
+}
+
+void TestPolicingThread::scheduleChecks()
+{
+    QFETCH(int, mode);
+    QFETCH(int, taskState);
+    QFETCH(bool, due);
+    Engine engine;
+    const QString savePath = m_dir + QStringLiteral("/file.bin");
+    writeTask(QStringLiteral("t"), httpTask(savePath));
+    engine.start(QStringLiteral("t"));
+    engine.supervisor->processCommands();
+    QVERIFY(settle(engine.task(savePath)));
+    engine.task(savePath)->record.runState = taskState;
+    engine.task(savePath)->record.activeConnections = 1;
+
+    EkScheduleChecker schedule;
+    schedule.arm(mode, EkScheduleChecker::PauseAll, 0);
+    engine.supervisor->setScheduleChecker(&schedule);
+    engine.supervisor->setTickInterval(1);
+    engine.supervisor->start();
+    // Checked every 200 ticks; the outcome reaches the window thread.
+    if (due) {
+        QVERIFY(TestUtil::waitFor([&] { return !engine.window.scheduleActions.isEmpty(); }, 10000));
+        // After all downloads the action is always the power-off; the fake window only records it.
+        const int action = mode == EkScheduleChecker::Timed ? EkScheduleChecker::PauseAll : EkScheduleChecker::PowerOff;
+        QCOMPARE(engine.window.scheduleActions.first(), qMakePair(mode, action));
+        QVERIFY(!schedule.isArmed());
+    } else {
+        QVERIFY(TestUtil::waitFor([&] { return engine.window.scheduleTexts.size() >= 2; }, 10000));
+        QVERIFY(engine.window.scheduleActions.isEmpty());
+        QCOMPARE(engine.window.scheduleTexts.first(), EkScheduleChecker::unfinishedText(1));
+    }
+    QVERIFY(engine.supervisor->stopAndWait(10000));
+    QCOMPARE(engine.window.scheduleActions.size(), due ? 1 : 0);
+}
+
+void TestPolicingThread::updateCheckOutcome()
+{
+    // No updater beside the program: the check ends at the first poll, and the window hears it once.
+    Engine engine(TestSandbox::instance()->makeDir(QStringLiteral("no-updater")));
+    EkUpdaterNotice notice(&engine.initDoc);
+    notice.requestCheck(1);
+    engine.supervisor->setUpdaterNotice(&notice);
+    engine.supervisor->setTickInterval(1);
+    engine.supervisor->start();
+    QVERIFY(TestUtil::waitFor([&] { return !engine.window.updateNotices.isEmpty(); }, 10000));
+    QTest::qWait(3 * EkPolicingThread::kPollTicks * 2);
+    QVERIFY(engine.supervisor->stopAndWait(10000));
+    QCOMPARE(engine.window.updateNotices.size(), 1);
+    QCOMPARE(engine.window.updateNotices.first(),
+             qMakePair(EkUpdaterNotice::noticeText(EkUpdaterNotice::CannotConnect), 1));
+    QVERIFY(notice.checkDone());
 }
 
 void TestPolicingThread::postDoesNotWaitForLongCommand()
