@@ -20,6 +20,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -31,7 +32,6 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QSettings>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -67,12 +67,21 @@ EkPolicingThread::~EkPolicingThread()
     if (!isRunning())
         return;
     m_stopRequested = true;
-    // The loop may be waiting for a call into this thread: keep serving it until the loop is over.
-    QEventLoop loop;
-    connect(this, &QThread::finished, &loop, &QEventLoop::quit);
-    if (!isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waitServingCalls(QDeadlineTimer(QDeadlineTimer::Forever));
     wait();
+}
+
+bool EkPolicingThread::waitServingCalls(QDeadlineTimer deadline)
+{
+    // A plain wait() would block the very thread that the loop may be waiting for: wait in short
+    // slices and serve the loop's calls in between. User input waits, so a second quit cannot start
+    // inside this one.
+    while (!wait(QDeadlineTimer(5))) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return true;
 }
 
 void EkPolicingThread::setMainObjects(EkDownloadEngineDoc *engine, EkDvuManager *manager, EkPolicingWindow *window)
@@ -128,18 +137,7 @@ bool EkPolicingThread::stopAndWait(int timeoutMs)
     command.code = EkPolicingCommand::SaveAndQuit;
     postCommand(command);
 
-    // A plain wait() here would block the very thread that the supervisor may be waiting for. User
-    // input waits, so a second quit cannot start inside this one.
-    const QDeadlineTimer deadline(timeoutMs);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(this, &QThread::finished, &loop, &QEventLoop::quit);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
-    if (!isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (wait(deadline))
+    if (waitServingCalls(QDeadlineTimer(timeoutMs)))
         return true;
     qWarning("The supervisor did not end in time; saving the task states from the window thread.");
     saveTaskStates();

@@ -5,6 +5,7 @@
 #include "ekpolicingcommand.h"
 #include "ektaskrowdoc.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -93,6 +94,7 @@ private:
     void removeAllStoredTasks();
     void shutDown();
 
+    bool waitServingCalls(QDeadlineTimer deadline);
     bool endTaskRun(EkDvuDownloadTaskThread *thread);
     void startTaskRun(EkDvuDownloadTaskThread *thread);
     void retireTask(const QString &key, const EkTaskThreadPtr &thread);
