@@ -245,8 +245,7 @@ void TestPolicingDownload::pauseStopResume()
 
     // Stop ends the run; a resume starts it again and it completes.
     engine.post(EkPolicingCommand::Stop, {savePath});
-    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 10000));
-    QCOMPARE(int(r.runState), int(S::Stopped));
+    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished() && r.runState == S::Stopped; }, 10000));
     QTest::qWait(2 * EkPolicingThread::kPollTicks * kTick);
     QVERIFY(engine.window.notices.isEmpty());
     engine.post(EkPolicingCommand::Resume, {savePath});
