@@ -1,11 +1,11 @@
 #include "ekpolicingthread.h"
 
+#include "ekbtsupervisor.h"
 #include "ekdownloadenginedoc.h"
 #include "ekdownloadtaskdoc.h"
 #include "ekdvumanager.h"
 #include "ekinitdoc.h"
 #include "ekmediapreview.h"
-#include "ekpolicingbtside.h"
 #include "ekpolicingwindow.h"
 #include "ekschedulechecker.h"
 #include "ektaskstate.h"
@@ -19,6 +19,8 @@
 #include <utility>
 
 #include <sys/stat.h>
+
+#include <libtorrent/torrent_handle.hpp>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -89,11 +91,7 @@ void EkPolicingThread::setMainObjects(EkDownloadEngineDoc *engine, EkDvuManager 
     m_engine = engine;
     m_manager = manager;
     m_window = window;
-}
-
-void EkPolicingThread::setBtSide(EkPolicingBtSide *btSide)
-{
-    m_bt = btSide;
+    m_bt = manager ? std::make_unique<EkBtSupervisor>(manager) : nullptr;
 }
 
 void EkPolicingThread::setUpdaterNotice(EkUpdaterNotice *notice)
@@ -148,6 +146,9 @@ void EkPolicingThread::run()
 {
     while (!m_stopRequested) {
         QThread::msleep(m_tickMs);
+        // Every tick, so the session's alert queue never fills: metadata, resume data, errors.
+        if (m_bt)
+            m_bt->drainAlerts();
         processCommands();
         if (m_stopRequested)
             return;
@@ -160,6 +161,10 @@ void EkPolicingThread::run()
         if (++m_pollTicks >= kPollTicks) {
             m_pollTicks = 0;
             refreshTasks();
+            if (m_bt && ++m_resumePolls >= kResumeSavePolls) {
+                m_resumePolls = 0;
+                m_bt->saveChangedResumeData();
+            }
             if (++m_paneCycles == 2) {
                 m_paneCycles = 0;
                 callWindow([this] { displayDownloadTaskInfo_TS(); }, true);
@@ -183,8 +188,6 @@ void EkPolicingThread::run()
 
         if (++m_slowTicks >= kSlowTicks) {
             m_slowTicks = 0;
-            if (m_manager && m_manager->metadataWatch == 1 && m_bt)
-                m_bt->processMetadataAlerts();
             if (m_manager && !m_manager->geoDatabaseLoaded && ++m_geoCycles > 1)
                 m_manager->loadGeoLocation();
             checkCompletions();
@@ -261,8 +264,14 @@ void EkPolicingThread::runCommand(const EkPolicingCommand &command)
         EkDownloadTaskDoc &r = thread->record;
 
         if (r.taskKind == EkTaskType::KindBitTorrent) {
-            if (command.code != C::EndFailedTask && m_bt)
-                m_bt->runCommand(command, key, thread.get());
+            if (command.code == C::Remove)
+                thread->deleteFiles = command.deleteFiles;
+            if (command.code == C::Preview) {
+                if (m_preview && r.torrentAdded)
+                    m_preview->previewBtTask(key, thread->btHandle.get(), command.fileIndex, command.progress);
+            } else if (command.code != C::EndFailedTask && m_bt) {
+                m_bt->command(command.code, *thread, command.text);
+            }
             if (command.code == C::Remove)
                 r.runState = command.deleteFiles ? RemovingWithFiles : Removing;
             continue;
@@ -357,7 +366,7 @@ void EkPolicingThread::removeAllStoredTasks()
 void EkPolicingThread::shutDown()
 {
     if (m_bt)
-        m_bt->saveResumeData();
+        m_bt->saveAllResumeData();
     saveTaskStates();
     m_stopRequested = true;
 }
@@ -590,19 +599,21 @@ void EkPolicingThread::refreshTasks()
         qint64 rate = 0;
 
         if (r.taskKind == EkTaskType::KindBitTorrent) {
-            const int state = r.runState;
-            if (r.size == 0 || (state != Downloading && state != Seeding && state != Checking))
+            const EkBtSupervisor::Poll poll = m_bt->poll(*it.value());
+            if (!poll.row)
                 continue;
-            if (r.torrentAdded && m_bt) {
-                qint64 upload = 0;
-                m_bt->refreshFromStatus(r, row, columns, rate, upload);
-                totalUpload += upload;
+            rate = poll.downloadRate;
+            if (r.torrentAdded) {
+                totalUpload += poll.uploadRate;
+                row.uploadRate = EkUtilities::formatSpeed(float(poll.uploadRate), 'f', 2);
+                columns << R::UploadColumn;
+                row.queue = poll.queue;
+                columns << R::QueueColumn;
             }
             totalCompleted += r.completedSize;
             totalSize += r.size;
-            r.lastCompletedSize = r.completedSize.load();
-            if (r.size >= 100) {
-                row.percent = int(r.completedSize * 100 / r.size);
+            if (poll.percent >= 0) {
+                row.percent = poll.percent;
                 columns << R::ProgressColumn;
                 taskLines << taskLine(r.runState == Seeding ? QStringLiteral(":/icons/bullet_up.png")
                                                             : QStringLiteral(":/icons/bullet_down.png"),
@@ -734,10 +745,9 @@ void EkPolicingThread::checkCompletions()
                 r.runState = Completed;
                 startHelper({QStringLiteral("/file-sha1"), r.savePath, r.taskId});
             }
-        } else if (r.taskKind == EkTaskType::KindBitTorrent && r.runState == Seeding) {
-            if (r.seedingTimeLimit >= 0 && m_bt && m_bt->seedingSeconds(r) > r.seedingTimeLimit)
-                r.runState = Completed;
-            if (!r.completionNotified.exchange(true)) {
+        } else if (r.taskKind == EkTaskType::KindBitTorrent && r.runState == Seeding && m_bt) {
+            // Ends seeding at its time or share limit; the notice comes once, when seeding begins.
+            if (m_bt->checkCompletion(*it.value())) {
                 const QString key = it.key();
                 const QString taskId = r.taskId;
                 callWindow([this, key, taskId] { notifyTaskCompletion_TS(key, taskId); }, true);

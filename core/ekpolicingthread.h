@@ -5,6 +5,8 @@
 #include "ekpolicingcommand.h"
 #include "ektaskrowdoc.h"
 
+#include <memory>
+
 #include <QDeadlineTimer>
 #include <QList>
 #include <QMutex>
@@ -16,8 +18,8 @@
 
 class EkDownloadEngineDoc;
 class EkDvuManager;
+class EkBtSupervisor;
 class EkMediaPreview;
-class EkPolicingBtSide;
 class EkScheduleChecker;
 class EkUpdaterNotice;
 class EkPolicingWindow;
@@ -37,14 +39,14 @@ public:
     static constexpr int kSlowTicks = 40;
     static constexpr int kStallPolls = 8;          // polls without a connection a run survives
     static constexpr int kThreadEndTimeoutMs = 10000;
+    static constexpr int kResumeSavePolls = 60;    // torrents' changed resume data, every 3 minutes
 
     explicit EkPolicingThread(QObject *parent = nullptr);
     // Stops a loop that still runs (without the shut-down saves of command 10).
     ~EkPolicingThread() override;
 
-    // Once, before start().
+    // Once, before start(). The BitTorrent half of the supervisor comes with the manager.
     void setMainObjects(EkDownloadEngineDoc *engine, EkDvuManager *manager, EkPolicingWindow *window);
-    void setBtSide(EkPolicingBtSide *btSide);
     // Each optional, once before start(); the objects must outlive the loop.
     void setUpdaterNotice(EkUpdaterNotice *notice);
     void setScheduleChecker(EkScheduleChecker *schedule);
@@ -139,7 +141,8 @@ private:
     EkDownloadEngineDoc *m_engine = nullptr;
     EkDvuManager *m_manager = nullptr;
     EkPolicingWindow *m_window = nullptr;
-    EkPolicingBtSide *m_bt = nullptr;
+    std::unique_ptr<EkBtSupervisor> m_bt;          // the BitTorrent half, made with the manager
+    int m_resumePolls = 0;
     EkUpdaterNotice *m_updater = nullptr;
     EkScheduleChecker *m_schedule = nullptr;
     EkMediaPreview *m_preview = nullptr;

@@ -1,3 +1,0 @@
-#include "ekpolicingbtside.h"
-
-EkPolicingBtSide::~EkPolicingBtSide() = default;
