@@ -8,20 +8,6 @@
 
 #include <QUrl>
 
-namespace {
-
-// Text that goes into an FTP command must not end the command early.
-bool isSafeCommandText(const QString &text)
-{
-    for (QChar c : text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 EkDvuFtp::EkDvuFtp(QObject *parent)
     : EkDvuHttpFtpDownloader(parent)
 {
@@ -41,8 +27,8 @@ void EkDvuFtp::start()
     const QString user = parsed.userName(QUrl::FullyDecoded);
     const QString password = parsed.password(QUrl::FullyDecoded);
     if (!parsed.isValid() || parsed.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) != 0
-        || parsed.host().isEmpty() || path.isEmpty() || !isSafeCommandText(path) || !isSafeCommandText(user)
-        || !isSafeCommandText(password)) {
+        || parsed.host().isEmpty() || path.isEmpty() || !isSingleLine(path.toUtf8()) || !isSingleLine(user.toUtf8())
+        || !isSingleLine(password.toUtf8())) {
         markFailed();
         return;
     }

@@ -17,16 +17,6 @@ bool isHttpScheme(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-// A header value from outside must stay one line of one header.
-bool isSafeHeaderValue(const QByteArray &value)
-{
-    for (char c : value) {
-        if (c == '\r' || c == '\n' || c == '\0')
-            return false;
-    }
-    return true;
-}
-
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
@@ -71,7 +61,7 @@ QByteArray EkDvuHttp::refererFor(const QString &url)
     if (!parsed.isValid())
         return QByteArray();
     const QByteArray value = parsed.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment).toEncoded();
-    return isSafeHeaderValue(value) ? value : QByteArray();
+    return isSingleLine(value) ? value : QByteArray();
 }
 
 void EkDvuHttp::start()
@@ -114,7 +104,7 @@ void EkDvuHttp::request()
     curl_slist_free_all(m_headers);
     m_headers = nullptr;
     auto addHeader = [this](const QByteArray &name, const QByteArray &value) {
-        if (isSafeHeaderValue(value))
+        if (isSingleLine(value))
             m_headers = curl_slist_append(m_headers, (name + ": " + value).constData());
     };
     addHeader("Accept", "*/*");

@@ -358,3 +358,12 @@ size_t EkDvuHttpFtpDownloader::headerCallback(char *data, size_t size, size_t co
         return 0;
     return self->headerLine(QByteArray(data, qsizetype(length))) ? length : 0;
 }
+
+bool EkDvuHttpFtpDownloader::isSingleLine(const QByteArray &text)
+{
+    for (char c : text) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            return false;
+    }
+    return true;
+}

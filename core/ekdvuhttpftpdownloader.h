@@ -63,6 +63,8 @@ public:
     static void setExtraCaFile(const QString &path);
 
 protected:
+    // Text from outside that goes into a header or a command must stay one line.
+    static bool isSingleLine(const QByteArray &text);
     EkDvuDownloadTaskThread *taskThread() const;
     // A handle with the options every transfer shares: protocols, TLS checks, time-outs, buffers,
     // and this object as the receiver of data and header lines.
