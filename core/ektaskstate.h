@@ -14,6 +14,7 @@ enum State : int {
     Failed = 9,
     Removing = 10,          // being removed, its files kept
     RemovingWithFiles = 11, // being removed together with its files
+    Converting = 13,        // table only: the encoder converts the task's file
     NotExist = 14,          // table only: a completed task whose file is gone
 };
 
