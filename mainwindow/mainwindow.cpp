@@ -5,6 +5,8 @@
 #include "ekdvumanager.h"
 #include "ekipcserver.h"
 #include "eksliceprogressbar.h"
+#include "ektaskloader.h"
+#include "ektasktable.h"
 #include "ekspeedgui.h"
 #include "ektbb.h"
 #include "ektbit.h"
@@ -336,6 +338,7 @@ void MainWindow::buildCentralArea()
 void MainWindow::setUpTaskTable()
 {
     setColumnWidths(maindownloads_tableWidget, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
+    taskTable = new EkTaskTable(maindownloads_tableWidget, nullptr);
 }
 
 void MainWindow::createBridges()
@@ -686,6 +689,3 @@ void MainWindow::keywordsSubmissionFinishedCallback(QNetworkReply *reply)
         reply->deleteLater();
 }
 
-void MainWindow::loadDownloadTasks()
-{
-}

@@ -3,6 +3,7 @@
 #include "ekinfosubmit.h"
 #include "ekinitdoc.h"
 #include "ekmainwindowsettings.h"
+#include "ekpolicingcommand.h"
 #include "ekquickurldownloader.h"
 #include "ui_mainwindow.h"
 
@@ -17,6 +18,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class BorderLayout;
 class EkDvuManager;
@@ -24,6 +26,9 @@ class EkIpcServer;
 class EkPolicingThread;
 class EkSliceProgressBar;
 class EkSpeedGui;
+class EkTaskLoader;
+class EkTaskLoaderHost;
+class EkTaskTable;
 class EkTBb;
 class EkTBit;
 class EkTBm;
@@ -37,6 +42,7 @@ class QMimeData;
 class QNetworkReply;
 class QProcess;
 class QProgressBar;
+class QSettings;
 class QSplitter;
 class QThread;
 class QTableWidgetItem;
@@ -44,6 +50,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class WebView;
+struct EkTaskRowDoc;
 
 // The only main window: built from its form, and owner of the program's long-lived objects.
 class MainWindow : public QMainWindow, public Ui::MainWindow
@@ -211,6 +218,35 @@ public:
     int foldedDock = 0;
     int currentTaskFilterIndex = 0;
     int currentResourceIndex = 0;
+
+    // The task table: one row per task, keyed by its native save path (column 1's user-role data).
+    int addTaskRow(const EkTaskRowDoc &row);
+    void updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,
+                                     int state);
+    void setCompletedDownloadTaskMainDownloadsTableRow(const QString &key);
+    // Runs the slot of the task-filter button pressed last again.
+    void refreshMainDownloadsListings();
+    bool isSavePathInTable(const QString &path) const;
+    // The lower area: a task's detail page, or the page of the resource button pressed last.
+    void showBtTaskInfoPage();
+    void showHttpFtpTaskInfoPage();
+    void showDefaultBottomStackedPage();
+
+    // The gate every stored task passes before it gets a row and reaches the supervisor.
+    bool validateAndAddTask(int taskType, const QString &taskId, QSettings &settings, int *row, bool startup);
+    bool addNewTask(const QString &taskId);
+    void removeTaskData(const QString &taskId);
+    // "State" as the last validation read it.
+    int lastValidatedState() const;
+    void postCommand(const EkPolicingCommand &command);
+
+    EkTaskTable *taskTable = nullptr;
+    EkTaskLoader *taskLoader = nullptr;
+    // Commands posted while no supervisor runs yet; it takes them over when it starts.
+    QList<EkPolicingCommand> pendingCommands;
+    // Which tabs of the detail panes were filled since the selection changed.
+    bool btPaneTabFilled[4] = {};
+    bool httpFtpPaneTabFilled[2] = {};
     QHash<QString, QProcess *> conversions;
     EkToolbarSearch *toolbarSearch = nullptr;
     QVector<QCommandLinkButton *> taskFilterButtons;
@@ -455,6 +491,7 @@ private:
     void startSupervisor();
     void startIpcServer();
     void loadDownloadTasks();
+    void createTaskGate();
     void showOfflinePage(QWebEngineView *view);
 
     void recordPressed(const QVector<QCommandLinkButton *> &buttons, QCommandLinkButton *button, int *index);
@@ -464,4 +501,6 @@ private:
     QStringList m_constructionLog;
     bool m_formReady = false;
     bool m_quitting = false;
+    std::unique_ptr<EkTaskLoaderHost> m_taskHost;
+    std::unique_ptr<EkTaskLoader> m_taskLoader;
 };

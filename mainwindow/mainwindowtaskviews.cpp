@@ -10,10 +10,6 @@ void MainWindow::on_maindownloads_tableWidget_customContextMenuRequested(const Q
 {
 }
 
-void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
-{
-}
-
 void MainWindow::on_taskinfo_bt_tabWidget_currentChanged(int)
 {
 }
@@ -282,10 +278,6 @@ void MainWindow::on_actionAbort_Conversion_triggered()
 {
 }
 
-void MainWindow::on_actionRemove_Nonexistent_Tasks_triggered()
-{
-}
-
 void MainWindow::on_actionOpen_File_triggered()
 {
 }
@@ -312,18 +304,6 @@ void MainWindow::clipboardDataChangedCallback()
 
 void MainWindow::finishGeneratingTorrentCallback(bool, const QString &, int)
 {
-}
-
-void MainWindow::filterTasksByState(int state)
-{
-    for (int row = 0; row < maindownloads_tableWidget->rowCount(); ++row) {
-        const QTableWidgetItem *item = maindownloads_tableWidget->item(row, 0);
-        const bool match = item && item->data(Qt::UserRole).toInt() == state;
-        if (match && maindownloads_tableWidget->isRowHidden(row))
-            maindownloads_tableWidget->showRow(row);
-        else if (!match && !maindownloads_tableWidget->isRowHidden(row))
-            maindownloads_tableWidget->hideRow(row);
-    }
 }
 
 void MainWindow::refreshLibraryTree()

@@ -25,6 +25,7 @@ public:
     EkTaskTable(QTableWidget *table, EkDvuManager *manager);
 
     QTableWidget *table() const { return m_table; }
+    void setManager(EkDvuManager *manager) { m_manager = manager; }
 
     // Text and icon of a state in column 0; false for a code without a look of its own.
     static bool stateLook(int state, QString *text, QString *iconPath);

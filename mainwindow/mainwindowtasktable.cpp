@@ -1,0 +1,198 @@
+#include "mainwindow.h"
+
+#include "ekdvumanager.h"
+#include "ekinfodialog.h"
+#include "ektaskloader.h"
+#include "ektaskrowdoc.h"
+#include "ektasktable.h"
+#include "ektasktype.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <QCommandLinkButton>
+#include <QSettings>
+#include <QTableWidget>
+
+// The task table, its filters, the lower area's pages and the task gate.
+
+namespace {
+
+class MainWindowTaskHost : public EkTaskLoaderHost
+{
+public:
+    explicit MainWindowTaskHost(MainWindow *window) : m_window(window) {}
+
+    void createSession() override
+    {
+        // The manager brings up the BitTorrent session on its own first use; nothing to prepare here.
+    }
+
+    bool sessionHasTorrent(const QByteArray &infoHash) override
+    {
+        const EkDvuManager *manager = m_window->manager;
+        return manager && manager->sessionCreated && EkTaskLoader::sessionHasTorrent(manager->engine.session, infoHash);
+    }
+
+    void postCommand(const EkPolicingCommand &command) override { m_window->postCommand(command); }
+
+    void showMessage(const QString &text) override { showInfoDialog(m_window, text, 1); }
+
+private:
+    MainWindow *m_window;
+};
+
+} // namespace
+
+void MainWindow::createTaskGate()
+{
+    taskTable->setManager(manager);
+    m_taskHost = std::make_unique<MainWindowTaskHost>(this);
+    m_taskLoader = std::make_unique<EkTaskLoader>(taskTable, m_taskHost.get(), initDoc.organizationName,
+                                                  initDoc.shortName, initDoc.dataDir);
+    taskLoader = m_taskLoader.get();
+}
+
+void MainWindow::loadDownloadTasks()
+{
+    createTaskGate();
+    taskLoader->loadDownloadTasks();
+}
+
+bool MainWindow::validateAndAddTask(int taskType, const QString &taskId, QSettings &settings, int *row, bool startup)
+{
+    return taskLoader->validateAndAddTask(taskType, taskId, settings, row, startup);
+}
+
+bool MainWindow::addNewTask(const QString &taskId)
+{
+    return taskLoader->addNewTask(taskId);
+}
+
+void MainWindow::removeTaskData(const QString &taskId)
+{
+    taskLoader->removeTaskData(taskId);
+}
+
+int MainWindow::lastValidatedState() const
+{
+    return taskLoader ? taskLoader->lastValidatedState : 0;
+}
+
+void MainWindow::postCommand(const EkPolicingCommand &command)
+{
+    pendingCommands.append(command);
+}
+
+void MainWindow::on_actionRemove_Nonexistent_Tasks_triggered()
+{
+    taskLoader->removeNonexistentTasks();
+}
+
+int MainWindow::addTaskRow(const EkTaskRowDoc &row)
+{
+    return taskTable->addTaskRow(row);
+}
+
+void MainWindow::updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,
+                                             int state)
+{
+    taskTable->updateMainDownloadsTableRow(key, columns, row, state);
+}
+
+void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString &key)
+{
+    taskTable->setCompletedDownloadTaskMainDownloadsTableRow(key);
+}
+
+void MainWindow::filterTasksByState(int state)
+{
+    taskTable->filterTasksByState(state);
+}
+
+bool MainWindow::isSavePathInTable(const QString &path) const
+{
+    return taskTable->isSavePathInTable(path);
+}
+
+void MainWindow::refreshMainDownloadsListings()
+{
+    switch (currentTaskFilterIndex) {
+    case 0:
+        on_alltasks_commandLinkButton_clicked();
+        break;
+    case 1:
+        on_downloading_commandLinkButton_clicked();
+        break;
+    case 2:
+        on_completed_commandLinkButton_clicked();
+        break;
+    case 3:
+        on_sharingseeding_commandLinkButton_clicked();
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// Unchecks an auto-exclusive button, which a click alone cannot do.
+void uncheck(QAbstractButton *button)
+{
+    if (!button)
+        return;
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+} // namespace
+
+void MainWindow::showBtTaskInfoPage()
+{
+    if (bottom_stackedWidget->currentWidget() == taskinfo_bt_stackedPage)
+        return;
+    bottom_stackedWidget->setCurrentWidget(taskinfo_bt_stackedPage);
+    uncheck(resourceButtons.value(currentResourceIndex));
+}
+
+void MainWindow::showHttpFtpTaskInfoPage()
+{
+    if (bottom_stackedWidget->currentWidget() == taskinfo_httpftp_stackedPage)
+        return;
+    bottom_stackedWidget->setCurrentWidget(taskinfo_httpftp_stackedPage);
+    uncheck(resourceButtons.value(currentResourceIndex));
+}
+
+void MainWindow::showDefaultBottomStackedPage()
+{
+    QWidget *current = bottom_stackedWidget->currentWidget();
+    if (current != taskinfo_bt_stackedPage && current != taskinfo_httpftp_stackedPage)
+        return;
+    QWidget *const pages[] = {search_stackedPage, favorites_stackedPage, mylibrary_stackedPage};
+    if (currentResourceIndex < 0 || currentResourceIndex >= int(std::size(pages)))
+        return;
+    if (QAbstractButton *button = resourceButtons.value(currentResourceIndex))
+        button->setChecked(true);
+    bottom_stackedWidget->setCurrentWidget(pages[currentResourceIndex]);
+}
+
+void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
+{
+    const QList<QTableWidgetItem *> selected = maindownloads_tableWidget->selectedItems();
+    if (selected.isEmpty()) {
+        showDefaultBottomStackedPage();
+        return;
+    }
+    const QString taskId = taskTable->rowTaskId(selected.first()->row());
+    int taskType = -1;
+    if (EkTaskLoader::isUsableTaskId(taskId)) {
+        QSettings settings(initDoc.organizationName, initDoc.shortName);
+        taskType = settings.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/TaskType"), -1).toInt();
+    }
+    if (taskType == EkTaskType::StoredHttpFtp)
+        std::fill(std::begin(httpFtpPaneTabFilled), std::end(httpFtpPaneTabFilled), false);
+    else
+        std::fill(std::begin(btPaneTabFilled), std::end(btPaneTabFilled), false);
+}
