@@ -1,0 +1,225 @@
+#include "dorvutest.h"
+#include "ektaskrowdoc.h"
+#include "ektasktable.h"
+#include "mainwindow.h"
+
+#include <QCommandLinkButton>
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+
+void storeTask(const QString &id, const QVariantMap &values)
+{
+    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    settings.beginGroup(QStringLiteral("DownloadTasks/") + id);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+}
+
+QVector<int> shownRows(QTableWidget *table)
+{
+    QVector<int> rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (!table->isRowHidden(row))
+            rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+// The window's task table as the window drives it: start-up loading, filters, the lower area's
+// pages and the selection.
+class TestWindowTaskTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void startUpRowsAndCommands();
+    void filtersFollowStates();
+    void lowerAreaPages();
+    void selectionPreparesThePane();
+    void removeNonexistentTasks();
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    QString m_saveDir;
+};
+
+void TestWindowTaskTable::initTestCase()
+{
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    m_saveDir = TestSandbox::instance()->makeDir(QStringLiteral("save"));
+    QFile done(m_saveDir + QStringLiteral("/done.bin"));
+    QVERIFY(done.open(QIODevice::WriteOnly));
+    done.close();
+
+    const auto http = [this](const QString &name, int state) {
+        return QVariantMap{{"TaskType", 3}, {"URL", "http://127.0.0.1/" + name}, {"SavePathName", m_saveDir + "/" + name},
+                           {"State", state}, {"Size", 1000}, {"CompletedSize", state == 6 ? 1000 : 0}};
+    };
+    storeTask("1000000001", http("a.bin", 1));
+    storeTask("1000000002", http("done.bin", 6));
+    storeTask("1000000003", http("gone.bin", 6));
+    storeTask("1000000004", {{"TaskType", 2}, {"TorrentInput", QString(40, 'a')}, {"SavePathName", m_saveDir + "/t"},
+                             {"TorrentName", "t"}, {"State", 7}, {"Size", 1}});
+    storeTask("1000000005", http("b.bin", 4));
+    storeTask("1000000006", {{"TaskType", 1}, {"SavePathName", m_saveDir + "/old"}});
+    m_window = std::make_unique<MainWindow>();
+}
+
+void TestWindowTaskTable::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void TestWindowTaskTable::startUpRowsAndCommands()
+{
+    QTableWidget *table = m_window->maindownloads_tableWidget;
+    QCOMPARE(table->rowCount(), 5);
+    const QVector<int> states = {0, 6, 14, 3, 4};
+    for (int row = 0; row < states.size(); ++row)
+        QCOMPARE(m_window->taskTable->rowState(row), states.at(row));
+    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Not exist"));
+    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("Paused"));
+    QVERIFY(m_window->isSavePathInTable(m_saveDir + "/a.bin"));
+
+    QStringList started;
+    for (const EkPolicingCommand &command : std::as_const(m_window->pendingCommands)) {
+        QCOMPARE(command.code, 9);
+        started << command.taskId;
+    }
+    QCOMPARE(started, (QStringList{"1000000001", "1000000004", "1000000005"}));
+    QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).childGroups().isEmpty());
+    QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000006/TaskType"));
+}
+
+void TestWindowTaskTable::filtersFollowStates()
+{
+    QTableWidget *table = m_window->maindownloads_tableWidget;
+    m_window->completed_commandLinkButton->click();
+    QCOMPARE(m_window->currentTaskFilterIndex, 2);
+    QCOMPARE(m_window->top_stackedWidget->currentWidget(), m_window->maindownloads_stackedPage);
+    QCOMPARE(shownRows(table), (QVector<int>{1}));
+
+    m_window->sharingseeding_commandLinkButton->click();
+    QCOMPARE(shownRows(table), QVector<int>{});
+
+    // The supervisor reports the torrent seeding and the download complete; the filter follows.
+    EkTaskRowDoc row;
+    row.state = 7;
+    m_window->updateMainDownloadsTableRow(m_saveDir + "/t", {0}, row, 7);
+    m_window->refreshMainDownloadsListings();
+    QCOMPARE(shownRows(table), (QVector<int>{3}));
+    m_window->setCompletedDownloadTaskMainDownloadsTableRow(m_saveDir + "/a.bin");
+    m_window->completed_commandLinkButton->click();
+    QCOMPARE(shownRows(table), (QVector<int>{0, 1}));
+
+    m_window->downloading_commandLinkButton->click();
+    QCOMPARE(shownRows(table), QVector<int>{});
+    row.state = 1;
+    m_window->updateMainDownloadsTableRow(m_saveDir + "/b.bin", {0}, row, 1);
+    m_window->refreshMainDownloadsListings();
+    QCOMPARE(shownRows(table), (QVector<int>{4}));
+
+    m_window->alltasks_commandLinkButton->click();
+    QCOMPARE(m_window->currentTaskFilterIndex, 0);
+    QCOMPARE(shownRows(table), (QVector<int>{0, 1, 2, 3, 4}));
+}
+
+void TestWindowTaskTable::lowerAreaPages()
+{
+    MainWindow *w = m_window.get();
+    QStackedWidget *area = w->bottom_stackedWidget;
+    w->currentResourceIndex = 0;
+    w->search_commandLinkButton->setChecked(true);
+    area->setCurrentWidget(w->search_stackedPage);
+
+    // Restoring while a side page shows changes nothing.
+    w->currentResourceIndex = 1;
+    w->showDefaultBottomStackedPage();
+    QCOMPARE(area->currentWidget(), w->search_stackedPage);
+    w->currentResourceIndex = 0;
+
+    w->showHttpFtpTaskInfoPage();
+    QCOMPARE(area->currentWidget(), w->taskinfo_httpftp_stackedPage);
+    for (QCommandLinkButton *button : std::as_const(w->resourceButtons)) {
+        QVERIFY(!button->isChecked());
+        QVERIFY(button->autoExclusive());
+    }
+    w->showBtTaskInfoPage();
+    QCOMPARE(area->currentWidget(), w->taskinfo_bt_stackedPage);
+
+    w->showDefaultBottomStackedPage();
+    QCOMPARE(area->currentWidget(), w->search_stackedPage);
+    QVERIFY(w->search_commandLinkButton->isChecked());
+
+    // The page of the button pressed last comes back.
+    const QList<QPair<QCommandLinkButton *, QWidget *>> pages = {{w->favorites_commandLinkButton, w->favorites_stackedPage},
+                                                                 {w->mylibrary_commandLinkButton, w->mylibrary_stackedPage}};
+    for (int i = 0; i < pages.size(); ++i) {
+        w->currentResourceIndex = i + 1;
+        w->showBtTaskInfoPage();
+        QVERIFY(!pages.at(i).first->isChecked());
+        w->showDefaultBottomStackedPage();
+        QCOMPARE(area->currentWidget(), pages.at(i).second);
+        QVERIFY(pages.at(i).first->isChecked());
+        QVERIFY(!w->search_commandLinkButton->isChecked());
+    }
+    w->currentResourceIndex = 0;
+    w->search_commandLinkButton->setChecked(true);
+    area->setCurrentWidget(w->search_stackedPage);
+}
+
+void TestWindowTaskTable::selectionPreparesThePane()
+{
+    MainWindow *w = m_window.get();
+    QTableWidget *table = w->maindownloads_tableWidget;
+    m_window->alltasks_commandLinkButton->click();
+    const auto setFlags = [w] {
+        std::fill(std::begin(w->btPaneTabFilled), std::end(w->btPaneTabFilled), true);
+        std::fill(std::begin(w->httpFtpPaneTabFilled), std::end(w->httpFtpPaneTabFilled), true);
+    };
+    const auto allOf = [](const bool *begin, const bool *end, bool value) {
+        return std::all_of(begin, end, [value](bool b) { return b == value; });
+    };
+
+    setFlags();
+    table->selectRow(4); // HTTP
+    QVERIFY(allOf(std::begin(w->httpFtpPaneTabFilled), std::end(w->httpFtpPaneTabFilled), false));
+    QVERIFY(allOf(std::begin(w->btPaneTabFilled), std::end(w->btPaneTabFilled), true));
+
+    setFlags();
+    table->selectRow(3); // BitTorrent
+    QVERIFY(allOf(std::begin(w->btPaneTabFilled), std::end(w->btPaneTabFilled), false));
+    QVERIFY(allOf(std::begin(w->httpFtpPaneTabFilled), std::end(w->httpFtpPaneTabFilled), true));
+
+    // Clearing the selection while a detail page shows brings back the side page.
+    w->showHttpFtpTaskInfoPage();
+    table->clearSelection();
+    QCOMPARE(w->bottom_stackedWidget->currentWidget(), w->search_stackedPage);
+    QVERIFY(w->search_commandLinkButton->isChecked());
+}
+
+void TestWindowTaskTable::removeNonexistentTasks()
+{
+    QTableWidget *table = m_window->maindownloads_tableWidget;
+    const int before = table->rowCount();
+    m_window->actionRemove_Nonexistent_Tasks->trigger();
+    QCOMPARE(table->rowCount(), before - 1);
+    QVERIFY(!m_window->isSavePathInTable(m_saveDir + "/gone.bin"));
+    QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000003/TaskType"));
+    QVERIFY(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000002/TaskType"));
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestWindowTaskTable)
+#include "tst_windowtasktable.moc"
