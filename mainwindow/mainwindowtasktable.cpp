@@ -25,7 +25,8 @@ public:
 
     void createSession() override
     {
-        // The manager brings up the BitTorrent session on its own first use; nothing to prepare here.
+        if (m_window->manager)
+            m_window->manager->createSession();
     }
 
     bool sessionHasTorrent(const QByteArray &infoHash) override

@@ -1,4 +1,5 @@
 #include "dorvutest.h"
+#include "ekdvumanager.h"
 #include "ektaskrowdoc.h"
 #include "ektasktable.h"
 #include "mainwindow.h"
@@ -67,14 +68,30 @@ void TestWindowTaskTable::initTestCase()
         return QVariantMap{{"TaskType", 3}, {"URL", "http://127.0.0.1/" + name}, {"SavePathName", m_saveDir + "/" + name},
                            {"State", state}, {"Size", 1000}, {"CompletedSize", state == 6 ? 1000 : 0}};
     };
-    storeTask("1000000001", http("a.bin", 1));
+    // Only completed tasks at start-up: a task to start would bring up a BitTorrent session on every
+    // interface. Handing tasks to the supervisor is covered by the task gate's own test.
     storeTask("1000000002", http("done.bin", 6));
     storeTask("1000000003", http("gone.bin", 6));
-    storeTask("1000000004", {{"TaskType", 2}, {"TorrentInput", QString(40, 'a')}, {"SavePathName", m_saveDir + "/t"},
-                             {"TorrentName", "t"}, {"State", 7}, {"Size", 1}});
-    storeTask("1000000005", http("b.bin", 4));
     storeTask("1000000006", {{"TaskType", 1}, {"SavePathName", m_saveDir + "/old"}});
     m_window = std::make_unique<MainWindow>();
+
+    // Tasks the supervisor would have listed.
+    const auto addRow = [this](const QString &id, const QString &name, const QString &type, int state) {
+        EkTaskRowDoc row;
+        row.state = state;
+        row.name = name;
+        row.savePath = m_saveDir + "/" + name;
+        row.typeText = type;
+        row.taskId = id;
+        m_window->addTaskRow(row);
+    };
+    storeTask("1000000001", http("a.bin", 1));
+    addRow("1000000001", "a.bin", "HTTP", 0);
+    storeTask("1000000004", {{"TaskType", 2}, {"TorrentInput", QString(40, 'a')}, {"SavePathName", m_saveDir + "/t"},
+                             {"TorrentName", "t"}, {"State", 3}, {"Size", 1}});
+    addRow("1000000004", "t", "BT", 3);
+    storeTask("1000000005", http("b.bin", 4));
+    addRow("1000000005", "b.bin", "HTTP", 4);
 }
 
 void TestWindowTaskTable::cleanupTestCase()
@@ -86,21 +103,20 @@ void TestWindowTaskTable::startUpRowsAndCommands()
 {
     QTableWidget *table = m_window->maindownloads_tableWidget;
     QCOMPARE(table->rowCount(), 5);
-    const QVector<int> states = {0, 6, 14, 3, 4};
+    const QVector<int> states = {6, 14, 0, 3, 4};
     for (int row = 0; row < states.size(); ++row)
         QCOMPARE(m_window->taskTable->rowState(row), states.at(row));
-    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Not exist"));
-    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("Paused"));
-    QVERIFY(m_window->isSavePathInTable(m_saveDir + "/a.bin"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Completed"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Not exist"));
+    QVERIFY(m_window->isSavePathInTable(m_saveDir + "/done.bin"));
+    QVERIFY(!m_window->isSavePathInTable(m_saveDir + "/old"));
 
-    QStringList started;
-    for (const EkPolicingCommand &command : std::as_const(m_window->pendingCommands)) {
-        QCOMPARE(command.code, 9);
-        started << command.taskId;
-    }
-    QCOMPARE(started, (QStringList{"1000000001", "1000000004", "1000000005"}));
-    QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).childGroups().isEmpty());
-    QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000006/TaskType"));
+    // Completed tasks are not handed to the supervisor, and need no session.
+    QVERIFY(m_window->pendingCommands.isEmpty());
+    QVERIFY(!m_window->manager->sessionCreated);
+    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    QVERIFY(settings.contains("DownloadTasks/1000000003/TaskType"));
+    QVERIFY(!settings.contains("DownloadTasks/1000000006/TaskType"));
 }
 
 void TestWindowTaskTable::filtersFollowStates()
@@ -109,7 +125,7 @@ void TestWindowTaskTable::filtersFollowStates()
     m_window->completed_commandLinkButton->click();
     QCOMPARE(m_window->currentTaskFilterIndex, 2);
     QCOMPARE(m_window->top_stackedWidget->currentWidget(), m_window->maindownloads_stackedPage);
-    QCOMPARE(shownRows(table), (QVector<int>{1}));
+    QCOMPARE(shownRows(table), (QVector<int>{0}));
 
     m_window->sharingseeding_commandLinkButton->click();
     QCOMPARE(shownRows(table), QVector<int>{});
@@ -122,7 +138,7 @@ void TestWindowTaskTable::filtersFollowStates()
     QCOMPARE(shownRows(table), (QVector<int>{3}));
     m_window->setCompletedDownloadTaskMainDownloadsTableRow(m_saveDir + "/a.bin");
     m_window->completed_commandLinkButton->click();
-    QCOMPARE(shownRows(table), (QVector<int>{0, 1}));
+    QCOMPARE(shownRows(table), (QVector<int>{0, 2}));
 
     m_window->downloading_commandLinkButton->click();
     QCOMPARE(shownRows(table), QVector<int>{});
@@ -217,6 +233,7 @@ void TestWindowTaskTable::removeNonexistentTasks()
     m_window->actionRemove_Nonexistent_Tasks->trigger();
     QCOMPARE(table->rowCount(), before - 1);
     QVERIFY(!m_window->isSavePathInTable(m_saveDir + "/gone.bin"));
+    QCOMPARE(m_window->taskTable->rowTaskId(0), QStringLiteral("1000000002"));
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000003/TaskType"));
     QVERIFY(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000002/TaskType"));
 }
