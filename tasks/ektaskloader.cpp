@@ -1,5 +1,6 @@
 #include "ektaskloader.h"
 
+#include "ekbtfiles.h"
 #include "ekpolicingcommand.h"
 #include "ektaskrowdoc.h"
 #include "ektaskstate.h"
@@ -186,12 +187,12 @@ bool EkTaskLoader::sessionHasTorrent(libtorrent::session *session, const QByteAr
 
 QString EkTaskLoader::torrentCopyPath(const QString &taskId) const
 {
-    return m_dataDir + QStringLiteral("/downloads/") + taskId + QStringLiteral(".dvubt");
+    return ::torrentCopyPath(m_dataDir, taskId);
 }
 
 QString EkTaskLoader::resumeFilePath(const QString &taskId) const
 {
-    return m_dataDir + QStringLiteral("/downloads/") + taskId + QStringLiteral(".dvubtr");
+    return ::resumeFilePath(m_dataDir, taskId);
 }
 
 bool EkTaskLoader::reject(const char *message)
