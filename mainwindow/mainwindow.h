@@ -242,7 +242,7 @@ public:
 
     EkTaskTable *taskTable = nullptr;
     EkTaskLoader *taskLoader = nullptr;
-    // Commands posted while no supervisor runs yet; it takes them over when it starts.
+    // Commands posted while there is no supervisor yet; whoever creates it hands them over.
     QList<EkPolicingCommand> pendingCommands;
     // Which tabs of the detail panes were filled since the selection changed.
     bool btPaneTabFilled[4] = {};

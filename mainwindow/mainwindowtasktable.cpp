@@ -2,6 +2,7 @@
 
 #include "ekdvumanager.h"
 #include "ekinfodialog.h"
+#include "ekpolicingthread.h"
 #include "ektaskloader.h"
 #include "ektaskrowdoc.h"
 #include "ektasktable.h"
@@ -82,7 +83,10 @@ int MainWindow::lastValidatedState() const
 
 void MainWindow::postCommand(const EkPolicingCommand &command)
 {
-    pendingCommands.append(command);
+    if (policingThread)
+        policingThread->postCommand(command);
+    else
+        pendingCommands.append(command);
 }
 
 void MainWindow::on_actionRemove_Nonexistent_Tasks_triggered()
@@ -192,6 +196,8 @@ void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
         QSettings settings(initDoc.organizationName, initDoc.shortName);
         taskType = settings.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/TaskType"), -1).toInt();
     }
+    if (policingThread)
+        policingThread->taskInfoRequested = true;
     if (taskType == EkTaskType::StoredHttpFtp)
         std::fill(std::begin(httpFtpPaneTabFilled), std::end(httpFtpPaneTabFilled), false);
     else

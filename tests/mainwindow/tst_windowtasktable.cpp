@@ -1,5 +1,6 @@
 #include "dorvutest.h"
 #include "ekdvumanager.h"
+#include "ekpolicingthread.h"
 #include "ektaskrowdoc.h"
 #include "ektasktable.h"
 #include "mainwindow.h"
@@ -209,10 +210,22 @@ void TestWindowTaskTable::selectionPreparesThePane()
         return std::all_of(begin, end, [value](bool b) { return b == value; });
     };
 
+    // A supervisor that is not running: it only collects what the window hands it.
+    EkPolicingThread supervisor;
+    w->policingThread = &supervisor;
     setFlags();
     table->selectRow(4); // HTTP
+    QVERIFY(supervisor.taskInfoRequested);
     QVERIFY(allOf(std::begin(w->httpFtpPaneTabFilled), std::end(w->httpFtpPaneTabFilled), false));
     QVERIFY(allOf(std::begin(w->btPaneTabFilled), std::end(w->btPaneTabFilled), true));
+    EkPolicingCommand command;
+    command.code = EkPolicingCommand::Pause;
+    w->postCommand(command);
+    QVERIFY(w->pendingCommands.isEmpty());
+    w->policingThread = nullptr;
+    w->postCommand(command);
+    QCOMPARE(w->pendingCommands.size(), 1);
+    w->pendingCommands.clear();
 
     setFlags();
     table->selectRow(3); // BitTorrent
