@@ -348,10 +348,14 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
         settings.endGroup();
     }
 
+    // Without a session the stored values are taken when it is created.
     const bool session = manager && manager->sessionCreated;
-    // Proxy and security settings reach the session with its own code; until then the stored
-    // values are taken when the session is created.
+    if (saved.proxy && session)
+        manager->applyProxySettings(settings);
+    if (saved.security && session)
+        manager->applySecuritySettings(settings);
     if (saved.network && session) {
+        manager->applySessionSettings(settings);
         const EkNetworkOptions network = EkNetworkOptions::read(settings);
         manager->engine.shareRatio = network.shareRatio;
         manager->setDownloadRateLimit(network.downloadRateLimit);

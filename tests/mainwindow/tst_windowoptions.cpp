@@ -12,6 +12,9 @@
 #include "testsandbox.h"
 #include "testutil.h"
 
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -59,6 +62,7 @@ private slots:
     void togglesStoreTheirKeys();
     void bandwidthModeStaysSingle();
     void applyOptionsReachesEngine();
+    void applyOptionsReachesSession();
     void networkOptions_data();
     void networkOptions();
     void updateCheckEntries();
@@ -354,6 +358,42 @@ void TestWindowOptions::applyOptionsReachesEngine()
     QCOMPARE(m_window->manager->engine.failureRetryTimes.load(), 3);
     QVERIFY(m_window->windowSettings.completionPopup);
     m_window->floatingWindow = nullptr;
+}
+
+void TestWindowOptions::applyOptionsReachesSession()
+{
+    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    for (const char *key : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag", "PortRangeFrom"})
+        settings.setValue(QStringLiteral("Config/Network/") + QLatin1String(key), 0);
+    settings.sync();
+    EkDvuManager *manager = m_window->manager;
+    manager->btListenAddress = QStringLiteral("127.0.0.1");
+    manager->createSession();
+    QVERIFY(manager->sessionCreated);
+    libtorrent::session *session = manager->engine.session;
+
+    settings.setValue(QStringLiteral("Config/Network/BandwidthLimitRadioGroup"), 1);
+    settings.setValue(QStringLiteral("Config/Network/BandwidthLimitUpload"), 30);
+    settings.setValue(QStringLiteral("Config/Network/BandwidthLimitDownload"), 40);
+    settings.setValue(QStringLiteral("Config/Network/ShareRatio"), 150);
+    settings.setValue(QStringLiteral("Config/Proxy/P2P/Type"), 2);
+    settings.setValue(QStringLiteral("Config/Proxy/P2P/Host"), QStringLiteral("127.0.0.1"));
+    settings.setValue(QStringLiteral("Config/Proxy/P2P/Port"), 8080);
+    settings.sync();
+
+    // A page that was not saved is not applied.
+    MainWindow::SavedOptionGroups saved;
+    saved.network = true;
+    m_window->applyOptions(saved);
+    QTRY_COMPARE(session->get_settings().get_int(lt::settings_pack::download_rate_limit), 40 * 1024);
+    QCOMPARE(session->get_settings().get_int(lt::settings_pack::upload_rate_limit), 30 * 1024);
+    QCOMPARE(manager->engine.shareRatio.load(), 1.5f);
+    QCOMPARE(session->get_settings().get_int(lt::settings_pack::proxy_type), int(lt::settings_pack::none));
+
+    saved.proxy = true;
+    m_window->applyOptions(saved);
+    QTRY_COMPARE(session->get_settings().get_int(lt::settings_pack::proxy_type), int(lt::settings_pack::http_pw));
+    settings.remove(QStringLiteral("Config"));
 }
 
 void TestWindowOptions::networkOptions_data()
