@@ -1,5 +1,6 @@
 #include "ekipccommand.h"
 #include "ekspeedguifloating.h"
+#include "ekspeedgui.h"
 #include "ekstartupargs.h"
 #include "mainwindow.h"
 
@@ -50,6 +51,10 @@ int main(int argc, char *argv[])
     // Test hook: report every link that reaches the window.
     if (qEnvironmentVariableIntValue("DORVU_TEST_PRINT_LINKS") == 1)
         QObject::connect(&window, &MainWindow::linkArrived, [](const QString &link) { printLink("link-url", link); });
+    // Test hook: report every completion notice.
+    if (qEnvironmentVariableIntValue("DORVU_TEST_PRINT_COMPLETIONS") == 1)
+        QObject::connect(&window, &MainWindow::taskCompletionNotified,
+                         [](const QString &savePath, const QString &) { printLink("completed", savePath); });
 
     if (args.startHidden) {
         window.showMinimized();
@@ -59,6 +64,8 @@ int main(int argc, char *argv[])
     } else {
         window.show();
     }
+
+    window.speedGui->setMaxRate(window.windowSettings.speedPanelTopRate);
 
     EkSpeedGuiFloating floating;
     floating.init(&window, window.windowSettings.speedPanelTopRate, 42, 4);

@@ -5,7 +5,10 @@
 #include "ekdvumanager.h"
 #include "ekipcserver.h"
 #include "eksliceprogressbar.h"
+#include "ekmainwindowpolicing.h"
+#include "ekpolicingthread.h"
 #include "ektaskloader.h"
+#include "ekupdaternotice.h"
 #include "ektasktable.h"
 #include "ekspeedgui.h"
 #include "ektbb.h"
@@ -167,7 +170,13 @@ MainWindow::MainWindow(QWidget *parent)
     loadDownloadTasks();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The supervisor calls into the window: it ends before anything it calls goes.
+    delete policingThread;
+    policingThread = nullptr;
+    workerThread = nullptr;
+}
 
 QRect MainWindow::startGeometry(const QRect &screen, const QRect &stored)
 {
@@ -594,10 +603,6 @@ void MainWindow::startPosters()
     const QString word = EkUtilities::checkPhrase(initDoc.organizationName, initDoc.shortName);
     selfIpSubmit.post(initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/separate_scripts/dvuselfip.php"),
                       QStringLiteral("checkphrase=") + QString::fromLatin1(QUrl::toPercentEncoding(word)));
-}
-
-void MainWindow::startSupervisor()
-{
 }
 
 QString MainWindow::ipcServerName() const

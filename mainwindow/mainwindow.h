@@ -23,12 +23,14 @@
 class BorderLayout;
 class EkDvuManager;
 class EkIpcServer;
+class EkMainWindowPolicing;
 class EkPolicingThread;
 class EkSliceProgressBar;
 class EkSpeedGui;
 class EkTaskLoader;
 class EkTaskLoaderHost;
 class EkTaskTable;
+class EkUpdaterNotice;
 class EkTBb;
 class EkTBit;
 class EkTBm;
@@ -109,6 +111,12 @@ public:
     // The supervisor's seam: its thread and the call that posts its save-and-stop command.
     QThread *workerThread = nullptr;
     std::function<void()> postWorkerStop;
+
+    // The supervisor's window calls that are more than a forward (the rest live in
+    // EkMainWindowPolicing). Completion actions of a finished task: the pop-up for now.
+    void notifyTaskCompletion(const QString &savePath, const QString &taskId);
+    // Refreshes the lower area from the selected row, only while the window is the active one.
+    void displayDownloadTaskInfo();
 
     // Options: the settings-dialog groups that were saved decide what applyOptions takes over.
     struct SavedOptionGroups {
@@ -265,6 +273,8 @@ signals:
     void changed(const QMimeData *mimeData);
     // Every link that reaches the window, from the command line or another instance.
     void linkArrived(const QString &link);
+    // Once per finished task, when its completion actions run.
+    void taskCompletionNotified(const QString &savePath, const QString &taskId);
 
 public slots:
     // Left panel and docks.
@@ -503,4 +513,6 @@ private:
     bool m_quitting = false;
     std::unique_ptr<EkTaskLoaderHost> m_taskHost;
     std::unique_ptr<EkTaskLoader> m_taskLoader;
+    std::unique_ptr<EkMainWindowPolicing> m_policingWindow;
+    std::unique_ptr<EkUpdaterNotice> m_updaterNotice;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "ekmainwindowsettings.h"
+#include "ekpolicingthread.h"
 #include "webview.h"
 
 #include <QCloseEvent>
@@ -46,7 +47,12 @@ bool MainWindow::saveStateAndStopWorker(int timeoutMs)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     // finished() comes from the thread just before it has really ended: allow it that moment.
-    return thread->wait(1000);
+    if (thread->wait(1000))
+        return true;
+    // The supervisor did not end in time: its tasks' states are saved from here.
+    if (policingThread && thread == policingThread)
+        policingThread->saveTaskStates();
+    return false;
 }
 
 void MainWindow::quit()

@@ -441,6 +441,8 @@ void TestWindowOptions::networkOptions()
 void TestWindowOptions::updateCheckEntries()
 {
     // No supervisor: nothing would ever enable the entries again, so they stay usable.
+    const std::function<void(int)> supervisorCheck = m_window->requestUpdateCheck;
+    m_window->requestUpdateCheck = nullptr;
     m_window->actionCheck_Updates->trigger();
     QVERIFY(m_window->actionCheck_Updates->isEnabled());
 
@@ -454,7 +456,7 @@ void TestWindowOptions::updateCheckEntries()
     m_window->showUpdateNotifyMessage(QStringLiteral("Check failed"), 0);
     QVERIFY(m_window->actionCheck_Updates->isEnabled());
     QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
-    m_window->requestUpdateCheck = nullptr;
+    m_window->requestUpdateCheck = supervisorCheck;
 }
 
 void TestWindowOptions::companionPrograms()

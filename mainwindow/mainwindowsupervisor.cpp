@@ -1,0 +1,86 @@
+#include "mainwindow.h"
+
+#include "ekdownloadtaskdoc.h"
+#include "ekdvumanager.h"
+#include "ekmainwindowpolicing.h"
+#include "ekpolicingthread.h"
+#include "ektaskrowdoc.h"
+#include "ektasktable.h"
+#include "ektasktype.h"
+#include "ekupdaternotice.h"
+
+#include <QTableWidget>
+
+// The supervisor: its start and the window side of its calls.
+
+void MainWindow::startSupervisor()
+{
+    m_policingWindow = std::make_unique<EkMainWindowPolicing>(this);
+    m_updaterNotice = std::make_unique<EkUpdaterNotice>(&initDoc);
+    if (!windowSettings.autoUpdate)
+        m_updaterNotice->skipCheck();
+
+    policingThread = new EkPolicingThread(this);
+    policingThread->setMainObjects(&manager->engine, manager, m_policingWindow.get());
+    policingThread->setUpdaterNotice(m_updaterNotice.get());
+    requestUpdateCheck = [this](int mode) { m_updaterNotice->requestCheck(mode); };
+
+    // Quit posts the save-and-stop command and serves the supervisor's window calls while it ends.
+    workerThread = policingThread;
+    postWorkerStop = [this] {
+        EkPolicingCommand command;
+        command.code = EkPolicingCommand::SaveAndQuit;
+        policingThread->postCommand(command);
+    };
+
+    for (const EkPolicingCommand &command : std::as_const(pendingCommands))
+        policingThread->postCommand(command);
+    pendingCommands.clear();
+    policingThread->start();
+}
+
+void MainWindow::notifyTaskCompletion(const QString &savePath, const QString &taskId)
+{
+    emit taskCompletionNotified(savePath, taskId);
+    if (!windowSettings.completionPopup || isActiveWindow())
+        return;
+    const int row = taskTable ? taskTable->findRow(savePath) : -1;
+    const QTableWidgetItem *name = row >= 0 ? maindownloads_tableWidget->item(row, EkTaskRowDoc::NameColumn) : nullptr;
+    showCompletionNotice(savePath, taskId, name ? name->text() : QString());
+}
+
+void MainWindow::displayDownloadTaskInfo()
+{
+    if (!isActiveWindow())
+        return;
+    const QList<QTableWidgetItem *> selected = maindownloads_tableWidget->selectedItems();
+    if (selected.isEmpty()) {
+        showDefaultBottomStackedPage();
+        return;
+    }
+    const int row = selected.first()->row();
+    const QTableWidgetItem *nameItem = maindownloads_tableWidget->item(row, EkTaskRowDoc::NameColumn);
+    const QString key = nameItem ? nameItem->data(Qt::UserRole).toString() : QString();
+    if (const EkTaskThreadPtr thread = manager->taskThread(key)) {
+        const EkDownloadTaskDoc *record = &thread->record;
+        const bool ready = (record->taskKind == EkTaskType::KindBitTorrent) ? bool(record->torrentAdded)
+                                                                   : bool(record->fileLaidOut);
+        if (!ready) {
+            showDefaultBottomStackedPage();
+            return;
+        }
+        shownTaskRecord = const_cast<EkDownloadTaskDoc *>(record);
+        if ((record->taskKind == EkTaskType::KindBitTorrent))
+            showBtTaskInfoPage();
+        else
+            showHttpFtpTaskInfoPage();
+        return;
+    }
+    const QTableWidgetItem *typeItem = maindownloads_tableWidget->item(row, EkTaskRowDoc::TypeColumn);
+    if (typeItem && typeItem->text() != QLatin1String("BT")) {
+        shownTaskRecord = nullptr;
+        showHttpFtpTaskInfoPage();
+    } else {
+        showDefaultBottomStackedPage();
+    }
+}
