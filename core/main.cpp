@@ -2,12 +2,14 @@
 #include "ekspeedguifloating.h"
 #include "ekspeedgui.h"
 #include "ekstartupargs.h"
+#include "ektasktable.h"
 #include "mainwindow.h"
 
 #include "ekcrashhook.h"
 #include "eksingleinstance.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,6 +19,18 @@ namespace {
 void printLink(const char *kind, const QString &link)
 {
     std::fprintf(stdout, "%s: %s\n", kind, link.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void printRows(MainWindow &window)
+{
+    if (!window.taskTable)
+        return;
+    for (int row = 0; row < window.maindownloads_tableWidget->rowCount(); ++row) {
+        const QProgressBar *bar = window.taskTable->progressBar(row);
+        std::fprintf(stdout, "row: %d %d %s\n", window.taskTable->rowState(row), bar ? bar->value() : -1,
+                     window.taskTable->rowKey(row).toUtf8().constData());
+    }
     std::fflush(stdout);
 }
 
@@ -78,9 +92,22 @@ int main(int argc, char *argv[])
 
     if (args.linkCounts)
         window.setStartupLink(args.link);
-    // Test hook: "close" or "quit" the window once the event loop runs.
+    // Test hook: report every row of the task table twice a second.
+    if (qEnvironmentVariableIntValue("DORVU_TEST_PRINT_ROWS") == 1) {
+        auto *rowTimer = new QTimer(&window);
+        QObject::connect(rowTimer, &QTimer::timeout, &window, [&window] { printRows(window); });
+        rowTimer->start(500);
+    }
+    // Test hook: "close" or "quit" the window once the event loop runs ("quit:<ms>" waits that long).
     const QString testAction = qEnvironmentVariable("DORVU_TEST_WINDOW_ACTION");
-    if (testAction == QLatin1String("close"))
+    if (testAction.startsWith(QLatin1String("quit:")))
+        QTimer::singleShot(testAction.mid(5).toInt(), &window, &MainWindow::quit);
+    else if (testAction == QLatin1String("report"))
+        QTimer::singleShot(500, &window, [&window] {
+            printLink("window", !window.isVisible() ? QStringLiteral("hidden")
+                                : window.isMinimized() ? QStringLiteral("minimized") : QStringLiteral("visible"));
+        });
+    else if (testAction == QLatin1String("close"))
         QTimer::singleShot(500, &window, [&window] {
             window.close();
             printLink("window", window.isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"));

@@ -579,6 +579,8 @@ void MainWindow::setUpLibraryPage()
 void MainWindow::createDownloadManager()
 {
     manager = new EkDvuManager(this, &initDoc, this);
+    // Test hook: keep the BitTorrent session on one address (empty: every interface).
+    manager->btListenAddress = qEnvironmentVariable("DORVU_TEST_BT_LISTEN_ADDRESS");
 }
 
 void MainWindow::createSpeedGraph()

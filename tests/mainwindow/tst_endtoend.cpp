@@ -1,0 +1,455 @@
+#include "bttestswarm.h"
+#include "dorvutest.h"
+#include "ekbtfiles.h"
+#include "ftpserver.h"
+#include "testhttpserver.h"
+#include "testutil.h"
+
+#include "eksingleinstance.h"
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+
+#include <libtorrent/peer_class.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_handle.hpp>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+// The real program on a real display (Xvfb): its windows, and stored tasks downloaded end to end
+// through the window, the supervisor and the engine, across kills, quits and restarts.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void windowsShowAndPaint();
+    void startHiddenShowsNothing();
+    void storedTasksDownload();
+    void killedDuringDownloadsCompletes();
+    void quitDuringDownloadsResumes();
+
+private:
+    QProcess *startProgram(const QStringList &args = {}, const QString &action = QString());
+    QString output(QProcess *process);
+    QStringList completions(QProcess *process);
+    // The rows reported for a key, in order: state and percent.
+    QList<QPair<int, int>> rows(QProcess *process, const QString &key);
+    bool exitsWithZero(QProcess *process, int timeoutMs);
+    void storeTask(const QString &id, const QVariantMap &values);
+    QVariant stored(const QString &id, const QString &key);
+    // A stored torrent task of the seeded torrent; returns its save path.
+    QString storeTorrentTask(const QString &id, const QString &folder);
+    // The seeder keeps connecting to the program's listening port, so the program never needs
+    // to find it.
+    void pushSeederTo();
+    int screenColours(const QRect &rect);
+    // Peers on loopback are in libtorrent's local class, which the session's limit leaves alone.
+    void setSeederLimit(int bytesPerSecond);
+
+    TestHttpServer m_http;
+    std::unique_ptr<FtpServer> m_ftp;
+    QString m_ftpRoot;
+    QString m_seedDir;
+    BtTest::MadeTorrent m_torrent;
+    std::unique_ptr<BtTest::Seeder> m_seeder;
+    quint16 m_btPort = 0;
+    QList<QProcess *> m_processes;
+    QHash<QProcess *, QString> m_output;
+    QTimer m_pushTimer;
+    QString m_dir;
+};
+
+namespace {
+
+constexpr qint64 kTorrentSize = 3 * 1024 * 1024 + 77;
+
+QString dataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Dorvu/dorvu");
+}
+
+QVariantMap httpFtpTask(const QString &url, const QString &savePath)
+{
+    return {{QStringLiteral("TaskType"), 3},
+            {QStringLiteral("URL"), url},
+            {QStringLiteral("SavePathName"), savePath},
+            {QStringLiteral("State"), 0},
+            {QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")}};
+}
+
+} // namespace
+
+void TestEndToEnd::initTestCase()
+{
+    QVERIFY(m_http.start());
+    if (FtpServer::available()) {
+        m_ftpRoot = TestSandbox::instance()->makeDir(QStringLiteral("ftp"));
+        m_ftp = std::make_unique<FtpServer>();
+        QVERIFY(m_ftp->start(m_ftpRoot));
+    }
+    m_seedDir = TestSandbox::instance()->makeDir(QStringLiteral("seed"));
+    m_torrent = BtTest::makeSingleFileTorrent(m_seedDir, QStringLiteral("clip.bin"), 31, kTorrentSize, 65536);
+    QVERIFY(!m_torrent.bytes.isEmpty());
+    m_seeder = std::make_unique<BtTest::Seeder>();
+    QVERIFY(m_seeder->seed(m_torrent, m_seedDir));
+    m_btPort = TestUtil::freePort();
+    connect(&m_pushTimer, &QTimer::timeout, this, &TestEndToEnd::pushSeederTo);
+    m_pushTimer.start(500);
+}
+
+void TestEndToEnd::init()
+{
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    store.clear();
+    // Pages of the maker's server stay on a closed local port; nothing starts the updater, watches
+    // the clipboard or announces the torrent beyond loopback.
+    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
+    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
+    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+    store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), m_btPort);
+    store.setValue(QStringLiteral("Config/Network/PortRangeTo"), m_btPort + 1);
+    // A torrent is complete once it has seeded for a moment.
+    store.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 0);
+    store.sync();
+    static int n = 0;
+    m_dir = TestSandbox::instance()->makeDir(QStringLiteral("case%1").arg(++n));
+    QDir(btDownloadsDir(dataDir())).removeRecursively();
+    setSeederLimit(0);
+}
+
+void TestEndToEnd::cleanup()
+{
+    for (QProcess *p : std::as_const(m_processes)) {
+        p->kill();
+        p->waitForFinished(5000);
+        delete p;
+    }
+    m_processes.clear();
+    m_output.clear();
+}
+
+QProcess *TestEndToEnd::startProgram(const QStringList &args, const QString &action)
+{
+    auto *process = new QProcess;
+    m_processes.append(process);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DORVU_TEST_PRINT_COMPLETIONS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DORVU_TEST_PRINT_ROWS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DORVU_TEST_BT_LISTEN_ADDRESS"), QStringLiteral("127.0.0.1"));
+    if (!action.isEmpty())
+        env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), action);
+    process->setProcessEnvironment(env);
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const QString program = TestUtil::binDir() + QStringLiteral("/dorvu");
+    process->start(program, args);
+    const QString socket = EkSingleInstance(QStringLiteral("dorvu"), program).serverName();
+    const auto accepts = [&] {
+        QLocalSocket probe;
+        probe.connectToServer(socket);
+        const bool connected = probe.waitForConnected(200);
+        probe.abort();
+        return connected;
+    };
+    if (!TestUtil::waitFor(accepts, 30000))
+        return nullptr;
+    return process;
+}
+
+QString TestEndToEnd::output(QProcess *process)
+{
+    m_output[process] += QString::fromUtf8(process->readAllStandardOutput());
+    return m_output.value(process);
+}
+
+QStringList TestEndToEnd::completions(QProcess *process)
+{
+    QStringList paths;
+    const QStringList lines = output(process).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        if (line.startsWith(QLatin1String("completed: ")))
+            paths.append(line.mid(11));
+    return paths;
+}
+
+QList<QPair<int, int>> TestEndToEnd::rows(QProcess *process, const QString &key)
+{
+    QList<QPair<int, int>> seen;
+    const QStringList lines = output(process).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (!line.startsWith(QLatin1String("row: ")))
+            continue;
+        const QStringList parts = line.mid(5).split(QLatin1Char(' '));
+        if (parts.size() >= 3 && parts.mid(2).join(QLatin1Char(' ')) == key)
+            seen.append({parts.at(0).toInt(), parts.at(1).toInt()});
+    }
+    return seen;
+}
+
+bool TestEndToEnd::exitsWithZero(QProcess *process, int timeoutMs)
+{
+    if (!TestUtil::waitFor([process] { return process->state() == QProcess::NotRunning; }, timeoutMs))
+        return false;
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+}
+
+void TestEndToEnd::storeTask(const QString &id, const QVariantMap &values)
+{
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    for (auto it = values.begin(); it != values.end(); ++it)
+        store.setValue(QStringLiteral("DownloadTasks/") + id + QLatin1Char('/') + it.key(), it.value());
+    store.sync();
+}
+
+QVariant TestEndToEnd::stored(const QString &id, const QString &key)
+{
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    return store.value(QStringLiteral("DownloadTasks/") + id + QLatin1Char('/') + key);
+}
+
+QString TestEndToEnd::storeTorrentTask(const QString &id, const QString &folder)
+{
+    QDir().mkpath(btDownloadsDir(dataDir()));
+    const QString copy = torrentCopyPath(dataDir(), id);
+    if (!saveFileAtomically(copy, m_torrent.bytes))
+        return QString();
+    const QString savePath = folder + QStringLiteral("/clip.bin");
+    storeTask(id, {{QStringLiteral("TaskType"), 0},
+                   {QStringLiteral("TorrentInput"), copy},
+                   {QStringLiteral("SavePathName"), savePath},
+                   {QStringLiteral("TorrentName"), QStringLiteral("clip.bin")},
+                   {QStringLiteral("Size"), m_torrent.size},
+                   {QStringLiteral("State"), 0}});
+    return savePath;
+}
+
+void TestEndToEnd::pushSeederTo()
+{
+    if (!m_seeder)
+        return;
+    const lt::tcp::endpoint program(lt::make_address_v4("127.0.0.1"), m_btPort);
+    for (const lt::torrent_handle &handle : m_seeder->session().get_torrents())
+        handle.connect_peer(program);
+}
+
+void TestEndToEnd::setSeederLimit(int bytesPerSecond)
+{
+    lt::session &session = m_seeder->session();
+    lt::peer_class_info info = session.get_peer_class(lt::session::local_peer_class_id);
+    info.upload_limit = bytesPerSecond;
+    session.set_peer_class(lt::session::local_peer_class_id, info);
+}
+
+int TestEndToEnd::screenColours(const QRect &rect)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect area = rect.intersected(shot.rect());
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2)
+            colours.insert(shot.pixel(x, y));
+    return int(colours.size());
+}
+
+void TestEndToEnd::windowsShowAndPaint()
+{
+    const QPoint floatingAt(1100, 40);
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.setValue(QStringLiteral("UI/FloatingWindowPosition"), floatingAt);
+    }
+    QVERIFY(screenColours(QRect(0, 0, 1280, 1024)) <= 2);
+    QProcess *program = startProgram();
+    QVERIFY(program);
+    QTest::qWait(3000);
+    // Nothing stored: the window is 80 % of the screen, centred; the floating window at its place.
+    QVERIFY2(screenColours(QRect(128, 102, 1024, 819)) > 20, "main window not painted");
+    QVERIFY2(screenColours(QRect(floatingAt, QSize(42, 42))) > 2, "floating window not painted");
+    QVERIFY(program->state() == QProcess::Running);
+}
+
+void TestEndToEnd::startHiddenShowsNothing()
+{
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.setValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+    }
+    QProcess *program = startProgram({QStringLiteral("/bg")}, QStringLiteral("report"));
+    QVERIFY(program);
+    // Hidden behind the tray icon; without a tray on the display it stays minimised, as nothing
+    // could bring a hidden window back.
+    const QString expected = QSystemTrayIcon::isSystemTrayAvailable() ? QStringLiteral("window: hidden")
+                                                                      : QStringLiteral("window: minimized");
+    QVERIFY2(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 10000),
+             qPrintable(output(program)));
+    QVERIFY2(output(program).contains(expected), qPrintable(output(program)));
+    QCOMPARE(program->state(), QProcess::Running);
+
+    // A normal start shows it.
+    cleanup();
+    program = startProgram({}, QStringLiteral("report"));
+    QVERIFY(program);
+    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 10000));
+    QVERIFY2(output(program).contains(QLatin1String("window: visible")), qPrintable(output(program)));
+}
+
+void TestEndToEnd::storedTasksDownload()
+{
+    const qint64 size = 4 * 1024 * 1024 + 5;
+    TestHttpServer::Resource resource;
+    resource.size = size;
+    resource.seed = 11;
+    resource.throttleBytesPerSecond = 64 * 1024;
+    m_http.setResource(QStringLiteral("/web.bin"), resource);
+    const QString httpPath = m_dir + QStringLiteral("/web.bin");
+    storeTask(QStringLiteral("1700000001"), httpFtpTask(m_http.url(QStringLiteral("/web.bin")).toString(), httpPath));
+    QString ftpPath;
+    if (m_ftp) {
+        QVERIFY(TestUtil::writeGeneratedFile(m_ftpRoot + QStringLiteral("/file.bin"), 12, size));
+        ftpPath = m_dir + QStringLiteral("/file.bin");
+        storeTask(QStringLiteral("1700000002"),
+                  httpFtpTask(m_ftp->url(QStringLiteral("/file.bin")).toString(), ftpPath));
+    }
+    const QString btFolder = TestSandbox::instance()->makeDir(QStringLiteral("bt-whole"));
+    const QString btPath = storeTorrentTask(QStringLiteral("1700000003"), btFolder);
+    QVERIFY(!btPath.isEmpty());
+
+    QProcess *program = startProgram();
+    QVERIFY(program);
+    QStringList expected{httpPath, btPath};
+    if (!ftpPath.isEmpty())
+        expected.append(ftpPath);
+    QVERIFY2(TestUtil::waitFor([&] { return completions(program).size() >= expected.size(); }, 120000),
+             qPrintable(completions(program).join(QLatin1Char(','))));
+    QTest::qWait(2000); // a repeated notice would come within the next checks
+    QStringList got = completions(program);
+    got.sort();
+    expected.sort();
+    QCOMPARE(got, expected);
+
+    QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 11, size));
+    QVERIFY(TestUtil::fileMatchesGenerated(btPath, 31, kTorrentSize));
+    if (!ftpPath.isEmpty())
+        QVERIFY(TestUtil::fileMatchesGenerated(ftpPath, 12, size));
+    // The throttled HTTP row moved through partial progress and ended completed.
+    const QList<QPair<int, int>> httpRows = rows(program, httpPath);
+    QVERIFY(!httpRows.isEmpty());
+    QVERIFY(std::any_of(httpRows.begin(), httpRows.end(),
+                        [](const QPair<int, int> &r) { return r.first == 1 && r.second > 0 && r.second < 100; }));
+    QVERIFY(TestUtil::waitFor([&] { return !rows(program, btPath).isEmpty() && rows(program, btPath).last().first == 6; },
+                              10000));
+    for (const QString &path : expected)
+        QCOMPARE(rows(program, path).last(), qMakePair(6, 100));
+    for (const char *id : {"1700000001", "1700000002", "1700000003"}) {
+        if (QLatin1String(id) == QLatin1String("1700000002") && ftpPath.isEmpty())
+            continue;
+        QVERIFY(TestUtil::waitFor([&] { return stored(QLatin1String(id), QStringLiteral("State")).toInt() == 6; }, 10000));
+    }
+    if (ftpPath.isEmpty())
+        QSKIP("no FTP server (python3-pyftpdlib): HTTP and BitTorrent checked");
+}
+
+void TestEndToEnd::killedDuringDownloadsCompletes()
+{
+    const qint64 size = 6 * 1024 * 1024 + 17;
+    TestHttpServer::Resource resource;
+    resource.size = size;
+    resource.seed = 21;
+    resource.throttleBytesPerSecond = 64 * 1024;
+    m_http.setResource(QStringLiteral("/slow.bin"), resource);
+    const QString httpPath = m_dir + QStringLiteral("/slow.bin");
+    storeTask(QStringLiteral("1700000011"), httpFtpTask(m_http.url(QStringLiteral("/slow.bin")).toString(), httpPath));
+    const QString btFolder = TestSandbox::instance()->makeDir(QStringLiteral("bt-killed"));
+    const QString btPath = storeTorrentTask(QStringLiteral("1700000012"), btFolder);
+    setSeederLimit(128 * 1024);
+    const qint64 uploadedBefore = m_seeder->uploaded();
+
+    QProcess *first = startProgram();
+    QVERIFY(first);
+    // Both are well under way: the table shows progress for each.
+    QVERIFY2(TestUtil::waitFor([&] {
+        const auto h = rows(first, httpPath);
+        const auto b = rows(first, btPath);
+        return !h.isEmpty() && !b.isEmpty() && h.last().second >= 10 && b.last().second >= 20;
+    }, 60000), qPrintable(output(first).right(1500)));
+    QVERIFY(rows(first, httpPath).last().second < 100 && rows(first, btPath).last().second < 100);
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(5000));
+    const qint64 uploadedAtKill = m_seeder->uploaded();
+    QVERIFY(completions(first).isEmpty());
+
+    setSeederLimit(0);
+    QProcess *next = startProgram();
+    QVERIFY(next);
+    // HTTP runs again from byte 0 and completes; the torrent comes back paused with its row, as
+    // every torrent that was running does after a restart.
+    QVERIFY2(TestUtil::waitFor([&] { return completions(next) == QStringList{httpPath}; }, 60000),
+             qPrintable(output(next).right(800)));
+    QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 21, size));
+    QVERIFY(TestUtil::waitFor([&] { return stored(QStringLiteral("1700000011"), QStringLiteral("State")).toInt() == 6; }, 10000));
+    QVERIFY(TestUtil::waitFor([&] { return !rows(next, btPath).isEmpty(); }, 10000));
+    QCOMPARE(rows(next, btPath).last().first, 3);
+    QCOMPARE(stored(QStringLiteral("1700000012"), QStringLiteral("State")).toInt(), 3);
+    QVERIFY(uploadedAtKill > uploadedBefore);
+}
+
+void TestEndToEnd::quitDuringDownloadsResumes()
+{
+    const qint64 size = 6 * 1024 * 1024 + 33;
+    TestHttpServer::Resource resource;
+    resource.size = size;
+    resource.seed = 41;
+    resource.throttleBytesPerSecond = 64 * 1024;
+    m_http.setResource(QStringLiteral("/quit.bin"), resource);
+    const QString httpPath = m_dir + QStringLiteral("/quit.bin");
+    const QString httpId = QStringLiteral("1700000021");
+    const QString btId = QStringLiteral("1700000022");
+    storeTask(httpId, httpFtpTask(m_http.url(QStringLiteral("/quit.bin")).toString(), httpPath));
+    const QString btFolder = TestSandbox::instance()->makeDir(QStringLiteral("bt-quit"));
+    const QString btPath = storeTorrentTask(btId, btFolder);
+    setSeederLimit(128 * 1024);
+
+    // Quit from the program itself once both have run a while.
+    QProcess *first = startProgram({}, QStringLiteral("quit:9000"));
+    QVERIFY(first);
+    QVERIFY(exitsWithZero(first, 60000));
+    QVERIFY(completions(first).isEmpty());
+    QVERIFY(!rows(first, httpPath).isEmpty());
+    QVERIFY(!rows(first, btPath).isEmpty());
+    // The stop saved every task's state and sizes and the torrent's resume data.
+    QVERIFY(stored(httpId, QStringLiteral("CompletedSize")).toLongLong() > 0);
+    QVERIFY(stored(httpId, QStringLiteral("State")).toInt() != 6);
+    QVERIFY(stored(btId, QStringLiteral("State")).toInt() != 6);
+    QVERIFY(QFileInfo(resumeFilePath(dataDir(), btId)).size() > 0);
+
+    setSeederLimit(0);
+    QProcess *next = startProgram();
+    QVERIFY(next);
+    // The same rows come back; HTTP continues to the end, the torrent waits paused.
+    QVERIFY(TestUtil::waitFor([&] { return !rows(next, httpPath).isEmpty() && !rows(next, btPath).isEmpty(); }, 10000));
+    QVERIFY2(TestUtil::waitFor([&] { return completions(next) == QStringList{httpPath}; }, 60000),
+             qPrintable(output(next).right(800)));
+    QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 41, size));
+    QVERIFY(TestUtil::waitFor([&] { return stored(httpId, QStringLiteral("State")).toInt() == 6; }, 10000));
+    QCOMPARE(rows(next, btPath).last().first, 3);
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
