@@ -212,6 +212,7 @@ void TestWindowTaskTable::selectionPreparesThePane()
 
     // A supervisor that is not running: it only collects what the window hands it.
     EkPolicingThread supervisor;
+    EkPolicingThread *const running = w->policingThread; // the window's own, put back below
     w->policingThread = &supervisor;
     setFlags();
     table->selectRow(4); // HTTP
@@ -226,6 +227,7 @@ void TestWindowTaskTable::selectionPreparesThePane()
     w->postCommand(command);
     QCOMPARE(w->pendingCommands.size(), 1);
     w->pendingCommands.clear();
+    w->policingThread = running;
 
     setFlags();
     table->selectRow(3); // BitTorrent
