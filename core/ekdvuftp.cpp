@@ -119,18 +119,5 @@ bool EkDvuFtp::rawCommandReplyCallback(int replyCode, const QByteArray &detail)
         state = Streaming;
         return true;
     }
-    record->size = size;
-    record->sizeStored = false;
-    blockSize = blocks > 0 ? size / blocks : 0;
-    rangeEnd = size;
-    if (!openFile(true, size)) {
-        markFailed();
-        return false;
-    }
-    m_bodyAccepted = true;
-    m_responseEnd = size;
-    if (thread)
-        thread->firstConnectionLaidOut(this);
-    record->fileLaidOut = true;
-    return true;
+    return layOutFile(size);
 }

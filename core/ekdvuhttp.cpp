@@ -186,7 +186,6 @@ bool EkDvuHttp::headerLine(const QByteArray &line)
 
 bool EkDvuHttp::responseHeaderCallback(int status)
 {
-    EkDvuDownloadTaskThread *thread = taskThread();
     if (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) {
         if (m_location.isEmpty()) {
             markFailed();
@@ -199,20 +198,8 @@ bool EkDvuHttp::responseHeaderCallback(int status)
             return rangeRefused(record->size > 0 && m_contentLength == record->size);
         if (m_contentLength >= 0) {
             const qint64 size = m_contentLength;
-            record->size = size;
-            record->sizeStored = false;
-            const int blocks = record->engine ? record->engine->blockCount.load() : 200;
-            blockSize = blocks > 0 ? size / blocks : 0;
-            rangeEnd = size;
-            if (!openFile(true, size)) {
-                markFailed();
+            if (!layOutFile(size))
                 return false;
-            }
-            m_bodyAccepted = true;
-            m_responseEnd = size;
-            if (thread)
-                thread->firstConnectionLaidOut(this);
-            record->fileLaidOut = true;
             if (size == 0) {
                 // Nothing to receive: the (empty) range is complete.
                 closeFile();

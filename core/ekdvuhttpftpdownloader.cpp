@@ -367,3 +367,22 @@ bool EkDvuHttpFtpDownloader::isSingleLine(const QByteArray &text)
     }
     return true;
 }
+
+bool EkDvuHttpFtpDownloader::layOutFile(qint64 size)
+{
+    record->size = size;
+    record->sizeStored = false;
+    const int blocks = record->engine ? record->engine->blockCount.load() : 200;
+    blockSize = blocks > 0 ? size / blocks : 0;
+    rangeEnd = size;
+    if (!openFile(true, size)) {
+        markFailed();
+        return false;
+    }
+    m_bodyAccepted = true;
+    m_responseEnd = size;
+    if (EkDvuDownloadTaskThread *thread = taskThread())
+        thread->firstConnectionLaidOut(this);
+    record->fileLaidOut = true;
+    return true;
+}

@@ -75,6 +75,9 @@ protected:
     // Opens the task's file for writing; with layOut the file is made anew and sized to `size`
     // (when > 0), so no byte of an earlier run survives.
     bool openFile(bool layOut, qint64 size);
+    // The first connection learned the file's size: record it and lay the file out. False (and the
+    // connection failed) when the file cannot be laid out.
+    bool layOutFile(qint64 size);
     void closeFile();
     // The failure bookkeeping of the record and the connection, without touching the transfer.
     void markFailed();
