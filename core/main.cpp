@@ -98,10 +98,13 @@ int main(int argc, char *argv[])
         QObject::connect(rowTimer, &QTimer::timeout, &window, [&window] { printRows(window); });
         rowTimer->start(500);
     }
-    // Test hook: "close" or "quit" the window once the event loop runs ("quit:<ms>" waits that long).
+    // Test hook: "close" or "quit" the window once the event loop runs ("quit:<ms>" waits that long),
+    // or press Start All after a while ("start-all:<ms>").
     const QString testAction = qEnvironmentVariable("DORVU_TEST_WINDOW_ACTION");
     if (testAction.startsWith(QLatin1String("quit:")))
         QTimer::singleShot(testAction.mid(5).toInt(), &window, &MainWindow::quit);
+    else if (testAction.startsWith(QLatin1String("start-all:")))
+        QTimer::singleShot(testAction.mid(10).toInt(), &window, &MainWindow::on_actionStart_All_triggered);
     else if (testAction == QLatin1String("report"))
         QTimer::singleShot(500, &window, [&window] {
             printLink("window", !window.isVisible() ? QStringLiteral("hidden")

@@ -100,7 +100,7 @@ void EkMainWindowPolicing::updateStatusbarScheduleTaskInfo(const QString &text)
         m_window->scheduleTextLabel->setText(text);
 }
 
-void EkMainWindowPolicing::handleScheduleTask(int, int)
+void EkMainWindowPolicing::handleScheduleTask(int mode, int action)
 {
-    // No schedule can be armed yet: the window has no schedule dialog, so nothing is ever due.
+    m_window->handleScheduleTask(mode, action);
 }

@@ -7,6 +7,7 @@
 #include "eksliceprogressbar.h"
 #include "ekmainwindowpolicing.h"
 #include "ekpolicingthread.h"
+#include "ektaskcommands.h"
 #include "ektaskloader.h"
 #include "ekupdaternotice.h"
 #include "ektasktable.h"

@@ -27,6 +27,8 @@ class EkMainWindowPolicing;
 class EkPolicingThread;
 class EkSliceProgressBar;
 class EkSpeedGui;
+class EkTaskCommands;
+class EkTaskCommandsHost;
 class EkTaskLoader;
 class EkTaskLoaderHost;
 class EkTaskTable;
@@ -250,6 +252,13 @@ public:
 
     EkTaskTable *taskTable = nullptr;
     EkTaskLoader *taskLoader = nullptr;
+    EkTaskCommands *taskCommands = nullptr;
+    // Start, pause, stop and delete of the selected rows (the slots of their actions forward here).
+    void deleteSelectedTasks(bool deleteFiles);
+    // The due schedule's action: start, pause or stop all tasks, or stop and power off or log off.
+    void handleScheduleTask(int mode, int action);
+    // The pause between stopping the supervisor and a scheduled power-off or log-off.
+    int scheduleShutdownDelayMs = 20000;
     // Commands posted while there is no supervisor yet; whoever creates it hands them over.
     QList<EkPolicingCommand> pendingCommands;
     // Which tabs of the detail panes were filled since the selection changed.
@@ -513,6 +522,8 @@ private:
     bool m_quitting = false;
     std::unique_ptr<EkTaskLoaderHost> m_taskHost;
     std::unique_ptr<EkTaskLoader> m_taskLoader;
+    std::unique_ptr<EkTaskCommandsHost> m_taskCommandsHost;
+    std::unique_ptr<EkTaskCommands> m_taskCommands;
     std::unique_ptr<EkMainWindowPolicing> m_policingWindow;
     std::unique_ptr<EkUpdaterNotice> m_updaterNotice;
 };

@@ -3,6 +3,7 @@
 #include "ekdvumanager.h"
 #include "ekinfodialog.h"
 #include "ekpolicingthread.h"
+#include "ektaskcommands.h"
 #include "ektaskloader.h"
 #include "ektaskrowdoc.h"
 #include "ektasktable.h"
@@ -12,6 +13,7 @@
 #include <iterator>
 
 #include <QCommandLinkButton>
+#include <QInputDialog>
 #include <QSettings>
 #include <QTableWidget>
 
@@ -44,6 +46,29 @@ private:
     MainWindow *m_window;
 };
 
+class MainWindowCommandsHost : public EkTaskCommandsHost
+{
+public:
+    explicit MainWindowCommandsHost(MainWindow *window) : m_window(window) {}
+
+    void postCommand(const EkPolicingCommand &command) override { m_window->postCommand(command); }
+
+    bool confirm(const QString &text) override { return showInfoDialog(m_window, text, 2) == 0; }
+
+    bool askTrackerUrl(QString *url) override
+    {
+        bool ok = false;
+        *url = QInputDialog::getText(m_window, MainWindow::tr("Add Tracker URL"), MainWindow::tr("Tracker URL"),
+                                     QLineEdit::Normal, QString(), &ok, Qt::Tool);
+        return ok;
+    }
+
+    void showDefaultBottomStackedPage() override { m_window->showDefaultBottomStackedPage(); }
+
+private:
+    MainWindow *m_window;
+};
+
 } // namespace
 
 void MainWindow::createTaskGate()
@@ -53,6 +78,10 @@ void MainWindow::createTaskGate()
     m_taskLoader = std::make_unique<EkTaskLoader>(taskTable, m_taskHost.get(), initDoc.organizationName,
                                                   initDoc.shortName, initDoc.dataDir);
     taskLoader = m_taskLoader.get();
+    m_taskCommandsHost = std::make_unique<MainWindowCommandsHost>(this);
+    m_taskCommands = std::make_unique<EkTaskCommands>(taskTable, m_taskCommandsHost.get(), initDoc.organizationName,
+                                                      initDoc.shortName, initDoc.dataDir);
+    taskCommands = m_taskCommands.get();
 }
 
 void MainWindow::loadDownloadTasks()

@@ -110,18 +110,6 @@ void MainWindow::on_remove_library_pushButton_clicked()
 {
 }
 
-void MainWindow::on_actionStart_triggered()
-{
-}
-
-void MainWindow::on_actionStop_triggered()
-{
-}
-
-void MainWindow::on_actionDelete_triggered()
-{
-}
-
 void MainWindow::on_actionHttp_Ftp_triggered()
 {
 }
@@ -139,18 +127,6 @@ void MainWindow::on_actionOpen_Torrent_Url_triggered()
 }
 
 void MainWindow::on_actionOpen_MagnetUri_InfoHash_triggered()
-{
-}
-
-void MainWindow::on_actionMove_Up_Queue_triggered()
-{
-}
-
-void MainWindow::on_actionMove_Down_Queue_triggered()
-{
-}
-
-void MainWindow::on_actionPause_triggered()
 {
 }
 
@@ -194,38 +170,6 @@ void MainWindow::on_actionOpen_BT_Task_File_Folder_triggered()
 {
 }
 
-void MainWindow::on_actionRecheck_Torrent_Files_triggered()
-{
-}
-
-void MainWindow::on_actionReannounce_to_Tracker_triggered()
-{
-}
-
-void MainWindow::on_actionMove_To_Top_Of_Queue_triggered()
-{
-}
-
-void MainWindow::on_actionMove_To_Bottom_Of_Queue_triggered()
-{
-}
-
-void MainWindow::on_actionDelete_Task_Files_triggered()
-{
-}
-
-void MainWindow::on_actionStart_All_triggered()
-{
-}
-
-void MainWindow::on_actionPause_All_triggered()
-{
-}
-
-void MainWindow::on_actionStop_All_triggered()
-{
-}
-
 void MainWindow::on_actionOpen_Torrent_File_menu_triggered()
 {
 }
@@ -255,10 +199,6 @@ void MainWindow::on_actionUnblock_All_IP_triggered()
 }
 
 void MainWindow::on_actionPreview_BT_Task_File_triggered()
-{
-}
-
-void MainWindow::on_actionAdd_Tracker_triggered()
 {
 }
 

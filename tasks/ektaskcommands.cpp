@@ -1,0 +1,270 @@
+#include "ektaskcommands.h"
+
+#include "ekbtfiles.h"
+#include "ekpolicingcommand.h"
+#include "ektaskloader.h"
+#include "ektaskrowdoc.h"
+#include "ektaskstate.h"
+#include "ektasktable.h"
+#include "ektextutilities.h"
+#include "ekutilities.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTableWidget>
+
+#include <algorithm>
+
+EkTaskCommandsHost::~EkTaskCommandsHost() = default;
+
+namespace {
+
+const QString kTasksGroup = QStringLiteral("DownloadTasks");
+
+struct StateChange
+{
+    int code;
+    std::initializer_list<int> accepted;
+    int newState;
+};
+
+const StateChange kChanges[] = {
+    {EkPolicingCommand::Resume, {EkTaskState::Paused, EkTaskState::Stopped, EkTaskState::Failed}, EkTaskState::Downloading},
+    {EkPolicingCommand::Pause, {EkTaskState::Downloading, EkTaskState::Seeding, EkTaskState::Checking}, EkTaskState::Paused},
+    {EkPolicingCommand::Stop,
+     {EkTaskState::Downloading, EkTaskState::Paused, EkTaskState::Seeding, EkTaskState::Checking},
+     EkTaskState::Stopped},
+};
+
+bool isTorrentRow(QTableWidget *table, int row)
+{
+    const QTableWidgetItem *type = table->item(row, EkTaskRowDoc::TypeColumn);
+    return type && type->text() == QLatin1String("BT");
+}
+
+QString rowType(QTableWidget *table, int row)
+{
+    const QTableWidgetItem *type = table->item(row, EkTaskRowDoc::TypeColumn);
+    return type ? type->text() : QString();
+}
+
+// A file or link goes as itself; a real folder with everything below it.
+void removePath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        EkUtilities::removeRecursively(path);
+    else if (info.exists() || info.isSymLink())
+        QFile::remove(path);
+}
+
+} // namespace
+
+EkTaskCommands::EkTaskCommands(EkTaskTable *table, EkTaskCommandsHost *host, const QString &organizationName,
+                               const QString &applicationName, const QString &dataDir)
+    : m_table(table)
+    , m_host(host)
+    , m_organizationName(organizationName)
+    , m_applicationName(applicationName)
+    , m_dataDir(dataDir)
+{
+}
+
+QList<int> EkTaskCommands::selectionWalk() const
+{
+    QTableWidget *table = m_table->table();
+    QList<int> rows;
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    for (const QTableWidgetSelectionRange &range : ranges)
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            if (!table->isRowHidden(row))
+                rows.append(row);
+    return rows;
+}
+
+int EkTaskCommands::firstSelectedRow() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = m_table->table()->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+void EkTaskCommands::start()
+{
+    changeStates(EkPolicingCommand::Resume);
+}
+
+void EkTaskCommands::pause()
+{
+    changeStates(EkPolicingCommand::Pause);
+}
+
+void EkTaskCommands::stop()
+{
+    changeStates(EkPolicingCommand::Stop);
+}
+
+void EkTaskCommands::startAll()
+{
+    m_table->table()->selectAll();
+    start();
+}
+
+void EkTaskCommands::pauseAll()
+{
+    m_table->table()->selectAll();
+    pause();
+}
+
+void EkTaskCommands::stopAll()
+{
+    m_table->table()->selectAll();
+    stop();
+}
+
+void EkTaskCommands::changeStates(int code)
+{
+    if (m_table->table()->selectedRanges().isEmpty())
+        return;
+    const StateChange *change = std::find_if(std::begin(kChanges), std::end(kChanges),
+                                             [code](const StateChange &c) { return c.code == code; });
+    if (change == std::end(kChanges))
+        return;
+
+    EkPolicingCommand command;
+    command.code = code;
+    const QString noRate = QStringLiteral("0 B/s");
+    for (int row : selectionWalk()) {
+        const int state = m_table->rowState(row);
+        if (std::find(change->accepted.begin(), change->accepted.end(), state) == change->accepted.end())
+            continue;
+        command.keys.append(m_table->rowKey(row));
+        m_table->setRowState(row, change->newState);
+        if (code != EkPolicingCommand::Resume) {
+            QTableWidget *table = m_table->table();
+            const auto setCell = [table, row](int column, const QString &text) {
+                if (QTableWidgetItem *cell = table->item(row, column))
+                    cell->setText(text);
+            };
+            setCell(EkTaskRowDoc::DownloadColumn, noRate);
+            setCell(EkTaskRowDoc::UploadColumn, noRate);
+            setCell(EkTaskRowDoc::SourcesColumn, QStringLiteral("0/0"));
+            setCell(EkTaskRowDoc::QueueColumn, QStringLiteral("-"));
+            setCell(EkTaskRowDoc::TimeLeftColumn, QStringLiteral("-"));
+        }
+        writeStoredState(m_table->rowTaskId(row), change->newState);
+    }
+    m_host->postCommand(command);
+    finishWalk();
+}
+
+void EkTaskCommands::writeStoredState(const QString &taskId, int state)
+{
+    // Anything but one plain name would address another group.
+    if (!EkTaskLoader::isUsableTaskId(taskId))
+        return;
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.setValue(kTasksGroup + QLatin1Char('/') + taskId + QStringLiteral("/State"), state);
+    settings.sync();
+}
+
+void EkTaskCommands::finishWalk()
+{
+    m_table->table()->clearSelection();
+    m_host->showDefaultBottomStackedPage();
+}
+
+void EkTaskCommands::deleteSelectedTasks(bool deleteFiles)
+{
+    QTableWidget *table = m_table->table();
+    if (table->selectedRanges().isEmpty())
+        return;
+    if (deleteFiles
+        && !m_host->confirm(QCoreApplication::translate("MainWindow", "Delete both task and files? Press OK to confirm.")))
+        return;
+
+    EkPolicingCommand command;
+    command.code = EkPolicingCommand::Remove;
+    command.deleteFiles = deleteFiles;
+    for (int row : selectionWalk()) {
+        const int state = m_table->rowState(row);
+        const QString taskId = m_table->rowTaskId(row);
+        const QString savePath = m_table->rowKey(row);
+        const QString type = rowType(table, row);
+        const bool usableId = EkTaskLoader::isUsableTaskId(taskId);
+        if (type == QLatin1String("BT") && usableId) {
+            for (const QString &path : {torrentCopyPath(m_dataDir, taskId), resumeFilePath(m_dataDir, taskId)})
+                removePath(path);
+        }
+        if (deleteFiles && state == EkTaskState::Completed)
+            deleteCompletedContent(taskId, savePath, type);
+        if (usableId) {
+            QSettings settings(m_organizationName, m_applicationName);
+            settings.beginGroup(kTasksGroup);
+            settings.remove(taskId);
+            settings.endGroup();
+            settings.sync();
+        }
+        command.keys.append(savePath);
+    }
+    command.allTasks = command.keys.size() == table->rowCount();
+    for (const QString &key : std::as_const(command.keys)) {
+        const int row = m_table->findRow(key);
+        if (row >= 0)
+            table->removeRow(row);
+    }
+    m_host->postCommand(command);
+    finishWalk();
+}
+
+void EkTaskCommands::deleteCompletedContent(const QString &taskId, const QString &savePath, const QString &typeText)
+{
+    if (savePath.isEmpty())
+        return;
+    if (typeText != QLatin1String("BT")) {
+        if (typeText == QLatin1String("HTTP") || typeText == QLatin1String("HTTPS") || typeText == QLatin1String("FTP"))
+            removePath(savePath);
+        return;
+    }
+    // The torrent's content sits beside the save path under the torrent's own name. That name came
+    // from the torrent: only one plain name inside the folder is taken; otherwise the save path,
+    // which names the same content, is.
+    QString name;
+    if (EkTaskLoader::isUsableTaskId(taskId)) {
+        QSettings settings(m_organizationName, m_applicationName);
+        name = settings.value(kTasksGroup + QLatin1Char('/') + taskId + QStringLiteral("/TorrentName")).toString();
+    }
+    const QString folder = QFileInfo(savePath).path();
+    QString content = folder + QLatin1Char('/') + name;
+    if (name.isEmpty() || EkUtilities::plainFileName(name) != name || !EkUtilities::isPathInside(folder, content))
+        content = savePath;
+    removePath(content);
+}
+
+void EkTaskCommands::postForFirstTorrent(int code)
+{
+    const int row = firstSelectedRow();
+    if (row < 0 || !isTorrentRow(m_table->table(), row))
+        return;
+    EkPolicingCommand command;
+    command.code = code;
+    command.keys.append(m_table->rowKey(row));
+    m_host->postCommand(command);
+}
+
+void EkTaskCommands::addTracker()
+{
+    const int row = firstSelectedRow();
+    if (row < 0 || !isTorrentRow(m_table->table(), row))
+        return;
+    QString url;
+    if (!m_host->askTrackerUrl(&url) || url.trimmed().isEmpty())
+        return;
+    EkPolicingCommand command;
+    command.code = EkPolicingCommand::AddTracker;
+    command.keys.append(m_table->rowKey(row));
+    command.text = url;
+    m_host->postCommand(command);
+}

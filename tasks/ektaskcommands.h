@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class EkTaskTable;
+struct EkPolicingCommand;
+
+// What the task commands need from the window.
+class EkTaskCommandsHost
+{
+public:
+    virtual ~EkTaskCommandsHost();
+    virtual void postCommand(const EkPolicingCommand &command) = 0;
+    // OK and Cancel over the window; true for OK. The text is translated already.
+    virtual bool confirm(const QString &text) = 0;
+    // The tracker address the user typed; false when the dialog was cancelled.
+    virtual bool askTrackerUrl(QString *url) = 0;
+    virtual void showDefaultBottomStackedPage() = 0;
+};
+
+// The user's operations on the rows of the task table: each changes the row and the stored
+// "State" (or removes them) and hands the running task's part to the supervisor as a command.
+// Window thread only.
+class EkTaskCommands
+{
+public:
+    EkTaskCommands(EkTaskTable *table, EkTaskCommandsHost *host, const QString &organizationName,
+                   const QString &applicationName, const QString &dataDir);
+
+    void start();
+    void pause();
+    void stop();
+    // Select every row, then start, pause or stop: rows hidden by the state filter stay as they are.
+    void startAll();
+    void pauseAll();
+    void stopAll();
+    void deleteSelectedTasks(bool deleteFiles);
+    // Queue moves, recheck and reannounce: the first selected row, torrents only.
+    void postForFirstTorrent(int code);
+    void addTracker();
+
+    // The selected rows the user can see, range by range, top to bottom.
+    QList<int> selectionWalk() const;
+    // The row of the first selected item; -1 when nothing is selected.
+    int firstSelectedRow() const;
+
+private:
+    void changeStates(int code);
+    void writeStoredState(const QString &taskId, int state);
+    void deleteCompletedContent(const QString &taskId, const QString &savePath, const QString &typeText);
+    void finishWalk();
+
+    EkTaskTable *m_table;
+    EkTaskCommandsHost *m_host;
+    QString m_organizationName;
+    QString m_applicationName;
+    QString m_dataDir;
+};
