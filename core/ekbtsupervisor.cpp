@@ -1,5 +1,7 @@
 #include "ekbtsupervisor.h"
 
+#include <QScopeGuard>
+
 #include "ekbtfiles.h"
 #include "ekdownloadtaskdoc.h"
 #include "ekdvudownloadtaskthread.h"
@@ -99,6 +101,10 @@ EkBtSupervisor::Poll EkBtSupervisor::poll(EkDvuDownloadTaskThread &thread)
 {
     Poll result;
     EkDownloadTaskDoc &r = thread.record;
+    if (r.torrentAdded) {
+        if (const int pending = r.pendingBtCommand.exchange(0))
+            command(pending, thread);
+    }
     const int run = r.runState;
     // A failed torrent gets its row once more, so that the failure is stored and shown.
     if (run == EkTaskState::Failed) {
@@ -194,10 +200,19 @@ void EkBtSupervisor::command(int code, EkDvuDownloadTaskThread &thread, const QS
     if (code == EkPolicingCommand::Remove) {
         r.runState = thread.deleteFiles ? EkTaskState::RemovingWithFiles : EkTaskState::Removing;
     }
-    if (!r.torrentAdded) {
+    const bool runCommand
+        = code == EkPolicingCommand::Resume || code == EkPolicingCommand::Pause || code == EkPolicingCommand::Stop;
+    // A link still waiting for its metadata is started, paused and stopped as it is: paused, it
+    // would never get the metadata that sets it up.
+    const bool beforeMetadata = !r.torrentAdded && r.awaitingMetadata && runCommand;
+    if (!r.torrentAdded && !beforeMetadata) {
         if (code == EkPolicingCommand::Remove) {
             // Not set up yet: still take it out of the transfer.
         } else {
+            // The user's start, pause or stop would be lost while the torrent is still being set
+            // up: it is carried out by the first poll after the torrent is in the session.
+            if (runCommand)
+                r.pendingBtCommand = code;
             return;
         }
     }
@@ -206,6 +221,7 @@ void EkBtSupervisor::command(int code, EkDvuDownloadTaskThread &thread, const QS
         if (!h.is_valid())
             return;
         const int run = r.runState;
+
         switch (code) {
         case EkPolicingCommand::Resume:
             if (run == EkTaskState::Stopped || run == EkTaskState::Paused) {
@@ -265,6 +281,9 @@ void EkBtSupervisor::command(int code, EkDvuDownloadTaskThread &thread, const QS
         default:
             break;
         }
+        // The set-up that follows the metadata applies the stored state: it gets the new one.
+        if (beforeMetadata)
+            r.storedState = r.runState.load();
     } catch (const std::exception &e) {
         qWarning("BitTorrent command %d on task %s: %s", code, qPrintable(r.taskId), e.what());
     }

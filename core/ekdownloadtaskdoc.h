@@ -33,7 +33,7 @@ struct EkDownloadTaskDoc
     EkLocked<QDateTime> startTime;                // when the task thread began its run
     EkAtomic<int> runState = 0;                   // EkTaskState::State
     EkAtomic<int> shownState = 0;
-    int storedState = 0;                          // "State" when the record was built
+    EkAtomic<int> storedState = 0;                // "State" when the record was built
     EkAtomic<int> activeConnections = 0;
     EkAtomic<int> sourceCount = 0;
     EkAtomic<bool> completionNotified = false;
@@ -62,6 +62,7 @@ struct EkDownloadTaskDoc
     EkAtomic<int> uploadLimit = -1;
     EkAtomic<float> torrentShareRatio = 0.0f;
     EkAtomic<bool> torrentAdded = false;
+    EkAtomic<int> pendingBtCommand = 0;           // start, pause or stop given before the torrent was added
     EkAtomic<bool> awaitingMetadata = false;
     EkAtomic<int> seedingTimeLimit = -1;          // seconds, -1 no limit
     int superSeeding = 0;

@@ -124,6 +124,7 @@ private slots:
     void killedMidDownload();
     void ignoredFilesAndNewNames();
     void pausedMagnet();
+    void startGivenDuringSetUp();
 
 private:
     QString m_content;
@@ -494,6 +495,39 @@ void TestBtDownload::pausedMagnet()
     engine.waitFor([] { return false; }, 1500);
     QVERIFY(!thread->record.torrentAdded);
     QVERIFY(thread->record.awaitingMetadata);
+
+    // Started by the user before any metadata: the link runs, gets its metadata, is set up running
+    // rather than paused again by its stored state, and downloads.
+    engine.supervisor->command(EkPolicingCommand::Resume, *thread);
+    QCOMPARE(thread->record.runState.load(), int(EkTaskState::Downloading));
+    QVERIFY(!(thread->btHandle.get().status().flags & lt::torrent_flags::paused));
+    QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 30000));
+    QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Seeding; }, 60000));
+    QVERIFY(TestUtil::fileMatchesGenerated(save + QStringLiteral("/clip.mp4"), 42, m_torrent.size));
+}
+
+// A start, pause or stop that comes while the torrent is still being set up is carried out once
+// it is, not dropped: the row would say it runs while the torrent stays paused.
+void TestBtDownload::startGivenDuringSetUp()
+{
+    Engine engine;
+    const QString save = TestSandbox::instance()->makeDir(QStringLiteral("start-during-setup"));
+    const QString taskId = QStringLiteral("1700000010");
+    EkDownloadTaskDoc record = btRecord(taskId, EkTaskType::SourceTorrentFile, writeCopy(engine.initDoc, taskId, m_torrent.bytes),
+                                        save + QStringLiteral("/clip.mp4"), m_torrent.size);
+    record.storedState = EkTaskState::Paused;
+    // Registered but not running yet: the state the user's command finds during the set-up.
+    engine.manager->startTask(record, false);
+    const EkTaskThreadPtr thread = engine.manager->taskThread(QDir::toNativeSeparators(record.savePath));
+    QVERIFY(thread);
+    QVERIFY(!thread->record.torrentAdded);
+    engine.supervisor->command(EkPolicingCommand::Resume, *thread);
+    thread->start();
+    QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
+    QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Downloading; }, 5000));
+    QVERIFY(!(thread->btHandle.get().status().flags & lt::torrent_flags::paused));
+    connectTo(thread, m_seeder->port());
+    QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Seeding; }, 60000));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestBtDownload)

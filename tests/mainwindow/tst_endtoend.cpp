@@ -133,10 +133,12 @@ void TestEndToEnd::init()
     m_dir = TestSandbox::instance()->makeDir(QStringLiteral("case%1").arg(++n));
     QDir(btDownloadsDir(dataDir())).removeRecursively();
     setSeederLimit(0);
-    // Drop the seeder's peers of an earlier case: a killed program on the same port would
-    // otherwise stay its peer until the connection times out.
-    for (const lt::torrent_handle &handle : m_seeder->session().get_torrents()) {
+    // Forget the peers of an earlier case: a killed program on the same port would otherwise stay
+    // the seeder's peer until the connection times out, and a program that finished is remembered
+    // as a seed, which a seed never connects to again.
+    for (lt::torrent_handle handle : m_seeder->session().get_torrents()) {
         handle.pause();
+        handle.clear_peers();
         handle.resume();
     }
 }
@@ -385,7 +387,6 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
     const QString btFolder = TestSandbox::instance()->makeDir(QStringLiteral("bt-killed"));
     const QString btPath = storeTorrentTask(QStringLiteral("1700000012"), btFolder);
     setSeederLimit(128 * 1024);
-    const qint64 uploadedBefore = m_seeder->uploaded();
 
     QProcess *first = startProgram();
     QVERIFY(first);
@@ -393,26 +394,38 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
     QVERIFY2(TestUtil::waitFor([&] {
         const auto h = rows(first, httpPath);
         const auto b = rows(first, btPath);
-        return !h.isEmpty() && !b.isEmpty() && h.last().second >= 10;
+        return !h.isEmpty() && !b.isEmpty() && h.last().second >= 10 && b.last().second >= 30;
     }, 60000), qPrintable(output(first).right(1500)));
     QVERIFY(rows(first, httpPath).last().second < 100);
+    QVERIFY(rows(first, btPath).last().second < 100);
     ::kill(pid_t(first->processId()), SIGKILL);
     QVERIFY(first->waitForFinished(5000));
-    const qint64 uploadedAtKill = m_seeder->uploaded();
+    const int btPercentAtKill = rows(first, btPath).last().second;
     QVERIFY(completions(first).isEmpty());
 
     setSeederLimit(0);
-    QProcess *next = startProgram();
+    const qint64 uploadedAtKill = m_seeder->uploaded();
+    // The torrent comes back paused, as every torrent that was running does after a restart; the
+    // user starts it again.
+    QProcess *next = startProgram({}, QStringLiteral("start-all:3000"));
     QVERIFY(next);
-    // HTTP runs again from byte 0 and completes; the torrent comes back paused with its row, as
-    // every torrent that was running does after a restart.
-    QVERIFY2(TestUtil::waitFor([&] { return completions(next) == QStringList{httpPath}; }, 60000),
-             qPrintable(output(next).right(800)));
+    // HTTP runs again from byte 0; the torrent keeps the pieces it had verified.
+    QStringList expected{httpPath, btPath};
+    expected.sort();
+    QVERIFY2(TestUtil::waitFor([&] {
+        QStringList got = completions(next);
+        got.sort();
+        return got == expected;
+    }, 90000), qPrintable(output(next).right(800)));
     QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 21, size));
-    QVERIFY(TestUtil::waitFor([&] { return stored(QStringLiteral("1700000011"), QStringLiteral("State")).toInt() == 6; }, 10000));
-    QVERIFY(TestUtil::waitFor([&] { return !rows(next, btPath).isEmpty(); }, 10000));
-    (void)uploadedBefore;
-    (void)uploadedAtKill;
+    QVERIFY(TestUtil::fileMatchesGenerated(btPath, 31, kTorrentSize));
+    const qint64 uploadedAgain = m_seeder->uploaded() - uploadedAtKill;
+    const qint64 missingAtKill = kTorrentSize - kTorrentSize * btPercentAtKill / 100;
+    // Allow for the pieces that were in flight when the program died.
+    QVERIFY2(uploadedAgain < missingAtKill + 8 * 65536,
+             qPrintable(QStringLiteral("%1 bytes sent again, %2 were missing").arg(uploadedAgain).arg(missingAtKill)));
+    for (const char *id : {"1700000011", "1700000012"})
+        QVERIFY(TestUtil::waitFor([&] { return stored(QLatin1String(id), QStringLiteral("State")).toInt() == 6; }, 10000));
 }
 
 void TestEndToEnd::quitDuringDownloadsResumes()
@@ -445,15 +458,25 @@ void TestEndToEnd::quitDuringDownloadsResumes()
     QVERIFY(QFileInfo(resumeFilePath(dataDir(), btId)).size() > 0);
 
     setSeederLimit(0);
-    QProcess *next = startProgram();
+    const qint64 uploadedAtQuit = m_seeder->uploaded();
+    QProcess *next = startProgram({}, QStringLiteral("start-all:3000"));
     QVERIFY(next);
-    // The same rows come back; HTTP continues to the end, the torrent waits paused.
+    // The same rows come back: HTTP continues by itself, the torrent paused until Start All.
     QVERIFY(TestUtil::waitFor([&] { return !rows(next, httpPath).isEmpty() && !rows(next, btPath).isEmpty(); }, 10000));
-    QVERIFY2(TestUtil::waitFor([&] { return completions(next) == QStringList{httpPath}; }, 60000),
-             qPrintable(output(next).right(800)));
+    QCOMPARE(rows(next, btPath).first().first, 3);
+    QStringList expected{httpPath, btPath};
+    expected.sort();
+    QVERIFY2(TestUtil::waitFor([&] {
+        QStringList got = completions(next);
+        got.sort();
+        return got == expected;
+    }, 90000), qPrintable(output(next).right(800)));
     QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 41, size));
-    QVERIFY(TestUtil::waitFor([&] { return stored(httpId, QStringLiteral("State")).toInt() == 6; }, 10000));
-    QCOMPARE(rows(next, btPath).last().first, 3);
+    QVERIFY(TestUtil::fileMatchesGenerated(btPath, 31, kTorrentSize));
+    // The resume data kept what the first run had: the seeder did not send the whole file again.
+    QVERIFY(m_seeder->uploaded() - uploadedAtQuit < kTorrentSize);
+    for (const QString &id : {httpId, btId})
+        QVERIFY(TestUtil::waitFor([&] { return stored(id, QStringLiteral("State")).toInt() == 6; }, 10000));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEndToEnd)
