@@ -383,15 +383,12 @@ private slots:
         const QString path = savePath(QStringLiteral("ftp-r.bin"));
         TaskRun task(url, path, 4, {url});
         task.thread.start();
-        // Watch the connections: the mirror's must start inside the file, not at 0.
-        QSet<qint64> rangeStarts;
         QVERIFY(TestUtil::waitFor([&] {
-            for (const EkConnectionView &v : task.thread.connectionViews())
-                rangeStarts.insert(v.rangeStart);
             return task.thread.record.size > 0 && task.thread.record.completedSize == task.thread.record.size;
         }, 60000));
         task.thread.stopRun();
-        QVERIFY(rangeStarts.contains(4 * MiB));
+        // The mirror's connection starts inside the file, not at 0: the server was asked for it.
+        QVERIFY2(server.log().contains(QStringLiteral("REST %1").arg(4 * MiB)), qPrintable(server.log().right(2000)));
         QVERIFY(TestUtil::fileMatchesGenerated(path, 12, 8 * MiB));
     }
 

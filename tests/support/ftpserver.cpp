@@ -27,7 +27,8 @@ bool FtpServer::start(const QString &rootDir, const QString &user, const QString
     m_password = password;
     m_port = TestUtil::freePort();
     QStringList args{QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                     QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-d"), rootDir, QStringLiteral("-w")};
+                     QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-d"), rootDir, QStringLiteral("-w"),
+                     QStringLiteral("-D")};
     if (!user.isEmpty())
         args << QStringLiteral("-u") << user << QStringLiteral("-P") << password;
     if (m_refuseSize) {
@@ -50,7 +51,9 @@ bool FtpServer::start(const QString &rootDir, const QString &user, const QString
         args = QStringList{QStringLiteral("-c"), QString::fromLatin1(kScript), QString::number(m_port), rootDir, user,
                            password};
     }
+    // To a file: a pipe nobody reads would fill and stall the server.
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile(m_logDir.filePath(QStringLiteral("ftp.log")), QIODevice::Append);
     m_process.start(QString::fromLatin1(kPython), args);
     if (!m_process.waitForStarted(10000))
         return false;
@@ -80,4 +83,12 @@ QUrl FtpServer::url(const QString &path) const
         url.setPassword(m_password);
     }
     return url;
+}
+
+QString FtpServer::log() const
+{
+    QFile file(m_logDir.filePath(QStringLiteral("ftp.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QString>
 #include <QUrl>
 
@@ -22,9 +23,12 @@ public:
     // ftp://user:password@127.0.0.1:port/path (credentials only when the server has them).
     QUrl url(const QString &path) const;
     static bool available();
+    // Everything the server logged so far, every command and answer included.
+    QString log() const;
 
 private:
     QProcess m_process;
+    QTemporaryDir m_logDir;
     QString m_user;
     QString m_password;
     quint16 m_port = 0;
