@@ -1,6 +1,7 @@
 #include "dorvutest.h"
 #include "ekdvumanager.h"
 #include "ekpolicingthread.h"
+#include "eksystemsession.h"
 #include "ektaskrowdoc.h"
 #include "ektasktable.h"
 #include "mainwindow.h"
@@ -8,6 +9,7 @@
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSettings>
 #include <QStackedWidget>
@@ -35,6 +37,23 @@ QVector<int> shownRows(QTableWidget *table)
     return rows;
 }
 
+class FakeSession : public EkSystemSession
+{
+public:
+    bool powerOff() override
+    {
+        ++powerOffs;
+        return true;
+    }
+    bool terminateSession() override
+    {
+        ++logOffs;
+        return true;
+    }
+    int powerOffs = 0;
+    int logOffs = 0;
+};
+
 } // namespace
 
 // The window's task table as the window drives it: start-up loading, filters, the lower area's
@@ -51,6 +70,7 @@ private slots:
     void lowerAreaPages();
     void selectionPreparesThePane();
     void removeNonexistentTasks();
+    void actionsAndScheduleReachTheSupervisor();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -251,6 +271,70 @@ void TestWindowTaskTable::removeNonexistentTasks()
     QCOMPARE(m_window->taskTable->rowTaskId(0), QStringLiteral("1000000002"));
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000003/TaskType"));
     QVERIFY(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000002/TaskType"));
+}
+
+// The form's actions reach the task commands by name, and a due schedule runs them or stops the
+// program's work and ends the session.
+void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
+{
+    MainWindow *w = m_window.get();
+    w->alltasks_commandLinkButton->click();
+    EkPolicingThread *const running = w->policingThread;
+    w->policingThread = nullptr; // commands collect in pendingCommands
+    w->pendingCommands.clear();
+    const auto lastCode = [w] { return w->pendingCommands.isEmpty() ? 0 : w->pendingCommands.last().code; };
+
+    w->actionPause_All->trigger();
+    QCOMPARE(lastCode(), int(EkPolicingCommand::Pause));
+    w->actionStop_All->trigger();
+    QCOMPARE(lastCode(), int(EkPolicingCommand::Stop));
+    w->actionStart_All->trigger();
+    QCOMPARE(lastCode(), int(EkPolicingCommand::Resume));
+    QTableWidget *table = w->maindownloads_tableWidget;
+    int torrentRow = -1;
+    for (int row = 0; row < table->rowCount() && torrentRow < 0; ++row)
+        if (table->item(row, EkTaskRowDoc::TypeColumn)->text() == QLatin1String("BT"))
+            torrentRow = row;
+    QVERIFY(torrentRow >= 0);
+    table->selectRow(torrentRow);
+    w->actionMove_Up_Queue->trigger();
+    QCOMPARE(lastCode(), int(EkPolicingCommand::QueueUp));
+    w->pendingCommands.clear();
+
+    w->scheduleTextLabel->show();
+    w->actionSchedule_Task->setText(QStringLiteral("Cancel Schedule"));
+    w->handleScheduleTask(1, 3);
+    QCOMPARE(lastCode(), int(EkPolicingCommand::Pause));
+    QVERIFY(w->scheduleTextLabel->isHidden());
+    QCOMPARE(w->actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+    w->handleScheduleTask(1, 4);
+    QCOMPARE(lastCode(), int(EkPolicingCommand::Stop));
+    w->handleScheduleTask(1, 2);
+    QCOMPARE(lastCode(), int(EkPolicingCommand::Resume));
+    const int posted = int(w->pendingCommands.size());
+    w->handleScheduleTask(1, 7);
+    w->handleScheduleTask(5, 2);
+    QCOMPARE(int(w->pendingCommands.size()), posted);
+
+    // Power-off and log-off: the window's state is saved, then the session ends.
+    FakeSession session;
+    EkSystemSession::setCurrent(&session);
+    QThread *const worker = w->workerThread;
+    w->workerThread = nullptr;
+    w->scheduleShutdownDelayMs = 0;
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("UI/MainWindowGeometry"));
+    w->handleScheduleTask(0, 3);
+    QCOMPARE(session.powerOffs, 1);
+    QVERIFY(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains(QStringLiteral("UI/MainWindowGeometry")));
+    w->handleScheduleTask(1, 0);
+    QCOMPARE(session.powerOffs, 2);
+    w->handleScheduleTask(1, 1);
+    QCOMPARE(session.logOffs, 1);
+    QCOMPARE(session.powerOffs, 2);
+    EkSystemSession::setCurrent(nullptr);
+    w->workerThread = worker;
+    w->policingThread = running;
+    w->pendingCommands.clear();
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWindowTaskTable)
