@@ -1082,5 +1082,77 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
         <source>Update Notification</source>
         <translation>Mise à jour disponible</translation>
     </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Seeding</source>
+        <translation>En partage</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Not exist</source>
+        <translation>Inexistant</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Add Tracker URL</source>
+        <translation>Ajouter l'URL d'un tracker</translation>
+    </message>
+    <message>
+        <source>Tracker URL</source>
+        <translation>URL du tracker</translation>
+    </message>
+    <message>
+        <source>Delete both task and files? Press OK to confirm.</source>
+        <translation>Supprimer la tâche et les fichiers ? Appuyez sur OK pour confirmer.</translation>
+    </message>
+    <message>
+        <source>A task with the same path already exists. This task cannot be added.</source>
+        <translation>Une tâche avec le même chemin existe déjà. Cette tâche ne peut pas être ajoutée.</translation>
+    </message>
+    <message>
+        <source>Invalid Magnet Link. Please try another one.</source>
+        <translation>Lien magnet invalide. Veuillez en essayer un autre.</translation>
+    </message>
+    <message>
+        <source>It is NOT a valid Torrent file. Please choose another one.</source>
+        <translation>Ce n'est PAS un fichier torrent valide. Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>It is an incorrect URL. Please try another one.</source>
+        <translation>Cette URL est incorrecte. Veuillez en essayer une autre.</translation>
+    </message>
+    <message>
+        <source>It is an invalid Torrent link. Please try another one.</source>
+        <translation>Ce lien torrent est invalide. Veuillez en essayer un autre.</translation>
+    </message>
+    <message>
+        <source>The same Torrent already exists. Please choose another one.</source>
+        <translation>Ce torrent existe déjà. Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>This is an invalid Info Hash. Please try another one.</source>
+        <translation>Ce hachage d'info est invalide. Veuillez en essayer un autre.</translation>
+    </message>
 </context>
 </TS>

@@ -1082,5 +1082,77 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>Update Notification</source>
         <translation>Update-Hinweis</translation>
     </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Seeding</source>
+        <translation>Verteilen</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Not exist</source>
+        <translation>Nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Add Tracker URL</source>
+        <translation>Tracker-URL hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tracker URL</source>
+        <translation>Tracker-URL</translation>
+    </message>
+    <message>
+        <source>Delete both task and files? Press OK to confirm.</source>
+        <translation>Aufgabe und Dateien löschen? Zum Bestätigen OK drücken.</translation>
+    </message>
+    <message>
+        <source>A task with the same path already exists. This task cannot be added.</source>
+        <translation>Eine Aufgabe mit demselben Pfad existiert bereits. Diese Aufgabe kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Invalid Magnet Link. Please try another one.</source>
+        <translation>Ungültiger Magnet-Link. Bitte versuchen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>It is NOT a valid Torrent file. Please choose another one.</source>
+        <translation>Dies ist KEINE gültige Torrent-Datei. Bitte wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>It is an incorrect URL. Please try another one.</source>
+        <translation>Dies ist eine falsche URL. Bitte versuchen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>It is an invalid Torrent link. Please try another one.</source>
+        <translation>Dies ist ein ungültiger Torrent-Link. Bitte versuchen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>The same Torrent already exists. Please choose another one.</source>
+        <translation>Derselbe Torrent existiert bereits. Bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>This is an invalid Info Hash. Please try another one.</source>
+        <translation>Dies ist ein ungültiger Info-Hash. Bitte versuchen Sie einen anderen.</translation>
+    </message>
 </context>
 </TS>
