@@ -1,0 +1,199 @@
+#include "dorvutest.h"
+#include "ekdvudownloadtaskthread.h"
+#include "ekdvumanager.h"
+#include "ekmainwindowpolicing.h"
+#include "ekpolicingthread.h"
+#include "ekspeedgui.h"
+#include "ekspeedguifloating.h"
+#include "ektaskrowdoc.h"
+#include "ektaskstate.h"
+#include "ektasktable.h"
+#include "ektasktype.h"
+#include "mainwindow.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTableWidget>
+
+#include <memory>
+
+// The supervisor's calls as the window carries them out: the detail pane's refresh, the speed
+// samples, the tray and status-bar texts.
+class TestWindowPolicing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void paneFollowsTheSelection();
+    void inactiveWindowKeepsThePane();
+    void speedSamplesAndTexts();
+
+private:
+    int addRow(const QString &name, const QString &type, int state, const QString &taskId);
+    void selectOnly(int row);
+    QWidget *currentPage() const { return m_window->bottom_stackedWidget->currentWidget(); }
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<EkMainWindowPolicing> m_policing;
+    EkPolicingThread m_standIn; // not running: keeps the window's own supervisor out of the way
+    EkPolicingThread *m_running = nullptr;
+    QString m_saveDir;
+};
+
+void TestWindowPolicing::initTestCase()
+{
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    m_saveDir = TestSandbox::instance()->makeDir(QStringLiteral("save"));
+    m_window = std::make_unique<MainWindow>();
+    m_running = m_window->policingThread;
+    m_window->policingThread = &m_standIn;
+    m_policing = std::make_unique<EkMainWindowPolicing>(m_window.get());
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestWindowPolicing::cleanupTestCase()
+{
+    m_window->policingThread = m_running;
+    m_window.reset();
+}
+
+int TestWindowPolicing::addRow(const QString &name, const QString &type, int state, const QString &taskId)
+{
+    EkTaskRowDoc row;
+    row.state = state;
+    row.name = name;
+    row.savePath = m_saveDir + QLatin1Char('/') + name;
+    row.typeText = type;
+    row.taskId = taskId;
+    return m_window->addTaskRow(row);
+}
+
+void TestWindowPolicing::selectOnly(int row)
+{
+    QTableWidget *table = m_window->maindownloads_tableWidget;
+    table->clearSelection();
+    if (row >= 0)
+        table->selectRow(row);
+}
+
+void TestWindowPolicing::paneFollowsTheSelection()
+{
+    MainWindow *w = m_window.get();
+    const int doneHttp = addRow(QStringLiteral("done.zip"), QStringLiteral("HTTP"), EkTaskState::Completed, QStringLiteral("1800000001"));
+    const int doneBt = addRow(QStringLiteral("done-bt"), QStringLiteral("BT"), EkTaskState::Completed, QStringLiteral("1800000002"));
+    const int runningBt = addRow(QStringLiteral("running-bt"), QStringLiteral("BT"), EkTaskState::Downloading, QStringLiteral("1800000003"));
+    const int runningHttp = addRow(QStringLiteral("running.iso"), QStringLiteral("HTTP"), EkTaskState::Downloading, QStringLiteral("1800000004"));
+
+    // Registered, not started: the records the pane would show.
+    const auto registerTask = [this](const QString &name, int kind, const QString &taskId) {
+        EkDownloadTaskDoc record;
+        record.taskKind = kind;
+        record.taskId = taskId;
+        record.savePath = m_saveDir + QLatin1Char('/') + name;
+        record.runState = EkTaskState::Downloading;
+        m_window->manager->startTask(record, false);
+        return m_window->manager->taskThread(record.savePath);
+    };
+    const EkTaskThreadPtr bt = registerTask(QStringLiteral("running-bt"), EkTaskType::KindBitTorrent, QStringLiteral("1800000003"));
+    const EkTaskThreadPtr http = registerTask(QStringLiteral("running.iso"), EkTaskType::KindHttp, QStringLiteral("1800000004"));
+    QVERIFY(bt && http);
+
+    QWidget *const httpPage = w->taskinfo_httpftp_stackedPage;
+    QWidget *const btPage = w->taskinfo_bt_stackedPage;
+
+    // Completed HTTP (not registered): the HTTP/FTP pane for its id; completed torrent: no pane.
+    selectOnly(doneHttp);
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), httpPage);
+    QVERIFY(!w->shownTaskRecord);
+    selectOnly(doneBt);
+    m_policing->displayDownloadTaskInfo();
+    QVERIFY(currentPage() != httpPage && currentPage() != btPage);
+    QWidget *const defaultPage = currentPage();
+
+    // A torrent without metadata and a download without its file laid out: the default page until
+    // they are ready, then their panes with their own records.
+    selectOnly(runningBt);
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), defaultPage);
+    bt->record.torrentAdded = true;
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), btPage);
+    QCOMPARE(m_policing->shownTaskRecord(), &bt->record);
+
+    selectOnly(runningHttp);
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), defaultPage);
+    http->record.fileLaidOut = true;
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), httpPage);
+    QCOMPARE(m_policing->shownTaskRecord(), &http->record);
+
+    // Nothing selected: the default page again.
+    selectOnly(-1);
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), defaultPage);
+}
+
+void TestWindowPolicing::inactiveWindowKeepsThePane()
+{
+    MainWindow *w = m_window.get();
+    const int row = addRow(QStringLiteral("other.zip"), QStringLiteral("FTP"), EkTaskState::Completed, QStringLiteral("1800000005"));
+    selectOnly(-1);
+    m_policing->displayDownloadTaskInfo();
+    QWidget *const before = currentPage();
+    QVERIFY(before != w->taskinfo_httpftp_stackedPage);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!w->isActiveWindow());
+    selectOnly(row);
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), before);
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), w->taskinfo_httpftp_stackedPage);
+}
+
+void TestWindowPolicing::speedSamplesAndTexts()
+{
+    MainWindow *w = m_window.get();
+    EkSpeedGuiFloating floating;
+    floating.init(w, 1000 * 1024, 42, 4);
+    w->floatingWindow = &floating;
+
+    // Hidden: the floating window gets nothing; the main graph gets every sample.
+    floating.hide();
+    m_policing->setSpeed(5000, 700);
+    QCOMPARE(floating.downloadSamples().size(), 0);
+    QCOMPARE(floating.uploadSamples().size(), 0);
+    floating.show();
+    m_policing->setSpeed(6000, 800);
+    QCOMPARE(floating.downloadSamples().size(), 1);
+    QCOMPARE(floating.downloadSamples().last(), qint64(6000));
+    QCOMPARE(floating.uploadSamples().last(), qint64(800));
+    w->floatingWindow = nullptr;
+
+    m_policing->setStatusbarRates(QStringLiteral("12.00 KB/s"), QStringLiteral("3.00 KB/s"));
+    QCOMPARE(w->downloadRateLabel->text(), QStringLiteral("12.00 KB/s"));
+    QCOMPARE(w->uploadRateLabel->text(), QStringLiteral("3.00 KB/s"));
+    m_policing->updateStatusbarScheduleTaskInfo(QStringLiteral("Remaining time: 1:30"));
+    QCOMPARE(w->scheduleTextLabel->text(), QStringLiteral("Remaining time: 1:30"));
+    if (w->trayIcon) {
+        m_policing->setTrayIconToolTip(QStringLiteral("Dorvu\n50%"));
+        QCOMPARE(w->trayIcon->toolTip(), QStringLiteral("Dorvu\n50%"));
+    }
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestWindowPolicing)
+#include "tst_windowpolicing.moc"
