@@ -1,8 +1,8 @@
 #include "dorvutest.h"
+#include "recordingsession.h"
 #include "ekscheduledaction.h"
 #include "ekschedulechecker.h"
 #include "ekschedulewindow.h"
-#include "eksystemsession.h"
 #include "ektaskstate.h"
 #include "testutil.h"
 
@@ -11,22 +11,6 @@
 
 namespace {
 
-class FakeSession : public EkSystemSession
-{
-public:
-    bool powerOff() override
-    {
-        ++powerOffs;
-        return true;
-    }
-    bool terminateSession() override
-    {
-        ++logOffs;
-        return true;
-    }
-    int powerOffs = 0;
-    int logOffs = 0;
-};
 
 class RecordingScheduleWindow : public EkScheduleWindow
 {
@@ -69,12 +53,12 @@ private slots:
     void texts();
 
 private:
-    FakeSession m_session;
+    RecordingSession m_session;
 };
 
 void TestSchedule::init()
 {
-    m_session = FakeSession();
+    m_session = RecordingSession();
     EkSystemSession::setCurrent(&m_session);
 }
 

@@ -47,6 +47,7 @@ private:
     QProcess *startProgram(const QStringList &args = {}, const QString &action = QString());
     QString output(QProcess *process);
     QStringList completions(QProcess *process);
+    QStringList sortedCompletions(QProcess *process);
     // The rows reported for a key, in order: state and percent.
     QList<QPair<int, int>> rows(QProcess *process, const QString &key);
     bool exitsWithZero(QProcess *process, int timeoutMs);
@@ -185,6 +186,13 @@ QString TestEndToEnd::output(QProcess *process)
 {
     m_output[process] += QString::fromUtf8(process->readAllStandardOutput());
     return m_output.value(process);
+}
+
+QStringList TestEndToEnd::sortedCompletions(QProcess *process)
+{
+    QStringList paths = completions(process);
+    paths.sort();
+    return paths;
 }
 
 QStringList TestEndToEnd::completions(QProcess *process)
@@ -347,10 +355,8 @@ void TestEndToEnd::storedTasksDownload()
     QVERIFY2(TestUtil::waitFor([&] { return completions(program).size() >= expected.size(); }, 120000),
              qPrintable(completions(program).join(QLatin1Char(','))));
     QTest::qWait(2000); // a repeated notice would come within the next checks
-    QStringList got = completions(program);
-    got.sort();
     expected.sort();
-    QCOMPARE(got, expected);
+    QCOMPARE(sortedCompletions(program), expected);
 
     QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 11, size));
     QVERIFY(TestUtil::fileMatchesGenerated(btPath, 31, kTorrentSize));
@@ -412,11 +418,8 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
     // HTTP runs again from byte 0; the torrent keeps the pieces it had verified.
     QStringList expected{httpPath, btPath};
     expected.sort();
-    QVERIFY2(TestUtil::waitFor([&] {
-        QStringList got = completions(next);
-        got.sort();
-        return got == expected;
-    }, 90000), qPrintable(output(next).right(800)));
+    QVERIFY2(TestUtil::waitFor([&] { return sortedCompletions(next) == expected; }, 90000),
+             qPrintable(output(next).right(800)));
     QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 21, size));
     QVERIFY(TestUtil::fileMatchesGenerated(btPath, 31, kTorrentSize));
     const qint64 uploadedAgain = m_seeder->uploaded() - uploadedAtKill;
@@ -466,11 +469,8 @@ void TestEndToEnd::quitDuringDownloadsResumes()
     QCOMPARE(rows(next, btPath).first().first, 3);
     QStringList expected{httpPath, btPath};
     expected.sort();
-    QVERIFY2(TestUtil::waitFor([&] {
-        QStringList got = completions(next);
-        got.sort();
-        return got == expected;
-    }, 90000), qPrintable(output(next).right(800)));
+    QVERIFY2(TestUtil::waitFor([&] { return sortedCompletions(next) == expected; }, 90000),
+             qPrintable(output(next).right(800)));
     QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 41, size));
     QVERIFY(TestUtil::fileMatchesGenerated(btPath, 31, kTorrentSize));
     // The resume data kept what the first run had: the seeder did not send the whole file again.

@@ -1,7 +1,7 @@
 #include "dorvutest.h"
+#include "recordingsession.h"
 #include "ekdvumanager.h"
 #include "ekpolicingthread.h"
-#include "eksystemsession.h"
 #include "ektaskrowdoc.h"
 #include "ektasktable.h"
 #include "mainwindow.h"
@@ -36,23 +36,6 @@ QVector<int> shownRows(QTableWidget *table)
     }
     return rows;
 }
-
-class FakeSession : public EkSystemSession
-{
-public:
-    bool powerOff() override
-    {
-        ++powerOffs;
-        return true;
-    }
-    bool terminateSession() override
-    {
-        ++logOffs;
-        return true;
-    }
-    int powerOffs = 0;
-    int logOffs = 0;
-};
 
 } // namespace
 
@@ -317,7 +300,7 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     QCOMPARE(int(w->pendingCommands.size()), posted);
 
     // Power-off and log-off: the window's state is saved, then the session ends.
-    FakeSession session;
+    RecordingSession session;
     EkSystemSession::setCurrent(&session);
     QThread *const worker = w->workerThread;
     w->workerThread = nullptr;
