@@ -16,7 +16,6 @@
 #include <QSettings>
 #include <QTableWidget>
 
-#include <algorithm>
 
 EkTaskCommandsHost::~EkTaskCommandsHost() = default;
 
@@ -24,20 +23,21 @@ namespace {
 
 const QString kTasksGroup = QStringLiteral("DownloadTasks");
 
-struct StateChange
+// The state a start (code 1), pause (2) or stop (3) gives a row in the state; 0 when it leaves it.
+int changedState(int code, int state)
 {
-    int code;
-    std::initializer_list<int> accepted;
-    int newState;
-};
-
-const StateChange kChanges[] = {
-    {EkPolicingCommand::Resume, {EkTaskState::Paused, EkTaskState::Stopped, EkTaskState::Failed}, EkTaskState::Downloading},
-    {EkPolicingCommand::Pause, {EkTaskState::Downloading, EkTaskState::Seeding, EkTaskState::Checking}, EkTaskState::Paused},
-    {EkPolicingCommand::Stop,
-     {EkTaskState::Downloading, EkTaskState::Paused, EkTaskState::Seeding, EkTaskState::Checking},
-     EkTaskState::Stopped},
-};
+    using namespace EkTaskState;
+    switch (code) {
+    case EkPolicingCommand::Resume:
+        return state == Paused || state == Stopped || state == Failed ? Downloading : 0;
+    case EkPolicingCommand::Pause:
+        return state == Downloading || state == Seeding || state == Checking ? Paused : 0;
+    case EkPolicingCommand::Stop:
+        return state == Downloading || state == Paused || state == Seeding || state == Checking ? Stopped : 0;
+    default:
+        return 0;
+    }
+}
 
 bool isTorrentRow(QTableWidget *table, int row)
 {
@@ -128,20 +128,16 @@ void EkTaskCommands::changeStates(int code)
 {
     if (m_table->table()->selectedRanges().isEmpty())
         return;
-    const StateChange *change = std::find_if(std::begin(kChanges), std::end(kChanges),
-                                             [code](const StateChange &c) { return c.code == code; });
-    if (change == std::end(kChanges))
-        return;
 
     EkPolicingCommand command;
     command.code = code;
     const QString noRate = QStringLiteral("0 B/s");
     for (int row : selectionWalk()) {
-        const int state = m_table->rowState(row);
-        if (std::find(change->accepted.begin(), change->accepted.end(), state) == change->accepted.end())
+        const int newState = changedState(code, m_table->rowState(row));
+        if (newState == 0)
             continue;
         command.keys.append(m_table->rowKey(row));
-        m_table->setRowState(row, change->newState);
+        m_table->setRowState(row, newState);
         if (code != EkPolicingCommand::Resume) {
             QTableWidget *table = m_table->table();
             const auto setCell = [table, row](int column, const QString &text) {
@@ -154,7 +150,7 @@ void EkTaskCommands::changeStates(int code)
             setCell(EkTaskRowDoc::QueueColumn, QStringLiteral("-"));
             setCell(EkTaskRowDoc::TimeLeftColumn, QStringLiteral("-"));
         }
-        writeStoredState(m_table->rowTaskId(row), change->newState);
+        writeStoredState(m_table->rowTaskId(row), newState);
     }
     m_host->postCommand(command);
     finishWalk();
