@@ -2,8 +2,6 @@
 
 #include <libtorrent/torrent_handle.hpp>
 
-#include <QMutexLocker>
-
 EkDownloadEngineDoc::EkDownloadEngineDoc()
     : m_speedToolTip(QStringLiteral("Dorvu"))
 {
@@ -13,36 +11,30 @@ EkDownloadEngineDoc::~EkDownloadEngineDoc() = default;
 
 QString EkDownloadEngineDoc::userAgent() const
 {
-    QMutexLocker lock(&m_textMutex);
-    return m_userAgent;
+    return m_userAgent.get();
 }
 
 void EkDownloadEngineDoc::setUserAgent(const QString &userAgent)
 {
-    QMutexLocker lock(&m_textMutex);
     m_userAgent = userAgent;
 }
 
 EkHttpFtpProxy EkDownloadEngineDoc::proxy() const
 {
-    QMutexLocker lock(&m_textMutex);
-    return m_proxy;
+    return m_proxy.get();
 }
 
 void EkDownloadEngineDoc::setProxy(const EkHttpFtpProxy &proxy)
 {
-    QMutexLocker lock(&m_textMutex);
     m_proxy = proxy;
 }
 
 QString EkDownloadEngineDoc::speedToolTip() const
 {
-    QMutexLocker lock(&m_textMutex);
-    return m_speedToolTip;
+    return m_speedToolTip.get();
 }
 
 void EkDownloadEngineDoc::setSpeedToolTip(const QString &text)
 {
-    QMutexLocker lock(&m_textMutex);
     m_speedToolTip = text;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ekatomic.h"
+#include "eklocked.h"
 
 #include <vector>
 
 #include <libtorrent/fwd.hpp>
 
-#include <QMutex>
 #include <QString>
 
 // The HTTP/FTP proxy that every HTTP connection of every task uses; taken and handed over as one
@@ -57,8 +57,7 @@ public:
     EkAtomic<int> previewHeadBytes = 1258291; // bytes of a media file needed before a preview
 
 private:
-    mutable QMutex m_textMutex;
-    QString m_userAgent;
-    EkHttpFtpProxy m_proxy;
-    QString m_speedToolTip;
+    EkLocked<QString> m_userAgent;
+    EkLocked<EkHttpFtpProxy> m_proxy;
+    EkLocked<QString> m_speedToolTip;
 };

@@ -50,6 +50,15 @@ bool settle(const EkTaskThreadPtr &thread)
     return TestUtil::waitFor([&] { return thread->isRunning() && thread->record.startTime.get().isValid(); }, 5000);
 }
 
+// Starts the stored task through the supervisor's queue and waits until its thread runs.
+bool startRunning(Engine &engine, const QString &taskId, const QString &savePath)
+{
+    engine.start(taskId);
+    engine.supervisor->processCommands();
+    const EkTaskThreadPtr thread = engine.task(savePath);
+    return thread && settle(thread);
+}
+
 // Keeps a task thread busy (a stand-in for a run that is slow to end) for `ms`.
 void occupyTaskThread(QThread *thread, int ms)
 {
@@ -409,9 +418,7 @@ void TestPolicingThread::commandsRunInOrder()
     const QString savePath = m_dir + QStringLiteral("/file.bin");
     writeTask(QStringLiteral("t"), httpTask(savePath));
     // Start, pause, resume, pause: posted in one tick, they run in the order posted.
-    engine.start(QStringLiteral("t"));
-    engine.supervisor->processCommands();
-    QVERIFY(settle(engine.task(savePath)));
+    QVERIFY(startRunning(engine, QStringLiteral("t"), savePath));
     engine.task(savePath)->record.runState = S::Downloading;
     engine.post(EkPolicingCommand::Pause, {savePath});
     engine.post(EkPolicingCommand::Resume, {savePath});
@@ -430,9 +437,7 @@ void TestPolicingThread::previewCommand()
     const QString savePath = m_dir + QStringLiteral("/notes.txt");
     QVERIFY(TestUtil::writeGeneratedFile(savePath, 1, 5000));
     writeTask(QStringLiteral("t"), httpTask(savePath));
-    engine.start(QStringLiteral("t"));
-    engine.supervisor->processCommands();
-    QVERIFY(settle(engine.task(savePath)));
+    QVERIFY(startRunning(engine, QStringLiteral("t"), savePath));
     engine.task(savePath)->record.completedSize = 5000;
 
     EkPolicingCommand command;
@@ -454,9 +459,7 @@ void TestPolicingThread::pollRow()
     values.insert(QStringLiteral("Size"), 1000);
     values.insert(QStringLiteral("CompletedSize"), 250);
     writeTask(QStringLiteral("t"), values);
-    engine.start(QStringLiteral("t"));
-    engine.supervisor->processCommands();
-    QVERIFY(settle(engine.task(savePath)));
+    QVERIFY(startRunning(engine, QStringLiteral("t"), savePath));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 2;
@@ -508,9 +511,7 @@ void TestPolicingThread::pollWritesNewSizeOnce()
     Engine engine;
     const QString savePath = m_dir + QStringLiteral("/file.bin");
     writeTask(QStringLiteral("t"), httpTask(savePath));
-    engine.start(QStringLiteral("t"));
-    engine.supervisor->processCommands();
-    QVERIFY(settle(engine.task(savePath)));
+    QVERIFY(startRunning(engine, QStringLiteral("t"), savePath));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 1;
@@ -544,9 +545,7 @@ void TestPolicingThread::pollNeverRecreatesRemovedGroup()
     Engine engine;
     const QString savePath = m_dir + QStringLiteral("/file.bin");
     writeTask(QStringLiteral("t"), httpTask(savePath));
-    engine.start(QStringLiteral("t"));
-    engine.supervisor->processCommands();
-    QVERIFY(settle(engine.task(savePath)));
+    QVERIFY(startRunning(engine, QStringLiteral("t"), savePath));
     engine.task(savePath)->record.runState = S::Downloading;
     engine.task(savePath)->record.activeConnections = 1;
     {
@@ -633,9 +632,7 @@ void TestPolicingThread::connectionFailuresFailTask()
     QVariantMap values = httpTask(savePath);
     values.insert(QStringLiteral("MirrorURLs"), QStringList{g_silent + QStringLiteral("/m")});
     writeTask(QStringLiteral("t"), values);
-    engine.start(QStringLiteral("t"));
-    engine.supervisor->processCommands();
-    QVERIFY(settle(engine.task(savePath)));
+    QVERIFY(startRunning(engine, QStringLiteral("t"), savePath));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 1;
@@ -658,9 +655,7 @@ void TestPolicingThread::completion()
     writeTask(QStringLiteral("t"), httpTask(savePath));
     writeTask(QStringLiteral("e"), httpTask(emptyPath));
     engine.start(QStringLiteral("t"));
-    engine.start(QStringLiteral("e"));
-    engine.supervisor->processCommands();
-    QVERIFY(settle(engine.task(savePath)));
+    QVERIFY(startRunning(engine, QStringLiteral("e"), savePath));
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.size = 4096;
@@ -896,9 +891,7 @@ void TestPolicingThread::scheduleChecks()
     Engine engine;
     const QString savePath = m_dir + QStringLiteral("/file.bin");
     writeTask(QStringLiteral("t"), httpTask(savePath));
-    engine.start(QStringLiteral("t"));
-    engine.supervisor->processCommands();
-    QVERIFY(settle(engine.task(savePath)));
+    QVERIFY(startRunning(engine, QStringLiteral("t"), savePath));
     engine.task(savePath)->record.runState = taskState;
     engine.task(savePath)->record.activeConnections = 1;
 

@@ -5,7 +5,7 @@
 #include "testhttpserver.h"
 #include "testutil.h"
 
-#include "eksingleinstance.h"
+#include "programready.h"
 
 #include <algorithm>
 #include <csignal>
@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -54,6 +53,8 @@ private:
     void storeTask(const QString &id, const QVariantMap &values);
     QVariant stored(const QString &id, const QString &key);
     // A stored torrent task of the seeded torrent; returns its save path.
+    // A generated file on the HTTP server at 64 KiB/s; its save path in this case's folder.
+    QString serveThrottled(const QString &name, int seed, qint64 size);
     QString storeTorrentTask(const QString &id, const QString &folder);
     // The seeder keeps connecting to the program's listening port, so the program never needs
     // to find it.
@@ -169,15 +170,7 @@ QProcess *TestEndToEnd::startProgram(const QStringList &args, const QString &act
     process->setStandardErrorFile(QProcess::nullDevice());
     const QString program = TestUtil::binDir() + QStringLiteral("/dorvu");
     process->start(program, args);
-    const QString socket = EkSingleInstance(QStringLiteral("dorvu"), program).serverName();
-    const auto accepts = [&] {
-        QLocalSocket probe;
-        probe.connectToServer(socket);
-        const bool connected = probe.waitForConnected(200);
-        probe.abort();
-        return connected;
-    };
-    if (!TestUtil::waitFor(accepts, 30000))
+    if (!waitUntilProgramAccepts(program, 30000))
         return nullptr;
     return process;
 }
@@ -238,6 +231,16 @@ QVariant TestEndToEnd::stored(const QString &id, const QString &key)
 {
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     return store.value(QStringLiteral("DownloadTasks/") + id + QLatin1Char('/') + key);
+}
+
+QString TestEndToEnd::serveThrottled(const QString &name, int seed, qint64 size)
+{
+    TestHttpServer::Resource resource;
+    resource.size = size;
+    resource.seed = seed;
+    resource.throttleBytesPerSecond = 64 * 1024;
+    m_http.setResource(QLatin1Char('/') + name, resource);
+    return m_dir + QLatin1Char('/') + name;
 }
 
 QString TestEndToEnd::storeTorrentTask(const QString &id, const QString &folder)
@@ -329,12 +332,7 @@ void TestEndToEnd::startHiddenShowsNothing()
 void TestEndToEnd::storedTasksDownload()
 {
     const qint64 size = 4 * 1024 * 1024 + 5;
-    TestHttpServer::Resource resource;
-    resource.size = size;
-    resource.seed = 11;
-    resource.throttleBytesPerSecond = 64 * 1024;
-    m_http.setResource(QStringLiteral("/web.bin"), resource);
-    const QString httpPath = m_dir + QStringLiteral("/web.bin");
+    const QString httpPath = serveThrottled(QStringLiteral("web.bin"), 11, size);
     storeTask(QStringLiteral("1700000001"), httpFtpTask(m_http.url(QStringLiteral("/web.bin")).toString(), httpPath));
     QString ftpPath;
     if (m_ftp) {
@@ -383,12 +381,7 @@ void TestEndToEnd::storedTasksDownload()
 void TestEndToEnd::killedDuringDownloadsCompletes()
 {
     const qint64 size = 6 * 1024 * 1024 + 17;
-    TestHttpServer::Resource resource;
-    resource.size = size;
-    resource.seed = 21;
-    resource.throttleBytesPerSecond = 64 * 1024;
-    m_http.setResource(QStringLiteral("/slow.bin"), resource);
-    const QString httpPath = m_dir + QStringLiteral("/slow.bin");
+    const QString httpPath = serveThrottled(QStringLiteral("slow.bin"), 21, size);
     storeTask(QStringLiteral("1700000011"), httpFtpTask(m_http.url(QStringLiteral("/slow.bin")).toString(), httpPath));
     const QString btFolder = TestSandbox::instance()->makeDir(QStringLiteral("bt-killed"));
     const QString btPath = storeTorrentTask(QStringLiteral("1700000012"), btFolder);
@@ -434,12 +427,7 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
 void TestEndToEnd::quitDuringDownloadsResumes()
 {
     const qint64 size = 6 * 1024 * 1024 + 33;
-    TestHttpServer::Resource resource;
-    resource.size = size;
-    resource.seed = 41;
-    resource.throttleBytesPerSecond = 64 * 1024;
-    m_http.setResource(QStringLiteral("/quit.bin"), resource);
-    const QString httpPath = m_dir + QStringLiteral("/quit.bin");
+    const QString httpPath = serveThrottled(QStringLiteral("quit.bin"), 41, size);
     const QString httpId = QStringLiteral("1700000021");
     const QString btId = QStringLiteral("1700000022");
     storeTask(httpId, httpFtpTask(m_http.url(QStringLiteral("/quit.bin")).toString(), httpPath));

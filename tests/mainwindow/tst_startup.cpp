@@ -3,6 +3,7 @@
 #include "testutil.h"
 
 #include "eksingleinstance.h"
+#include "programready.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,17 +60,7 @@ QProcess *TestStartup::startFirst(const QString &path, const QStringList &args)
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start(path, args);
-    const QString socket = EkSingleInstance(QStringLiteral("dorvu"), path).serverName();
-    // Ready once the window's reader accepts connections: a socket file alone may be a killed
-    // instance's leftover.
-    const auto accepts = [&] {
-        QLocalSocket probe;
-        probe.connectToServer(socket);
-        const bool connected = probe.waitForConnected(200);
-        probe.abort();
-        return connected;
-    };
-    if (!TestUtil::waitFor(accepts, 20000))
+    if (!waitUntilProgramAccepts(path, 20000))
         return nullptr;
     return process;
 }
