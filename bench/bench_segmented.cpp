@@ -1,11 +1,11 @@
 // Segmented download benchmark: Dorvu's engine against curl and aria2c on a local nginx.
 // Each downloader runs as a child process; wall time, CPU time and peak memory come from wait4.
 
-#include "ekdownloadenginedoc.h"
-#include "ekdvudownloadtaskthread.h"
-#include "ektasktype.h"
-#include "nginxserver.h"
-#include "testsandbox.h"
+#include "core/engine/tasks/ekdownloadenginedoc.h"
+#include "core/engine/ekdvudownloadtaskthread.h"
+#include "core/engine/tasks/ektasktype.h"
+#include "tests/support/nginxserver.h"
+#include "tests/support/testsandbox.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,13 +4,13 @@
 //   dorvu <torrent> <save dir>   downloads with Dorvu's engine; prints the seconds it took
 //   idle <dir> <count>           <count> paused torrent tasks in Dorvu's engine; prints resident kB
 //   many <dir> <count>           <count> small torrents (for another client's idle test)
-#include "ekbtfiles.h"
-#include "ekbtsupervisor.h"
-#include "ekdvumanager.h"
-#include "ekinitdoc.h"
-#include "ektaskstate.h"
-#include "ektasktype.h"
-#include "ekutilities.h"
+#include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekbtsupervisor.h"
+#include "core/engine/ekdvumanager.h"
+#include "core/base/ekinitdoc.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektasktype.h"
+#include "core/base/ekutilities.h"
 
 #include <cstdio>
 #include <iterator>

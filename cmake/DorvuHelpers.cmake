@@ -23,13 +23,3 @@ function(dorvu_add_test)
         ENVIRONMENT "QT_QPA_PLATFORM=${platform};QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.webenginecontext.info=false;DORVU_BIN_DIR=${CMAKE_BINARY_DIR}/bin;DORVU_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# Sources are globbed, and AUTOMOC does not notice a header that a re-glob added: forget its
-# timestamp whenever the target's source list changes.
-function(dorvu_refresh_autogen target)
-    get_target_property(srcs ${target} SOURCES)
-    string(MD5 sig "${srcs}")
-    if(NOT "${sig}" STREQUAL "${DORVU_AUTOGEN_SIG_${target}}")
-        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-        set(DORVU_AUTOGEN_SIG_${target} "${sig}" CACHE INTERNAL "")
-    endif()
-endfunction()

@@ -1,8 +1,8 @@
-#include "ekcompletionpopup.h"
+#include "mainwindow/ekcompletionpopup.h"
 
-#include "ekdesktoputilities.h"
-#include "ektextdisplaypanel.h"
-#include "ekutilities.h"
+#include "widgets/ekdesktoputilities.h"
+#include "widgets/ektextdisplaypanel.h"
+#include "core/base/ekutilities.h"
 
 #include <QBitmap>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
-#include "ekmainwindowpolicing.h"
+#include "mainwindow/ekmainwindowpolicing.h"
 
-#include "ekdownloadtaskdoc.h"
-#include "ekdvumanager.h"
-#include "ekspeedgui.h"
-#include "ekspeedguifloating.h"
-#include "ektasktype.h"
-#include "mainwindow.h"
+#include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/ekdvumanager.h"
+#include "widgets/ekspeedgui.h"
+#include "mainwindow/ekspeedguifloating.h"
+#include "core/engine/tasks/ektasktype.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QLabel>
 #include <QSystemTrayIcon>

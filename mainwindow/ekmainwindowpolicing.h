@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ekpolicingwindow.h"
+#include "core/supervisor/ekpolicingwindow.h"
 
 class MainWindow;
 

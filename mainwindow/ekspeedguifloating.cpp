@@ -1,8 +1,8 @@
-#include "ekspeedguifloating.h"
+#include "mainwindow/ekspeedguifloating.h"
 
-#include "ekdvumanager.h"
-#include "ekspeedgui.h"
-#include "mainwindow.h"
+#include "core/engine/ekdvumanager.h"
+#include "widgets/ekspeedgui.h"
+#include "mainwindow/mainwindow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ekwebframetalker.h"
+#include "mainwindow/ekwebframetalker.h"
 
 #include <QWebChannel>
 #include <QWebEnginePage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ekinitdoc.h"
+#include "core/base/ekinitdoc.h"
 
 #include <QObject>
 #include <QPointer>

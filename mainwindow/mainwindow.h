@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ekinfosubmit.h"
-#include "ekinitdoc.h"
-#include "ekmainwindowsettings.h"
-#include "ekpolicingcommand.h"
-#include "ekquickurldownloader.h"
+#include "core/base/ekinfosubmit.h"
+#include "core/base/ekinitdoc.h"
+#include "core/base/ekmainwindowsettings.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
+#include "core/base/ekquickurldownloader.h"
 #include "ui_mainwindow.h"
 
 #include <QHash>

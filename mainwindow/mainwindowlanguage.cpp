@@ -1,6 +1,6 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "ekutilities.h"
+#include "core/base/ekutilities.h"
 
 #include <QApplication>
 #include <QDir>

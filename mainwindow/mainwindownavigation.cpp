@@ -1,6 +1,6 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "ekdesktoputilities.h"
+#include "widgets/ekdesktoputilities.h"
 
 #include <QCommandLinkButton>
 #include <QDir>

@@ -1,16 +1,16 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "ekautostart.h"
-#include "ekcompletionpopup.h"
-#include "ekdesktoputilities.h"
-#include "ekdvumanager.h"
-#include "ekinfodialog.h"
-#include "eknetworkoptions.h"
-#include "ekspeedgui.h"
-#include "ekspeedguifloating.h"
-#include "ektoolbarsearch.h"
-#include "ekutilities.h"
-#include "ekwebframetalker.h"
+#include "core/base/ekautostart.h"
+#include "mainwindow/ekcompletionpopup.h"
+#include "widgets/ekdesktoputilities.h"
+#include "core/engine/ekdvumanager.h"
+#include "widgets/ekinfodialog.h"
+#include "core/engine/tasks/eknetworkoptions.h"
+#include "widgets/ekspeedgui.h"
+#include "mainwindow/ekspeedguifloating.h"
+#include "widgets/ektoolbarsearch.h"
+#include "core/base/ekutilities.h"
+#include "mainwindow/ekwebframetalker.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "ekmainwindowsettings.h"
-#include "ekpolicingthread.h"
-#include "webview.h"
+#include "core/base/ekmainwindowsettings.h"
+#include "core/supervisor/ekpolicingthread.h"
+#include "mainwindow/webview.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

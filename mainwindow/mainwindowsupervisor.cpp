@@ -1,13 +1,13 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "ekdownloadtaskdoc.h"
-#include "ekdvumanager.h"
-#include "ekmainwindowpolicing.h"
-#include "ekpolicingthread.h"
-#include "ektaskrowdoc.h"
-#include "ektasktable.h"
-#include "ektasktype.h"
-#include "ekupdaternotice.h"
+#include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/ekdvumanager.h"
+#include "mainwindow/ekmainwindowpolicing.h"
+#include "core/supervisor/ekpolicingthread.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "tasks/ektasktable.h"
+#include "core/engine/tasks/ektasktype.h"
+#include "core/supervisor/ekupdaternotice.h"
 
 #include <QTableWidget>
 

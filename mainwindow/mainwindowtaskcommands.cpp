@@ -1,8 +1,8 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "ekpolicingcommand.h"
-#include "ektaskcommands.h"
-#include "ekutilities.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
+#include "tasks/ektaskcommands.h"
+#include "core/base/ekutilities.h"
 
 #include <QLabel>
 #include <QThread>

@@ -1,13 +1,13 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "ekdvumanager.h"
-#include "ekinfodialog.h"
-#include "ekpolicingthread.h"
-#include "ektaskcommands.h"
-#include "ektaskloader.h"
-#include "ektaskrowdoc.h"
-#include "ektasktable.h"
-#include "ektasktype.h"
+#include "core/engine/ekdvumanager.h"
+#include "widgets/ekinfodialog.h"
+#include "core/supervisor/ekpolicingthread.h"
+#include "tasks/ektaskcommands.h"
+#include "tasks/ektaskloader.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "tasks/ektasktable.h"
+#include "core/engine/tasks/ektasktype.h"
 
 #include <algorithm>
 #include <iterator>

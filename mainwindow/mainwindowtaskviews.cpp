@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 // Slots of the task views: the task table, the detail panes and My Library.
 

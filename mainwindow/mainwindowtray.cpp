@@ -1,6 +1,6 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "webview.h"
+#include "mainwindow/webview.h"
 
 #include <QMenu>
 #include <QStatusBar>

@@ -1,4 +1,4 @@
-#include "webview.h"
+#include "mainwindow/webview.h"
 
 #include <QWebEngineSettings>
 

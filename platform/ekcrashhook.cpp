@@ -1,4 +1,4 @@
-#include "ekcrashhook.h"
+#include "platform/ekcrashhook.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "eklogindsession.h"
+#include "platform/eklogindsession.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eksystemsession.h"
+#include "platform/eksystemsession.h"
 
 #include <QDBusConnection>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ekprocessprobe.h"
+#include "platform/ekprocessprobe.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "eksingleinstance.h"
+#include "platform/eksingleinstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>

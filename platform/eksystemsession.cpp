@@ -1,6 +1,6 @@
-#include "eksystemsession.h"
+#include "platform/eksystemsession.h"
 
-#include "eklogindsession.h"
+#include "platform/eklogindsession.h"
 
 #include <atomic>
 

@@ -1,13 +1,13 @@
-#include "ektaskcommands.h"
+#include "tasks/ektaskcommands.h"
 
-#include "ekbtfiles.h"
-#include "ekpolicingcommand.h"
-#include "ektaskloader.h"
-#include "ektaskrowdoc.h"
-#include "ektaskstate.h"
-#include "ektasktable.h"
-#include "ektextutilities.h"
-#include "ekutilities.h"
+#include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
+#include "tasks/ektaskloader.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "tasks/ektasktable.h"
+#include "core/base/ektextutilities.h"
+#include "core/base/ekutilities.h"
 
 #include <QCoreApplication>
 #include <QDir>

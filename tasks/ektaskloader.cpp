@@ -1,13 +1,13 @@
-#include "ektaskloader.h"
+#include "tasks/ektaskloader.h"
 
-#include "ekbtfiles.h"
-#include "ekpolicingcommand.h"
-#include "ektaskrowdoc.h"
-#include "ektaskstate.h"
-#include "ektasktable.h"
-#include "ektasktype.h"
-#include "ektextutilities.h"
-#include "ekutilities.h"
+#include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "tasks/ektasktable.h"
+#include "core/engine/tasks/ektasktype.h"
+#include "core/base/ektextutilities.h"
+#include "core/base/ekutilities.h"
 
 #include <cctype>
 #include <exception>

@@ -1,9 +1,9 @@
-#include "ektasktable.h"
+#include "tasks/ektasktable.h"
 
-#include "ekdesktoputilities.h"
-#include "ekdvumanager.h"
-#include "ektaskstate.h"
-#include "ekutilities.h"
+#include "widgets/ekdesktoputilities.h"
+#include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/base/ekutilities.h"
 
 #include <QCoreApplication>
 #include <QDir>

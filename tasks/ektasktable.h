@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ektaskrowdoc.h"
+#include "core/supervisor/ektaskrowdoc.h"
 
 #include <QObject>
 #include <QString>

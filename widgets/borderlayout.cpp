@@ -1,4 +1,4 @@
-#include "borderlayout.h"
+#include "widgets/borderlayout.h"
 
 #include <QWidget>
 #include <QWidgetItem>

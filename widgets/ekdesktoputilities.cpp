@@ -1,4 +1,4 @@
-#include "ekdesktoputilities.h"
+#include "widgets/ekdesktoputilities.h"
 
 #include <QDesktopServices>
 #include <QFileIconProvider>

@@ -1,4 +1,4 @@
-#include "ekexlineedit.h"
+#include "widgets/ekexlineedit.h"
 
 #include <QCompleter>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "ekinfodialog.h"
+#include "widgets/ekinfodialog.h"
 
-#include "ektextdisplaypanel.h"
+#include "widgets/ektextdisplaypanel.h"
 #include "ui_ekinfodialog.h"
 
 #include <QBitmap>

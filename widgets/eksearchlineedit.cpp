@@ -1,6 +1,6 @@
-#include "eksearchlineedit.h"
+#include "widgets/eksearchlineedit.h"
 
-#include "searchbutton.h"
+#include "widgets/searchbutton.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ekexlineedit.h"
+#include "widgets/ekexlineedit.h"
 
 class QMenu;
 class SearchButton;

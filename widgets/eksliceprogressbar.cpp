@@ -1,4 +1,4 @@
-#include "eksliceprogressbar.h"
+#include "widgets/eksliceprogressbar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ekspeedgui.h"
+#include "widgets/ekspeedgui.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "ektbb.h"
+#include "widgets/ektbb.h"
 
-#include "ektbg.h"
-#include "ektbit.h"
-#include "ektbmst.h"
-#include "ektbt.h"
+#include "widgets/ektbg.h"
+#include "widgets/ektbit.h"
+#include "widgets/ektbmst.h"
+#include "widgets/ektbt.h"
 
 #include <QIcon>
 #include <QPainter>

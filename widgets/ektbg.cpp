@@ -1,7 +1,7 @@
-#include "ektbg.h"
+#include "widgets/ektbg.h"
 
-#include "ektbit.h"
-#include "ektbmst.h"
+#include "widgets/ektbit.h"
+#include "widgets/ektbmst.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "ektbit.h"
+#include "widgets/ektbit.h"
 
-#include "ektbmst.h"
+#include "widgets/ektbmst.h"
 
 #include <QAction>
 #include <QActionEvent>

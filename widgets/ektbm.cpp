@@ -1,6 +1,6 @@
-#include "ektbm.h"
+#include "widgets/ektbm.h"
 
-#include "ektbmst.h"
+#include "widgets/ektbmst.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "ektbmst.h"
+#include "widgets/ektbmst.h"
 
 #include <QLinearGradient>
 

@@ -1,8 +1,8 @@
-#include "ektbt.h"
+#include "widgets/ektbt.h"
 
-#include "ektbg.h"
-#include "ektbit.h"
-#include "ektbmst.h"
+#include "widgets/ektbg.h"
+#include "widgets/ektbit.h"
+#include "widgets/ektbmst.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

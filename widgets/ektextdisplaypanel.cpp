@@ -1,4 +1,4 @@
-#include "ektextdisplaypanel.h"
+#include "widgets/ektextdisplaypanel.h"
 
 #include <QFont>
 #include <QPalette>

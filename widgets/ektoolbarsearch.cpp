@@ -1,6 +1,6 @@
-#include "ektoolbarsearch.h"
+#include "widgets/ektoolbarsearch.h"
 
-#include "searchbutton.h"
+#include "widgets/searchbutton.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eksearchlineedit.h"
+#include "widgets/eksearchlineedit.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "searchbutton.h"
+#include "widgets/searchbutton.h"
 
 #include <QMenu>
 #include <QMouseEvent>

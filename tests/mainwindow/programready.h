@@ -1,7 +1,7 @@
 #pragma once
 
-#include "eksingleinstance.h"
-#include "testutil.h"
+#include "platform/eksingleinstance.h"
+#include "tests/support/testutil.h"
 
 #include <QLocalSocket>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "bttestswarm.h"
-#include "dorvutest.h"
-#include "ekbtfiles.h"
-#include "ftpserver.h"
-#include "testhttpserver.h"
-#include "testutil.h"
+#include "tests/support/bttestswarm.h"
+#include "tests/support/dorvutest.h"
+#include "core/engine/bt/ekbtfiles.h"
+#include "tests/support/ftpserver.h"
+#include "tests/support/testhttpserver.h"
+#include "tests/support/testutil.h"
 
-#include "programready.h"
+#include "tests/mainwindow/programready.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,11 +1,11 @@
-#include "dorvutest.h"
-#include "ekexlineedit.h"
-#include "ektbb.h"
-#include "ektbit.h"
-#include "ektbt.h"
-#include "ektoolbarsearch.h"
-#include "mainwindow.h"
-#include "testutil.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/ekexlineedit.h"
+#include "widgets/ektbb.h"
+#include "widgets/ektbit.h"
+#include "widgets/ektbt.h"
+#include "widgets/ektoolbarsearch.h"
+#include "mainwindow/mainwindow.h"
+#include "tests/support/testutil.h"
 
 #include <QCommandLinkButton>
 #include <QDockWidget>

@@ -1,9 +1,9 @@
-#include "dorvutest.h"
-#include "ekipcserver.h"
-#include "testutil.h"
+#include "tests/support/dorvutest.h"
+#include "core/base/ekipcserver.h"
+#include "tests/support/testutil.h"
 
-#include "eksingleinstance.h"
-#include "programready.h"
+#include "platform/eksingleinstance.h"
+#include "tests/mainwindow/programready.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "dorvutest.h"
-#include "mainwindow.h"
-#include "testutil.h"
+#include "tests/support/dorvutest.h"
+#include "mainwindow/mainwindow.h"
+#include "tests/support/testutil.h"
 
 #include <QMenuBar>
 #include <QScreen>

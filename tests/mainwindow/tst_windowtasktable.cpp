@@ -1,10 +1,10 @@
-#include "dorvutest.h"
-#include "recordingsession.h"
-#include "ekdvumanager.h"
-#include "ekpolicingthread.h"
-#include "ektaskrowdoc.h"
-#include "ektasktable.h"
-#include "mainwindow.h"
+#include "tests/support/dorvutest.h"
+#include "tests/support/recordingsession.h"
+#include "core/engine/ekdvumanager.h"
+#include "core/supervisor/ekpolicingthread.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "tasks/ektasktable.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QCommandLinkButton>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Faults on request, for the crash hook's tests: the hook must name each and start the reporter.
-#include "ekcrashhook.h"
+#include "platform/ekcrashhook.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "dorvutest.h"
-#include "ekcrashhook.h"
-#include "testutil.h"
+#include "tests/support/dorvutest.h"
+#include "platform/ekcrashhook.h"
+#include "tests/support/testutil.h"
 
 #include <QDir>
 #include <QElapsedTimer>

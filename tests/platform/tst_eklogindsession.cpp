@@ -1,7 +1,7 @@
-#include "dorvutest.h"
-#include "testsandbox.h"
+#include "tests/support/dorvutest.h"
+#include "tests/support/testsandbox.h"
 
-#include "eklogindsession.h"
+#include "platform/eklogindsession.h"
 
 #include <unistd.h>
 

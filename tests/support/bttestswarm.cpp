@@ -1,6 +1,6 @@
-#include "bttestswarm.h"
+#include "tests/support/bttestswarm.h"
 
-#include "testutil.h"
+#include "tests/support/testutil.h"
 
 #include <iterator>
 #include <vector>

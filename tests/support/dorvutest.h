@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testsandbox.h"
+#include "tests/support/testsandbox.h"
 
 #include <QTest>
 

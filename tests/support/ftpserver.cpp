@@ -1,6 +1,6 @@
-#include "ftpserver.h"
+#include "tests/support/ftpserver.h"
 
-#include "testutil.h"
+#include "tests/support/testutil.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "nginxserver.h"
+#include "tests/support/nginxserver.h"
 
-#include "testsandbox.h"
-#include "testutil.h"
+#include "tests/support/testsandbox.h"
+#include "tests/support/testutil.h"
 
 #include <QDir>
 #include <QFile>

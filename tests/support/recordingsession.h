@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eksystemsession.h"
+#include "platform/eksystemsession.h"
 
 // Stands in for the desktop's session manager: counts the requests and ends nothing.
 class RecordingSession : public EkSystemSession

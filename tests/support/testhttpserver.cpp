@@ -1,7 +1,7 @@
-#include "testhttpserver.h"
+#include "tests/support/testhttpserver.h"
 
-#include "testsandbox.h"
-#include "testutil.h"
+#include "tests/support/testsandbox.h"
+#include "tests/support/testutil.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "testsandbox.h"
+#include "tests/support/testsandbox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "dorvutest.h"
-#include "ftpserver.h"
-#include "nginxserver.h"
-#include "testhttpserver.h"
-#include "testutil.h"
+#include "tests/support/dorvutest.h"
+#include "tests/support/ftpserver.h"
+#include "tests/support/nginxserver.h"
+#include "tests/support/testhttpserver.h"
+#include "tests/support/testutil.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,10 +1,10 @@
-#include "dorvutest.h"
-#include "ekbtfiles.h"
-#include "ekdvumanager.h"
-#include "ekpolicingcommand.h"
-#include "ektaskcommands.h"
-#include "ektaskstate.h"
-#include "ektasktable.h"
+#include "tests/support/dorvutest.h"
+#include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
+#include "tasks/ektaskcommands.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "tasks/ektasktable.h"
 
 #include <QDir>
 #include <QFile>

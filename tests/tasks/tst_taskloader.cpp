@@ -1,9 +1,9 @@
-#include "dorvutest.h"
-#include "ekdesktoputilities.h"
-#include "ekpolicingcommand.h"
-#include "ektaskloader.h"
-#include "ektaskstate.h"
-#include "ektasktable.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/ekdesktoputilities.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
+#include "tasks/ektaskloader.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "tasks/ektasktable.h"
 
 #include <iterator>
 #include <vector>

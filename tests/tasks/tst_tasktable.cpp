@@ -1,8 +1,8 @@
-#include "dorvutest.h"
-#include "ekdesktoputilities.h"
-#include "ekdvumanager.h"
-#include "ektaskstate.h"
-#include "ektasktable.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/ekdesktoputilities.h"
+#include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "tasks/ektasktable.h"
 
 #include <QApplication>
 #include <QDir>

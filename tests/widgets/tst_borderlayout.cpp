@@ -1,5 +1,5 @@
-#include "borderlayout.h"
-#include "dorvutest.h"
+#include "widgets/borderlayout.h"
+#include "tests/support/dorvutest.h"
 
 #include <QSpacerItem>
 #include <QWidgetItem>

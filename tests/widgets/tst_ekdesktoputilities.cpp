@@ -1,7 +1,7 @@
-#include "dorvutest.h"
-#include "testsandbox.h"
+#include "tests/support/dorvutest.h"
+#include "tests/support/testsandbox.h"
 
-#include "ekdesktoputilities.h"
+#include "widgets/ekdesktoputilities.h"
 
 #include <QApplication>
 #include <QDesktopServices>

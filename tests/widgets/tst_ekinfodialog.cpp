@@ -1,6 +1,6 @@
-#include "dorvutest.h"
-#include "ekinfodialog.h"
-#include "ektextdisplaypanel.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/ekinfodialog.h"
+#include "widgets/ektextdisplaypanel.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
-#include "dorvutest.h"
-#include "eksliceprogressbar.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/eksliceprogressbar.h"
 
 #include <climits>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "dorvutest.h"
-#include "ekspeedgui.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/ekspeedgui.h"
 
 #include <QMouseEvent>
 #include <QToolTip>

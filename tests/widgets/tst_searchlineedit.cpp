@@ -1,7 +1,7 @@
-#include "dorvutest.h"
-#include "eksearchlineedit.h"
-#include "prefixtranslator.h"
-#include "searchbutton.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/eksearchlineedit.h"
+#include "tests/widgets/prefixtranslator.h"
+#include "widgets/searchbutton.h"
 
 #include <QAction>
 #include <QApplication>

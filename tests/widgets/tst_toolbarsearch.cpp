@@ -1,7 +1,7 @@
-#include "dorvutest.h"
-#include "ektoolbarsearch.h"
-#include "prefixtranslator.h"
-#include "searchbutton.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/ektoolbarsearch.h"
+#include "tests/widgets/prefixtranslator.h"
+#include "widgets/searchbutton.h"
 
 #include <QAbstractItemView>
 #include <QAction>

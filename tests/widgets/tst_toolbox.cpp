@@ -1,9 +1,9 @@
-#include "dorvutest.h"
-#include "ektbb.h"
-#include "ektbg.h"
-#include "ektbit.h"
-#include "ektbm.h"
-#include "ektbt.h"
+#include "tests/support/dorvutest.h"
+#include "widgets/ektbb.h"
+#include "widgets/ektbg.h"
+#include "widgets/ektbit.h"
+#include "widgets/ektbm.h"
+#include "widgets/ektbt.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,32 @@
+#include "core/app/ekstartupargs.h"
+
+#include <QFile>
+
+bool EkStartupArgs::countsAsLink(const QString &argument)
+{
+    const QString lower = argument.toLower();
+    for (const char *scheme : {"http://", "https://", "ftp://", "magnet:"}) {
+        if (lower.startsWith(QLatin1String(scheme)))
+            return true;
+    }
+    return !argument.isEmpty() && QFile::exists(argument);
+}
+
+EkStartupArgs EkStartupArgs::parse(const QStringList &arguments)
+{
+    EkStartupArgs result;
+    if (arguments.size() >= 2) {
+        if (arguments.first() == QLatin1String("/link-url")) {
+            result.link = arguments.at(1);
+            result.linkCounts = true;
+        }
+    } else if (arguments.size() == 1) {
+        if (arguments.first() == QLatin1String("/bg")) {
+            result.startHidden = true;
+        } else {
+            result.link = arguments.first();
+            result.linkCounts = countsAsLink(result.link);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,121 @@
+#include "core/base/ekipccommand.h"
+#include "mainwindow/ekspeedguifloating.h"
+#include "widgets/ekspeedgui.h"
+#include "core/app/ekstartupargs.h"
+#include "tasks/ektasktable.h"
+#include "mainwindow/mainwindow.h"
+
+#include "platform/ekcrashhook.h"
+#include "platform/eksingleinstance.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void printLink(const char *kind, const QString &link)
+{
+    std::fprintf(stdout, "%s: %s\n", kind, link.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void printRows(MainWindow &window)
+{
+    if (!window.taskTable)
+        return;
+    for (int row = 0; row < window.maindownloads_tableWidget->rowCount(); ++row) {
+        const QProgressBar *bar = window.taskTable->progressBar(row);
+        std::fprintf(stdout, "row: %d %d %s\n", window.taskTable->rowState(row), bar ? bar->value() : -1,
+                     window.taskTable->rowKey(row).toUtf8().constData());
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The application object does not exist yet; the program's own file tells where it lies.
+    EkCrashHook::install(EkCrashHook::programFolder() + QStringLiteral("/lomby"));
+    // The web views share the window's graphics context; this must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+
+    EkSingleInstance marker(QStringLiteral("dorvu"), QCoreApplication::applicationFilePath());
+    const bool secondInstance = !marker.tryLock();
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+
+    const EkStartupArgs args = EkStartupArgs::parse(QCoreApplication::arguments().mid(1));
+    if (secondInstance) {
+        if (args.linkCounts)
+            EkSingleInstance::sendCommand(marker.serverName(),
+                                          EkIpcCommand::encode(QStringLiteral("link-url"), {args.link}), 20000);
+        else
+            EkSingleInstance::sendCommand(marker.serverName(),
+                                          EkIpcCommand::encode(QString::fromLatin1(MainWindow::kShowWindowCommand), {}), 20000);
+        return 0;
+    }
+
+    app.setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(14,63,88);border-color:rgb(130,130,130);border-width:1px;"
+                                     "border-style:solid;color:rgb(202,228,255);opacity:245;}"));
+    MainWindow window;
+    // Test hook: report every link that reaches the window.
+    if (qEnvironmentVariableIntValue("DORVU_TEST_PRINT_LINKS") == 1)
+        QObject::connect(&window, &MainWindow::linkArrived, [](const QString &link) { printLink("link-url", link); });
+    // Test hook: report every completion notice.
+    if (qEnvironmentVariableIntValue("DORVU_TEST_PRINT_COMPLETIONS") == 1)
+        QObject::connect(&window, &MainWindow::taskCompletionNotified,
+                         [](const QString &savePath, const QString &) { printLink("completed", savePath); });
+
+    if (args.startHidden) {
+        window.showMinimized();
+        // Without a tray icon a hidden window could never be reached: it stays minimised.
+        if (window.trayAvailable())
+            window.hide();
+    } else {
+        window.show();
+    }
+
+    window.speedGui->setMaxRate(window.windowSettings.speedPanelTopRate);
+
+    EkSpeedGuiFloating floating;
+    floating.init(&window, window.windowSettings.speedPanelTopRate, 42, 4);
+    QPixmap splash(QStringLiteral(":/icons/floating_splash.png"));
+    floating.setSplashPixmap(splash);
+    floating.move(window.windowSettings.floatingWindowPosition);
+    floating.setVisible(window.windowSettings.showFloatingWindow);
+    window.setShowDropWindowChecked(window.windowSettings.showFloatingWindow);
+    window.floatingWindow = &floating;
+
+    if (args.linkCounts)
+        window.setStartupLink(args.link);
+    // Test hook: report every row of the task table twice a second.
+    if (qEnvironmentVariableIntValue("DORVU_TEST_PRINT_ROWS") == 1) {
+        auto *rowTimer = new QTimer(&window);
+        QObject::connect(rowTimer, &QTimer::timeout, &window, [&window] { printRows(window); });
+        rowTimer->start(500);
+    }
+    // Test hook: "close" or "quit" the window once the event loop runs ("quit:<ms>" waits that long),
+    // or press Start All after a while ("start-all:<ms>").
+    const QString testAction = qEnvironmentVariable("DORVU_TEST_WINDOW_ACTION");
+    if (testAction.startsWith(QLatin1String("quit:")))
+        QTimer::singleShot(testAction.mid(5).toInt(), &window, &MainWindow::quit);
+    else if (testAction.startsWith(QLatin1String("start-all:")))
+        QTimer::singleShot(testAction.mid(10).toInt(), &window, &MainWindow::on_actionStart_All_triggered);
+    else if (testAction == QLatin1String("report"))
+        QTimer::singleShot(500, &window, [&window] {
+            printLink("window", !window.isVisible() ? QStringLiteral("hidden")
+                                : window.isMinimized() ? QStringLiteral("minimized") : QStringLiteral("visible"));
+        });
+    else if (testAction == QLatin1String("close"))
+        QTimer::singleShot(500, &window, [&window] {
+            window.close();
+            printLink("window", window.isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"));
+        });
+    else if (testAction == QLatin1String("quit"))
+        QTimer::singleShot(500, &window, &MainWindow::quit);
+    return app.exec();
+}

@@ -1,8 +1,0 @@
-#include "ekdvudownloader.h"
-
-EkDvuDownloader::EkDvuDownloader(QObject *parent)
-    : QObject(parent)
-{
-}
-
-EkDvuDownloader::~EkDvuDownloader() = default;

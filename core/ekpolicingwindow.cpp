@@ -1,3 +1,0 @@
-#include "ekpolicingwindow.h"
-
-EkPolicingWindow::~EkPolicingWindow() = default;

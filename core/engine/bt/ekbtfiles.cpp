@@ -1,0 +1,98 @@
+#include "core/engine/bt/ekbtfiles.h"
+
+#include <iterator>
+#include <vector>
+
+#include <libtorrent/bencode.hpp>
+#include <libtorrent/create_torrent.hpp>
+#include <libtorrent/entry.hpp>
+#include <libtorrent/file_storage.hpp>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+QString btDownloadsDir(const QString &dataDir)
+{
+    return QDir(dataDir).absoluteFilePath(QStringLiteral("downloads"));
+}
+
+QString torrentCopyPath(const QString &dataDir, const QString &taskId)
+{
+    return QDir(btDownloadsDir(dataDir)).absoluteFilePath(taskId + QStringLiteral(".dvubt"));
+}
+
+QString resumeFilePath(const QString &dataDir, const QString &taskId)
+{
+    return QDir(btDownloadsDir(dataDir)).absoluteFilePath(taskId + QStringLiteral(".dvubtr"));
+}
+
+quint64 directorySize(const QString &path)
+{
+    quint64 total = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        total += quint64(info.size());
+    }
+    return total;
+}
+
+EkVolumeSpace freeDiskSpace(const QString &path)
+{
+    EkVolumeSpace space;
+    const QStorageInfo storage(path);
+    if (!storage.isValid())
+        return space;
+    space.capacity = quint64(std::max<qint64>(storage.bytesTotal(), 0));
+    space.free = quint64(std::max<qint64>(storage.bytesFree(), 0));
+    space.available = quint64(std::max<qint64>(storage.bytesAvailable(), 0));
+    return space;
+}
+
+bool readFileBytes(const QString &path, QByteArray &buffer, qint64 maxBytes)
+{
+    buffer.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() > maxBytes)
+        return false;
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
+        return false;
+    buffer = std::move(bytes);
+    return true;
+}
+
+void addFilesToStorage(libtorrent::file_storage &storage, const QString &path)
+{
+    // A link to a folder above would add the tree again and again.
+    libtorrent::add_files(storage, QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toStdString(),
+                          [](const std::string &file) { return !QFileInfo(QString::fromStdString(file)).isSymLink(); });
+}
+
+bool saveBencodedFile(const QString &path, const libtorrent::entry &entry)
+{
+    std::vector<char> bytes;
+    libtorrent::bencode(std::back_inserter(bytes), entry);
+    return saveFileAtomically(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+bool saveFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

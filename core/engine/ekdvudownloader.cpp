@@ -1,0 +1,8 @@
+#include "core/engine/ekdvudownloader.h"
+
+EkDvuDownloader::EkDvuDownloader(QObject *parent)
+    : QObject(parent)
+{
+}
+
+EkDvuDownloader::~EkDvuDownloader() = default;

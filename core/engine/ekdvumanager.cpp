@@ -1,0 +1,273 @@
+#include "core/engine/ekdvumanager.h"
+
+#include "core/engine/bt/ekbtsessionsetup.h"
+#include "core/base/ekinitdoc.h"
+
+#include <algorithm>
+
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QNetworkProxyFactory>
+#include <QSettings>
+
+EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow)
+    : QObject(parent), initDoc(initDoc), mainWindow(mainWindow)
+{
+    if (initDoc)
+        engine.setUserAgent(initDoc->applicationName + QLatin1Char('/') + initDoc->version);
+    setGeoLocationLoader([this](const QString &path) { geoLocation.load(path); });
+}
+
+EkDvuManager::~EkDvuManager()
+{
+    // Threads still registered end with their last holder; ours go now.
+    QHash<QString, EkTaskThreadPtr> threads;
+    {
+        QMutexLocker lock(&m_registryMutex);
+        threads.swap(m_taskThreads);
+    }
+    // Task threads remove their torrents when they stop: they go before the session.
+    threads.clear();
+    engine.session = nullptr;
+    m_session.reset();
+}
+
+void EkDvuManager::startTask(EkDownloadTaskDoc record, bool startNow)
+{
+    record.downloadLimit = -1;
+    record.uploadLimit = -1;
+    record.torrentShareRatio = engine.shareRatio.load();
+
+    const QString key = QDir::toNativeSeparators(record.savePath);
+    EkTaskThreadPtr thread = makeTaskThreadPtr(new EkDvuDownloadTaskThread);
+    record.engine = &engine;
+    thread->record = record;
+    thread->record.ownerThread = thread.get();
+    thread->initDoc = initDoc;
+    thread->manager = this;
+
+    QMutexLocker startLock(&m_startMutex);
+    EkTaskThreadPtr old = removeTaskThread(key);
+    if (old) {
+        // The old task may still be writing the file: it must be gone before the new one begins.
+        // Whoever else still holds the object keeps it, stopped; the last release deletes it.
+        old->stopRun();
+        old.reset();
+    }
+    {
+        QMutexLocker lock(&m_registryMutex);
+        m_taskThreads.insert(key, thread);
+    }
+    if (startNow)
+        thread->start(QThread::InheritPriority);
+}
+
+EkTaskThreadPtr EkDvuManager::taskThread(const QString &key) const
+{
+    QMutexLocker lock(&m_registryMutex);
+    return m_taskThreads.value(key);
+}
+
+QHash<QString, EkTaskThreadPtr> EkDvuManager::taskThreads() const
+{
+    QMutexLocker lock(&m_registryMutex);
+    return m_taskThreads;
+}
+
+QStringList EkDvuManager::taskThreadKeys() const
+{
+    QMutexLocker lock(&m_registryMutex);
+    return m_taskThreads.keys();
+}
+
+int EkDvuManager::taskThreadCount() const
+{
+    QMutexLocker lock(&m_registryMutex);
+    return int(m_taskThreads.size());
+}
+
+EkTaskThreadPtr EkDvuManager::removeTaskThread(const QString &key)
+{
+    QMutexLocker lock(&m_registryMutex);
+    return m_taskThreads.take(key);
+}
+
+void EkDvuManager::setDownloadRateLimit(int bytesPerSecond)
+{
+    libtorrent::session *session = engine.session;
+    if (!sessionCreated || !session)
+        return;
+    libtorrent::settings_pack pack;
+    // The library's "unlimited" is 0.
+    pack.set_int(libtorrent::settings_pack::download_rate_limit, std::max(bytesPerSecond, 0));
+    session->apply_settings(std::move(pack));
+}
+
+void EkDvuManager::setPiecePriorities(const libtorrent::torrent_handle &handle, int first, int count)
+{
+    try {
+        if (!handle.is_valid())
+            return;
+        const std::shared_ptr<const libtorrent::torrent_info> info = handle.torrent_file();
+        if (!info)
+            return;
+        const int end = int(std::min<qint64>(qint64(first) + std::max(count, 0), info->num_pieces()));
+        for (int piece = std::max(first, 0); piece < end; ++piece)
+            handle.piece_priority(libtorrent::piece_index_t(piece), libtorrent::top_priority);
+    } catch (const std::exception &) {
+        // A handle that went away meanwhile: nothing to prioritise.
+    }
+}
+
+void EkDvuManager::addMetadataReceived(const libtorrent::torrent_handle &handle)
+{
+    QMutexLocker lock(&metadataMutex);
+    engine.metadataReceived.push_back(handle);
+}
+
+bool EkDvuManager::isMetadataReceived(const libtorrent::torrent_handle &handle) const
+{
+    QMutexLocker lock(&metadataMutex);
+    return std::find(engine.metadataReceived.begin(), engine.metadataReceived.end(), handle)
+        != engine.metadataReceived.end();
+}
+
+void EkDvuManager::removeMetadataReceived(const libtorrent::torrent_handle &handle)
+{
+    QMutexLocker lock(&metadataMutex);
+    auto &list = engine.metadataReceived;
+    const auto it = std::find(list.begin(), list.end(), handle);
+    if (it != list.end())
+        list.erase(it);
+}
+
+int EkDvuManager::metadataReceivedCount() const
+{
+    QMutexLocker lock(&metadataMutex);
+    return int(engine.metadataReceived.size());
+}
+
+void EkDvuManager::loadGeoLocation()
+{
+    QMutexLocker lock(&m_geoMutex);
+    if (geoDatabaseLoaded)
+        return;
+    const QString folder = initDoc ? initDoc->applicationDir : QCoreApplication::applicationDirPath();
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("ldb.dvuc"));
+    if (m_geoLoader)
+        m_geoLoader(path);
+    geoDatabaseLoaded = true;
+}
+
+void EkDvuManager::setGeoLocationLoader(std::function<void(const QString &path)> loader)
+{
+    QMutexLocker lock(&m_geoMutex);
+    m_geoLoader = std::move(loader);
+}
+
+bool EkDvuManager::isValidIpRange(const QString &from, const QString &to)
+{
+    // The ranges are IPv4: an IPv6 text would count as 0.0.0.0 and block the wrong range.
+    bool firstOk = false;
+    bool lastOk = false;
+    const quint32 first = QHostAddress(from).toIPv4Address(&firstOk);
+    const quint32 last = QHostAddress(to).toIPv4Address(&lastOk);
+    return firstOk && lastOk && first <= last;
+}
+
+void EkDvuManager::createSession()
+{
+    if (sessionCreated)
+        return;
+    QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
+                    initDoc ? initDoc->shortName : QStringLiteral("dorvu"));
+    store.beginGroup(QStringLiteral("Config"));
+    EkEngineSettings settings;
+    settings.readSession(store);
+    store.endGroup();
+    // Listen ports, port mapping, DHT and local discovery are fixed here, at creation.
+    m_session = std::make_unique<libtorrent::session>(EkBtSessionSetup::sessionParams(
+        settings, engine.userAgent(), initDoc ? initDoc->versionNumber : 138, btListenAddress));
+    engine.session = m_session.get();
+    loadSettings();
+    sessionCreated = true;
+}
+
+void EkDvuManager::loadSettings()
+{
+    engine.previewHeadBytes = 1258291;
+    engine.minSplitSize = 2097152;
+    engine.blockCount = 200;
+    engine.setSpeedToolTip(QStringLiteral("Dorvu"));
+    QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
+                    initDoc ? initDoc->shortName : QStringLiteral("dorvu"));
+    store.beginGroup(QStringLiteral("Config"));
+    engineSettings.readGeneral(store);
+    engine.extraConnections = engineSettings.extraConnections;
+    engine.failureRetryTimes = engineSettings.failureRetryTimes;
+    applySessionSettings(store);
+    applyProxySettings(store);
+    applySecuritySettings(store);
+    store.endGroup();
+}
+
+void EkDvuManager::applySessionSettings(QSettings &config)
+{
+    engineSettings.readSession(config);
+    engine.shareRatio = engineSettings.shareRatio;
+    libtorrent::session *session = engine.session;
+    if (!session)
+        return;
+    session->apply_settings(EkBtSessionSetup::networkPack(engineSettings));
+}
+
+void EkDvuManager::applyProxySettings(QSettings &config)
+{
+    engineSettings.readProxy(config);
+    libtorrent::session *session = engine.session;
+    if (engineSettings.systemProxy) {
+        const EkProxySetting system = EkBtSessionSetup::systemPeerProxy();
+        if (session)
+            session->apply_settings(EkBtSessionSetup::proxyPack(system));
+        return;
+    }
+    EkHttpFtpProxy proxy = engine.proxy();
+    proxy.proxyType = engineSettings.httpFtpProxy.type;
+    if (proxy.proxyType != 0) {
+        proxy.proxyHost = engineSettings.httpFtpProxy.host;
+        proxy.proxyPort = engineSettings.httpFtpProxy.port;
+        proxy.proxyUser = engineSettings.httpFtpProxy.username;
+        proxy.proxyPassword = engineSettings.httpFtpProxy.password;
+    }
+    engine.setProxy(proxy);
+    if (session && engineSettings.p2pProxy.type != 0)
+        session->apply_settings(EkBtSessionSetup::proxyPack(engineSettings.p2pProxy));
+}
+
+void EkDvuManager::applySecuritySettings(QSettings &config)
+{
+    engineSettings.readSecurity(config);
+    engine.bannedRangesActive = engineSettings.banRanges ? 1 : 0;
+    libtorrent::session *session = engine.session;
+    if (!session)
+        return;
+    if (engineSettings.encryption)
+        session->apply_settings(EkBtSessionSetup::encryptionPack(engineSettings));
+    // The new filter replaces the whole old one.
+    session->set_ip_filter(EkBtSessionSetup::ipFilter(engineSettings));
+}
+
+void EkDvuManager::loadSystemProxySetting()
+{
+    QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
+                    initDoc ? initDoc->shortName : QStringLiteral("dorvu"));
+    if (store.value(QStringLiteral("Config/Proxy/LoadSystemSettingsFlag"), 0).toInt() == 1)
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+}

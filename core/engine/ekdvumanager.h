@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/base/ekatomic.h"
+#include "core/engine/tasks/ekdownloadenginedoc.h"
+#include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/ekdvudownloadtaskthread.h"
+#include "core/engine/tasks/ekenginesettings.h"
+#include "core/engine/ekgeolocation.h"
+
+#include <functional>
+#include <memory>
+
+#include <libtorrent/fwd.hpp>
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class MainWindow;
+class QSettings;
+namespace EkUtilities::DorvuDocs {
+struct EkInitDoc;
+}
+
+// The one download manager: engine values, the BitTorrent session's entry points and the registry
+// of task threads, keyed by each task's native save path. The window thread, the supervisor and
+// the task threads use it at once; every call below is safe from any thread unless noted.
+class EkDvuManager : public QObject
+{
+    Q_OBJECT
+public:
+    EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow);
+    ~EkDvuManager() override;
+
+    EkDownloadEngineDoc engine;
+    EkAtomic<bool> geoDatabaseLoaded = false;
+    EkAtomic<bool> sessionCreated = false;
+    EkAtomic<int> metadataWatch = 0; // set by the supervisor after it started a magnet or info-hash task
+    EkUtilities::DorvuDocs::EkInitDoc *const initDoc;
+    MainWindow *const mainWindow;
+    EkGeoLocation geoLocation; // filled once by loadGeoLocation; lookups from any thread
+    // The stored settings as last applied; the window reads the parts it applies itself (the
+    // search page's proxy, the encryption label).
+    EkEngineSettings engineSettings;
+    // Interface the BitTorrent session listens on; empty for all. Tests keep it on loopback.
+    QString btListenAddress;
+
+    // Window thread. Creates the one BitTorrent session with the stored settings, once.
+    void createSession();
+    void loadSettings();
+    // Each takes the settings store opened at group "Config".
+    void applySessionSettings(QSettings &config);
+    void applyProxySettings(QSettings &config);
+    void applySecuritySettings(QSettings &config);
+    void loadSystemProxySetting();
+
+    // Registers a new task thread for the record under its native save path and, with startNow,
+    // starts it. A thread already registered under that path is stopped first and dropped from the
+    // registry, so two threads never write one file.
+    void startTask(EkDownloadTaskDoc record, bool startNow);
+
+    // The registry. A returned pointer keeps its thread object alive while held, even when the
+    // entry is removed meanwhile; the last holder's release stops and deletes it.
+    EkTaskThreadPtr taskThread(const QString &key) const;
+    QHash<QString, EkTaskThreadPtr> taskThreads() const; // a snapshot
+    QStringList taskThreadKeys() const;
+    int taskThreadCount() const;
+    // Removes the entry and hands it to the caller (null when there is none); the thread is not
+    // stopped here, so the caller decides how long to wait for it.
+    EkTaskThreadPtr removeTaskThread(const QString &key);
+
+    // Window thread. <= 0 means unlimited. Does nothing before the session exists.
+    void setDownloadRateLimit(int bytesPerSecond);
+    // Task threads. Top priority for pieces first .. first + count - 1, within the torrent.
+    void setPiecePriorities(const libtorrent::torrent_handle &handle, int first, int count);
+
+    void addMetadataReceived(const libtorrent::torrent_handle &handle);
+    bool isMetadataReceived(const libtorrent::torrent_handle &handle) const;
+    void removeMetadataReceived(const libtorrent::torrent_handle &handle);
+    int metadataReceivedCount() const;
+
+    // Supervisor thread, about 8 s after start. Loads "ldb.dvuc" of the application folder at most
+    // once in the life of the manager, through the loader below.
+    void loadGeoLocation();
+    // The geo-IP database object plugs in here: called with the absolute path of "ldb.dvuc".
+    void setGeoLocationLoader(std::function<void(const QString &path)> loader);
+
+    static bool isValidIpRange(const QString &from, const QString &to);
+
+private:
+    mutable QMutex m_registryMutex;
+    QHash<QString, EkTaskThreadPtr> m_taskThreads;
+    QMutex m_startMutex; // one registration at a time: stop the old thread, then register the new
+    mutable QMutex metadataMutex;
+    QMutex m_geoMutex;
+    std::function<void(const QString &)> m_geoLoader;
+    std::unique_ptr<libtorrent::session> m_session;
+};

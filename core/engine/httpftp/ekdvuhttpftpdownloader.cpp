@@ -1,0 +1,388 @@
+#include "core/engine/httpftp/ekdvuhttpftpdownloader.h"
+
+#include "core/engine/tasks/ekdownloadenginedoc.h"
+#include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/ekdvudownloadtaskthread.h"
+#include "core/engine/tasks/ektaskstate.h"
+
+#include <cerrno>
+#include <limits>
+#include <mutex>
+
+#include <unistd.h>
+
+#include <QFile>
+
+namespace {
+std::atomic<int> g_stallTimeout{30};
+std::mutex g_caMutex;
+QByteArray g_extraCaFile;
+// Large reads keep the number of loop turns per GiB small; curl hands data over in pieces of
+// 16 KiB, which are gathered into writes of this size.
+constexpr long kBufferSize = 256 * 1024;
+constexpr qsizetype kWriteSize = 256 * 1024;
+constexpr long kConnectTimeout = 30;
+} // namespace
+
+EkDvuHttpFtpDownloader::EkDvuHttpFtpDownloader(QObject *parent)
+    : EkDvuDownloader(parent)
+{
+}
+
+EkDvuHttpFtpDownloader::~EkDvuHttpFtpDownloader()
+{
+    abortTransfer();
+}
+
+void EkDvuHttpFtpDownloader::start()
+{
+}
+
+void EkDvuHttpFtpDownloader::stop()
+{
+    abortTransfer();
+}
+
+void EkDvuHttpFtpDownloader::setStallTimeout(int seconds)
+{
+    g_stallTimeout = qMax(1, seconds);
+}
+
+int EkDvuHttpFtpDownloader::stallTimeout()
+{
+    return g_stallTimeout;
+}
+
+void EkDvuHttpFtpDownloader::setExtraCaFile(const QString &path)
+{
+    std::lock_guard<std::mutex> lock(g_caMutex);
+    g_extraCaFile = QFile::encodeName(path);
+}
+
+EkDvuDownloadTaskThread *EkDvuHttpFtpDownloader::taskThread() const
+{
+    return record ? record->ownerThread : nullptr;
+}
+
+void EkDvuHttpFtpDownloader::abortTransfer()
+{
+    if (m_easy) {
+        stopping = true;
+        EkDvuDownloadTaskThread *thread = taskThread();
+        if (thread && thread->curlMulti())
+            thread->curlMulti()->release(m_easy);
+        else
+            curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    if (m_counted && record) {
+        m_counted = false;
+        int active = record->activeConnections;
+        while (active > 0 && !record->activeConnections.compareExchange(active, active - 1)) {
+        }
+    }
+    closeFile();
+}
+
+CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
+{
+    CURL *easy = curl_easy_init();
+    if (!easy)
+        return nullptr;
+    curl_easy_setopt(easy, CURLOPT_URL, requestUrl.constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    {
+        std::lock_guard<std::mutex> lock(g_caMutex);
+        if (!g_extraCaFile.isEmpty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, g_extraCaFile.constData());
+    }
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(g_stallTimeout.load()));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &EkDvuHttpFtpDownloader::writeCallback);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &EkDvuHttpFtpDownloader::headerCallback);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    return easy;
+}
+
+bool EkDvuHttpFtpDownloader::launch()
+{
+    EkDvuDownloadTaskThread *thread = taskThread();
+    if (!m_easy || !thread || !thread->curlMulti()) {
+        if (m_easy)
+            curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+        markFailed();
+        return false;
+    }
+    stopping = false;
+    m_bodyAccepted = false;
+    m_writeFailed = false;
+    m_skip = 0;
+    m_responseEnd = -1;
+    // HTTP counts at most MaxSplitNum open connections in the record; FTP counts them all.
+    if (!m_counted) {
+        const int cap = taskKind == 0 && record->engine ? record->engine->extraConnections + 1
+                                                        : std::numeric_limits<int>::max();
+        int active = record->activeConnections;
+        while (active < cap && !record->activeConnections.compareExchange(active, active + 1)) {
+        }
+        m_counted = active < cap;
+    }
+    thread->curlMulti()->add(m_easy, this);
+    state = Started;
+    record->runState = EkTaskState::Downloading;
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::prepareBlockMap()
+{
+    if (blockMapReady)
+        return;
+    const int count = record && record->engine ? record->engine->blockCount.load() : 200;
+    blockMap = QVector<int>(qMax(0, count), 0);
+    blockMapReady = true;
+}
+
+bool EkDvuHttpFtpDownloader::openFile(bool layOut, qint64 size)
+{
+    closeFile();
+    // A new file rather than the old one cut to zero: no byte of an earlier run can survive, and
+    // ext4 would flush a file truncated to zero to the disk on every close (auto_da_alloc).
+    if (layOut)
+        QFile::remove(record->savePath);
+    file = new QFile(record->savePath);
+    if (!file->open(QIODevice::ReadWrite)) {
+        delete file;
+        file = nullptr;
+        return false;
+    }
+    if (layOut && ((file->size() > 0 && !file->resize(0)) || (size > 0 && !file->resize(size)))) {
+        closeFile();
+        return false;
+    }
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::closeFile()
+{
+    if (!file)
+        return;
+    flushPending();
+    file->close();
+    delete file;
+    file = nullptr;
+}
+
+void EkDvuHttpFtpDownloader::markFailed()
+{
+    int count = record->failureCount;
+    while (!record->failureCount.compareExchange(count, (count == -1 ? 0 : count) + 1)) {
+    }
+    state = Failed;
+    stopping = true;
+    closeFile();
+}
+
+bool EkDvuHttpFtpDownloader::headerLine(const QByteArray &)
+{
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::transferEnded(CURLcode result)
+{
+    switch (state) {
+    case RangeDone:
+        if (EkDvuDownloadTaskThread *thread = taskThread())
+            thread->assignSegment(this);
+        break;
+    case Streaming:
+        if (result == CURLE_OK) {
+            rangeEnd = position.load();
+            record->completedSize = position.load();
+            record->size = position.load();
+            record->sizeStored = false;
+        } else {
+            markFailed();
+        }
+        break;
+    case Started:
+        // Ended before its range was done: an error, a cut connection or a short body.
+        markFailed();
+        break;
+    default:
+        break;
+    }
+}
+
+void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
+{
+    // The multi handle has let go of it already.
+    if (m_easy) {
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    if (m_counted) {
+        m_counted = false;
+        int active = record->activeConnections;
+        while (active > 0 && !record->activeConnections.compareExchange(active, active - 1)) {
+        }
+    }
+    closeFile();
+    if (m_writeFailed && state != Failed) {
+        markFailed();
+        return;
+    }
+    transferEnded(result);
+}
+
+bool EkDvuHttpFtpDownloader::writeAt(qint64 offset, const char *data, qint64 length)
+{
+    if (!file)
+        return false;
+    const int fd = file->handle();
+    while (length > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(length), off_t(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        offset += written;
+        length -= written;
+    }
+    return true;
+}
+
+bool EkDvuHttpFtpDownloader::flushPending()
+{
+    const qint64 length = m_pending.size();
+    if (length == 0)
+        return true;
+    if (!file || !writeAt(m_pendingAt, m_pending.constData(), length)) {
+        // What was not written is not done: a connection that takes the range over starts here.
+        position = m_pendingAt;
+        m_pending.resize(0);
+        m_writeFailed = true;
+        return false;
+    }
+    m_pending.resize(0);
+    m_pendingAt += length;
+    bytesThisRun += length;
+    if (state == Streaming) {
+        record->completedSize = m_pendingAt;
+        record->size = m_pendingAt / 2 * 3;
+        record->sizeStored = false;
+    } else {
+        record->completedSize += length;
+    }
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::queue(const char *data, qint64 length)
+{
+    if (m_pending.isEmpty()) {
+        m_pendingAt = position;
+        if (m_pending.capacity() < kWriteSize)
+            m_pending.reserve(kWriteSize + 64 * 1024);
+    }
+    m_pending.append(data, qsizetype(length));
+    position += length;
+}
+
+bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
+{
+    if (stopping)
+        return false;
+    if (!m_bodyAccepted)
+        return true; // the body of a response that carries no file bytes
+    if (state == Streaming) {
+        queue(data, length);
+        if (m_pending.size() >= kWriteSize && !flushPending()) {
+            markFailed();
+            return false;
+        }
+        return true;
+    }
+    if (m_skip > 0) {
+        const qint64 drop = qMin(m_skip, length);
+        m_skip -= drop;
+        data += drop;
+        length -= drop;
+        if (length == 0)
+            return true;
+    }
+    const qint64 take = qMin(length, rangeEnd - position);
+    if (take > 0)
+        queue(data, take);
+    if (position >= rangeEnd) {
+        // The rest belongs to other connections: end this transfer here.
+        if (!flushPending()) {
+            markFailed();
+            return false;
+        }
+        closeFile();
+        if (EkDvuDownloadTaskThread *thread = taskThread())
+            thread->markFinishedBlocks(this);
+        state = RangeDone;
+        stopping = true;
+        return false;
+    }
+    if (m_pending.size() >= kWriteSize && !flushPending()) {
+        markFailed();
+        return false;
+    }
+    return true;
+}
+
+size_t EkDvuHttpFtpDownloader::writeCallback(char *data, size_t size, size_t count, void *userp)
+{
+    auto *self = static_cast<EkDvuHttpFtpDownloader *>(userp);
+    const size_t length = size * count;
+    return self->receive(data, qint64(length)) ? length : 0;
+}
+
+size_t EkDvuHttpFtpDownloader::headerCallback(char *data, size_t size, size_t count, void *userp)
+{
+    auto *self = static_cast<EkDvuHttpFtpDownloader *>(userp);
+    const size_t length = size * count;
+    if (self->stopping)
+        return 0;
+    return self->headerLine(QByteArray(data, qsizetype(length))) ? length : 0;
+}
+
+bool EkDvuHttpFtpDownloader::isSingleLine(const QByteArray &text)
+{
+    for (char c : text) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            return false;
+    }
+    return true;
+}
+
+bool EkDvuHttpFtpDownloader::layOutFile(qint64 size)
+{
+    record->size = size;
+    record->sizeStored = false;
+    const int blocks = record->engine ? record->engine->blockCount.load() : 200;
+    blockSize = blocks > 0 ? size / blocks : 0;
+    rangeEnd = size;
+    if (!openFile(true, size)) {
+        markFailed();
+        return false;
+    }
+    m_bodyAccepted = true;
+    m_responseEnd = size;
+    if (EkDvuDownloadTaskThread *thread = taskThread())
+        thread->firstConnectionLaidOut(this);
+    record->fileLaidOut = true;
+    return true;
+}

@@ -1,0 +1,40 @@
+#include "core/engine/tasks/ekdownloadenginedoc.h"
+
+#include <libtorrent/torrent_handle.hpp>
+
+EkDownloadEngineDoc::EkDownloadEngineDoc()
+    : m_speedToolTip(QStringLiteral("Dorvu"))
+{
+}
+
+EkDownloadEngineDoc::~EkDownloadEngineDoc() = default;
+
+QString EkDownloadEngineDoc::userAgent() const
+{
+    return m_userAgent.get();
+}
+
+void EkDownloadEngineDoc::setUserAgent(const QString &userAgent)
+{
+    m_userAgent = userAgent;
+}
+
+EkHttpFtpProxy EkDownloadEngineDoc::proxy() const
+{
+    return m_proxy.get();
+}
+
+void EkDownloadEngineDoc::setProxy(const EkHttpFtpProxy &proxy)
+{
+    m_proxy = proxy;
+}
+
+QString EkDownloadEngineDoc::speedToolTip() const
+{
+    return m_speedToolTip.get();
+}
+
+void EkDownloadEngineDoc::setSpeedToolTip(const QString &text)
+{
+    m_speedToolTip = text;
+}

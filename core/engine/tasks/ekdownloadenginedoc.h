@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/base/ekatomic.h"
+#include "core/base/eklocked.h"
+
+#include <vector>
+
+#include <libtorrent/fwd.hpp>
+
+#include <QString>
+
+// The HTTP/FTP proxy that every HTTP connection of every task uses; taken and handed over as one
+// value, so a connection never sees the host of one setting with the port of another.
+struct EkHttpFtpProxy
+{
+    int proxyType = 0; // 0 none, 1 SOCKS5, 2 HTTP
+    QString proxyHost;
+    int proxyPort = 0; // used as a 16-bit port
+    QString proxyUser;
+    QString proxyPassword;
+};
+
+// Engine-wide values inside the download manager; every task record points here. The window, the
+// supervisor and the task threads use it at once: numbers are atomic, texts are copied out under
+// a lock.
+class EkDownloadEngineDoc
+{
+public:
+    EkDownloadEngineDoc();
+    ~EkDownloadEngineDoc();
+    EkDownloadEngineDoc(const EkDownloadEngineDoc &) = delete;
+    EkDownloadEngineDoc &operator=(const EkDownloadEngineDoc &) = delete;
+
+    // The HTTP "User-Agent" value and the BitTorrent user agent: application name + "/" + version.
+    QString userAgent() const;
+    void setUserAgent(const QString &userAgent);
+
+    EkAtomic<float> shareRatio = 0.0f;    // Config/Network/ShareRatio / 100, 0 when absent or 0
+    EkAtomic<int> bannedRangesActive = 0; // 1 once a banned range went into the session's IP filter
+    EkAtomic<libtorrent::session *> session = nullptr; // null until the manager creates it
+    // Torrents whose metadata arrived, waiting for their downloader. Only under the manager's
+    // metadata lock: use EkDvuManager::addMetadataReceived and its siblings.
+    std::vector<libtorrent::torrent_handle> metadataReceived;
+
+    EkHttpFtpProxy proxy() const;
+    void setProxy(const EkHttpFtpProxy &proxy);
+
+    EkAtomic<int> extraConnections = 4;     // beside the first one, for an HTTP task without mirrors
+    EkAtomic<int> minSplitSize = 2097152;   // a range is split only when more than this is left
+    EkAtomic<int> blockCount = 200;         // blocks in every connection's block map
+    EkAtomic<int> failureRetryTimes = 3;    // automatic restarts of a failed HTTP/FTP task
+
+    // Tool tip of the speed panels: written by the supervisor, read by the window.
+    QString speedToolTip() const;
+    void setSpeedToolTip(const QString &text);
+
+    EkAtomic<int> previewHeadBytes = 1258291; // bytes of a media file needed before a preview
+
+private:
+    EkLocked<QString> m_userAgent;
+    EkLocked<EkHttpFtpProxy> m_proxy;
+    EkLocked<QString> m_speedToolTip;
+};

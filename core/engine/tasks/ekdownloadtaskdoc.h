@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/base/ekatomic.h"
+#include "core/base/eklocked.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class EkDownloadEngineDoc;
+class EkDvuBt;
+class EkDvuDownloadTaskThread;
+class EkDvuHttpFtpDownloader;
+
+// The in-memory record of one task. The supervisor builds it, the manager copies it into the task
+// thread, and from then on the thread's copy is the live one: the task thread writes progress into
+// it while the supervisor and the window read it. Fields written after the thread got the record
+// are therefore atomic (EkAtomic) or locked (EkLocked); fields filled once when the record is built
+// are plain and only read afterwards.
+struct EkDownloadTaskDoc
+{
+    int taskKind = 0;                             // EkTaskType::Kind
+    EkDvuDownloadTaskThread *ownerThread = nullptr;
+    EkDownloadEngineDoc *engine = nullptr;
+    QString savePath;                             // native separators; the task's registry key
+    QString taskId;                               // names the task's settings group
+    EkAtomic<qint64> size = 0;
+    EkAtomic<bool> sizeStored = true;             // `size` is in the settings group as "Size"
+    EkAtomic<qint64> completedSize = 0;
+    EkAtomic<qint64> lastCompletedSize = 0;       // `completedSize` at the supervisor's previous poll
+    EkLocked<QDateTime> startTime;                // when the task thread began its run
+    EkAtomic<int> runState = 0;                   // EkTaskState::State
+    EkAtomic<int> shownState = 0;
+    EkAtomic<int> storedState = 0;                // "State" when the record was built
+    EkAtomic<int> activeConnections = 0;
+    EkAtomic<int> sourceCount = 0;
+    EkAtomic<bool> completionNotified = false;
+
+    // HTTP/FTP
+    QString url;
+    QString referrer;
+    QStringList mirrorUrls;
+    EkAtomic<int> failureCount = 0;               // -1: the next run uses a single connection
+    EkLocked<QList<EkDvuHttpFtpDownloader *>> workers; // owned by the task thread
+    EkAtomic<qint64> percentFloor = 0;
+    EkAtomic<int> retryCount = 0;
+    EkAtomic<bool> fileLaidOut = false;
+    bool previewWanted = false;
+    EkAtomic<bool> previewHeadReady = false;
+    EkAtomic<int> stallCount = 0;
+
+    // BitTorrent
+    int torrentSource = 0;                        // EkTaskType::TorrentSource
+    QString torrentInput;
+    QList<int> ignoredFiles;
+    QHash<int, QString> newFileNames;
+    bool trackerLogin = false;
+    QStringList trackerLoginDetails;              // user name, then password
+    EkAtomic<int> downloadLimit = -1;             // bytes per second, -1 unlimited
+    EkAtomic<int> uploadLimit = -1;
+    EkAtomic<float> torrentShareRatio = 0.0f;
+    EkAtomic<bool> torrentAdded = false;
+    EkAtomic<int> pendingBtCommand = 0;           // start, pause or stop given before the torrent was added
+    EkAtomic<bool> awaitingMetadata = false;
+    EkAtomic<int> seedingTimeLimit = -1;          // seconds, -1 no limit
+    int superSeeding = 0;
+    EkLocked<QList<bool>> mediaFiles;
+    EkLocked<QList<bool>> previewReadyFiles;
+    EkLocked<QList<int>> firstPieces;
+    EkAtomic<int> previewPieceCount = 0;
+    EkAtomic<EkDvuBt *> btDownloader = nullptr;   // owned by the task thread
+    EkLocked<QString> failureText;                // why the task failed (state 9), for the user
+};

@@ -1,0 +1,3 @@
+#include "core/supervisor/ekpolicingwindow.h"
+
+EkPolicingWindow::~EkPolicingWindow() = default;
