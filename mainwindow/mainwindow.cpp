@@ -176,7 +176,6 @@ MainWindow::~MainWindow()
     // The supervisor calls into the window: it ends before anything it calls goes.
     delete policingThread;
     policingThread = nullptr;
-    workerThread = nullptr;
 }
 
 QRect MainWindow::startGeometry(const QRect &screen, const QRect &stored)

@@ -107,12 +107,10 @@ public:
     // Ends the process with code 0. Returns only when a quit is already under way (events are
     // served while the supervisor stops), which then ends the process itself.
     void quit();
-    // Saves the window settings and stops the supervisor, waiting for it at most timeoutMs while
-    // still serving calls it makes into the window thread. True when no supervisor was left running.
+    // Saves the window settings and stops the supervisor through its own stopAndWait, which
+    // serves the calls it makes into the window thread meanwhile. True when no supervisor was left
+    // running.
     bool saveStateAndStopWorker(int timeoutMs = 20000);
-    // The supervisor's seam: its thread and the call that posts its save-and-stop command.
-    QThread *workerThread = nullptr;
-    std::function<void()> postWorkerStop;
 
     // The supervisor's window calls that are more than a forward (the rest live in
     // EkMainWindowPolicing). Completion actions of a finished task: the pop-up for now.

@@ -5,15 +5,12 @@
 #include "mainwindow/webview.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QSplitter>
 #include <QSystemTrayIcon>
-#include <QThread>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,28 +28,9 @@ bool MainWindow::saveStateAndStopWorker(int timeoutMs)
         windowSettings.floatingWindowPosition = floatingWindow->pos();
     EkUtilities::saveMainWindowSettings(&initDoc, windowSettings);
 
-    QThread *thread = workerThread;
-    if (!thread || !thread->isRunning() || !postWorkerStop)
-        return true;
-    // The supervisor calls into the window thread (blocking) while it stops; a plain
-    // QThread::wait here would never let those calls run. Serve events until it ends.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    postWorkerStop();
-    if (!thread->isFinished()) {
-        timer.start(timeoutMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    // finished() comes from the thread just before it has really ended: allow it that moment.
-    if (thread->wait(1000))
-        return true;
-    // The supervisor did not end in time: its tasks' states are saved from here.
-    if (policingThread && thread == policingThread)
-        policingThread->saveTaskStates();
-    return false;
+    // The supervisor saves every task's state and resume data before its loop ends; when it does
+    // not end in time it has saved the states from here.
+    return !policingThread || policingThread->stopAndWait(timeoutMs);
 }
 
 void MainWindow::quit()

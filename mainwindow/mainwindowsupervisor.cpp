@@ -25,14 +25,6 @@ void MainWindow::startSupervisor()
     policingThread->setUpdaterNotice(m_updaterNotice.get());
     requestUpdateCheck = [this](int mode) { m_updaterNotice->requestCheck(mode); };
 
-    // Quit posts the save-and-stop command and serves the supervisor's window calls while it ends.
-    workerThread = policingThread;
-    postWorkerStop = [this] {
-        EkPolicingCommand command;
-        command.code = EkPolicingCommand::SaveAndQuit;
-        policingThread->postCommand(command);
-    };
-
     for (const EkPolicingCommand &command : std::as_const(pendingCommands))
         policingThread->postCommand(command);
     pendingCommands.clear();

@@ -5,6 +5,7 @@
 #include "widgets/ektbt.h"
 #include "widgets/ektoolbarsearch.h"
 #include "mainwindow/mainwindow.h"
+#include "core/supervisor/ekpolicingthread.h"
 #include "tests/support/testutil.h"
 
 #include <QCommandLinkButton>
@@ -84,8 +85,7 @@ private slots:
     void closeWithMinimiseToTray_data();
     void closeWithMinimiseToTray();
     void secondStartShowsWindowWithoutTray();
-    void stopWorkerServesItsCalls();
-    void stopWorkerGivesUp();
+    void stopWorkerStopsTheSupervisor();
     // Builds a second window, which takes the socket over: keep after the socket tests.
     void startLanguage_data();
     void startLanguage();
@@ -514,82 +514,35 @@ void TestShell::secondStartShowsWindowWithoutTray()
     QVERIFY(!w.isMinimized());
 }
 
-namespace {
-
-// Stands in for the supervisor: on its stop command it calls into the window thread and waits for
-// the answer before it ends, as the real one does while it saves resume data.
-class BlockingWorker : public QThread
-{
-public:
-    QObject *windowSide = nullptr;
-    std::atomic<bool> stop{false};
-    std::atomic<bool> neverStop{false};
-    int answered = 0;
-
-protected:
-    void run() override
-    {
-        while (!stop)
-            msleep(5);
-        if (neverStop) {
-            while (neverStop)
-                msleep(5);
-            return;
-        }
-        QMetaObject::invokeMethod(windowSide, [this] { ++answered; }, Qt::BlockingQueuedConnection);
-    }
-};
-
-} // namespace
-
-void TestShell::stopWorkerServesItsCalls()
+void TestShell::stopWorkerStopsTheSupervisor()
 {
     MainWindow &w = *m_window;
     showNormally();
     w.setGeometry(100, 90, 900, 700);
     QCoreApplication::processEvents();
-    BlockingWorker worker;
-    worker.windowSide = &w;
-    worker.start();
-    w.workerThread = &worker;
-    w.postWorkerStop = [&worker] { worker.stop = true; };
+    EkPolicingThread *const own = w.policingThread;
+    EkPolicingThread supervisor;
+    supervisor.setTickInterval(2);
+    supervisor.start();
+    w.policingThread = &supervisor;
     QElapsedTimer timer;
     timer.start();
     const bool stopped = w.saveStateAndStopWorker(20000);
-    w.workerThread = nullptr;
-    w.postWorkerStop = nullptr;
+    const qint64 elapsed = timer.elapsed();
+    // No supervisor: nothing to wait for.
+    w.policingThread = nullptr;
+    const bool stoppedWithout = w.saveStateAndStopWorker(20000);
+    w.policingThread = own;
     QVERIFY(stopped);
-    QVERIFY(timer.elapsed() < 10000);
-    QCOMPARE(worker.answered, 1);
-    QVERIFY(worker.isFinished());
+    QVERIFY(stoppedWithout);
+    QVERIFY(elapsed < 10000);
+    QVERIFY(supervisor.isFinished());
+    QVERIFY(supervisor.stopRequested());
     QSettings s = store();
     QCOMPARE(s.value(QStringLiteral("UI/MainWindowGeometry")).toRect(), w.geometry());
     const QList<int> sizes = w.mainSplitter->sizes();
     QCOMPARE(s.value(QStringLiteral("UI/MainSplitterSizes")).toStringList(),
              (QStringList{QString::number(sizes.at(0)), QString::number(sizes.at(1))}));
-}
-
-void TestShell::stopWorkerGivesUp()
-{
-    MainWindow &w = *m_window;
-    BlockingWorker worker;
-    worker.windowSide = &w;
-    worker.neverStop = true;
-    worker.start();
-    w.workerThread = &worker;
-    w.postWorkerStop = [&worker] { worker.stop = true; };
-    QElapsedTimer timer;
-    timer.start();
-    const bool stopped = w.saveStateAndStopWorker(300);
-    w.workerThread = nullptr;
-    w.postWorkerStop = nullptr;
-    QVERIFY(!stopped);
-    QVERIFY(timer.elapsed() >= 250);
-    worker.neverStop = false;
-    QVERIFY(worker.wait(5000));
-
-    // No supervisor: nothing to wait for.
-    QVERIFY(w.saveStateAndStopWorker(20000));
 }
 
 namespace {

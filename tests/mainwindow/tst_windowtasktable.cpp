@@ -302,8 +302,6 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     // Power-off and log-off: the window's state is saved, then the session ends.
     RecordingSession session;
     EkSystemSession::setCurrent(&session);
-    QThread *const worker = w->workerThread;
-    w->workerThread = nullptr;
     w->scheduleShutdownDelayMs = 0;
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("UI/MainWindowGeometry"));
     w->handleScheduleTask(0, 3);
@@ -315,7 +313,6 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     QCOMPARE(session.logOffs, 1);
     QCOMPARE(session.powerOffs, 2);
     EkSystemSession::setCurrent(nullptr);
-    w->workerThread = worker;
     w->policingThread = running;
     w->pendingCommands.clear();
 }

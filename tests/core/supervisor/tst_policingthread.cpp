@@ -119,6 +119,7 @@ private slots:
     void postDoesNotWaitForLongCommand();
     void quitWhilePollWaitsForWindow();
     void quitWhileRemovingSlowTask();
+    void quitGivesUpOnStuckLoop();
 
 private:
     QString m_dir;
@@ -1030,6 +1031,37 @@ void TestPolicingThread::quitWhileRemovingSlowTask()
     QCOMPARE(stored(QStringLiteral("slow"), QStringLiteral("URL")).toString(),
              g_silent + QStringLiteral("/file.bin"));
     QVERIFY(TestUtil::waitFor([&] { return slowThread->isFinished(); }, 5000));
+}
+
+void TestPolicingThread::quitGivesUpOnStuckLoop()
+{
+    // The loop waits for a run that is slow to end: quit gives up in time and saves the states itself.
+    Engine engine;
+    engine.supervisor->setTickInterval(2);
+    engine.supervisor->setThreadEndTimeout(5000);
+    const QString busy = m_dir + QStringLiteral("/busy.bin");
+    writeTask(QStringLiteral("busy"), httpTask(busy));
+    engine.start(QStringLiteral("busy"));
+    engine.supervisor->processCommands();
+    const EkTaskThreadPtr thread = engine.task(busy);
+    QVERIFY(settle(thread));
+    thread->record.runState = S::Downloading;
+    thread->record.activeConnections = 1;
+    thread->record.completedSize = 4242;
+    occupyTaskThread(thread.get(), 2000);
+    engine.supervisor->start();
+    engine.post(EkPolicingCommand::Stop, {busy});
+    QTest::qWait(100);
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!engine.supervisor->stopAndWait(300));
+    QVERIFY(clock.elapsed() >= 250);
+    QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("CompletedSize")).toLongLong(), qint64(4242));
+    QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("State")).toInt(), int(S::Downloading));
+    // Once the run has ended, the loop takes its quit command and ends too.
+    QVERIFY(TestUtil::waitFor([&] { return engine.supervisor->isFinished(); }, 10000));
+    QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("State")).toInt(), int(S::Stopped));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestPolicingThread)
