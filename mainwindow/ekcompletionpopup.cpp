@@ -1,5 +1,7 @@
 #include "mainwindow/ekcompletionpopup.h"
 
+#include "core/engine/tasks/ektaskstore.h"
+
 #include "widgets/ekdesktoputilities.h"
 #include "widgets/ektextdisplaypanel.h"
 #include "core/base/ekutilities.h"
@@ -17,7 +19,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -201,9 +202,8 @@ void EkCompletionPopup::openTaskFolder()
     QString folder = parent.cdUp() ? parent.absolutePath() : QFileInfo(filePath).absoluteFilePath();
     QString torrentName;
     if (initDoc) {
-        const QSettings settings(initDoc->organizationName, initDoc->shortName);
-        torrentName = settings.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/TorrentName"))
-                          .toString();
+        if (const std::optional<EkStoredTask> task = EkTaskStore(initDoc->organizationName, initDoc->shortName).read(taskId))
+            torrentName = task->torrentName;
     }
     EkUtilities::openLocalPath(folder + QLatin1Char('/') + torrentName);
 }

@@ -54,6 +54,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class WebView;
+struct EkStoredTask;
 struct EkTaskRowDoc;
 
 // The only main window: built from its form, and owner of the program's long-lived objects.
@@ -241,7 +242,7 @@ public:
     void showDefaultBottomStackedPage();
 
     // The gate every stored task passes before it gets a row and reaches the supervisor.
-    bool validateAndAddTask(int taskType, const QString &taskId, QSettings &settings, int *row, bool startup);
+    bool validateAndAddTask(const EkStoredTask &task, int *row, bool startup);
     bool addNewTask(const QString &taskId);
     void removeTaskData(const QString &taskId);
     // "State" as the last validation read it.

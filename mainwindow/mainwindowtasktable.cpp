@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ektaskstore.h"
 #include "widgets/ekinfodialog.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "tasks/ektaskcommands.h"
@@ -14,7 +15,6 @@
 
 #include <QCommandLinkButton>
 #include <QInputDialog>
-#include <QSettings>
 #include <QTableWidget>
 
 // The task table, its filters, the lower area's pages and the task gate.
@@ -90,9 +90,9 @@ void MainWindow::loadDownloadTasks()
     taskLoader->loadDownloadTasks();
 }
 
-bool MainWindow::validateAndAddTask(int taskType, const QString &taskId, QSettings &settings, int *row, bool startup)
+bool MainWindow::validateAndAddTask(const EkStoredTask &task, int *row, bool startup)
 {
-    return taskLoader->validateAndAddTask(taskType, taskId, settings, row, startup);
+    return taskLoader->validateAndAddTask(task, row, startup);
 }
 
 bool MainWindow::addNewTask(const QString &taskId)
@@ -220,11 +220,8 @@ void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
         return;
     }
     const QString taskId = taskTable->rowTaskId(selected.first()->row());
-    int taskType = -1;
-    if (EkTaskLoader::isUsableTaskId(taskId)) {
-        QSettings settings(initDoc.organizationName, initDoc.shortName);
-        taskType = settings.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/TaskType"), -1).toInt();
-    }
+    const std::optional<EkStoredTask> task = EkTaskStore(initDoc.organizationName, initDoc.shortName).read(taskId);
+    const int taskType = task ? task->taskType.value_or(-1) : -1;
     if (policingThread)
         policingThread->taskInfoRequested = true;
     if (taskType == EkTaskType::StoredHttpFtp)

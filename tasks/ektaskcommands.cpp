@@ -2,7 +2,6 @@
 
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
-#include "tasks/ektaskloader.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "tasks/ektasktable.h"
@@ -13,15 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTableWidget>
 
 
 EkTaskCommandsHost::~EkTaskCommandsHost() = default;
 
 namespace {
-
-const QString kTasksGroup = QStringLiteral("DownloadTasks");
 
 // The state a start (code 1), pause (2) or stop (3) gives a row in the state; 0 when it leaves it.
 int changedState(int code, int state)
@@ -67,8 +63,7 @@ EkTaskCommands::EkTaskCommands(EkTaskTable *table, EkTaskCommandsHost *host, con
                                const QString &applicationName, const QString &dataDir)
     : m_table(table)
     , m_host(host)
-    , m_organizationName(organizationName)
-    , m_applicationName(applicationName)
+    , m_store(organizationName, applicationName)
     , m_dataDir(dataDir)
 {
 }
@@ -150,20 +145,10 @@ void EkTaskCommands::changeStates(int code)
             setCell(EkTaskRowDoc::QueueColumn, QStringLiteral("-"));
             setCell(EkTaskRowDoc::TimeLeftColumn, QStringLiteral("-"));
         }
-        writeStoredState(m_table->rowTaskId(row), newState);
+        m_store.writeState(m_table->rowTaskId(row), newState);
     }
     m_host->postCommand(command);
     finishWalk();
-}
-
-void EkTaskCommands::writeStoredState(const QString &taskId, int state)
-{
-    // Anything but one plain name would address another group.
-    if (!EkTaskLoader::isUsableTaskId(taskId))
-        return;
-    QSettings settings(m_organizationName, m_applicationName);
-    settings.setValue(kTasksGroup + QLatin1Char('/') + taskId + QStringLiteral("/State"), state);
-    settings.sync();
 }
 
 void EkTaskCommands::finishWalk()
@@ -189,20 +174,14 @@ void EkTaskCommands::deleteSelectedTasks(bool deleteFiles)
         const QString taskId = m_table->rowTaskId(row);
         const QString savePath = m_table->rowKey(row);
         const QString type = rowType(table, row);
-        const bool usableId = EkTaskLoader::isUsableTaskId(taskId);
+        const bool usableId = EkTaskStore::isUsableTaskId(taskId);
         if (type == QLatin1String("BT") && usableId) {
             for (const QString &path : {torrentCopyPath(m_dataDir, taskId), resumeFilePath(m_dataDir, taskId)})
                 removePath(path);
         }
         if (deleteFiles && state == EkTaskState::Completed)
             deleteCompletedContent(taskId, savePath, type);
-        if (usableId) {
-            QSettings settings(m_organizationName, m_applicationName);
-            settings.beginGroup(kTasksGroup);
-            settings.remove(taskId);
-            settings.endGroup();
-            settings.sync();
-        }
+        m_store.remove(taskId);
         command.keys.append(savePath);
     }
     command.allTasks = command.keys.size() == table->rowCount();
@@ -227,11 +206,8 @@ void EkTaskCommands::deleteCompletedContent(const QString &taskId, const QString
     // The torrent's content sits beside the save path under the torrent's own name. That name came
     // from the torrent: only one plain name inside the folder is taken; otherwise the save path,
     // which names the same content, is.
-    QString name;
-    if (EkTaskLoader::isUsableTaskId(taskId)) {
-        QSettings settings(m_organizationName, m_applicationName);
-        name = settings.value(kTasksGroup + QLatin1Char('/') + taskId + QStringLiteral("/TorrentName")).toString();
-    }
+    const std::optional<EkStoredTask> task = m_store.read(taskId);
+    const QString name = task ? task->torrentName : QString();
     const QString folder = QFileInfo(savePath).path();
     QString content = folder + QLatin1Char('/') + name;
     if (name.isEmpty() || EkUtilities::plainFileName(name) != name || !EkUtilities::isPathInside(folder, content))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/engine/tasks/ektaskstore.h"
+
 #include <QList>
 #include <QString>
 
@@ -47,13 +49,11 @@ public:
 
 private:
     void changeStates(int code);
-    void writeStoredState(const QString &taskId, int state);
     void deleteCompletedContent(const QString &taskId, const QString &savePath, const QString &typeText);
     void finishWalk();
 
     EkTaskTable *m_table;
     EkTaskCommandsHost *m_host;
-    QString m_organizationName;
-    QString m_applicationName;
+    EkTaskStore m_store;
     QString m_dataDir;
 };

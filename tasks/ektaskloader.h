@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/engine/tasks/ektaskstore.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <libtorrent/fwd.hpp>
 
 class EkTaskTable;
-class QSettings;
 struct EkPolicingCommand;
+struct EkStoredTask;
 
 // What the task gate needs from the window and the engine.
 class EkTaskLoaderHost
@@ -32,8 +34,8 @@ public:
     EkTaskLoader(EkTaskTable *table, EkTaskLoaderHost *host, const QString &organizationName,
                  const QString &applicationName, const QString &dataDir);
 
-    // `settings` is inside the task's group. True when the row was added (its index in *row).
-    bool validateAndAddTask(int taskType, const QString &taskId, QSettings &settings, int *row, bool startup);
+    // True when the row was added (its index in *row). May write the task's "State" and creation time.
+    bool validateAndAddTask(const EkStoredTask &task, int *row, bool startup);
     bool addNewTask(const QString &taskId);
     void loadDownloadTasks();
     // The task's group, torrent copy and resume file; nothing else.
@@ -47,14 +49,6 @@ public:
     // say): the row shows it failed, and it is not started.
     bool lastFolderMissing = false;
 
-    // A task id names one settings group and the task's own files: one plain name.
-    static bool isUsableTaskId(const QString &taskId);
-    // The 20-byte info hash of a magnet link's "xt" value; empty when it gives none.
-    static QByteArray magnetInfoHash(const QString &link);
-    // The value of a link's query argument, as libtorrent's url_has_argument finds it.
-    static QString urlArgument(const QString &url, const QString &name);
-    // RFC 4648 base32 as libtorrent reads it; empty for a text that is not base32.
-    static QByteArray base32Decode(const QString &text);
     static bool sessionHasTorrent(libtorrent::session *session, const QByteArray &infoHash);
 
     QString torrentCopyPath(const QString &taskId) const;
@@ -62,15 +56,14 @@ public:
 
 private:
     enum SavePathCheck { PathOk, PathRejected, PathFolderMissing };
-    SavePathCheck checkSavePath(QSettings &settings, bool startup, QString *path);
+    SavePathCheck checkSavePath(const EkStoredTask &task, bool startup, QString *path);
     bool checkTorrentNotHeld(const QByteArray &infoHash);
     bool reject(const char *message);
-    QString creationTime(QSettings &settings);
-    int finish(QSettings &settings, struct EkTaskRowDoc &row);
+    QString creationTime(const EkStoredTask &task);
+    int finish(const EkStoredTask &task, struct EkTaskRowDoc &row);
 
     EkTaskTable *m_table;
     EkTaskLoaderHost *m_host;
-    QString m_organizationName;
-    QString m_applicationName;
+    EkTaskStore m_store;
     QString m_dataDir;
 };

@@ -9,6 +9,7 @@
 #include "core/supervisor/ekpolicingwindow.h"
 #include "core/supervisor/ekschedulechecker.h"
 #include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektaskstore.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "core/supervisor/ekupdaternotice.h"
 #include "core/base/ekutilities.h"
@@ -37,8 +38,6 @@
 #include <QUrl>
 
 namespace {
-
-const QString kTasksGroup = QStringLiteral("DownloadTasks");
 
 bool isHttpFtp(int kind)
 {
@@ -343,13 +342,7 @@ void EkPolicingThread::resumeTask(const QString &key, EkDvuDownloadTaskThread *t
 
 void EkPolicingThread::removeAllStoredTasks()
 {
-    {
-        QSettings settings(organizationName(), applicationName());
-        settings.beginGroup(kTasksGroup);
-        settings.remove(QString());
-        settings.endGroup();
-        settings.sync();
-    }
+    taskStore().removeAll();
     if (!m_manager || !m_manager->initDoc)
         return;
     const QDir downloads(m_manager->initDoc->dataDir + QStringLiteral("/downloads"));
@@ -376,23 +369,21 @@ void EkPolicingThread::saveTaskStates()
     if (!m_manager)
         return;
     using namespace EkTaskState;
+    EkTaskStore store = taskStore();
     const QHash<QString, EkTaskThreadPtr> threads = m_manager->taskThreads();
     for (const EkTaskThreadPtr &thread : threads) {
         const EkDownloadTaskDoc &r = thread->record;
         const int state = r.runState;
         if (state == Loading || state == Removing || state == RemovingWithFiles)
             continue;
-        QList<QPair<QString, QVariant>> values;
-        values.append({QStringLiteral("State"), state});
         // A finished HTTP/FTP run has cleared its sizes; only a live record has sizes worth keeping.
         const bool live = r.taskKind == EkTaskType::KindBitTorrent || state == Downloading || state == Paused
                           || state == Completed;
-        if (live) {
-            values.append({QStringLiteral("CompletedSize"), qint64(r.completedSize)});
-            if (r.size > 0)
-                values.append({QStringLiteral("Size"), qint64(r.size)});
-        }
-        writeTaskGroup(r.taskId, values);
+        const qint64 size = r.size;
+        if (live)
+            store.writeProgress(r.taskId, r.completedSize, state, size > 0 ? std::optional<qint64>(size) : std::nullopt);
+        else
+            store.writeState(r.taskId, state);
     }
 }
 
@@ -423,25 +414,18 @@ void EkPolicingThread::startTaskRun(EkDvuDownloadTaskThread *thread)
 void EkPolicingThread::startStoredTask(const QString &taskId)
 {
     using namespace EkTaskType;
-    if (!m_manager || !isUsableTaskId(taskId)) {
-        qWarning("No task to start for the id \"%s\".", qPrintable(taskId));
-        return;
-    }
-
-    QSettings settings(organizationName(), applicationName());
-    settings.beginGroup(kTasksGroup);
-    if (!settings.childGroups().contains(taskId)) {
+    const std::optional<EkStoredTask> stored = m_manager ? taskStore().read(taskId) : std::nullopt;
+    if (!stored) {
         qWarning("Task %s has no stored record; nothing is started.", qPrintable(taskId));
         return;
     }
-    settings.beginGroup(taskId);
-
-    const int taskType = settings.value(QStringLiteral("TaskType"), 0).toInt();
-    const QString savePath = QDir::toNativeSeparators(settings.value(QStringLiteral("SavePathName")).toString());
+    const EkStoredTask &t = *stored;
+    const int taskType = t.taskType.value_or(StoredTorrentCopy);
+    const QString savePath = QDir::toNativeSeparators(t.savePath);
     EkDownloadTaskDoc r;
     r.taskId = taskId;
     r.savePath = savePath;
-    r.storedState = settings.value(QStringLiteral("State"), 0).toInt();
+    r.storedState = t.state;
     r.sizeStored = true;
     r.lastCompletedSize = 0;
     r.runState = EkTaskState::Loading;
@@ -452,13 +436,12 @@ void EkPolicingThread::startStoredTask(const QString &taskId)
         // Never a task without input: the stored record is marked failed so the table shows why it
         // does not run.
         qWarning("Task %s is not started: %s.", qPrintable(taskId), why);
-        settings.setValue(QStringLiteral("State"), int(EkTaskState::Failed));
-        settings.sync();
+        taskStore().writeState(taskId, EkTaskState::Failed);
     };
 
     if (taskType == StoredHttpFtp) {
-        const qint64 storedSize = settings.value(QStringLiteral("Size"), 0).toLongLong();
-        const qint64 storedCompleted = settings.value(QStringLiteral("CompletedSize"), 0).toLongLong();
+        const qint64 storedSize = t.size.value_or(0);
+        const qint64 storedCompleted = t.completedSize;
         r.size = 0;
         r.completedSize = 0;
         r.completionNotified = false;
@@ -467,9 +450,9 @@ void EkPolicingThread::startStoredTask(const QString &taskId)
         r.retryCount = 0;
         r.fileLaidOut = false;
         r.percentFloor = (storedSize >= 100 && storedSize > storedCompleted) ? storedCompleted * 100 / storedSize : 0;
-        r.url = settings.value(QStringLiteral("URL")).toString();
-        r.referrer = settings.value(QStringLiteral("Referer")).toString();
-        r.mirrorUrls = settings.value(QStringLiteral("MirrorURLs")).toStringList();
+        r.url = t.url;
+        r.referrer = t.referrer;
+        r.mirrorUrls = t.mirrorUrls;
         r.sourceCount = int(r.mirrorUrls.size()) + 1;
         r.previewWanted = EkUtilities::isMediaFileSuffix(QFileInfo(savePath).suffix());
         r.previewHeadReady = false;
@@ -484,13 +467,11 @@ void EkPolicingThread::startStoredTask(const QString &taskId)
         if (savePath.isEmpty())
             return refuse("no save path");
 
-        if (settings.value(QStringLiteral("URLHostIP")).toString().isEmpty()) {
+        if (t.urlHostIp.isEmpty()) {
             const QString host = QUrl(r.url).host();
             if (!host.isEmpty())
                 startHelper({QStringLiteral("/host-ip"), host, taskId});
         }
-        settings.endGroup();
-        settings.endGroup();
 
         if (r.storedState == EkTaskState::Stopped) {
             r.runState = EkTaskState::Stopped;
@@ -503,31 +484,31 @@ void EkPolicingThread::startStoredTask(const QString &taskId)
 
     if (taskType == StoredMagnet || taskType == StoredTorrentCopy) {
         r.taskKind = KindBitTorrent;
-        r.completedSize = settings.value(QStringLiteral("CompletedSize"), 0).toLongLong();
+        r.completedSize = t.completedSize;
         r.sourceCount = 0;
         r.torrentAdded = false;
         r.previewPieceCount = 0;
         r.btDownloader = nullptr;
         r.seedingTimeLimit = int(std::min<qint64>(maxSeedingSeconds(), std::numeric_limits<int>::max()));
-        r.superSeeding = settings.value(QStringLiteral("SuperSeedingFlag"), 0).toInt();
-        r.size = settings.value(QStringLiteral("Size"), taskType == StoredMagnet ? 1 : 0).toLongLong();
+        r.superSeeding = t.superSeeding;
+        r.size = t.size.value_or(taskType == StoredMagnet ? 1 : 0);
         r.completionNotified = r.completedSize > 0 && r.completedSize == r.size;
-        r.torrentInput = settings.value(QStringLiteral("TorrentInput")).toString();
-        r.trackerLogin = settings.value(QStringLiteral("TrackerLoginFlag"), 0).toInt() == 1;
+        r.torrentInput = t.torrentInput;
+        r.trackerLogin = t.trackerLoginFlag == 1;
         if (r.trackerLogin)
-            r.trackerLoginDetails = settings.value(QStringLiteral("TrackerLoginDetails")).toStringList();
+            r.trackerLoginDetails = t.trackerLoginDetails;
 
         if (taskType == StoredMagnet) {
-            r.torrentSource = r.torrentInput.startsWith(QLatin1String("magnet:")) ? SourceMagnetLink : SourceInfoHash;
+            // The task gate takes the scheme in any case; so does the magnet parser.
+            r.torrentSource = r.torrentInput.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive) ? SourceMagnetLink
+                                                                                                        : SourceInfoHash;
             r.awaitingMetadata = true;
         } else {
             r.torrentSource = SourceTorrentFile;
             r.awaitingMetadata = false;
-            const QStringList ignored = settings.value(QStringLiteral("IgnoredFiles")).toStringList();
-            for (const QString &item : ignored)
+            for (const QString &item : t.ignoredFiles)
                 r.ignoredFiles.append(item.toInt(nullptr, 10));
-            const QStringList names = settings.value(QStringLiteral("NewSaveFileNames")).toStringList();
-            for (const QString &item : names) {
+            for (const QString &item : t.newSaveFileNames) {
                 const QStringList parts = item.split(QLatin1Char(':'), Qt::SkipEmptyParts);
                 if (parts.size() > 1)
                     r.newFileNames.insert(parts.at(0).toInt(), parts.at(1));
@@ -537,8 +518,6 @@ void EkPolicingThread::startStoredTask(const QString &taskId)
             return refuse("no torrent input");
         if (savePath.isEmpty())
             return refuse("no save path");
-        settings.endGroup();
-        settings.endGroup();
 
         m_manager->startTask(r, true);
         if (taskType == StoredMagnet)
@@ -555,12 +534,6 @@ qint64 EkPolicingThread::maxSeedingSeconds()
     if (!settings.contains(key))
         return -1;
     return settings.value(key).toLongLong() * 60;
-}
-
-bool EkPolicingThread::isUsableTaskId(const QString &taskId)
-{
-    return !taskId.isEmpty() && !taskId.contains(QLatin1Char('/')) && !taskId.contains(QLatin1Char('\\'))
-           && taskId != QLatin1String(".") && taskId != QLatin1String("..");
 }
 
 void EkPolicingThread::startHelper(const QStringList &arguments)
@@ -583,6 +556,7 @@ void EkPolicingThread::refreshTasks()
     using namespace EkTaskState;
     using R = EkTaskRowDoc;
 
+    EkTaskStore store = taskStore();
     const QHash<QString, EkTaskThreadPtr> threads = m_manager->taskThreads();
     const qint64 periodMs = qint64(kPollTicks) * m_tickMs;
     const int retryTimes = m_engine ? int(m_engine->failureRetryTimes) : 3;
@@ -665,13 +639,9 @@ void EkPolicingThread::refreshTasks()
 
         // Common tail: the settings group, then the row.
         const int state = r.runState;
-        QList<QPair<QString, QVariant>> values{{QStringLiteral("CompletedSize"), qint64(r.completedSize)},
-                                               {QStringLiteral("State"), state}};
         const qint64 size = r.size;
         const bool newSize = !r.sizeStored && size > 0;
-        if (newSize)
-            values.append({QStringLiteral("Size"), size});
-        writeTaskGroup(r.taskId, values);
+        store.writeProgress(r.taskId, r.completedSize, state, newSize ? std::optional<qint64>(size) : std::nullopt);
         if (newSize) {
             row.sizeText = EkUtilities::formatSize(float(size), 'f', 2);
             columns << R::SizeColumn;
@@ -766,11 +736,7 @@ void EkPolicingThread::retireTask(const QString &key, const EkTaskThreadPtr &thr
     const int state = r.runState;
     if (state == Completed) {
         // Size goes too: a task that finished between two polls may never have had it written.
-        QList<QPair<QString, QVariant>> values{{QStringLiteral("State"), int(Completed)},
-                                               {QStringLiteral("CompletedSize"), qint64(r.completedSize)}};
-        if (r.size > 0)
-            values.append({QStringLiteral("Size"), qint64(r.size)});
-        writeTaskGroup(r.taskId, values);
+        taskStore().writeCompletion(r.taskId, r.completedSize, r.size);
         callWindow([this, key] { setCompletedDownloadTaskMainDownloadsTableRow_TS(key); }, true);
         callWindow([this] { refreshMainDownloadsListings_TS(); }, false);
         // A task that is seen complete again (a torrent past its seeding time, a retirement that had
@@ -807,23 +773,9 @@ void EkPolicingThread::removeTaskFile(const QString &path)
 
 // ---- Settings
 
-bool EkPolicingThread::writeTaskGroup(const QString &taskId, const QList<QPair<QString, QVariant>> &values)
+EkTaskStore EkPolicingThread::taskStore() const
 {
-    if (!isUsableTaskId(taskId))
-        return false;
-    QSettings settings(organizationName(), applicationName());
-    settings.beginGroup(kTasksGroup);
-    if (!settings.childGroups().contains(taskId))
-        return false;
-    settings.beginGroup(taskId);
-    for (const auto &value : values)
-        settings.setValue(value.first, value.second);
-    settings.endGroup();
-    settings.endGroup();
-    // The store is rewritten through a temporary file and a rename: after a crash it holds either
-    // the previous values or these, never a mix.
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return EkTaskStore(organizationName(), applicationName());
 }
 
 QString EkPolicingThread::organizationName() const

@@ -17,6 +17,7 @@
 #include <QVector>
 
 class EkDownloadEngineDoc;
+class EkTaskStore;
 class EkDvuManager;
 class EkBtSupervisor;
 class EkMediaPreview;
@@ -80,8 +81,6 @@ public:
     static qint64 maxSeedingSeconds();
     // The tray tool tip for the totals of a poll.
     static QString trayToolTip(const QString &applicationName, const QString &version, qint64 completed, qint64 size);
-    // A task id names a settings group: one plain, non-empty name.
-    static bool isUsableTaskId(const QString &taskId);
 
     bool stopRequested() const { return m_stopRequested; }
 
@@ -103,9 +102,7 @@ private:
     void removeTaskFile(const QString &path);
     void startHelper(const QStringList &arguments);
 
-    // Writes the values into DownloadTasks/<task id> and syncs, but only into a group that exists:
-    // a removed task's group is never brought back half-filled.
-    bool writeTaskGroup(const QString &taskId, const QList<QPair<QString, QVariant>> &values);
+    EkTaskStore taskStore() const;
 
     // The window-thread calls. Each runs in the thread this object lives in.
     void updateMainDownloadsTableRow_TS(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,

@@ -1,6 +1,7 @@
 #include "tests/support/dorvutest.h"
 #include "widgets/ekdesktoputilities.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
+#include "core/engine/tasks/ektaskstore.h"
 #include "tasks/ektaskloader.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "tasks/ektasktable.h"
@@ -172,8 +173,6 @@ private slots:
     void removeTaskDataStaysInItsFolder_data();
     void removeTaskDataStaysInItsFolder();
     void removeNonexistentTasks();
-    void magnetHash_data();
-    void magnetHash();
 
 private:
     QString m_root;
@@ -490,11 +489,9 @@ void TestTaskLoader::duplicateTorrentInSession()
     storeTask("1700000006", task);
     QVERIFY(!m_host->sessionCreated);
     int row = -1;
-    {
-        QSettings settings(kOrg, kApp);
-        settings.beginGroup("DownloadTasks/1700000006");
-        QVERIFY(m_loader->validateAndAddTask(0, "1700000006", settings, &row, false));
-    }
+    const std::optional<EkStoredTask> stored = EkTaskStore(kOrg, kApp).read("1700000006");
+    QVERIFY(stored);
+    QVERIFY(m_loader->validateAndAddTask(*stored, &row, false));
     QCOMPARE(row, 0);
 
     m_host->sessionCreated = true;
@@ -601,27 +598,6 @@ void TestTaskLoader::removeNonexistentTasks()
     QCOMPARE(storedIds(), (QStringList{"1000000002", "1000000004"}));
     QVERIFY(QFile::exists(copy));
     QCOMPARE(m_host->commands.size(), 1);
-}
-
-void TestTaskLoader::magnetHash_data()
-{
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<QByteArray>("hash");
-
-    const QByteArray raw = QByteArray::fromHex("c12fe1c06bba254a9dc9f519b335aa7c1367a88a");
-    QTest::newRow("hex") << "magnet:?xt=urn:btih:c12fe1c06bba254a9dc9f519b335aa7c1367a88a" << raw;
-    QTest::newRow("base32") << "magnet:?xt=urn:btih:" + base32(raw) << raw;
-    QTest::newRow("base32 lower case") << "magnet:?xt=urn:btih:" + base32(raw).toLower() << raw;
-    QTest::newRow("later argument") << "magnet:?dn=a&xt=urn:btih:" + base32(raw) + "&tr=x" << raw;
-    QTest::newRow("no query") << "magnet:xt=urn:btih:" + base32(raw) << QByteArray();
-    QTest::newRow("v2 only") << "magnet:?xt=urn:btmh:1220" + QString(64, 'a') << QByteArray();
-}
-
-void TestTaskLoader::magnetHash()
-{
-    QFETCH(QString, link);
-    QFETCH(QByteArray, hash);
-    QCOMPARE(EkTaskLoader::magnetInfoHash(link), hash);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestTaskLoader)

@@ -164,19 +164,9 @@ QString saveFolderOf(const QString &savePath)
 
 QString magnetSavePath(const QString &folder, const QString &link, const QString &taskId)
 {
-    QString name;
-    const qsizetype query = link.indexOf(QLatin1Char('?'));
-    if (query >= 0) {
-        const QStringList items = link.mid(query + 1).split(QLatin1Char('&'));
-        for (const QString &item : items) {
-            if (item.startsWith(QLatin1String("dn="), Qt::CaseInsensitive)) {
-                QString value = item.mid(3);
-                value.replace(QLatin1Char('+'), QLatin1Char(' '));
-                name = plainFileName(QUrl::fromPercentEncoding(value.toUtf8()));
-                break;
-            }
-        }
-    }
+    lt::add_torrent_params params;
+    parseMagnetLink(link, params, nullptr);
+    QString name = QString::fromStdString(params.name);
     if (name.isEmpty())
         name = taskId;
     return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(name));
@@ -252,16 +242,21 @@ bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFi
     return true;
 }
 
-bool magnetParams(const QString &link, const QString &saveFolder, lt::add_torrent_params &params, QString *error)
+bool parseMagnetLink(const QString &link, lt::add_torrent_params &params, QString *error)
 {
-    const QString trimmed = link.trimmed();
+    params = lt::add_torrent_params();
+    QString trimmed = link.trimmed();
     if (!trimmed.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive)) {
         setError(error, tr("Invalid Magnet Link"));
         return false;
     }
+    // A scheme is case-insensitive; the library only knows it in small letters.
+    trimmed.replace(0, 7, QStringLiteral("magnet:"));
     lt::error_code ec;
-    lt::add_torrent_params parsed = lt::parse_magnet_uri(trimmed.toStdString(), ec);
-    if (ec || (!parsed.info_hashes.has_v1() && !parsed.info_hashes.has_v2())) {
+    lt::parse_magnet_uri(trimmed.toStdString(), params, ec);
+    // "dn" is only a display name until the metadata arrives, but never a path.
+    params.name = plainFileName(QString::fromStdString(params.name)).toStdString();
+    if (ec || (!params.info_hashes.has_v1() && !params.info_hashes.has_v2())) {
         if (trimmed.contains(QLatin1String("urn:sha1:"), Qt::CaseInsensitive)
             && !trimmed.contains(QLatin1String("urn:btih:"), Qt::CaseInsensitive))
             setError(error, tr("This magnet link names a file by its SHA-1 hash (urn:sha1), not a torrent: it cannot be "
@@ -270,8 +265,14 @@ bool magnetParams(const QString &link, const QString &saveFolder, lt::add_torren
             setError(error, tr("The magnet link has no BitTorrent info hash (xt=urn:btih:...)."));
         return false;
     }
-    // "dn" is only a display name until the metadata arrives, but never a path.
-    parsed.name = plainFileName(QString::fromStdString(parsed.name)).toStdString();
+    return true;
+}
+
+bool magnetParams(const QString &link, const QString &saveFolder, lt::add_torrent_params &params, QString *error)
+{
+    lt::add_torrent_params parsed;
+    if (!parseMagnetLink(link, parsed, error))
+        return false;
     params = std::move(parsed);
     prepareParams(params, saveFolder);
     params.flags |= lt::torrent_flags::auto_managed;

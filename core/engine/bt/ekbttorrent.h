@@ -44,6 +44,10 @@ QString magnetSavePath(const QString &folder, const QString &link, const QString
 // Reads the resume file when there is one and it belongs to this torrent.
 bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFileNames, const QString &saveFolder,
                        const QString &resumePath, libtorrent::add_torrent_params &params, QString *error);
+// The one magnet parser: the link's hashes, trackers and "dn" (reduced to a plain name) go into
+// `params`. False with a translated reason when the link names no torrent; `params` then holds
+// whatever the link gave before the fault.
+bool parseMagnetLink(const QString &link, libtorrent::add_torrent_params &params, QString *error);
 // Magnet link (source 1).
 bool magnetParams(const QString &link, const QString &saveFolder, libtorrent::add_torrent_params &params, QString *error);
 // Bare info hash (source 2): exactly 40 hexadecimal digits.

@@ -8,6 +8,7 @@
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekinitdoc.h"
 #include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektaskstore.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "core/base/ekutilities.h"
 
@@ -22,7 +23,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
@@ -292,12 +292,8 @@ void EkDvuBt::metadataRetrievalTimeoutCallback()
             qWarning("The torrent copy %s cannot be written; the task keeps its link", qPrintable(path));
             return;
         }
-        QSettings settings(initDoc->organizationName, initDoc->shortName);
-        settings.beginGroup(QStringLiteral("DownloadTasks"));
-        settings.beginGroup(record->taskId);
-        settings.setValue(QStringLiteral("TaskType"), int(EkTaskType::StoredTorrentCopy));
-        settings.setValue(QStringLiteral("TorrentInput"), path);
-        settings.setValue(QStringLiteral("TorrentName"), QString::fromStdString(info->name()));
+        EkTaskStore(initDoc->organizationName, initDoc->shortName)
+            .convertToTorrentCopy(record->taskId, path, QString::fromStdString(info->name()));
     } catch (const std::exception &e) {
         qWarning("The torrent copy of task %s cannot be written: %s", qPrintable(record->taskId), e.what());
     }

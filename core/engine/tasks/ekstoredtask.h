@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+// One task's group under "DownloadTasks" as the task store read it. Values whose absence means
+// different things to different readers stay optional; the others carry the stored format's own
+// default.
+struct EkStoredTask
+{
+    QString taskId;
+    std::optional<int> taskType;          // EkTaskType::Stored
+    int state = 0;                        // EkTaskState::State
+    std::optional<qint64> size;
+    qint64 completedSize = 0;
+    QString savePath;                     // as stored, not yet with native separators
+    QString creationTime = QStringLiteral("-1"); // "-1": none stored yet
+
+    // HTTP/FTP
+    QString url;
+    QString referrer;
+    QStringList mirrorUrls;
+    QString urlHostIp;                    // empty until the host's address is known
+
+    // BitTorrent
+    QString torrentInput;                 // torrent copy path, magnet link or info hash
+    QString torrentName;
+    QStringList ignoredFiles;             // file indexes, base 10
+    QStringList newSaveFileNames;         // "index:name"
+    int superSeeding = 0;
+    int trackerLoginFlag = 0;
+    QStringList trackerLoginDetails;      // user name, then password
+};

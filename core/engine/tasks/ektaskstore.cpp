@@ -1,0 +1,159 @@
+#include "core/engine/tasks/ektaskstore.h"
+
+#include "core/base/ektextutilities.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektasktype.h"
+
+#include <QSettings>
+
+namespace {
+
+// The stored format: stored files depend on these names, spelled here and nowhere else.
+const QString kGroup = QStringLiteral("DownloadTasks");
+const QString kTaskType = QStringLiteral("TaskType");
+const QString kState = QStringLiteral("State");
+const QString kSize = QStringLiteral("Size");
+const QString kCompletedSize = QStringLiteral("CompletedSize");
+const QString kSavePathName = QStringLiteral("SavePathName");
+const QString kCreationTime = QStringLiteral("CreationTime");
+const QString kUrl = QStringLiteral("URL");
+const QString kReferer = QStringLiteral("Referer");
+const QString kMirrorUrls = QStringLiteral("MirrorURLs");
+const QString kUrlHostIp = QStringLiteral("URLHostIP");
+const QString kTorrentInput = QStringLiteral("TorrentInput");
+const QString kTorrentName = QStringLiteral("TorrentName");
+const QString kIgnoredFiles = QStringLiteral("IgnoredFiles");
+const QString kNewSaveFileNames = QStringLiteral("NewSaveFileNames");
+const QString kSuperSeedingFlag = QStringLiteral("SuperSeedingFlag");
+const QString kTrackerLoginFlag = QStringLiteral("TrackerLoginFlag");
+const QString kTrackerLoginDetails = QStringLiteral("TrackerLoginDetails");
+
+} // namespace
+
+EkTaskStore::EkTaskStore(const QString &organizationName, const QString &applicationName)
+    : m_organizationName(organizationName), m_applicationName(applicationName)
+{
+}
+
+bool EkTaskStore::isUsableTaskId(const QString &taskId)
+{
+    return !taskId.isEmpty() && EkUtilities::plainFileName(taskId) == taskId;
+}
+
+QStringList EkTaskStore::taskIds() const
+{
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    return settings.childGroups();
+}
+
+bool EkTaskStore::contains(const QString &taskId) const
+{
+    return isUsableTaskId(taskId) && taskIds().contains(taskId);
+}
+
+std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
+{
+    if (!isUsableTaskId(taskId))
+        return std::nullopt;
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    if (!settings.childGroups().contains(taskId))
+        return std::nullopt;
+    settings.beginGroup(taskId);
+
+    EkStoredTask task;
+    task.taskId = taskId;
+    if (settings.contains(kTaskType))
+        task.taskType = settings.value(kTaskType).toInt();
+    task.state = settings.value(kState, 0).toInt();
+    if (settings.contains(kSize))
+        task.size = settings.value(kSize).toLongLong();
+    task.completedSize = settings.value(kCompletedSize, 0).toLongLong();
+    task.savePath = settings.value(kSavePathName).toString();
+    task.creationTime = settings.value(kCreationTime, QStringLiteral("-1")).toString();
+    task.url = settings.value(kUrl).toString();
+    task.referrer = settings.value(kReferer).toString();
+    task.mirrorUrls = settings.value(kMirrorUrls).toStringList();
+    task.urlHostIp = settings.value(kUrlHostIp).toString();
+    task.torrentInput = settings.value(kTorrentInput).toString();
+    task.torrentName = settings.value(kTorrentName).toString();
+    task.ignoredFiles = settings.value(kIgnoredFiles).toStringList();
+    task.newSaveFileNames = settings.value(kNewSaveFileNames).toStringList();
+    task.superSeeding = settings.value(kSuperSeedingFlag, 0).toInt();
+    task.trackerLoginFlag = settings.value(kTrackerLoginFlag, 0).toInt();
+    task.trackerLoginDetails = settings.value(kTrackerLoginDetails).toStringList();
+    return task;
+}
+
+bool EkTaskStore::write(const QString &taskId, const QList<QPair<QString, QVariant>> &values)
+{
+    if (!isUsableTaskId(taskId))
+        return false;
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    if (!settings.childGroups().contains(taskId))
+        return false;
+    settings.beginGroup(taskId);
+    for (const auto &value : values)
+        settings.setValue(value.first, value.second);
+    settings.endGroup();
+    settings.endGroup();
+    // The store is rewritten through a temporary file and a rename: after a crash it holds either
+    // the previous values or these, never a mix.
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool EkTaskStore::writeProgress(const QString &taskId, qint64 completedSize, int state, std::optional<qint64> size)
+{
+    QList<QPair<QString, QVariant>> values{{kCompletedSize, completedSize}, {kState, state}};
+    if (size)
+        values.append({kSize, *size});
+    return write(taskId, values);
+}
+
+bool EkTaskStore::writeState(const QString &taskId, int state)
+{
+    return write(taskId, {{kState, state}});
+}
+
+bool EkTaskStore::writeCompletion(const QString &taskId, qint64 completedSize, qint64 size)
+{
+    QList<QPair<QString, QVariant>> values{{kState, int(EkTaskState::Completed)}, {kCompletedSize, completedSize}};
+    if (size > 0)
+        values.append({kSize, size});
+    return write(taskId, values);
+}
+
+bool EkTaskStore::convertToTorrentCopy(const QString &taskId, const QString &copyPath, const QString &torrentName)
+{
+    return write(taskId, {{kTaskType, int(EkTaskType::StoredTorrentCopy)}, {kTorrentInput, copyPath},
+                          {kTorrentName, torrentName}});
+}
+
+bool EkTaskStore::writeCreationTime(const QString &taskId, const QString &creationTime)
+{
+    return write(taskId, {{kCreationTime, creationTime}});
+}
+
+bool EkTaskStore::remove(const QString &taskId)
+{
+    if (!isUsableTaskId(taskId))
+        return false;
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    settings.remove(taskId);
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void EkTaskStore::removeAll()
+{
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    settings.remove(QString());
+    settings.endGroup();
+    settings.sync();
+}
