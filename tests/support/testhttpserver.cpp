@@ -116,7 +116,8 @@ private:
         if (number <= m_res.failTimes)
             return sendSimple(m_res.failStatus, "Failure", "failure");
         if (!m_res.redirectTo.isEmpty())
-            return sendSimple(m_res.redirectStatus, "Moved", "moved", {{"Location", m_res.redirectTo}});
+            return sendSimple(m_res.redirectStatus, "Moved", "moved",
+                              QList<QPair<QByteArray, QByteArray>>{{"Location", m_res.redirectTo}} + m_res.extraHeaders);
 
         m_requestNumber = number;
         m_faulty = m_res.faultRequests < 0 || number <= m_res.faultRequests;

@@ -35,7 +35,7 @@ public:
         int faultRequests = -1;         // closeAfterBytes and stall hit only the first N requests (-1: all)
         int failTimes = 0;              // the first N requests get failStatus
         int failStatus = 503;
-        QByteArray redirectTo;          // Location header value, sent as given
+        QByteArray redirectTo;          // Location header value, sent as given (with extraHeaders)
         int redirectStatus = 302;
         qint64 throttleBytesPerSecond = 0; // per connection
         int sizeChangesAfterRequests = -1; // after N requests the content becomes changedSize bytes of seed + 1

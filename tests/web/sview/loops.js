@@ -1,0 +1,2 @@
+function RegistVideoService() { version = "1"; minVersion = "1.0"; ID = "loops"; caption = "Loops"; }
+function getVideoInformation(url) { while (true) {} }
