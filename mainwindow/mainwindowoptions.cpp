@@ -1,11 +1,11 @@
 #include "mainwindow/mainwindow.h"
 
 #include "core/base/ekautostart.h"
+#include "core/base/ekstoredflag.h"
 #include "mainwindow/ekcompletionpopup.h"
 #include "widgets/ekdesktoputilities.h"
 #include "core/engine/ekdvumanager.h"
 #include "widgets/ekinfodialog.h"
-#include "core/engine/tasks/eknetworkoptions.h"
 #include "widgets/ekspeedgui.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "widgets/ektoolbarsearch.h"
@@ -322,8 +322,7 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
                 floatingWindow->setVisible(show);
             setShowDropWindowChecked(show);
         }
-        windowSettings.autoStartup = !(settings.contains(QStringLiteral("AutoStartupFlag"))
-                                       && settings.value(QStringLiteral("AutoStartupFlag")).toInt() == 0);
+        windowSettings.autoStartup = EkUtilities::storedFlagOn(settings, QStringLiteral("AutoStartupFlag"));
         actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
         windowSettings.clipboardFileTypes =
             settings.value(QStringLiteral("MonitorClipboardFileTypes"),
@@ -332,20 +331,13 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
         if (settings.contains(QStringLiteral("MonitorClipboardFlag")))
             windowSettings.monitorClipboard = settings.value(QStringLiteral("MonitorClipboardFlag")).toInt() != 0;
         actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
-        windowSettings.minToTray = !(settings.contains(QStringLiteral("MinToTrayFlag"))
-                                     && settings.value(QStringLiteral("MinToTrayFlag")).toInt() == 0);
-        windowSettings.completionPopup = !(settings.contains(QStringLiteral("CompletionPopupDialogFlag"))
-                                           && settings.value(QStringLiteral("CompletionPopupDialogFlag")).toInt() == 0);
+        windowSettings.minToTray = EkUtilities::storedFlagOn(settings, QStringLiteral("MinToTrayFlag"));
+        windowSettings.completionPopup = EkUtilities::storedFlagOn(settings, QStringLiteral("CompletionPopupDialogFlag"));
         actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
-        if (manager) {
-            int extra = 4;
-            if (settings.value(QStringLiteral("MaxSplitNumRadioGroup")).toInt() == 1
-                && settings.contains(QStringLiteral("MaxSplitNum")))
-                extra = settings.value(QStringLiteral("MaxSplitNum")).toInt() - 1;
-            manager->engine.extraConnections = extra;
-            manager->engine.failureRetryTimes = settings.value(QStringLiteral("FailureRetryTimes"), 3).toInt();
-        }
         settings.endGroup();
+        // The engine's part of the group, read as at start-up.
+        if (manager)
+            manager->applyGeneralSettings(settings);
     }
 
     // Without a session the stored values are taken when it is created.
@@ -354,12 +346,8 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
         manager->applyProxySettings(settings);
     if (saved.security && session)
         manager->applySecuritySettings(settings);
-    if (saved.network && session) {
+    if (saved.network && session)
         manager->applySessionSettings(settings);
-        const EkNetworkOptions network = EkNetworkOptions::read(settings);
-        manager->engine.shareRatio = network.shareRatio;
-        manager->setDownloadRateLimit(network.downloadRateLimit);
-    }
     settings.endGroup();
 }
 

@@ -1,20 +1,11 @@
 #include "core/base/ekmainwindowsettings.h"
 
 #include "core/base/ekautostart.h"
+#include "core/base/ekstoredflag.h"
 
 #include <QSettings>
 
 namespace EkUtilities {
-
-namespace {
-
-// A stored flag: anything that reads as 0 is off, any other value on, a missing key the default (on).
-bool storedFlag(const QSettings &settings, const QString &key)
-{
-    return !settings.contains(key) || settings.value(key).toInt() != 0;
-}
-
-} // namespace
 
 void loadMainWindowSettings(const DorvuDocs::EkInitDoc *doc, DorvuDocs::EkMainWindowSettings *settings,
                             const QRect &primaryScreen)
@@ -45,19 +36,18 @@ void loadMainWindowSettings(const DorvuDocs::EkInitDoc *doc, DorvuDocs::EkMainWi
     store.endGroup();
 
     store.beginGroup(QStringLiteral("Config/General"));
-    const QString autoStartupKey = QStringLiteral("AutoStartupFlag");
-    if (store.contains(autoStartupKey) && store.value(autoStartupKey).toInt() == 0) {
+    if (!storedFlagOn(store, QStringLiteral("AutoStartupFlag"))) {
         settings->autoStartup = false;
     } else {
         // Renewed at every start, so a moved program file still starts.
         writeAutostartEntry();
         settings->autoStartup = true;
     }
-    settings->autoUpdate = storedFlag(store, QStringLiteral("AutoUpdateFlag"));
-    settings->minToTray = storedFlag(store, QStringLiteral("MinToTrayFlag"));
-    settings->monitorClipboard = storedFlag(store, QStringLiteral("MonitorClipboardFlag"));
-    settings->completionPopup = storedFlag(store, QStringLiteral("CompletionPopupDialogFlag"));
-    settings->showFloatingWindow = storedFlag(store, QStringLiteral("ShowFloatingWindowFlag"));
+    settings->autoUpdate = storedFlagOn(store, QStringLiteral("AutoUpdateFlag"));
+    settings->minToTray = storedFlagOn(store, QStringLiteral("MinToTrayFlag"));
+    settings->monitorClipboard = storedFlagOn(store, QStringLiteral("MonitorClipboardFlag"));
+    settings->completionPopup = storedFlagOn(store, QStringLiteral("CompletionPopupDialogFlag"));
+    settings->showFloatingWindow = storedFlagOn(store, QStringLiteral("ShowFloatingWindowFlag"));
 
     const QString typesKey = QStringLiteral("MonitorClipboardFileTypes");
     settings->clipboardFileTypes = store.contains(typesKey) ? store.value(typesKey).toString()

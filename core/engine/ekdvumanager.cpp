@@ -209,19 +209,24 @@ void EkDvuManager::loadSettings()
     QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
                     initDoc ? initDoc->shortName : QStringLiteral("dorvu"));
     store.beginGroup(QStringLiteral("Config"));
-    engineSettings.readGeneral(store);
-    engine.extraConnections = engineSettings.extraConnections;
-    engine.failureRetryTimes = engineSettings.failureRetryTimes;
+    applyGeneralSettings(store);
     applySessionSettings(store);
     applyProxySettings(store);
     applySecuritySettings(store);
     store.endGroup();
 }
 
+void EkDvuManager::applyGeneralSettings(QSettings &config)
+{
+    engineSettings.readGeneral(config);
+    engine.extraConnections = engineSettings.extraConnections;
+    engine.failureRetryTimes = engineSettings.failureRetryTimes;
+}
+
 void EkDvuManager::applySessionSettings(QSettings &config)
 {
     engineSettings.readSession(config);
-    engine.shareRatio = engineSettings.shareRatio;
+    engine.shareRatio = engineSettings.network.shareRatio;
     libtorrent::session *session = engine.session;
     if (!session)
         return;
@@ -268,6 +273,9 @@ void EkDvuManager::loadSystemProxySetting()
 {
     QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
                     initDoc ? initDoc->shortName : QStringLiteral("dorvu"));
-    if (store.value(QStringLiteral("Config/Proxy/LoadSystemSettingsFlag"), 0).toInt() == 1)
+    store.beginGroup(QStringLiteral("Config"));
+    EkEngineSettings stored;
+    stored.readProxy(store);
+    if (stored.systemProxy)
         QNetworkProxyFactory::setUseSystemConfiguration(true);
 }

@@ -50,7 +50,9 @@ public:
     // Window thread. Creates the one BitTorrent session with the stored settings, once.
     void createSession();
     void loadSettings();
-    // Each takes the settings store opened at group "Config".
+    // Each takes the settings store opened at group "Config"; start-up and the window after the
+    // settings dialog go through the same ones, so both read a group alike.
+    void applyGeneralSettings(QSettings &config); // the connections per task and the retries
     void applySessionSettings(QSettings &config);
     void applyProxySettings(QSettings &config);
     void applySecuritySettings(QSettings &config);

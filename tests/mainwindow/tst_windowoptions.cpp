@@ -63,8 +63,8 @@ private slots:
     void bandwidthModeStaysSingle();
     void applyOptionsReachesEngine();
     void applyOptionsReachesSession();
-    void networkOptions_data();
-    void networkOptions();
+    void savedOptionsReadAsAtStartup_data();
+    void savedOptionsReadAsAtStartup();
     void updateCheckEntries();
 
     void companionPrograms();
@@ -396,46 +396,100 @@ void TestWindowOptions::applyOptionsReachesSession()
     settings.remove(QStringLiteral("Config"));
 }
 
-void TestWindowOptions::networkOptions_data()
+void TestWindowOptions::savedOptionsReadAsAtStartup_data()
 {
-    QTest::addColumn<QVariantMap>("stored");
-    QTest::addColumn<QList<int>>("expected"); // connections, half-open, upload, download, from, to
-    QTest::addColumn<float>("ratio");
-    QTest::newRow("defaults") << QVariantMap{} << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
-    QTest::newRow("ten connections is no limit") << QVariantMap{{"MaxConNumForAll", 10}}
-                                                 << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
-    QTest::newRow("eleven connections") << QVariantMap{{"MaxConNumForAll", 11}}
-                                        << QList<int>{11, -1, -1, -1, 6881, 6999} << 0.0f;
-    QTest::newRow("rate limits") << QVariantMap{{"BandwidthLimitRadioGroup", 1}, {"BandwidthLimitUpload", 20},
-                                                {"BandwidthLimitDownload", 100}}
-                                 << QList<int>{-1, -1, 20480, 102400, 6881, 6999} << 0.0f;
-    QTest::newRow("rate limits off") << QVariantMap{{"BandwidthLimitRadioGroup", 0}, {"BandwidthLimitUpload", 20}}
-                                     << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
-    QTest::newRow("half-open") << QVariantMap{{"TCPHalfOpenLimitRadioGroup", 1}, {"TCPHalfOpenLimit", 9}}
-                               << QList<int>{-1, 9, -1, -1, 6881, 6999} << 0.0f;
-    QTest::newRow("ports") << QVariantMap{{"PortRangeFrom", 7000}, {"PortRangeTo", 7010}}
-                           << QList<int>{-1, -1, -1, -1, 7000, 7010} << 0.0f;
-    QTest::newRow("empty port range") << QVariantMap{{"PortRangeFrom", 7000}, {"PortRangeTo", 7000}}
-                                      << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
-    QTest::newRow("share ratio") << QVariantMap{{"ShareRatio", 150}} << QList<int>{-1, -1, -1, -1, 6881, 6999} << 1.5f;
+    QTest::addColumn<QVariantMap>("stored"); // below Config
+    QTest::addColumn<int>("extraConnections");
+    QTest::addColumn<QList<int>>("network"); // connections, upload, download, from, to
+
+    const QList<int> defaults{-1, -1, -1, 6881, 6999};
+    QTest::newRow("split 8") << QVariantMap{{"General/MaxSplitNumRadioGroup", 1}, {"General/MaxSplitNum", 8}} << 7
+                             << defaults;
+    // One connection is the least a task has, however the store came to hold less.
+    QTest::newRow("split 0") << QVariantMap{{"General/MaxSplitNumRadioGroup", 1}, {"General/MaxSplitNum", 0}} << 0
+                             << defaults;
+    QTest::newRow("split below 0") << QVariantMap{{"General/MaxSplitNumRadioGroup", 1}, {"General/MaxSplitNum", -3}}
+                                   << 0 << defaults;
+    QTest::newRow("connections 0") << QVariantMap{{"Network/MaxConNumForAll", 0}} << 4 << defaults;
+    QTest::newRow("connections 11") << QVariantMap{{"Network/MaxConNumForAll", 11}} << 4
+                                    << QList<int>{11, -1, -1, 6881, 6999};
+    QTest::newRow("rate limits 0 and below")
+        << QVariantMap{{"Network/BandwidthLimitRadioGroup", 1}, {"Network/BandwidthLimitUpload", 0},
+                       {"Network/BandwidthLimitDownload", -5}}
+        << 4 << defaults;
+    QTest::newRow("rate limits") << QVariantMap{{"Network/BandwidthLimitRadioGroup", 1},
+                                                {"Network/BandwidthLimitUpload", 20},
+                                                {"Network/BandwidthLimitDownload", 100}}
+                                 << 4 << QList<int>{-1, 20480, 102400, 6881, 6999};
+    QTest::newRow("port above 65535") << QVariantMap{{"Network/PortRangeFrom", 7000}, {"Network/PortRangeTo", 70000}}
+                                      << 4 << defaults;
+    QTest::newRow("port below 0") << QVariantMap{{"Network/PortRangeFrom", -1}, {"Network/PortRangeTo", 7000}} << 4
+                                  << defaults;
 }
 
-void TestWindowOptions::networkOptions()
+void TestWindowOptions::savedOptionsReadAsAtStartup()
 {
     QFETCH(QVariantMap, stored);
-    QFETCH(QList<int>, expected);
-    QFETCH(float, ratio);
-    QSettings settings(TestSandbox::instance()->makeDir(QStringLiteral("net")) + QStringLiteral("/n.ini"),
-                       QSettings::IniFormat);
-    settings.clear();
-    settings.beginGroup(QStringLiteral("Config"));
+    QFETCH(int, extraConnections);
+    QFETCH(QList<int>, network);
+
+    EkDvuManager *manager = m_window->manager;
+    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    settings.remove(QStringLiteral("Config"));
+    if (!manager->sessionCreated) {
+        for (const char *key : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag", "PortRangeFrom"})
+            settings.setValue(QStringLiteral("Config/Network/") + QLatin1String(key), 0);
+        settings.sync();
+        manager->btListenAddress = QStringLiteral("127.0.0.1");
+        manager->createSession();
+        settings.remove(QStringLiteral("Config"));
+    }
+    QVERIFY(manager->sessionCreated);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        settings.setValue(QStringLiteral("Network/") + it.key(), it.value());
-    const EkNetworkOptions options = EkNetworkOptions::read(settings);
-    QCOMPARE((QList<int>{options.maxConnections, options.halfOpenLimit, options.uploadRateLimit,
-                         options.downloadRateLimit, options.portFrom, options.portTo}),
-             expected);
-    QCOMPARE(options.shareRatio, ratio);
+        settings.setValue(QStringLiteral("Config/") + it.key(), it.value());
+    settings.sync();
+
+    struct Taken
+    {
+        int extraConnections;
+        QList<int> network;
+        int sessionConnections;
+        int sessionUpload;
+        int sessionDownload;
+    };
+    const auto taken = [manager]() {
+        const EkNetworkOptions &options = manager->engineSettings.network;
+        const lt::settings_pack pack = manager->engine.session.load()->get_settings();
+        return Taken{manager->engine.extraConnections,
+                     {options.maxConnections, options.uploadRateLimit, options.downloadRateLimit, options.portFrom,
+                      options.portTo},
+                     pack.get_int(lt::settings_pack::connections_limit),
+                     pack.get_int(lt::settings_pack::upload_rate_limit),
+                     pack.get_int(lt::settings_pack::download_rate_limit)};
+    };
+
+    // Start-up: the manager reads the store when it creates the session.
+    manager->loadSettings();
+    const Taken startup = taken();
+    QCOMPARE(startup.extraConnections, extraConnections);
+    QCOMPARE(startup.network, network);
+
+    // After the settings dialog saved both pages, the window must end where start-up did.
+    manager->engine.extraConnections = 99;
+    manager->engineSettings = EkEngineSettings();
+    MainWindow::SavedOptionGroups saved;
+    saved.general = true;
+    saved.network = true;
+    m_window->applyOptions(saved);
+    const Taken applied = taken();
+    QCOMPARE(applied.extraConnections, startup.extraConnections);
+    QCOMPARE(applied.network, startup.network);
+    QCOMPARE(applied.sessionConnections, startup.sessionConnections);
+    QCOMPARE(applied.sessionUpload, startup.sessionUpload);
+    QCOMPARE(applied.sessionDownload, startup.sessionDownload);
+
+    settings.remove(QStringLiteral("Config"));
+    manager->loadSettings();
 }
 
 void TestWindowOptions::updateCheckEntries()

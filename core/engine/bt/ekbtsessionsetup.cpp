@@ -36,13 +36,14 @@ std::string fingerprint(int versionNumber)
 
 lt::settings_pack networkPack(const EkEngineSettings &settings)
 {
+    const EkNetworkOptions &network = settings.network;
     lt::settings_pack pack;
     // The library has no "unlimited" connection count: 0 and below fall back to the number of
     // files the process may open, which is the real ceiling anyway.
-    pack.set_int(lt::settings_pack::connections_limit, settings.maxConnections > 0 ? settings.maxConnections : 0);
+    pack.set_int(lt::settings_pack::connections_limit, network.maxConnections > 0 ? network.maxConnections : 0);
     pack.set_int(lt::settings_pack::unchoke_slots_limit, -1);
-    pack.set_int(lt::settings_pack::download_rate_limit, std::max(settings.downloadLimit, 0));
-    pack.set_int(lt::settings_pack::upload_rate_limit, std::max(settings.uploadLimit, 0));
+    pack.set_int(lt::settings_pack::download_rate_limit, std::max(network.downloadRateLimit, 0));
+    pack.set_int(lt::settings_pack::upload_rate_limit, std::max(network.uploadRateLimit, 0));
     return pack;
 }
 
@@ -61,15 +62,15 @@ lt::settings_pack sessionPack(const EkEngineSettings &settings, const QString &u
     pack.set_int(lt::settings_pack::active_limit, -1);
 
     // One port on every interface; the next ones up to the range's end when it is taken.
-    pack.set_str(lt::settings_pack::listen_interfaces, listenInterfaces(listenAddress, settings.portFrom));
-    pack.set_int(lt::settings_pack::max_retry_port_bind, settings.portTo - settings.portFrom);
+    pack.set_str(lt::settings_pack::listen_interfaces, listenInterfaces(listenAddress, settings.network.portFrom));
+    pack.set_int(lt::settings_pack::max_retry_port_bind, settings.network.portTo - settings.network.portFrom);
 
-    pack.set_bool(lt::settings_pack::enable_upnp, settings.upnp);
-    pack.set_bool(lt::settings_pack::enable_natpmp, settings.natpmp);
-    pack.set_bool(lt::settings_pack::enable_lsd, settings.lsd);
-    pack.set_bool(lt::settings_pack::enable_dht, settings.dht);
+    pack.set_bool(lt::settings_pack::enable_upnp, settings.network.upnp);
+    pack.set_bool(lt::settings_pack::enable_natpmp, settings.network.natpmp);
+    pack.set_bool(lt::settings_pack::enable_lsd, settings.network.lsd);
+    pack.set_bool(lt::settings_pack::enable_dht, settings.network.dht);
     pack.set_bool(lt::settings_pack::use_dht_as_fallback, false);
-    if (settings.dht)
+    if (settings.network.dht)
         pack.set_str(lt::settings_pack::dht_bootstrap_nodes, kDhtRouters);
 
     pack.set_int(lt::settings_pack::alert_mask,

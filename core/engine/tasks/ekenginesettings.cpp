@@ -1,20 +1,11 @@
 #include "core/engine/tasks/ekenginesettings.h"
 
+#include "core/base/ekstoredflag.h"
+
 #include <QHostAddress>
 #include <QSettings>
 
 namespace {
-
-// A flag that is on unless stored as 0.
-bool flagNotZero(QSettings &s, const char *key)
-{
-    return !s.contains(QLatin1String(key)) || s.value(QLatin1String(key)).toInt() != 0;
-}
-
-bool flagIsOne(QSettings &s, const char *key)
-{
-    return s.contains(QLatin1String(key)) && s.value(QLatin1String(key)).toInt() == 1;
-}
 
 EkProxySetting readProxyGroup(QSettings &s, const char *group)
 {
@@ -35,7 +26,9 @@ void EkEngineSettings::readGeneral(QSettings &config)
 {
     config.beginGroup(QStringLiteral("General"));
     extraConnections = 4;
-    if (flagIsOne(config, "MaxSplitNumRadioGroup") && config.contains(QStringLiteral("MaxSplitNum")))
+    if (EkUtilities::storedFlagIsOne(config, QStringLiteral("MaxSplitNumRadioGroup"))
+        && config.contains(QStringLiteral("MaxSplitNum")))
+        // The first connection is always there, whatever number below 1 the store holds.
         extraConnections = std::max(config.value(QStringLiteral("MaxSplitNum")).toInt() - 1, 0);
     failureRetryTimes = config.contains(QStringLiteral("FailureRetryTimes"))
         ? config.value(QStringLiteral("FailureRetryTimes")).toInt()
@@ -46,7 +39,7 @@ void EkEngineSettings::readGeneral(QSettings &config)
 void EkEngineSettings::readSession(QSettings &config)
 {
     config.beginGroup(QStringLiteral("DiskCache"));
-    manualCache = flagIsOne(config, "DiskCacheRadioGroup");
+    manualCache = EkUtilities::storedFlagIsOne(config, QStringLiteral("DiskCacheRadioGroup"));
     cacheBlocks = -1;
     cacheExpiry = -1;
     if (manualCache) {
@@ -57,52 +50,13 @@ void EkEngineSettings::readSession(QSettings &config)
     }
     config.endGroup();
 
-    config.beginGroup(QStringLiteral("Network"));
-    const int ratio = config.value(QStringLiteral("ShareRatio"), 0).toInt();
-    shareRatio = ratio != 0 ? float(ratio / 100.0) : 0.0f;
-
-    // A stored 10 is the dialog's "unlimited".
-    maxConnections = config.contains(QStringLiteral("MaxConNumForAll"))
-        ? config.value(QStringLiteral("MaxConNumForAll")).toInt()
-        : -1;
-    if (maxConnections == 10 || maxConnections <= 0)
-        maxConnections = -1;
-
-    halfOpenLimit = -1;
-    if (flagIsOne(config, "TCPHalfOpenLimitRadioGroup") && config.contains(QStringLiteral("TCPHalfOpenLimit")))
-        halfOpenLimit = config.value(QStringLiteral("TCPHalfOpenLimit")).toInt();
-
-    downloadLimit = -1;
-    uploadLimit = -1;
-    if (flagIsOne(config, "BandwidthLimitRadioGroup")) {
-        if (config.contains(QStringLiteral("BandwidthLimitUpload")))
-            uploadLimit = config.value(QStringLiteral("BandwidthLimitUpload")).toInt() * 1024;
-        if (config.contains(QStringLiteral("BandwidthLimitDownload")))
-            downloadLimit = config.value(QStringLiteral("BandwidthLimitDownload")).toInt() * 1024;
-        if (uploadLimit <= 0)
-            uploadLimit = -1;
-        if (downloadLimit <= 0)
-            downloadLimit = -1;
-    }
-
-    portFrom = config.value(QStringLiteral("PortRangeFrom"), 6881).toInt();
-    portTo = config.value(QStringLiteral("PortRangeTo"), 6999).toInt();
-    if (portFrom >= portTo || portFrom < 0 || portTo > 65535) {
-        portFrom = 6881;
-        portTo = 6999;
-    }
-
-    upnp = flagNotZero(config, "UPnPFlag");
-    natpmp = flagNotZero(config, "NATPMPFlag");
-    lsd = flagNotZero(config, "LSDFlag");
-    dht = flagNotZero(config, "DHTFlag");
-    config.endGroup();
+    network = EkNetworkOptions::read(config);
 }
 
 void EkEngineSettings::readProxy(QSettings &config)
 {
     config.beginGroup(QStringLiteral("Proxy"));
-    systemProxy = config.value(QStringLiteral("LoadSystemSettingsFlag"), 0).toInt() == 1;
+    systemProxy = EkUtilities::storedFlagIsOne(config, QStringLiteral("LoadSystemSettingsFlag"));
     searchProxy = readProxyGroup(config, "Search");
     httpFtpProxy = readProxyGroup(config, "HTTPFTP");
     p2pProxy = readProxyGroup(config, "P2P");
@@ -112,10 +66,11 @@ void EkEngineSettings::readProxy(QSettings &config)
 void EkEngineSettings::readSecurity(QSettings &config)
 {
     config.beginGroup(QStringLiteral("Security"));
-    encryption = flagIsOne(config, "EncryptDataStreamFlag");
+    encryption = EkUtilities::storedFlagIsOne(config, QStringLiteral("EncryptDataStreamFlag"));
     banRanges = false;
     bannedRanges.clear();
-    if (flagIsOne(config, "BanIPRangeFlag") && config.contains(QStringLiteral("BannedIPRanges"))) {
+    if (EkUtilities::storedFlagIsOne(config, QStringLiteral("BanIPRangeFlag"))
+        && config.contains(QStringLiteral("BannedIPRanges"))) {
         const QStringList items = config.value(QStringLiteral("BannedIPRanges")).toStringList();
         for (const QString &item : items) {
             quint32 first = 0;

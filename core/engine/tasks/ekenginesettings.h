@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/engine/tasks/eknetworkoptions.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -32,17 +34,7 @@ struct EkEngineSettings
     int cacheExpiry = -1;   // seconds
 
     // Network
-    float shareRatio = 0.0f;
-    int maxConnections = -1; // -1 unlimited
-    int halfOpenLimit = -1;  // no effect: connection attempts are no longer limited by the library
-    int downloadLimit = -1;  // bytes per second, -1 unlimited
-    int uploadLimit = -1;
-    int portFrom = 6881;
-    int portTo = 6999;
-    bool upnp = true;
-    bool natpmp = true;
-    bool lsd = true;
-    bool dht = true;
+    EkNetworkOptions network;
 
     // Proxy
     bool systemProxy = false;

@@ -1,35 +1,54 @@
 #include "core/engine/tasks/eknetworkoptions.h"
 
+#include "core/base/ekstoredflag.h"
+
 #include <QSettings>
+
+namespace {
+
+// A stored limit in the given unit; anything up to 0 is no limit, as the library takes it.
+int storedLimit(const QSettings &s, const QString &key, int unit)
+{
+    if (!s.contains(key))
+        return -1;
+    const int value = s.value(key).toInt();
+    return value > 0 ? value * unit : -1;
+}
+
+} // namespace
 
 EkNetworkOptions EkNetworkOptions::read(QSettings &settings)
 {
     EkNetworkOptions options;
     settings.beginGroup(QStringLiteral("Network"));
     const int ratio = settings.value(QStringLiteral("ShareRatio"), 0).toInt();
-    options.shareRatio = ratio == 0 ? 0.0f : float(ratio) / 100.0f;
+    options.shareRatio = ratio != 0 ? float(ratio / 100.0) : 0.0f;
 
-    // 10 is what the dialog offers as "no limit".
-    const int connections = settings.value(QStringLiteral("MaxConNumForAll"), 10).toInt();
+    // A stored 10 is the dialog's "unlimited".
+    const int connections = storedLimit(settings, QStringLiteral("MaxConNumForAll"), 1);
     options.maxConnections = connections == 10 ? -1 : connections;
 
-    if (settings.value(QStringLiteral("TCPHalfOpenLimitRadioGroup")).toInt() == 1
+    if (EkUtilities::storedFlagIsOne(settings, QStringLiteral("TCPHalfOpenLimitRadioGroup"))
         && settings.contains(QStringLiteral("TCPHalfOpenLimit")))
         options.halfOpenLimit = settings.value(QStringLiteral("TCPHalfOpenLimit")).toInt();
 
-    if (settings.value(QStringLiteral("BandwidthLimitRadioGroup")).toInt() == 1) {
-        if (settings.contains(QStringLiteral("BandwidthLimitUpload")))
-            options.uploadRateLimit = settings.value(QStringLiteral("BandwidthLimitUpload")).toInt() * 1024;
-        if (settings.contains(QStringLiteral("BandwidthLimitDownload")))
-            options.downloadRateLimit = settings.value(QStringLiteral("BandwidthLimitDownload")).toInt() * 1024;
+    if (EkUtilities::storedFlagIsOne(settings, QStringLiteral("BandwidthLimitRadioGroup"))) {
+        options.uploadRateLimit = storedLimit(settings, QStringLiteral("BandwidthLimitUpload"), 1024);
+        options.downloadRateLimit = storedLimit(settings, QStringLiteral("BandwidthLimitDownload"), 1024);
     }
 
     options.portFrom = settings.value(QStringLiteral("PortRangeFrom"), 6881).toInt();
     options.portTo = settings.value(QStringLiteral("PortRangeTo"), 6999).toInt();
-    if (options.portFrom >= options.portTo) {
+    // A port outside 0..65535 would make the session listen on a port nobody chose.
+    if (options.portFrom >= options.portTo || options.portFrom < 0 || options.portTo > 65535) {
         options.portFrom = 6881;
         options.portTo = 6999;
     }
+
+    options.upnp = EkUtilities::storedFlagOn(settings, QStringLiteral("UPnPFlag"));
+    options.natpmp = EkUtilities::storedFlagOn(settings, QStringLiteral("NATPMPFlag"));
+    options.lsd = EkUtilities::storedFlagOn(settings, QStringLiteral("LSDFlag"));
+    options.dht = EkUtilities::storedFlagOn(settings, QStringLiteral("DHTFlag"));
     settings.endGroup();
     return options;
 }

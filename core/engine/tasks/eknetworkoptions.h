@@ -2,17 +2,24 @@
 
 class QSettings;
 
-// The stored BitTorrent network options as the running session takes them; -1 means no limit.
+// The group "Network" as the engine takes it, at start-up and after the settings dialog saved it
+// alike. -1 means no limit.
 struct EkNetworkOptions
 {
     float shareRatio = 0.0f;
     int maxConnections = -1;
-    int halfOpenLimit = -1;
+    int halfOpenLimit = -1;     // kept, but the library no longer limits connection attempts
     int uploadRateLimit = -1;   // bytes per second
     int downloadRateLimit = -1; // bytes per second
     int portFrom = 6881;
     int portTo = 6999;
+    // Taken only when the session is created.
+    bool upnp = true;
+    bool natpmp = true;
+    bool lsd = true;
+    bool dht = true;
 
-    // Reads the group "Network" of the settings' current group ("Config").
+    // Reads the group "Network" of the settings' current group ("Config"). A key counts only when
+    // the store holds it.
     static EkNetworkOptions read(QSettings &settings);
 };

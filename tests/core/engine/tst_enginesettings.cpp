@@ -19,6 +19,8 @@ private slots:
     void init();
     void values_data();
     void values();
+    void networkOptions_data();
+    void networkOptions();
     void bannedRanges_data();
     void bannedRanges();
     void sessionPack();
@@ -98,20 +100,77 @@ void TestEngineSettings::values()
     QFETCH(QVariant, expected);
 
     const EkEngineSettings s = read(keys);
+    const EkNetworkOptions &n = s.network;
     const QHash<QString, QVariant> actual = {
         {QStringLiteral("extraConnections"), s.extraConnections},
         {QStringLiteral("failureRetryTimes"), s.failureRetryTimes},
-        {QStringLiteral("shareRatio"), double(s.shareRatio)},
-        {QStringLiteral("maxConnections"), s.maxConnections},
-        {QStringLiteral("downloadLimit"), s.downloadLimit},
+        {QStringLiteral("shareRatio"), double(n.shareRatio)},
+        {QStringLiteral("maxConnections"), n.maxConnections},
+        {QStringLiteral("downloadLimit"), n.downloadRateLimit},
         {QStringLiteral("cacheBlocks"), s.cacheBlocks},
-        {QStringLiteral("halfOpenLimit"), s.halfOpenLimit},
-        {QStringLiteral("ports"), QStringLiteral("%1-%2").arg(s.portFrom).arg(s.portTo)},
-        {QStringLiteral("switches"), QStringLiteral("%1%2%3%4").arg(int(s.upnp)).arg(int(s.natpmp)).arg(int(s.lsd)).arg(int(s.dht))},
+        {QStringLiteral("halfOpenLimit"), n.halfOpenLimit},
+        {QStringLiteral("ports"), QStringLiteral("%1-%2").arg(n.portFrom).arg(n.portTo)},
+        {QStringLiteral("switches"), QStringLiteral("%1%2%3%4").arg(int(n.upnp)).arg(int(n.natpmp)).arg(int(n.lsd)).arg(int(n.dht))},
         {QStringLiteral("security"), QStringLiteral("%1%2").arg(int(s.encryption)).arg(int(s.banRanges))},
     };
     QVERIFY(actual.contains(field));
     QCOMPARE(actual.value(field), expected);
+}
+
+void TestEngineSettings::networkOptions_data()
+{
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QList<int>>("expected"); // connections, half-open, upload, download, from, to
+    QTest::addColumn<float>("ratio");
+    QTest::newRow("defaults") << QVariantMap{} << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("ten connections is no limit") << QVariantMap{{"MaxConNumForAll", 10}}
+                                                 << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("eleven connections") << QVariantMap{{"MaxConNumForAll", 11}}
+                                        << QList<int>{11, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("no connections is no limit") << QVariantMap{{"MaxConNumForAll", 0}}
+                                                << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("negative connections is no limit") << QVariantMap{{"MaxConNumForAll", -20}}
+                                                      << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("rate limits") << QVariantMap{{"BandwidthLimitRadioGroup", 1}, {"BandwidthLimitUpload", 20},
+                                                {"BandwidthLimitDownload", 100}}
+                                 << QList<int>{-1, -1, 20480, 102400, 6881, 6999} << 0.0f;
+    QTest::newRow("rate limits off") << QVariantMap{{"BandwidthLimitRadioGroup", 0}, {"BandwidthLimitUpload", 20}}
+                                     << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("rate limits 0 and below are no limit")
+        << QVariantMap{{"BandwidthLimitRadioGroup", 1}, {"BandwidthLimitUpload", 0}, {"BandwidthLimitDownload", -5}}
+        << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("half-open") << QVariantMap{{"TCPHalfOpenLimitRadioGroup", 1}, {"TCPHalfOpenLimit", 9}}
+                               << QList<int>{-1, 9, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("ports") << QVariantMap{{"PortRangeFrom", 7000}, {"PortRangeTo", 7010}}
+                           << QList<int>{-1, -1, -1, -1, 7000, 7010} << 0.0f;
+    QTest::newRow("empty port range") << QVariantMap{{"PortRangeFrom", 7000}, {"PortRangeTo", 7000}}
+                                      << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("port above 65535") << QVariantMap{{"PortRangeFrom", 7000}, {"PortRangeTo", 65536}}
+                                      << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("whole port range") << QVariantMap{{"PortRangeFrom", 0}, {"PortRangeTo", 65535}}
+                                      << QList<int>{-1, -1, -1, -1, 0, 65535} << 0.0f;
+    QTest::newRow("port below 0") << QVariantMap{{"PortRangeFrom", -1}, {"PortRangeTo", 7000}}
+                                  << QList<int>{-1, -1, -1, -1, 6881, 6999} << 0.0f;
+    QTest::newRow("share ratio") << QVariantMap{{"ShareRatio", 150}} << QList<int>{-1, -1, -1, -1, 6881, 6999} << 1.5f;
+}
+
+void TestEngineSettings::networkOptions()
+{
+    QFETCH(QVariantMap, stored);
+    QFETCH(QList<int>, expected);
+    QFETCH(float, ratio);
+    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    settings.clear();
+    settings.beginGroup(QStringLiteral("Config"));
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        settings.setValue(QStringLiteral("Network/") + it.key(), it.value());
+    const EkNetworkOptions options = EkNetworkOptions::read(settings);
+    QCOMPARE((QList<int>{options.maxConnections, options.halfOpenLimit, options.uploadRateLimit,
+                         options.downloadRateLimit, options.portFrom, options.portTo}),
+             expected);
+    QCOMPARE(options.shareRatio, ratio);
+    // The group is left as it was entered.
+    QCOMPARE(settings.group(), QStringLiteral("Config"));
 }
 
 void TestEngineSettings::bannedRanges_data()
@@ -165,7 +224,7 @@ void TestEngineSettings::sessionPack()
     QTRY_VERIFY(session.listen_port() != 0);
     QCOMPARE(QString::fromStdString(session.get_settings().get_str(lt::settings_pack::peer_fingerprint)),
              QStringLiteral("-DV1380-"));
-    s.downloadLimit = 1024;
+    s.network.downloadRateLimit = 1024;
     session.apply_settings(EkBtSessionSetup::networkPack(s));
     QTRY_COMPARE(session.get_settings().get_int(lt::settings_pack::download_rate_limit), 1024);
 }
