@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "widgets/borderlayout.h"
 #include "core/base/ekcheckphrase.h"
@@ -66,7 +67,7 @@ bool isOfflinePage(const QUrl &url)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), sviewDownloader(nullptr, 0)
+    : QMainWindow(parent), sviewDownloader(nullptr, 0), m_ui(std::make_unique<Ui::MainWindow>())
 {
     step("members");
     speedGui = new EkSpeedGui;
@@ -105,7 +106,7 @@ MainWindow::MainWindow(QWidget *parent)
     installLanguage();
 
     step("setupUi");
-    setupUi(this);
+    m_ui->setupUi(this);
     m_formReady = true;
 
     step("clipboard");
@@ -219,42 +220,42 @@ void MainWindow::applyWebSettings()
 
 void MainWindow::createWebViews()
 {
-    favoritesView = new WebView(favorites_stackedPage, this, false);
+    favoritesView = new WebView(m_ui->favorites_stackedPage, this, false);
     favoritesView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     favoritesView->setAcceptDrops(false);
-    horizontalLayout_12->insertWidget(0, favoritesView);
+    m_ui->horizontalLayout_12->insertWidget(0, favoritesView);
     connect(favoritesView, &QWebEngineView::loadFinished, this, &MainWindow::favorites_webView_loadFinishedCallback);
     favoritesView->setContextMenuPolicy(Qt::NoContextMenu);
 
-    searchView = new WebView(search_stackedPage, this, false);
+    searchView = new WebView(m_ui->search_stackedPage, this, false);
     searchView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     searchView->setAcceptDrops(false);
-    horizontalLayout_10->insertWidget(0, searchView);
+    m_ui->horizontalLayout_10->insertWidget(0, searchView);
     searchView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    searchView->addAction(actionSViewCopy);
-    searchView->addAction(actionSViewPaste);
+    searchView->addAction(m_ui->actionSViewCopy);
+    searchView->addAction(m_ui->actionSViewPaste);
 
     // The form's comment views know nothing of the window.
-    bt_comment_webView->setMainWindow(this);
-    httpftp_comment_webView->setMainWindow(this);
+    m_ui->bt_comment_webView->setMainWindow(this);
+    m_ui->httpftp_comment_webView->setMainWindow(this);
 }
 
 void MainWindow::applyCheckMarks()
 {
-    actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
-    actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
-    actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
-    actionBandwidth_Limit_Auto->setChecked(true);
+    m_ui->actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
+    m_ui->actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
+    m_ui->actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
+    m_ui->actionBandwidth_Limit_Auto->setChecked(true);
 }
 
 void MainWindow::setUpDocks()
 {
-    tabifyDockWidget(main_dockWidget, utilities_dockWidget);
-    main_dockWidget->raise();
-    foldtoolbox_tasksbutton_label->installEventFilter(this);
-    main_dockWidget->setTitleBarWidget(foldtoolbox_tasks_widget);
-    foldtoolbox_utilitiesbutton_label->installEventFilter(this);
-    utilities_dockWidget->setTitleBarWidget(foldtoolbox_utilities_widget);
+    tabifyDockWidget(m_ui->main_dockWidget, m_ui->utilities_dockWidget);
+    m_ui->main_dockWidget->raise();
+    m_ui->foldtoolbox_tasksbutton_label->installEventFilter(this);
+    m_ui->main_dockWidget->setTitleBarWidget(m_ui->foldtoolbox_tasks_widget);
+    m_ui->foldtoolbox_utilitiesbutton_label->installEventFilter(this);
+    m_ui->utilities_dockWidget->setTitleBarWidget(m_ui->foldtoolbox_utilities_widget);
 }
 
 void MainWindow::buildToolBox()
@@ -267,12 +268,12 @@ void MainWindow::buildToolBox()
     toolBoxMain->layout()->setSpacing(10);
     toolBoxMain->layout()->setContentsMargins(4, 4, 4, 4);
     toolBoxMain->setMaximumWidth(1000);
-    main_verticalLayout->addWidget(toolBoxMain);
+    m_ui->main_verticalLayout->addWidget(toolBoxMain);
 
     toolBoxMain->addWidget(tasksBox);
     fillBox(tasksBox, tasksBoxLayout);
-    taskFilterButtons = {alltasks_commandLinkButton, downloading_commandLinkButton, completed_commandLinkButton,
-                         sharingseeding_commandLinkButton};
+    taskFilterButtons = {m_ui->alltasks_commandLinkButton, m_ui->downloading_commandLinkButton, m_ui->completed_commandLinkButton,
+                         m_ui->sharingseeding_commandLinkButton};
     for (QCommandLinkButton *button : taskFilterButtons)
         tasksBoxLayout->addWidget(button);
     currentTaskFilterIndex = 0;
@@ -280,18 +281,18 @@ void MainWindow::buildToolBox()
 
     toolBoxMain->addWidget(resourcesBox);
     fillBox(resourcesBox, resourcesBoxLayout);
-    resourceButtons = {search_commandLinkButton, favorites_commandLinkButton, mylibrary_commandLinkButton};
+    resourceButtons = {m_ui->search_commandLinkButton, m_ui->favorites_commandLinkButton, m_ui->mylibrary_commandLinkButton};
     for (QCommandLinkButton *button : resourceButtons)
         resourcesBoxLayout->addWidget(button);
     currentResourceIndex = 0;
-    search_commandLinkButton->setChecked(true);
+    m_ui->search_commandLinkButton->setChecked(true);
 
     retranslateToolBox();
 
     toolBoxTools->layout()->setSpacing(10);
     toolBoxTools->layout()->setContentsMargins(4, 4, 4, 4);
     toolBoxTools->setMaximumWidth(2000);
-    utilities_verticalLayout->addWidget(toolBoxTools);
+    m_ui->utilities_verticalLayout->addWidget(toolBoxTools);
     toolBoxTools->addWidget(toolsBox);
     fillBox(toolsBox, toolsBoxLayout);
 
@@ -309,10 +310,10 @@ void MainWindow::buildToolBox()
     }
     toolBoxTools->addStretch();
 
-    main_dockWidget->setMinimumSize(0, 0);
-    utilities_dockWidget->setMinimumSize(0, 0);
+    m_ui->main_dockWidget->setMinimumSize(0, 0);
+    m_ui->utilities_dockWidget->setMinimumSize(0, 0);
     for (QWidget *widget : {static_cast<QWidget *>(toolBoxMain), static_cast<QWidget *>(toolBoxTools),
-                            static_cast<QWidget *>(main_dockWidget), static_cast<QWidget *>(utilities_dockWidget)})
+                            static_cast<QWidget *>(m_ui->main_dockWidget), static_cast<QWidget *>(m_ui->utilities_dockWidget)})
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 }
 
@@ -331,39 +332,39 @@ void MainWindow::retranslateToolBox()
 
 void MainWindow::buildCentralArea()
 {
-    mainSplitter = new QSplitter(Qt::Vertical, frame);
-    borderLayout = new BorderLayout(frame, 0, 0);
-    borderLayout->addWidget(unfoldtoolbox_toolButton, BorderLayout::West);
+    mainSplitter = new QSplitter(Qt::Vertical, m_ui->frame);
+    borderLayout = new BorderLayout(m_ui->frame, 0, 0);
+    borderLayout->addWidget(m_ui->unfoldtoolbox_toolButton, BorderLayout::West);
     // Hidden until a dock is folded away.
-    unfoldtoolbox_toolButton->setFixedWidth(0);
+    m_ui->unfoldtoolbox_toolButton->setFixedWidth(0);
     foldedDock = 0;
     borderLayout->addWidget(mainSplitter, BorderLayout::Center);
-    mainSplitter->addWidget(top_stackedWidget);
-    mainSplitter->addWidget(bottom_stackedWidget);
+    mainSplitter->addWidget(m_ui->top_stackedWidget);
+    mainSplitter->addWidget(m_ui->bottom_stackedWidget);
     mainSplitter->setSizes({120, 230});
     mainSplitter->setChildrenCollapsible(false);
 }
 
 void MainWindow::setUpTaskTable()
 {
-    setColumnWidths(maindownloads_tableWidget, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
-    taskTable = new EkTaskTable(maindownloads_tableWidget, nullptr);
+    setColumnWidths(m_ui->maindownloads_tableWidget, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
+    taskTable = new EkTaskTable(m_ui->maindownloads_tableWidget, nullptr);
 }
 
 void MainWindow::createBridges()
 {
     searchTalker = new EkWebFrameTalker(this, searchView->page(), &initDoc, this, EkWebFrameTalker::SearchPage);
     favoritesTalker = new EkWebFrameTalker(this, favoritesView->page(), &initDoc, this, EkWebFrameTalker::FavoritesPage);
-    btCommentTalker = new EkWebFrameTalker(this, bt_comment_webView->page(), &initDoc, this, EkWebFrameTalker::CommentPage);
+    btCommentTalker = new EkWebFrameTalker(this, m_ui->bt_comment_webView->page(), &initDoc, this, EkWebFrameTalker::CommentPage);
     btCommentTalker->setCommentTaskType(EkWebFrameTalker::BitTorrentComments);
-    httpFtpCommentTalker = new EkWebFrameTalker(this, httpftp_comment_webView->page(), &initDoc, this, EkWebFrameTalker::CommentPage);
+    httpFtpCommentTalker = new EkWebFrameTalker(this, m_ui->httpftp_comment_webView->page(), &initDoc, this, EkWebFrameTalker::CommentPage);
     httpFtpCommentTalker->setCommentTaskType(EkWebFrameTalker::HttpFtpComments);
 }
 
 void MainWindow::extendFormMenus()
 {
-    menuTasks->insertAction(actionCreate_Torrent, actionCapture_Media);
-    menuUtilities->insertAction(actionWeb_Image_Download, actionCapture_Media);
+    m_ui->menuTasks->insertAction(m_ui->actionCreate_Torrent, m_ui->actionCapture_Media);
+    m_ui->menuUtilities->insertAction(m_ui->actionWeb_Image_Download, m_ui->actionCapture_Media);
 }
 
 void MainWindow::buildMainToolBarButtons()
@@ -386,47 +387,47 @@ void MainWindow::buildMainToolBarButtons()
         return button;
     };
     newTaskButton = makeButton(":/icons/new.png", tr("New Task"), &newTaskMenu,
-                               {actionOpen_Torrent_File_menu, actionOpen_Torrent_Url, actionOpen_MagnetUri_InfoHash, nullptr,
-                                actionWeb_Video_Download, actionHttp_Ftp, actionWeb_Image_Download, nullptr,
-                                actionCapture_Media, actionCreate_Torrent});
-    mainToolBar->insertWidget(actionOpen_Torrent_File, newTaskButton);
+                               {m_ui->actionOpen_Torrent_File_menu, m_ui->actionOpen_Torrent_Url, m_ui->actionOpen_MagnetUri_InfoHash, nullptr,
+                                m_ui->actionWeb_Video_Download, m_ui->actionHttp_Ftp, m_ui->actionWeb_Image_Download, nullptr,
+                                m_ui->actionCapture_Media, m_ui->actionCreate_Torrent});
+    m_ui->mainToolBar->insertWidget(m_ui->actionOpen_Torrent_File, newTaskButton);
 
-    deleteTaskButton = makeButton(":/icons/trash.png", tr("Delete Task"), &deleteTaskMenu, {actionDelete, actionDelete_Task_Files});
-    mainToolBar->insertWidget(actionFull_Screen, deleteTaskButton);
-    mainToolBar->insertSeparator(actionFull_Screen);
+    deleteTaskButton = makeButton(":/icons/trash.png", tr("Delete Task"), &deleteTaskMenu, {m_ui->actionDelete, m_ui->actionDelete_Task_Files});
+    m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, deleteTaskButton);
+    m_ui->mainToolBar->insertSeparator(m_ui->actionFull_Screen);
 
     foldersButton = makeButton(":/icons/folders.png", tr("Folders"), &foldersMenu,
-                               {actionDownload_Folder, nullptr, actionMyRecentDocumentsFolder, actionMyDocumentsFolder, actionDesktopFolder});
-    mainToolBar->insertWidget(actionFull_Screen, foldersButton);
+                               {m_ui->actionDownload_Folder, nullptr, m_ui->actionMyRecentDocumentsFolder, m_ui->actionMyDocumentsFolder, m_ui->actionDesktopFolder});
+    m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, foldersButton);
 
     toolsButton = makeButton(":/icons/tools.png", tr("Utility Tools"), &toolsMenu,
-                             {actionCapture_Media, actionWeb_Video_Download, actionWeb_Image_Download, actionPlay_Media,
-                              actionVerify_Hash, actionConvert_Media});
-    mainToolBar->insertWidget(actionFull_Screen, toolsButton);
+                             {m_ui->actionCapture_Media, m_ui->actionWeb_Video_Download, m_ui->actionWeb_Image_Download, m_ui->actionPlay_Media,
+                              m_ui->actionVerify_Hash, m_ui->actionConvert_Media});
+    m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, toolsButton);
 }
 
 void MainWindow::buildSearchToolBar()
 {
-    toolbarSearch = new EkToolbarSearch(search_toolbar, initDoc.organizationName, initDoc.shortName);
+    toolbarSearch = new EkToolbarSearch(m_ui->search_toolbar, initDoc.organizationName, initDoc.shortName);
     connect(toolbarSearch, &EkToolbarSearch::search, this, &MainWindow::searchCallback);
     toolbarSearch->setMinimumHeight(26);
     toolbarSearch->setMinimumWidth(160);
     toolbarSearch->setMaximumWidth(160);
     // Enabled once a search page is installed.
     toolbarSearch->setEnabled(false);
-    search_toolbar->addWidget(toolbarSearch);
+    m_ui->search_toolbar->addWidget(toolbarSearch);
 
     searchKindButton = new QToolButton(this);
     searchKindButton->setIcon(QIcon(QStringLiteral(":/icons/go.png")));
     searchKindButton->setCursor(Qt::PointingHandCursor);
     searchKindButton->setPopupMode(QToolButton::InstantPopup);
     searchKindMenu = new QMenu(this);
-    searchKindMenu->addAction(actionSearch_BT);
-    searchKindMenu->addAction(actionSearch_Web_Video);
-    searchKindMenu->addAction(actionSearch_Music);
-    searchKindMenu->addAction(actionSearch_More_Online);
+    searchKindMenu->addAction(m_ui->actionSearch_BT);
+    searchKindMenu->addAction(m_ui->actionSearch_Web_Video);
+    searchKindMenu->addAction(m_ui->actionSearch_Music);
+    searchKindMenu->addAction(m_ui->actionSearch_More_Online);
     searchKindButton->setMenu(searchKindMenu);
-    search_toolbar->addWidget(searchKindButton);
+    m_ui->search_toolbar->addWidget(searchKindButton);
 }
 
 void MainWindow::placeWindow()
@@ -447,12 +448,12 @@ void MainWindow::restoreSplitterSizes()
 
 void MainWindow::buildStatusBar()
 {
-    statusbar->showMessage(tr("Ready"));
+    m_ui->statusbar->showMessage(tr("Ready"));
 
     statusProgressBar = new QProgressBar(this);
     statusProgressBar->setRange(0, 0);
     statusProgressBar->setMaximumSize(140, 14);
-    statusbar->addPermanentWidget(statusProgressBar, 0);
+    m_ui->statusbar->addPermanentWidget(statusProgressBar, 0);
     statusProgressBar->hide();
 
     const auto pictureLabel = [this](const char *picture) {
@@ -462,39 +463,39 @@ void MainWindow::buildStatusBar()
     };
     encryptionLabel = pictureLabel(":/icons/encrypted.png");
     encryptionLabel->setMinimumSize(60, 16);
-    statusbar->addPermanentWidget(encryptionLabel, 0);
+    m_ui->statusbar->addPermanentWidget(encryptionLabel, 0);
     encryptionLabel->hide();
 
     scheduleIconLabel = pictureLabel(":/icons/timer.png");
     scheduleIconLabel->setScaledContents(true);
     scheduleIconLabel->setMaximumHeight(16);
-    statusbar->addPermanentWidget(scheduleIconLabel, 0);
+    m_ui->statusbar->addPermanentWidget(scheduleIconLabel, 0);
     scheduleIconLabel->hide();
 
     scheduleTextLabel = new QLabel(this);
     scheduleTextLabel->setMinimumWidth(60);
-    statusbar->addPermanentWidget(scheduleTextLabel, 0);
+    m_ui->statusbar->addPermanentWidget(scheduleTextLabel, 0);
     scheduleTextLabel->hide();
 
     downloadRateIconLabel = pictureLabel(":/icons/download.png");
     downloadRateIconLabel->setToolTip(tr("Download Rate"));
     downloadRateIconLabel->setScaledContents(true);
     downloadRateIconLabel->setMaximumHeight(16);
-    statusbar->addPermanentWidget(downloadRateIconLabel, 0);
+    m_ui->statusbar->addPermanentWidget(downloadRateIconLabel, 0);
 
     downloadRateLabel = new QLabel(QStringLiteral("0 B/s"), this);
     downloadRateLabel->setMinimumWidth(60);
-    statusbar->addPermanentWidget(downloadRateLabel, 0);
+    m_ui->statusbar->addPermanentWidget(downloadRateLabel, 0);
 
     uploadRateIconLabel = pictureLabel(":/icons/upload.png");
     uploadRateIconLabel->setToolTip(tr("Upload Rate"));
     uploadRateIconLabel->setScaledContents(true);
     uploadRateIconLabel->setMaximumHeight(16);
-    statusbar->addPermanentWidget(uploadRateIconLabel, 0);
+    m_ui->statusbar->addPermanentWidget(uploadRateIconLabel, 0);
 
     uploadRateLabel = new QLabel(QStringLiteral("0 B/s"), this);
     uploadRateLabel->setMinimumWidth(60);
-    statusbar->addPermanentWidget(uploadRateLabel, 0);
+    m_ui->statusbar->addPermanentWidget(uploadRateLabel, 0);
 
     bandwidthButton = new QToolButton(this);
     bandwidthButton->setMaximumSize(11, 16);
@@ -502,19 +503,19 @@ void MainWindow::buildStatusBar()
     bandwidthButton->setCursor(Qt::PointingHandCursor);
     bandwidthButton->setPopupMode(QToolButton::InstantPopup);
     bandwidthMenu = new QMenu(this);
-    bandwidthMenu->addAction(actionBandwidth_Limit_Low);
-    bandwidthMenu->addAction(actionBandwidth_Limit_Medium);
-    bandwidthMenu->addAction(actionBandwidth_Limit_High);
-    bandwidthMenu->addAction(actionBandwidth_Limit_Auto);
+    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Low);
+    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Medium);
+    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_High);
+    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Auto);
     bandwidthButton->setMenu(bandwidthMenu);
-    statusbar->addPermanentWidget(bandwidthButton, 0);
+    m_ui->statusbar->addPermanentWidget(bandwidthButton, 0);
 
-    statusbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_ui->statusbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void MainWindow::showLoadingPage()
 {
-    bottom_stackedWidget->setCurrentWidget(loading_stackedPage);
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->loading_stackedPage);
 }
 
 void MainWindow::startSearchPageDownload()
@@ -550,30 +551,30 @@ void MainWindow::loadFavoritesPage()
 void MainWindow::placeSliceBars()
 {
     btDownloadedBar->setColors(QColor(225, 113, 0), QColor(0, 147, 0));
-    taskinfo_bt_downloaded_horizontalLayout->addWidget(btDownloadedBar);
+    m_ui->taskinfo_bt_downloaded_horizontalLayout->addWidget(btDownloadedBar);
     btAvailabilityBar->setColors(QColor(0, 91, 136), QColor(0, 91, 136));
-    taskinfo_bt_availability_horizontalLayout->addWidget(btAvailabilityBar);
+    m_ui->taskinfo_bt_availability_horizontalLayout->addWidget(btAvailabilityBar);
 }
 
 void MainWindow::setUpBtPane()
 {
-    taskinfo_bt_savepath_label->installEventFilter(this);
-    taskinfo_bt_pagenav_pageno_lineEdit->setValidator(pageNumberValidator);
-    setColumnWidths(taskinfo_bt_files_tableWidget, {70, 230, 70, 140, 70, 70});
-    setColumnWidths(taskinfo_bt_peers_tableWidget, {140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90});
+    m_ui->taskinfo_bt_savepath_label->installEventFilter(this);
+    m_ui->taskinfo_bt_pagenav_pageno_lineEdit->setValidator(pageNumberValidator);
+    setColumnWidths(m_ui->taskinfo_bt_files_tableWidget, {70, 230, 70, 140, 70, 70});
+    setColumnWidths(m_ui->taskinfo_bt_peers_tableWidget, {140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90});
 }
 
 void MainWindow::setUpHttpFtpPane()
 {
     httpFtpDownloadedBar->setColors(QColor(0, 91, 136), QColor(0, 91, 136));
-    taskinfo_httpftp_downloaded_horizontalLayout->addWidget(httpFtpDownloadedBar);
-    taskinfo_httpftp_savepath_label->installEventFilter(this);
-    setColumnWidths(taskinfo_httpftp_connections_tableWidget, {70, 70, 230, 70, 200});
+    m_ui->taskinfo_httpftp_downloaded_horizontalLayout->addWidget(httpFtpDownloadedBar);
+    m_ui->taskinfo_httpftp_savepath_label->installEventFilter(this);
+    setColumnWidths(m_ui->taskinfo_httpftp_connections_tableWidget, {70, 70, 230, 70, 200});
 }
 
 void MainWindow::setUpLibraryPage()
 {
-    mylibrary_treeWidget->header()->setVisible(true);
+    m_ui->mylibrary_treeWidget->header()->setVisible(true);
 }
 
 void MainWindow::createDownloadManager()
@@ -587,7 +588,7 @@ void MainWindow::createSpeedGraph()
 {
     speedGui->init([this] { return manager->engine.speedToolTip(); }, EkSpeedGui::DefaultTopRate, 40, 4);
     speedGui->setMinimumWidth(150);
-    speedgui_toolbar->addWidget(speedGui);
+    m_ui->speedgui_toolbar->addWidget(speedGui);
 }
 
 void MainWindow::setTitle()
@@ -680,14 +681,14 @@ void MainWindow::favorites_webView_loadFinishedCallback(bool ok)
 
 void MainWindow::on_bt_comment_webView_loadFinished(bool ok)
 {
-    if (!ok && !isOfflinePage(bt_comment_webView->url()))
-        showOfflinePage(bt_comment_webView);
+    if (!ok && !isOfflinePage(m_ui->bt_comment_webView->url()))
+        showOfflinePage(m_ui->bt_comment_webView);
 }
 
 void MainWindow::on_httpftp_comment_webView_loadFinished(bool ok)
 {
-    if (!ok && !isOfflinePage(httpftp_comment_webView->url()))
-        showOfflinePage(httpftp_comment_webView);
+    if (!ok && !isOfflinePage(m_ui->httpftp_comment_webView->url()))
+        showOfflinePage(m_ui->httpftp_comment_webView);
 }
 
 void MainWindow::keywordsSubmissionFinishedCallback(QNetworkReply *reply)

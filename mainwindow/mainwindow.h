@@ -5,7 +5,6 @@
 #include "core/base/ekmainwindowsettings.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/base/ekquickurldownloader.h"
-#include "ui_mainwindow.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -53,12 +52,16 @@ class QTableWidgetItem;
 class QToolButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
+class QWebEngineView;
 class WebView;
 struct EkStoredTask;
 struct EkTaskRowDoc;
+namespace Ui {
+class MainWindow;
+}
 
 // The only main window: built from its form, and owner of the program's long-lived objects.
-class MainWindow : public QMainWindow, public Ui::MainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -516,6 +519,7 @@ private:
     void showTaskFilter(QCommandLinkButton *button, int state);
     void toggleFullScreen();
 
+    std::unique_ptr<Ui::MainWindow> m_ui;
     QStringList m_constructionLog;
     bool m_formReady = false;
     bool m_quitting = false;

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "core/base/ekutilities.h"
 
@@ -64,7 +65,7 @@ void MainWindow::changeEvent(QEvent *event)
     // The toolkit sends this before the form exists when a translator is installed in the constructor.
     if (!m_formReady)
         return;
-    retranslateUi(this);
+    m_ui->retranslateUi(this);
     rebuildTrayMenu();
     retranslateToolBox();
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "widgets/ekdesktoputilities.h"
 
@@ -22,53 +23,53 @@ void MainWindow::recordPressed(const QVector<QCommandLinkButton *> &buttons, QCo
 void MainWindow::showTaskFilter(QCommandLinkButton *button, int state)
 {
     if (state < 0) {
-        for (int row = 0; row < maindownloads_tableWidget->rowCount(); ++row) {
-            if (maindownloads_tableWidget->isRowHidden(row))
-                maindownloads_tableWidget->showRow(row);
+        for (int row = 0; row < m_ui->maindownloads_tableWidget->rowCount(); ++row) {
+            if (m_ui->maindownloads_tableWidget->isRowHidden(row))
+                m_ui->maindownloads_tableWidget->showRow(row);
         }
     } else {
         filterTasksByState(state);
     }
-    top_stackedWidget->setCurrentWidget(maindownloads_stackedPage);
+    m_ui->top_stackedWidget->setCurrentWidget(m_ui->maindownloads_stackedPage);
     recordPressed(taskFilterButtons, button, &currentTaskFilterIndex);
 }
 
 void MainWindow::on_alltasks_commandLinkButton_clicked()
 {
-    showTaskFilter(alltasks_commandLinkButton, -1);
+    showTaskFilter(m_ui->alltasks_commandLinkButton, -1);
 }
 
 void MainWindow::on_downloading_commandLinkButton_clicked()
 {
-    showTaskFilter(downloading_commandLinkButton, 1);
+    showTaskFilter(m_ui->downloading_commandLinkButton, 1);
 }
 
 void MainWindow::on_completed_commandLinkButton_clicked()
 {
-    showTaskFilter(completed_commandLinkButton, 6);
+    showTaskFilter(m_ui->completed_commandLinkButton, 6);
 }
 
 void MainWindow::on_sharingseeding_commandLinkButton_clicked()
 {
-    showTaskFilter(sharingseeding_commandLinkButton, 7);
+    showTaskFilter(m_ui->sharingseeding_commandLinkButton, 7);
 }
 
 void MainWindow::on_search_commandLinkButton_clicked()
 {
     if (!searchPageInstalled)
         return;
-    maindownloads_tableWidget->clearSelection();
+    m_ui->maindownloads_tableWidget->clearSelection();
     if (searchPageFresh) {
-        bottom_stackedWidget->setCurrentWidget(search_stackedPage);
+        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
     } else if (++sviewAttempts >= 18) {
-        bottom_stackedWidget->setCurrentWidget(search_stackedPage);
+        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
     } else {
         searchPageInstalled = false;
-        bottom_stackedWidget->setCurrentWidget(loading_stackedPage);
+        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->loading_stackedPage);
         (void)QDir().mkpath(QFileInfo(sviewPath).absolutePath());
         sviewDownloader.start(sviewUrl, sviewPath, true);
     }
-    recordPressed(resourceButtons, search_commandLinkButton, &currentResourceIndex);
+    recordPressed(resourceButtons, m_ui->search_commandLinkButton, &currentResourceIndex);
 }
 
 void MainWindow::on_favorites_commandLinkButton_clicked()
@@ -79,28 +80,28 @@ void MainWindow::on_favorites_commandLinkButton_clicked()
         statusProgressBar->show();
         favoritesView->load(QUrl(favoritesUrl));
     }
-    maindownloads_tableWidget->clearSelection();
-    bottom_stackedWidget->setCurrentWidget(favorites_stackedPage);
-    recordPressed(resourceButtons, favorites_commandLinkButton, &currentResourceIndex);
+    m_ui->maindownloads_tableWidget->clearSelection();
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->favorites_stackedPage);
+    recordPressed(resourceButtons, m_ui->favorites_commandLinkButton, &currentResourceIndex);
 }
 
 void MainWindow::showFavoritesPage()
 {
     if (windowSettings.language != QLatin1String("english"))
         return;
-    maindownloads_tableWidget->clearSelection();
-    favorites_commandLinkButton->setChecked(true);
-    bottom_stackedWidget->setCurrentWidget(favorites_stackedPage);
-    recordPressed(resourceButtons, favorites_commandLinkButton, &currentResourceIndex);
+    m_ui->maindownloads_tableWidget->clearSelection();
+    m_ui->favorites_commandLinkButton->setChecked(true);
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->favorites_stackedPage);
+    recordPressed(resourceButtons, m_ui->favorites_commandLinkButton, &currentResourceIndex);
 }
 
 void MainWindow::on_mylibrary_commandLinkButton_clicked()
 {
     if (!searchPageInstalled)
         return;
-    maindownloads_tableWidget->clearSelection();
-    bottom_stackedWidget->setCurrentWidget(mylibrary_stackedPage);
-    recordPressed(resourceButtons, mylibrary_commandLinkButton, &currentResourceIndex);
+    m_ui->maindownloads_tableWidget->clearSelection();
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->mylibrary_stackedPage);
+    recordPressed(resourceButtons, m_ui->mylibrary_commandLinkButton, &currentResourceIndex);
     if (!libraryLoaded) {
         refreshLibraryTree();
         libraryLoaded = true;
@@ -109,25 +110,25 @@ void MainWindow::on_mylibrary_commandLinkButton_clicked()
 
 void MainWindow::on_unfoldtoolbox_toolButton_clicked()
 {
-    unfoldtoolbox_toolButton->setFixedWidth(0);
-    main_dockWidget->show();
-    utilities_dockWidget->show();
+    m_ui->unfoldtoolbox_toolButton->setFixedWidth(0);
+    m_ui->main_dockWidget->show();
+    m_ui->utilities_dockWidget->show();
     if (foldedDock == 0)
-        main_dockWidget->raise();
+        m_ui->main_dockWidget->raise();
     else if (foldedDock == 1)
-        utilities_dockWidget->raise();
+        m_ui->utilities_dockWidget->raise();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == foldtoolbox_tasksbutton_label || watched == foldtoolbox_utilitiesbutton_label) {
+    if (watched == m_ui->foldtoolbox_tasksbutton_label || watched == m_ui->foldtoolbox_utilitiesbutton_label) {
         auto *label = static_cast<QLabel *>(watched);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            main_dockWidget->hide();
-            utilities_dockWidget->hide();
-            unfoldtoolbox_toolButton->setFixedWidth(8);
-            foldedDock = watched == foldtoolbox_tasksbutton_label ? 0 : 1;
+            m_ui->main_dockWidget->hide();
+            m_ui->utilities_dockWidget->hide();
+            m_ui->unfoldtoolbox_toolButton->setFixedWidth(8);
+            foldedDock = watched == m_ui->foldtoolbox_tasksbutton_label ? 0 : 1;
             return true;
         case QEvent::Enter:
             label->setPixmap(QPixmap(QStringLiteral(":/icons/foldover.png")));
@@ -139,7 +140,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             return QMainWindow::eventFilter(watched, event);
         }
     }
-    if ((watched == taskinfo_bt_savepath_label || watched == taskinfo_httpftp_savepath_label)
+    if ((watched == m_ui->taskinfo_bt_savepath_label || watched == m_ui->taskinfo_httpftp_savepath_label)
         && event->type() == QEvent::MouseButtonPress) {
         EkUtilities::openLocalPath(static_cast<QLabel *>(watched)->text());
         return true;

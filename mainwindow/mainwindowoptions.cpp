@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "core/base/ekautostart.h"
 #include "core/base/ekstoredflag.h"
@@ -124,18 +125,18 @@ static void chooseSearchKind(QAction *chosen, const QList<QAction *> &all, EkToo
 
 void MainWindow::on_actionSearch_BT_triggered()
 {
-    chooseSearchKind(actionSearch_BT, {actionSearch_BT, actionSearch_Web_Video, actionSearch_Music}, toolbarSearch);
+    chooseSearchKind(m_ui->actionSearch_BT, {m_ui->actionSearch_BT, m_ui->actionSearch_Web_Video, m_ui->actionSearch_Music}, toolbarSearch);
 }
 
 void MainWindow::on_actionSearch_Web_Video_triggered()
 {
-    chooseSearchKind(actionSearch_Web_Video, {actionSearch_BT, actionSearch_Web_Video, actionSearch_Music},
+    chooseSearchKind(m_ui->actionSearch_Web_Video, {m_ui->actionSearch_BT, m_ui->actionSearch_Web_Video, m_ui->actionSearch_Music},
                      toolbarSearch);
 }
 
 void MainWindow::on_actionSearch_Music_triggered()
 {
-    chooseSearchKind(actionSearch_Music, {actionSearch_BT, actionSearch_Web_Video, actionSearch_Music}, toolbarSearch);
+    chooseSearchKind(m_ui->actionSearch_Music, {m_ui->actionSearch_BT, m_ui->actionSearch_Web_Video, m_ui->actionSearch_Music}, toolbarSearch);
 }
 
 // --- Own address ---
@@ -217,7 +218,7 @@ void MainWindow::on_actionMonitor_Clipboard_triggered()
     windowSettings.monitorClipboard = !windowSettings.monitorClipboard;
     QSettings(initDoc.organizationName, initDoc.shortName)
         .setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), windowSettings.monitorClipboard ? 1 : 0);
-    actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
+    m_ui->actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
 }
 
 void MainWindow::on_actionShow_Drop_Window_triggered()
@@ -233,7 +234,7 @@ void MainWindow::on_actionShow_Drop_Window_triggered()
 
 void MainWindow::setShowDropWindowChecked(bool checked)
 {
-    actionShow_Drop_Window->setChecked(checked);
+    m_ui->actionShow_Drop_Window->setChecked(checked);
 }
 
 void MainWindow::on_actionRun_at_System_Startup_triggered()
@@ -248,7 +249,7 @@ void MainWindow::on_actionRun_at_System_Startup_triggered()
         windowSettings.autoStartup = true;
     }
     settings.setValue(QStringLiteral("Config/General/AutoStartupFlag"), windowSettings.autoStartup ? 1 : 0);
-    actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
+    m_ui->actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
 }
 
 void MainWindow::on_actionCompletion_Popup_Dialog_triggered()
@@ -256,7 +257,7 @@ void MainWindow::on_actionCompletion_Popup_Dialog_triggered()
     windowSettings.completionPopup = !windowSettings.completionPopup;
     QSettings(initDoc.organizationName, initDoc.shortName)
         .setValue(QStringLiteral("Config/General/CompletionPopupDialogFlag"), windowSettings.completionPopup ? 1 : 0);
-    actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
+    m_ui->actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
 }
 
 static void chooseBandwidth(QAction *chosen, const QList<QAction *> &all, EkDvuManager *manager, int limit)
@@ -272,33 +273,33 @@ static void chooseBandwidth(QAction *chosen, const QList<QAction *> &all, EkDvuM
 
 void MainWindow::on_actionBandwidth_Limit_Low_triggered()
 {
-    chooseBandwidth(actionBandwidth_Limit_Low,
-                    {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
-                     actionBandwidth_Limit_Auto},
+    chooseBandwidth(m_ui->actionBandwidth_Limit_Low,
+                    {m_ui->actionBandwidth_Limit_Low, m_ui->actionBandwidth_Limit_Medium, m_ui->actionBandwidth_Limit_High,
+                     m_ui->actionBandwidth_Limit_Auto},
                     manager, 0xC000);
 }
 
 void MainWindow::on_actionBandwidth_Limit_Medium_triggered()
 {
-    chooseBandwidth(actionBandwidth_Limit_Medium,
-                    {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
-                     actionBandwidth_Limit_Auto},
+    chooseBandwidth(m_ui->actionBandwidth_Limit_Medium,
+                    {m_ui->actionBandwidth_Limit_Low, m_ui->actionBandwidth_Limit_Medium, m_ui->actionBandwidth_Limit_High,
+                     m_ui->actionBandwidth_Limit_Auto},
                     manager, 0x20000);
 }
 
 void MainWindow::on_actionBandwidth_Limit_High_triggered()
 {
-    chooseBandwidth(actionBandwidth_Limit_High,
-                    {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
-                     actionBandwidth_Limit_Auto},
+    chooseBandwidth(m_ui->actionBandwidth_Limit_High,
+                    {m_ui->actionBandwidth_Limit_Low, m_ui->actionBandwidth_Limit_Medium, m_ui->actionBandwidth_Limit_High,
+                     m_ui->actionBandwidth_Limit_Auto},
                     manager, 1048576);
 }
 
 void MainWindow::on_actionBandwidth_Limit_Auto_triggered()
 {
-    chooseBandwidth(actionBandwidth_Limit_Auto,
-                    {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
-                     actionBandwidth_Limit_Auto},
+    chooseBandwidth(m_ui->actionBandwidth_Limit_Auto,
+                    {m_ui->actionBandwidth_Limit_Low, m_ui->actionBandwidth_Limit_Medium, m_ui->actionBandwidth_Limit_High,
+                     m_ui->actionBandwidth_Limit_Auto},
                     manager, -1);
 }
 
@@ -323,17 +324,17 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
             setShowDropWindowChecked(show);
         }
         windowSettings.autoStartup = EkUtilities::storedFlagOn(settings, QStringLiteral("AutoStartupFlag"));
-        actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
+        m_ui->actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
         windowSettings.clipboardFileTypes =
             settings.value(QStringLiteral("MonitorClipboardFileTypes"),
                            QString::fromLatin1(EkUtilities::DefaultClipboardFileTypes))
                 .toString();
         if (settings.contains(QStringLiteral("MonitorClipboardFlag")))
             windowSettings.monitorClipboard = settings.value(QStringLiteral("MonitorClipboardFlag")).toInt() != 0;
-        actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
+        m_ui->actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
         windowSettings.minToTray = EkUtilities::storedFlagOn(settings, QStringLiteral("MinToTrayFlag"));
         windowSettings.completionPopup = EkUtilities::storedFlagOn(settings, QStringLiteral("CompletionPopupDialogFlag"));
-        actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
+        m_ui->actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
         settings.endGroup();
         // The engine's part of the group, read as at start-up.
         if (manager)
@@ -403,12 +404,12 @@ void MainWindow::on_actionConvert_Media_triggered()
     }
     // Each path is an argument of its own: a path may hold any character, ":" included.
     QStringList arguments;
-    const QList<QTableWidgetSelectionRange> ranges = maindownloads_tableWidget->selectedRanges();
+    const QList<QTableWidgetSelectionRange> ranges = m_ui->maindownloads_tableWidget->selectedRanges();
     for (const QTableWidgetSelectionRange &range : ranges) {
         for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
-            if (maindownloads_tableWidget->isRowHidden(row))
+            if (m_ui->maindownloads_tableWidget->isRowHidden(row))
                 continue;
-            const QTableWidgetItem *item = maindownloads_tableWidget->item(row, 1);
+            const QTableWidgetItem *item = m_ui->maindownloads_tableWidget->item(row, 1);
             if (item)
                 arguments.append(item->data(Qt::UserRole).toString());
         }
@@ -420,10 +421,10 @@ void MainWindow::on_actionConvert_Media_triggered()
 
 void MainWindow::on_actionWeb_Video_Download_triggered()
 {
-    maindownloads_tableWidget->clearSelection();
-    search_commandLinkButton->setChecked(true);
-    bottom_stackedWidget->setCurrentWidget(search_stackedPage);
-    const qsizetype index = resourceButtons.indexOf(search_commandLinkButton);
+    m_ui->maindownloads_tableWidget->clearSelection();
+    m_ui->search_commandLinkButton->setChecked(true);
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
+    const qsizetype index = resourceButtons.indexOf(m_ui->search_commandLinkButton);
     if (index >= 0)
         currentResourceIndex = int(index);
     showNormal();
@@ -437,8 +438,8 @@ void MainWindow::on_actionCheck_Updates_triggered()
     // Without the supervisor nobody would run the check or enable the entries again.
     if (!requestUpdateCheck)
         return;
-    actionCheck_Updates->setEnabled(false);
-    actionCheck_Updates_menu->setEnabled(false);
+    m_ui->actionCheck_Updates->setEnabled(false);
+    m_ui->actionCheck_Updates_menu->setEnabled(false);
     requestUpdateCheck(1);
 }
 
@@ -449,8 +450,8 @@ void MainWindow::on_actionCheck_Updates_menu_triggered()
 
 void MainWindow::updateCheckFinished()
 {
-    actionCheck_Updates->setEnabled(true);
-    actionCheck_Updates_menu->setEnabled(true);
+    m_ui->actionCheck_Updates->setEnabled(true);
+    m_ui->actionCheck_Updates_menu->setEnabled(true);
 }
 
 void MainWindow::capturemediaLink_clicked()

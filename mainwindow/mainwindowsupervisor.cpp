@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/ekdvumanager.h"
@@ -37,7 +38,7 @@ void MainWindow::notifyTaskCompletion(const QString &savePath, const QString &ta
     if (!windowSettings.completionPopup || isActiveWindow())
         return;
     const int row = taskTable ? taskTable->findRow(savePath) : -1;
-    const QTableWidgetItem *name = row >= 0 ? maindownloads_tableWidget->item(row, EkTaskRowDoc::NameColumn) : nullptr;
+    const QTableWidgetItem *name = row >= 0 ? m_ui->maindownloads_tableWidget->item(row, EkTaskRowDoc::NameColumn) : nullptr;
     showCompletionNotice(savePath, taskId, name ? name->text() : QString());
 }
 
@@ -45,13 +46,13 @@ void MainWindow::displayDownloadTaskInfo()
 {
     if (!isActiveWindow())
         return;
-    const QList<QTableWidgetItem *> selected = maindownloads_tableWidget->selectedItems();
+    const QList<QTableWidgetItem *> selected = m_ui->maindownloads_tableWidget->selectedItems();
     if (selected.isEmpty()) {
         showDefaultBottomStackedPage();
         return;
     }
     const int row = selected.first()->row();
-    const QTableWidgetItem *nameItem = maindownloads_tableWidget->item(row, EkTaskRowDoc::NameColumn);
+    const QTableWidgetItem *nameItem = m_ui->maindownloads_tableWidget->item(row, EkTaskRowDoc::NameColumn);
     const QString key = nameItem ? nameItem->data(Qt::UserRole).toString() : QString();
     if (const EkTaskThreadPtr thread = manager->taskThread(key)) {
         const EkDownloadTaskDoc *record = &thread->record;
@@ -68,7 +69,7 @@ void MainWindow::displayDownloadTaskInfo()
             showHttpFtpTaskInfoPage();
         return;
     }
-    const QTableWidgetItem *typeItem = maindownloads_tableWidget->item(row, EkTaskRowDoc::TypeColumn);
+    const QTableWidgetItem *typeItem = m_ui->maindownloads_tableWidget->item(row, EkTaskRowDoc::TypeColumn);
     if (typeItem && typeItem->text() != QLatin1String("BT")) {
         shownTaskRecord = nullptr;
         showHttpFtpTaskInfoPage();

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "tasks/ektaskcommands.h"
@@ -95,7 +96,7 @@ void MainWindow::handleScheduleTask(int mode, int action)
         scheduleIconLabel->hide();
     if (scheduleTextLabel)
         scheduleTextLabel->hide();
-    actionSchedule_Task->setText(tr("Schedule Task"));
+    m_ui->actionSchedule_Task->setText(tr("Schedule Task"));
 
     const bool powerOff = mode == 0 || (mode == 1 && action == 0);
     const bool logOff = mode == 1 && action == 1;

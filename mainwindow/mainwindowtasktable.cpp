@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ektaskstore.h"
@@ -185,36 +186,36 @@ void uncheck(QAbstractButton *button)
 
 void MainWindow::showBtTaskInfoPage()
 {
-    if (bottom_stackedWidget->currentWidget() == taskinfo_bt_stackedPage)
+    if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_bt_stackedPage)
         return;
-    bottom_stackedWidget->setCurrentWidget(taskinfo_bt_stackedPage);
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->taskinfo_bt_stackedPage);
     uncheck(resourceButtons.value(currentResourceIndex));
 }
 
 void MainWindow::showHttpFtpTaskInfoPage()
 {
-    if (bottom_stackedWidget->currentWidget() == taskinfo_httpftp_stackedPage)
+    if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_httpftp_stackedPage)
         return;
-    bottom_stackedWidget->setCurrentWidget(taskinfo_httpftp_stackedPage);
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->taskinfo_httpftp_stackedPage);
     uncheck(resourceButtons.value(currentResourceIndex));
 }
 
 void MainWindow::showDefaultBottomStackedPage()
 {
-    QWidget *current = bottom_stackedWidget->currentWidget();
-    if (current != taskinfo_bt_stackedPage && current != taskinfo_httpftp_stackedPage)
+    QWidget *current = m_ui->bottom_stackedWidget->currentWidget();
+    if (current != m_ui->taskinfo_bt_stackedPage && current != m_ui->taskinfo_httpftp_stackedPage)
         return;
-    QWidget *const pages[] = {search_stackedPage, favorites_stackedPage, mylibrary_stackedPage};
+    QWidget *const pages[] = {m_ui->search_stackedPage, m_ui->favorites_stackedPage, m_ui->mylibrary_stackedPage};
     if (currentResourceIndex < 0 || currentResourceIndex >= int(std::size(pages)))
         return;
     if (QAbstractButton *button = resourceButtons.value(currentResourceIndex))
         button->setChecked(true);
-    bottom_stackedWidget->setCurrentWidget(pages[currentResourceIndex]);
+    m_ui->bottom_stackedWidget->setCurrentWidget(pages[currentResourceIndex]);
 }
 
 void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
 {
-    const QList<QTableWidgetItem *> selected = maindownloads_tableWidget->selectedItems();
+    const QList<QTableWidgetItem *> selected = m_ui->maindownloads_tableWidget->selectedItems();
     if (selected.isEmpty()) {
         showDefaultBottomStackedPage();
         return;

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "mainwindow/webview.h"
 
@@ -40,39 +41,39 @@ void MainWindow::rebuildTrayMenu()
 void MainWindow::populateTrayMenu(QMenu *menu, bool showHideText)
 {
     if (showHideText) {
-        actionShow_Dorvu->setText(isVisible() ? tr("Hide Dorvu") : tr("Show Dorvu"));
-        menu->addAction(actionShow_Dorvu);
+        m_ui->actionShow_Dorvu->setText(isVisible() ? tr("Hide Dorvu") : tr("Show Dorvu"));
+        menu->addAction(m_ui->actionShow_Dorvu);
     } else {
-        menu->addAction(actionShow_Dorvu_2);
+        menu->addAction(m_ui->actionShow_Dorvu_2);
     }
     menu->addSeparator();
-    menu->addAction(actionDownload_Folder_quickmenu);
+    menu->addAction(m_ui->actionDownload_Folder_quickmenu);
     menu->addSeparator();
-    menu->addAction(actionStart_All);
-    menu->addAction(actionPause_All);
-    menu->addAction(actionStop_All);
+    menu->addAction(m_ui->actionStart_All);
+    menu->addAction(m_ui->actionPause_All);
+    menu->addAction(m_ui->actionStop_All);
     menu->addSeparator();
     QMenu *btMenu = menu->addMenu(tr("BT Download"));
-    btMenu->addAction(actionOpen_Torrent_File_quickmenu);
-    btMenu->addAction(actionOpen_Torrent_Url_quickmenu);
-    btMenu->addAction(actionOpen_MagnetUri_InfoHash_quickmenu);
-    menu->addAction(actionHttp_Ftp_quickmenu);
-    menu->addAction(actionWeb_Video_Download);
-    menu->addAction(actionWeb_Image_Download);
-    menu->addAction(actionCreate_Torrent_quickmenu);
+    btMenu->addAction(m_ui->actionOpen_Torrent_File_quickmenu);
+    btMenu->addAction(m_ui->actionOpen_Torrent_Url_quickmenu);
+    btMenu->addAction(m_ui->actionOpen_MagnetUri_InfoHash_quickmenu);
+    menu->addAction(m_ui->actionHttp_Ftp_quickmenu);
+    menu->addAction(m_ui->actionWeb_Video_Download);
+    menu->addAction(m_ui->actionWeb_Image_Download);
+    menu->addAction(m_ui->actionCreate_Torrent_quickmenu);
     QMenu *utilityMenu = menu->addMenu(tr("Utility Tools"));
-    for (QAction *action : {actionCapture_Media, actionWeb_Video_Download, actionWeb_Image_Download, actionPlay_Media,
-                            actionVerify_Hash, actionConvert_Media})
+    for (QAction *action : {m_ui->actionCapture_Media, m_ui->actionWeb_Video_Download, m_ui->actionWeb_Image_Download, m_ui->actionPlay_Media,
+                            m_ui->actionVerify_Hash, m_ui->actionConvert_Media})
         utilityMenu->addAction(action);
     menu->addSeparator();
-    menu->addAction(actionSchedule_Task);
+    menu->addAction(m_ui->actionSchedule_Task);
     QMenu *bandwidthLimitMenu = menu->addMenu(tr("Bandwidth Limit Mode"));
-    for (QAction *action : {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
-                            actionBandwidth_Limit_Auto})
+    for (QAction *action : {m_ui->actionBandwidth_Limit_Low, m_ui->actionBandwidth_Limit_Medium, m_ui->actionBandwidth_Limit_High,
+                            m_ui->actionBandwidth_Limit_Auto})
         bandwidthLimitMenu->addAction(action);
     menu->addSeparator();
-    menu->addAction(actionHome_menu);
-    menu->addAction(actionExit_quickmenu);
+    menu->addAction(m_ui->actionHome_menu);
+    menu->addAction(m_ui->actionExit_quickmenu);
 }
 
 void MainWindow::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
@@ -129,7 +130,7 @@ void MainWindow::on_actionShow_Dorvu_2_triggered()
 void MainWindow::showUpdateNotifyMessage(const QString &text, int balloon)
 {
     updateCheckFinished();
-    statusbar->showMessage(text, 8000);
+    m_ui->statusbar->showMessage(text, 8000);
     if (balloon == 1 && trayIcon)
         trayIcon->showMessage(tr("Update Notification"), text, QSystemTrayIcon::Information, 10000);
 }

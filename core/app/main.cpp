@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,7 +27,7 @@ void printRows(MainWindow &window)
 {
     if (!window.taskTable)
         return;
-    for (int row = 0; row < window.maindownloads_tableWidget->rowCount(); ++row) {
+    for (int row = 0; row < window.taskTable->table()->rowCount(); ++row) {
         const QProgressBar *bar = window.taskTable->progressBar(row);
         std::fprintf(stdout, "row: %d %d %s\n", window.taskTable->rowState(row), bar ? bar->value() : -1,
                      window.taskTable->rowKey(row).toUtf8().constData());

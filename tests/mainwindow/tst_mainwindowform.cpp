@@ -10,27 +10,43 @@
 #include "widgets/ektoolbarsearch.h"
 #include "mainwindow/ekwebframetalker.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
 #include "mainwindow/webview.h"
 
 #include "platform/eksingleinstance.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCommandLinkButton>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
-#include <QTimer>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWidget>
 #include <QWidgetAction>
 
 #include <memory>
@@ -362,14 +378,14 @@ void TestMainWindowForm::menus()
                                                       : m_window->findChild<QMenu *>(name);
     QVERIFY(menu);
     QCOMPARE(entryNames(menu->actions()), entries);
-    QCOMPARE(m_window->menuLanguages->isTearOffEnabled(), false);
-    QCOMPARE(m_window->menuTasks->title(), QStringLiteral("&Tasks"));
-    QCOMPARE(m_window->menuOptions->title(), QStringLiteral("&Options"));
-    QCOMPARE(m_window->menuUtilities->title(), QStringLiteral("&Utility Tools"));
-    QCOMPARE(m_window->menuLanguages->title(), QStringLiteral("&Languages"));
-    QCOMPARE(m_window->menuHelp->title(), QStringLiteral("&Help"));
-    QCOMPARE(m_window->bttaskActions->title(), QStringLiteral("BT Download"));
-    QCOMPARE(m_window->bandwidthlimitActions->title(), QStringLiteral("Bandwidth Limit Mode"));
+    QCOMPARE(formPart<QMenu>(m_window.get(), "menuLanguages")->isTearOffEnabled(), false);
+    QCOMPARE(formPart<QMenu>(m_window.get(), "menuTasks")->title(), QStringLiteral("&Tasks"));
+    QCOMPARE(formPart<QMenu>(m_window.get(), "menuOptions")->title(), QStringLiteral("&Options"));
+    QCOMPARE(formPart<QMenu>(m_window.get(), "menuUtilities")->title(), QStringLiteral("&Utility Tools"));
+    QCOMPARE(formPart<QMenu>(m_window.get(), "menuLanguages")->title(), QStringLiteral("&Languages"));
+    QCOMPARE(formPart<QMenu>(m_window.get(), "menuHelp")->title(), QStringLiteral("&Help"));
+    QCOMPARE(formPart<QMenu>(m_window.get(), "bttaskActions")->title(), QStringLiteral("BT Download"));
+    QCOMPARE(formPart<QMenu>(m_window.get(), "bandwidthlimitActions")->title(), QStringLiteral("Bandwidth Limit Mode"));
 }
 
 void TestMainWindowForm::toolBarsAndDocks()
@@ -380,20 +396,20 @@ void TestMainWindowForm::toolBarsAndDocks()
     for (QToolBar *bar : bars)
         barNames << bar->objectName();
     QCOMPARE(barNames, (QStringList{"mainToolBar", "search_toolbar", "speedgui_toolbar"}));
-    QCOMPARE(w.mainToolBar->windowTitle(), QStringLiteral("Main Toolbar"));
-    QCOMPARE(w.search_toolbar->windowTitle(), QStringLiteral("Search Bar"));
-    QCOMPARE(w.speedgui_toolbar->windowTitle(), QStringLiteral("Speed Display Panel"));
+    QCOMPARE(formPart<QToolBar>(&w, "mainToolBar")->windowTitle(), QStringLiteral("Main Toolbar"));
+    QCOMPARE(formPart<QToolBar>(&w, "search_toolbar")->windowTitle(), QStringLiteral("Search Bar"));
+    QCOMPARE(formPart<QToolBar>(&w, "speedgui_toolbar")->windowTitle(), QStringLiteral("Speed Display Panel"));
     for (QToolBar *bar : bars)
         QCOMPARE(w.toolBarArea(bar), Qt::TopToolBarArea);
-    QCOMPARE(w.mainToolBar->iconSize(), QSize(28, 28));
-    QCOMPARE(w.search_toolbar->iconSize(), QSize(16, 16));
-    QCOMPARE(w.mainToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(formPart<QToolBar>(&w, "mainToolBar")->iconSize(), QSize(28, 28));
+    QCOMPARE(formPart<QToolBar>(&w, "search_toolbar")->iconSize(), QSize(16, 16));
+    QCOMPARE(formPart<QToolBar>(&w, "mainToolBar")->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QCOMPARE(w.iconSize(), QSize(32, 32));
 
     // The form's entries, with the drop-down buttons the constructor put between them.
     QStringList entries;
-    for (QAction *action : w.mainToolBar->actions()) {
-        if (QWidget *button = w.mainToolBar->widgetForAction(action); button && qobject_cast<QWidgetAction *>(action))
+    for (QAction *action : formPart<QToolBar>(&w, "mainToolBar")->actions()) {
+        if (QWidget *button = formPart<QToolBar>(&w, "mainToolBar")->widgetForAction(action); button && qobject_cast<QWidgetAction *>(action))
             entries << (button == w.newTaskButton ? "newTask" : button == w.deleteTaskButton ? "deleteTask"
                         : button == w.foldersButton ? "folders" : button == w.toolsButton ? "tools" : "?");
         else
@@ -403,15 +419,15 @@ void TestMainWindowForm::toolBarsAndDocks()
                                    "-", "folders", "tools", "actionFull_Screen", "actionSettings", "-", "actionHelp",
                                    "actionCheck_Updates", "actionHome"}));
 
-    QCOMPARE(w.main_dockWidget->windowTitle(), QStringLiteral("Tasks"));
-    QCOMPARE(w.utilities_dockWidget->windowTitle(), QStringLiteral("Utility Tools"));
-    QCOMPARE(w.dockWidgetArea(w.main_dockWidget), Qt::LeftDockWidgetArea);
-    QCOMPARE(w.dockWidgetArea(w.utilities_dockWidget), Qt::LeftDockWidgetArea);
-    QCOMPARE(w.main_dockWidget->features(), QDockWidget::DockWidgetMovable);
-    QCOMPARE(w.main_dockWidget->maximumSize(), QSize(400, 524287));
-    QCOMPARE(w.tabifiedDockWidgets(w.main_dockWidget), QList<QDockWidget *>{w.utilities_dockWidget});
-    QCOMPARE(w.main_dockWidget->titleBarWidget(), w.foldtoolbox_tasks_widget);
-    QCOMPARE(w.utilities_dockWidget->titleBarWidget(), w.foldtoolbox_utilities_widget);
+    QCOMPARE(formPart<QDockWidget>(&w, "main_dockWidget")->windowTitle(), QStringLiteral("Tasks"));
+    QCOMPARE(formPart<QDockWidget>(&w, "utilities_dockWidget")->windowTitle(), QStringLiteral("Utility Tools"));
+    QCOMPARE(w.dockWidgetArea(formPart<QDockWidget>(&w, "main_dockWidget")), Qt::LeftDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(formPart<QDockWidget>(&w, "utilities_dockWidget")), Qt::LeftDockWidgetArea);
+    QCOMPARE(formPart<QDockWidget>(&w, "main_dockWidget")->features(), QDockWidget::DockWidgetMovable);
+    QCOMPARE(formPart<QDockWidget>(&w, "main_dockWidget")->maximumSize(), QSize(400, 524287));
+    QCOMPARE(w.tabifiedDockWidgets(formPart<QDockWidget>(&w, "main_dockWidget")), QList<QDockWidget *>{formPart<QDockWidget>(&w, "utilities_dockWidget")});
+    QCOMPARE(formPart<QDockWidget>(&w, "main_dockWidget")->titleBarWidget(), formPart<QWidget>(&w, "foldtoolbox_tasks_widget"));
+    QCOMPARE(formPart<QDockWidget>(&w, "utilities_dockWidget")->titleBarWidget(), formPart<QWidget>(&w, "foldtoolbox_utilities_widget"));
 }
 
 void TestMainWindowForm::dropDownButtons()
@@ -437,7 +453,7 @@ void TestMainWindowForm::dropDownButtons()
                                                       "actionBandwidth_Limit_High", "actionBandwidth_Limit_Auto"});
     QCOMPARE(entryNames(w.searchKindButton->menu()->actions()),
              (QStringList{"actionSearch_BT", "actionSearch_Web_Video", "actionSearch_Music", "actionSearch_More_Online"}));
-    QVERIFY(w.search_toolbar->widgetForAction(w.search_toolbar->actions().last()) == w.searchKindButton);
+    QVERIFY(formPart<QToolBar>(&w, "search_toolbar")->widgetForAction(formPart<QToolBar>(&w, "search_toolbar")->actions().last()) == w.searchKindButton);
 }
 
 void TestMainWindowForm::tableColumns_data()
@@ -481,13 +497,13 @@ void TestMainWindowForm::tableColumns()
     QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(table->horizontalHeader()->minimumSectionSize(), 22);
     QCOMPARE(table->verticalHeader()->defaultSectionSize(), 20);
-    if (table != m_window->taskinfo_httpftp_connections_tableWidget)
+    if (table != formPart<QTableWidget>(m_window.get(), "taskinfo_httpftp_connections_tableWidget"))
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestMainWindowForm::libraryTree()
 {
-    QTreeWidget *tree = m_window->mylibrary_treeWidget;
+    QTreeWidget *tree = formPart<QTreeWidget>(m_window.get(), "mylibrary_treeWidget");
     QCOMPARE(tree->columnCount(), 4);
     const QStringList headers{"Category", "Size", "Date Modified", "Description"};
     for (int column = 0; column < 4; ++column)
@@ -496,11 +512,12 @@ void TestMainWindowForm::libraryTree()
     QCOMPARE(tree->dragDropMode(), QAbstractItemView::DropOnly);
     QCOMPARE(tree->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(tree->header()->defaultSectionSize(), 150);
-    QCOMPARE(m_window->add_library_pushButton->text(), QStringLiteral("Add"));
-    QCOMPARE(m_window->remove_library_pushButton->text(), QStringLiteral("Remove"));
+    QCOMPARE(formPart<QPushButton>(m_window.get(), "add_library_pushButton")->text(), QStringLiteral("Add"));
+    QCOMPARE(formPart<QPushButton>(m_window.get(), "remove_library_pushButton")->text(), QStringLiteral("Remove"));
 
     // A language change retranslates the headers but keeps "Category".
-    m_window->retranslateUi(m_window.get());
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window.get(), &languageChange);
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Category"));
     QCOMPARE(tree->headerItem()->text(3), QStringLiteral("Description"));
 }
@@ -578,34 +595,34 @@ void TestMainWindowForm::paneControls()
 {
     MainWindow &w = *m_window;
     const QStringList btTabs{"General", "Peers", "User Comments", "Statistics"};
-    QCOMPARE(w.taskinfo_bt_tabWidget->count(), 4);
+    QCOMPARE(formPart<QTabWidget>(&w, "taskinfo_bt_tabWidget")->count(), 4);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(w.taskinfo_bt_tabWidget->tabText(i), btTabs.at(i));
-    QCOMPARE(w.taskinfo_httpftp_tabWidget->count(), 2);
-    QCOMPARE(w.taskinfo_httpftp_tabWidget->tabText(0), QStringLiteral("General"));
-    QCOMPARE(w.taskinfo_httpftp_tabWidget->tabText(1), QStringLiteral("User Comments"));
-    QCOMPARE(w.taskinfo_bt_tabWidget->tabPosition(), QTabWidget::South);
-    QCOMPARE(w.taskinfo_bt_currenttaskstat_groupBox->title(), QStringLiteral("Current Task"));
-    QCOMPARE(w.taskinfo_bt_globalstat_groupBox->title(), QStringLiteral("Global Statistics"));
+        QCOMPARE(formPart<QTabWidget>(&w, "taskinfo_bt_tabWidget")->tabText(i), btTabs.at(i));
+    QCOMPARE(formPart<QTabWidget>(&w, "taskinfo_httpftp_tabWidget")->count(), 2);
+    QCOMPARE(formPart<QTabWidget>(&w, "taskinfo_httpftp_tabWidget")->tabText(0), QStringLiteral("General"));
+    QCOMPARE(formPart<QTabWidget>(&w, "taskinfo_httpftp_tabWidget")->tabText(1), QStringLiteral("User Comments"));
+    QCOMPARE(formPart<QTabWidget>(&w, "taskinfo_bt_tabWidget")->tabPosition(), QTabWidget::South);
+    QCOMPARE(formPart<QGroupBox>(&w, "taskinfo_bt_currenttaskstat_groupBox")->title(), QStringLiteral("Current Task"));
+    QCOMPARE(formPart<QGroupBox>(&w, "taskinfo_bt_globalstat_groupBox")->title(), QStringLiteral("Global Statistics"));
 
     // Limits start unlimited; the share ratio at its minimum shows the infinity sign.
-    for (QSlider *slider : {w.taskinfo_bt_downloadlimit_horizontalSlider, w.taskinfo_bt_uploadlimit_horizontalSlider}) {
+    for (QSlider *slider : {formPart<QSlider>(&w, "taskinfo_bt_downloadlimit_horizontalSlider"), formPart<QSlider>(&w, "taskinfo_bt_uploadlimit_horizontalSlider")}) {
         QCOMPARE(slider->minimum(), 5);
         QCOMPARE(slider->maximum(), 1005);
         QCOMPARE(slider->value(), 1005);
         QCOMPARE(slider->singleStep(), 5);
     }
-    QCOMPARE(w.taskinfo_bt_downloadlimitvalue_label->text(), QStringLiteral("Unlimited"));
-    QCOMPARE(w.taskinfo_bt_uploadlimitvalue_label->text(), QStringLiteral("Unlimited"));
-    QCOMPARE(w.taskinfo_bt_shareratio_spinBox->maximum(), 9999);
-    QCOMPARE(w.taskinfo_bt_shareratio_spinBox->value(), 0);
-    QCOMPARE(w.taskinfo_bt_shareratio_spinBox->text(), QString::fromUtf8("∞"));
-    QCOMPARE(w.taskinfo_bt_shareratio_spinBox->suffix(), QStringLiteral("%"));
-    QCOMPARE(w.taskinfo_bt_superseeding_checkBox->text(), QStringLiteral("Enable Super Seeding"));
-    QCOMPARE(w.taskinfo_bt_files_selectall_checkBox->text(), QStringLiteral("Select All"));
+    QCOMPARE(formPart<QLabel>(&w, "taskinfo_bt_downloadlimitvalue_label")->text(), QStringLiteral("Unlimited"));
+    QCOMPARE(formPart<QLabel>(&w, "taskinfo_bt_uploadlimitvalue_label")->text(), QStringLiteral("Unlimited"));
+    QCOMPARE(formPart<QSpinBox>(&w, "taskinfo_bt_shareratio_spinBox")->maximum(), 9999);
+    QCOMPARE(formPart<QSpinBox>(&w, "taskinfo_bt_shareratio_spinBox")->value(), 0);
+    QCOMPARE(formPart<QSpinBox>(&w, "taskinfo_bt_shareratio_spinBox")->text(), QString::fromUtf8("∞"));
+    QCOMPARE(formPart<QSpinBox>(&w, "taskinfo_bt_shareratio_spinBox")->suffix(), QStringLiteral("%"));
+    QCOMPARE(formPart<QCheckBox>(&w, "taskinfo_bt_superseeding_checkBox")->text(), QStringLiteral("Enable Super Seeding"));
+    QCOMPARE(formPart<QCheckBox>(&w, "taskinfo_bt_files_selectall_checkBox")->text(), QStringLiteral("Select All"));
 
     // Page numbers 1 to 99999.
-    const QValidator *validator = w.taskinfo_bt_pagenav_pageno_lineEdit->validator();
+    const QValidator *validator = formPart<QLineEdit>(&w, "taskinfo_bt_pagenav_pageno_lineEdit")->validator();
     QVERIFY(validator);
     QString text = QStringLiteral("0");
     int pos = 0;
@@ -620,11 +637,11 @@ void TestMainWindowForm::paneControls()
     QCOMPARE(w.taskFilterButtons.size(), 4);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(w.taskFilterButtons.at(i)->text(), texts.at(i));
-    QCOMPARE(w.resourceButtons, (QVector<QCommandLinkButton *>{w.search_commandLinkButton, w.favorites_commandLinkButton,
-                                                                w.mylibrary_commandLinkButton}));
-    QVERIFY(w.alltasks_commandLinkButton->isChecked());
-    QVERIFY(w.search_commandLinkButton->isChecked());
-    QCOMPARE(w.favorites_commandLinkButton->statusTip(), QStringLiteral("Popular Downloads"));
+    QCOMPARE(w.resourceButtons, (QVector<QCommandLinkButton *>{formPart<QCommandLinkButton>(&w, "search_commandLinkButton"), formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton"),
+                                                                formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")}));
+    QVERIFY(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->isChecked());
+    QVERIFY(formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->isChecked());
+    QCOMPARE(formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->statusTip(), QStringLiteral("Popular Downloads"));
 }
 
 void TestMainWindowForm::constructionOrder()
@@ -644,33 +661,33 @@ void TestMainWindowForm::constructedState()
     QCOMPARE(w.objectName(), QStringLiteral("MainWindow"));
     QVERIFY(w.acceptDrops());
     QVERIFY(w.manager);
-    QCOMPARE(w.bottom_stackedWidget->currentWidget(), w.loading_stackedPage);
-    QCOMPARE(w.top_stackedWidget->currentIndex(), 0);
-    QCOMPARE(w.taskinfo_bt_tabWidget->currentIndex(), 0);
+    QCOMPARE(formPart<QStackedWidget>(&w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
+    QCOMPARE(formPart<QStackedWidget>(&w, "top_stackedWidget")->currentIndex(), 0);
+    QCOMPARE(formPart<QTabWidget>(&w, "taskinfo_bt_tabWidget")->currentIndex(), 0);
 
     // The two stacked areas share a splitter that never collapses a child.
     QVERIFY(w.mainSplitter);
     QCOMPARE(w.mainSplitter->orientation(), Qt::Vertical);
-    QCOMPARE(w.mainSplitter->widget(0), w.top_stackedWidget);
-    QCOMPARE(w.mainSplitter->widget(1), w.bottom_stackedWidget);
+    QCOMPARE(w.mainSplitter->widget(0), formPart<QStackedWidget>(&w, "top_stackedWidget"));
+    QCOMPARE(w.mainSplitter->widget(1), formPart<QStackedWidget>(&w, "bottom_stackedWidget"));
     QVERIFY(!w.mainSplitter->childrenCollapsible());
-    QCOMPARE(w.unfoldtoolbox_toolButton->width(), 0);
+    QCOMPARE(formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->width(), 0);
 
     // The web views sit first in their holders.
-    QCOMPARE(w.horizontalLayout_12->itemAt(0)->widget(), w.favoritesView);
-    QCOMPARE(w.horizontalLayout_10->itemAt(0)->widget(), w.searchView);
+    QCOMPARE(formPart<QHBoxLayout>(&w, "horizontalLayout_12")->itemAt(0)->widget(), w.favoritesView);
+    QCOMPARE(formPart<QHBoxLayout>(&w, "horizontalLayout_10")->itemAt(0)->widget(), w.searchView);
     QCOMPARE(w.searchView->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(w.searchView->actions(), (QList<QAction *>{w.actionSViewCopy, w.actionSViewPaste}));
+    QCOMPARE(w.searchView->actions(), (QList<QAction *>{formPart<QAction>(&w, "actionSViewCopy"), formPart<QAction>(&w, "actionSViewPaste")}));
     QCOMPARE(w.favoritesView->contextMenuPolicy(), Qt::NoContextMenu);
 
     // Check marks from the stored settings (nothing stored: all on), bandwidth mode automatic.
-    QVERIFY(w.actionRun_at_System_Startup->isChecked());
-    QVERIFY(w.actionMonitor_Clipboard->isChecked());
-    QVERIFY(w.actionCompletion_Popup_Dialog->isChecked());
-    QVERIFY(w.actionBandwidth_Limit_Auto->isChecked());
+    QVERIFY(formPart<QAction>(&w, "actionRun_at_System_Startup")->isChecked());
+    QVERIFY(formPart<QAction>(&w, "actionMonitor_Clipboard")->isChecked());
+    QVERIFY(formPart<QAction>(&w, "actionCompletion_Popup_Dialog")->isChecked());
+    QVERIFY(formPart<QAction>(&w, "actionBandwidth_Limit_Auto")->isChecked());
 
     // Status bar: message, then the permanent widgets in order.
-    QCOMPARE(w.statusbar->currentMessage(), QStringLiteral("Ready"));
+    QCOMPARE(formPart<QStatusBar>(&w, "statusbar")->currentMessage(), QStringLiteral("Ready"));
     QCOMPARE(w.downloadRateLabel->text(), QStringLiteral("0 B/s"));
     QCOMPARE(w.uploadRateLabel->text(), QStringLiteral("0 B/s"));
     QCOMPARE(w.downloadRateIconLabel->toolTip(), QStringLiteral("Download Rate"));
@@ -678,7 +695,7 @@ void TestMainWindowForm::constructedState()
     const QList<QWidget *> order{w.statusProgressBar, w.encryptionLabel, w.scheduleIconLabel, w.scheduleTextLabel,
                                  w.downloadRateIconLabel, w.downloadRateLabel, w.uploadRateIconLabel, w.uploadRateLabel,
                                  w.bandwidthButton};
-    const QList<QWidget *> permanent = w.statusbar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> permanent = formPart<QStatusBar>(&w, "statusbar")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     int last = -1;
     for (QWidget *widget : order) {
         const int index = permanent.indexOf(widget);
@@ -697,19 +714,19 @@ void TestMainWindowForm::constructedState()
     QVERIFY(w.ipcServer && w.ipcServer->isListening());
 
     // The program's own widgets in their holders.
-    QCOMPARE(w.taskinfo_bt_downloaded_horizontalLayout->itemAt(0)->widget(), w.btDownloadedBar);
-    QCOMPARE(w.taskinfo_bt_availability_horizontalLayout->itemAt(0)->widget(), w.btAvailabilityBar);
-    QCOMPARE(w.taskinfo_httpftp_downloaded_horizontalLayout->itemAt(0)->widget(), w.httpFtpDownloadedBar);
+    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_bt_downloaded_horizontalLayout")->itemAt(0)->widget(), w.btDownloadedBar);
+    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_bt_availability_horizontalLayout")->itemAt(0)->widget(), w.btAvailabilityBar);
+    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_httpftp_downloaded_horizontalLayout")->itemAt(0)->widget(), w.httpFtpDownloadedBar);
     QCOMPARE(w.btDownloadedBar->size(), QSize(652, 26));
-    QCOMPARE(w.speedgui_toolbar->widgetForAction(w.speedgui_toolbar->actions().first()), w.speedGui);
+    QCOMPARE(formPart<QToolBar>(&w, "speedgui_toolbar")->widgetForAction(formPart<QToolBar>(&w, "speedgui_toolbar")->actions().first()), w.speedGui);
     QCOMPARE(w.speedGui->maxRate(), qint64(5242880));
-    QCOMPARE(w.search_toolbar->widgetForAction(w.search_toolbar->actions().first()), w.toolbarSearch);
+    QCOMPARE(formPart<QToolBar>(&w, "search_toolbar")->widgetForAction(formPart<QToolBar>(&w, "search_toolbar")->actions().first()), w.toolbarSearch);
     QVERIFY(!w.toolbarSearch->isEnabled());
     QCOMPARE(w.toolbarSearch->maximumWidth(), 160);
-    QCOMPARE(w.main_verticalLayout->itemAt(0)->widget(), w.toolBoxMain);
-    QCOMPARE(w.utilities_verticalLayout->itemAt(0)->widget(), w.toolBoxTools);
-    QCOMPARE(w.alltasks_commandLinkButton->parentWidget()->parentWidget(), w.tasksBox);
-    QCOMPARE(w.mylibrary_commandLinkButton->parentWidget()->parentWidget(), w.resourcesBox);
+    QCOMPARE(formPart<QVBoxLayout>(&w, "main_verticalLayout")->itemAt(0)->widget(), w.toolBoxMain);
+    QCOMPARE(formPart<QVBoxLayout>(&w, "utilities_verticalLayout")->itemAt(0)->widget(), w.toolBoxTools);
+    QCOMPARE(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->parentWidget()->parentWidget(), w.tasksBox);
+    QCOMPARE(formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->parentWidget()->parentWidget(), w.resourcesBox);
 }
 
 void TestMainWindowForm::toolBoxTexts()
@@ -759,16 +776,16 @@ void TestMainWindowForm::webViewsAreSafe()
 {
     MainWindow &w = *m_window;
     const QList<QWebEngineSettings *> all{QWebEngineProfile::defaultProfile()->settings(), w.favoritesView->settings(),
-                                          w.searchView->settings(), w.bt_comment_webView->settings(),
-                                          w.httpftp_comment_webView->settings()};
+                                          w.searchView->settings(), formPart<WebView>(&w, "bt_comment_webView")->settings(),
+                                          formPart<WebView>(&w, "httpftp_comment_webView")->settings()};
     for (QWebEngineSettings *settings : all) {
         QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::PluginsEnabled));
         QVERIFY(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
     }
-    QCOMPARE(w.bt_comment_webView->contextMenuPolicy(), Qt::NoContextMenu);
-    QVERIFY(!w.bt_comment_webView->acceptDrops());
+    QCOMPARE(formPart<WebView>(&w, "bt_comment_webView")->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!formPart<WebView>(&w, "bt_comment_webView")->acceptDrops());
     QCOMPARE(w.searchTalker->pageKind(), int(EkWebFrameTalker::SearchPage));
     QCOMPARE(w.favoritesTalker->pageKind(), int(EkWebFrameTalker::FavoritesPage));
     QCOMPARE(w.btCommentTalker->pageKind(), int(EkWebFrameTalker::CommentPage));

@@ -6,8 +6,11 @@
 #include "widgets/ektoolbarsearch.h"
 #include "mainwindow/mainwindow.h"
 #include "core/supervisor/ekpolicingthread.h"
+#include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
+#include "mainwindow/webview.h"
 
+#include <QAction>
 #include <QCommandLinkButton>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -17,11 +20,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
+#include <QWidget>
 
 #include <atomic>
 #include <memory>
@@ -197,19 +206,19 @@ void TestShell::trayMenuEntries()
     showNormally();
     QMenu floatingMenu;
     w.populateTrayMenu(&floatingMenu, true);
-    QCOMPARE(floatingMenu.actions().first(), w.actionShow_Dorvu);
-    QCOMPARE(w.actionShow_Dorvu->text(), QStringLiteral("Hide Dorvu"));
+    QCOMPARE(floatingMenu.actions().first(), formPart<QAction>(&w, "actionShow_Dorvu"));
+    QCOMPARE(formPart<QAction>(&w, "actionShow_Dorvu")->text(), QStringLiteral("Hide Dorvu"));
     w.hide();
     QMenu hiddenMenu;
     w.populateTrayMenu(&hiddenMenu, true);
-    QCOMPARE(w.actionShow_Dorvu->text(), QStringLiteral("Show Dorvu"));
-    QCOMPARE(w.actionShow_Dorvu_2->text(), QStringLiteral("Show/Hide Dorvu"));
+    QCOMPARE(formPart<QAction>(&w, "actionShow_Dorvu")->text(), QStringLiteral("Show Dorvu"));
+    QCOMPARE(formPart<QAction>(&w, "actionShow_Dorvu_2")->text(), QStringLiteral("Show/Hide Dorvu"));
 
     // The update notice enables the check again and shows its text.
-    w.actionCheck_Updates->setEnabled(false);
+    formPart<QAction>(&w, "actionCheck_Updates")->setEnabled(false);
     w.showUpdateNotifyMessage(QStringLiteral("No update"), 0);
-    QVERIFY(w.actionCheck_Updates->isEnabled());
-    QCOMPARE(w.statusbar->currentMessage(), QStringLiteral("No update"));
+    QVERIFY(formPart<QAction>(&w, "actionCheck_Updates")->isEnabled());
+    QCOMPARE(formPart<QStatusBar>(&w, "statusbar")->currentMessage(), QStringLiteral("No update"));
 }
 
 void TestShell::floatingWindowBackOnTop()
@@ -265,7 +274,7 @@ void TestShell::languageSwitch()
     w.findChild<QAction *>(action)->trigger();
     QCoreApplication::processEvents();
 
-    QCOMPARE(w.actionExit->text(), exitText);
+    QCOMPARE(formPart<QAction>(&w, "actionExit")->text(), exitText);
     QCOMPARE(w.tasksBox->titleBar()->item()->action()->text(), tasksTitle);
     QCOMPARE(w.trayMenu->actions().first()->text(), trayFirst);
     QCOMPARE(w.trayMenu->actions().at(8)->menu()->title(), traySubmenu);
@@ -294,16 +303,16 @@ void TestShell::startLanguage()
         QCOMPARE(second.windowSettings.language, stored);
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         // No file for either: the texts stay English.
-        QCOMPARE(second.actionExit->text(), QStringLiteral("Exit"));
+        QCOMPARE(formPart<QAction>(&second, "actionExit")->text(), QStringLiteral("Exit"));
     }
-    m_window->actionEnglish->trigger();
+    formPart<QAction>(m_window.get(), "actionEnglish")->trigger();
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void TestShell::taskFilters()
 {
     MainWindow &w = *m_window;
-    QTableWidget *table = w.maindownloads_tableWidget;
+    QTableWidget *table = formPart<QTableWidget>(&w, "maindownloads_tableWidget");
     const int states[] = {1, 6, 7, 1, 3};
     table->setRowCount(0);
     for (int state : states) {
@@ -322,18 +331,18 @@ void TestShell::taskFilters()
         return rows;
     };
 
-    w.top_stackedWidget->setCurrentIndex(w.top_stackedWidget->count() - 1);
-    w.completed_commandLinkButton->click();
+    formPart<QStackedWidget>(&w, "top_stackedWidget")->setCurrentIndex(formPart<QStackedWidget>(&w, "top_stackedWidget")->count() - 1);
+    formPart<QCommandLinkButton>(&w, "completed_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{1}));
-    QCOMPARE(w.top_stackedWidget->currentWidget(), w.maindownloads_stackedPage);
+    QCOMPARE(formPart<QStackedWidget>(&w, "top_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "maindownloads_stackedPage"));
     QCOMPARE(w.currentTaskFilterIndex, 2);
-    w.downloading_commandLinkButton->click();
+    formPart<QCommandLinkButton>(&w, "downloading_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{0, 3}));
     QCOMPARE(w.currentTaskFilterIndex, 1);
-    w.sharingseeding_commandLinkButton->click();
+    formPart<QCommandLinkButton>(&w, "sharingseeding_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{2}));
     QCOMPARE(w.currentTaskFilterIndex, 3);
-    w.alltasks_commandLinkButton->click();
+    formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(w.currentTaskFilterIndex, 0);
     table->setRowCount(0);
@@ -342,46 +351,46 @@ void TestShell::taskFilters()
 void TestShell::resourcePages()
 {
     MainWindow &w = *m_window;
-    QStackedWidget *bottom = w.bottom_stackedWidget;
-    bottom->setCurrentWidget(w.loading_stackedPage);
+    QStackedWidget *bottom = formPart<QStackedWidget>(&w, "bottom_stackedWidget");
+    bottom->setCurrentWidget(formPart<QWidget>(&w, "loading_stackedPage"));
     w.searchPageInstalled = false;
     // Nothing before a search page is installed.
     for (QCommandLinkButton *button : w.resourceButtons) {
         button->click();
-        QCOMPARE(bottom->currentWidget(), w.loading_stackedPage);
+        QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
     }
 
     w.searchPageInstalled = true;
     w.searchPageFresh = true;
     w.favoritesLoaded = true;
     const QString url = w.favoritesView->url().toString();
-    w.favorites_commandLinkButton->click();
-    QCOMPARE(bottom->currentWidget(), w.favorites_stackedPage);
+    formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->click();
+    QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "favorites_stackedPage"));
     QCOMPARE(w.currentResourceIndex, 1);
     QCOMPARE(w.favoritesView->url().toString(), url);
-    w.search_commandLinkButton->click();
-    QCOMPARE(bottom->currentWidget(), w.search_stackedPage);
+    formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
+    QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
     QCOMPARE(w.currentResourceIndex, 0);
     QVERIFY(!w.libraryLoaded);
-    w.mylibrary_commandLinkButton->click();
-    QCOMPARE(bottom->currentWidget(), w.mylibrary_stackedPage);
+    formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->click();
+    QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "mylibrary_stackedPage"));
     QCOMPARE(w.currentResourceIndex, 2);
     QVERIFY(w.libraryLoaded);
 
     // The favourites page comes up by itself in English only.
     w.windowSettings.language = QStringLiteral("german");
     w.showFavoritesPage();
-    QCOMPARE(bottom->currentWidget(), w.mylibrary_stackedPage);
+    QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "mylibrary_stackedPage"));
     w.windowSettings.language = QStringLiteral("english");
     w.showFavoritesPage();
-    QCOMPARE(bottom->currentWidget(), w.favorites_stackedPage);
-    QVERIFY(w.favorites_commandLinkButton->isChecked());
+    QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "favorites_stackedPage"));
+    QVERIFY(formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->isChecked());
     QCOMPARE(w.currentResourceIndex, 1);
 
     // A favourites page that never loaded is asked for again.
     w.favoritesLoaded = false;
-    w.favorites_commandLinkButton->click();
-    QVERIFY(w.statusProgressBar->isVisibleTo(w.statusbar));
+    formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->click();
+    QVERIFY(w.statusProgressBar->isVisibleTo(formPart<QStatusBar>(&w, "statusbar")));
 }
 
 void TestShell::searchPageRetries()
@@ -391,13 +400,13 @@ void TestShell::searchPageRetries()
     w.sviewAttempts = 0;
     for (int press = 1; press <= 17; ++press) {
         w.searchPageInstalled = true; // what the download's callbacks do when the older page is registered again
-        w.search_commandLinkButton->click();
-        QCOMPARE(w.bottom_stackedWidget->currentWidget(), w.loading_stackedPage);
+        formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
+        QCOMPARE(formPart<QStackedWidget>(&w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
         QVERIFY(!w.searchPageInstalled);
     }
     w.searchPageInstalled = true;
-    w.search_commandLinkButton->click();
-    QCOMPARE(w.bottom_stackedWidget->currentWidget(), w.search_stackedPage);
+    formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
+    QCOMPARE(formPart<QStackedWidget>(&w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
     QVERIFY(w.searchPageInstalled);
     QCOMPARE(w.sviewAttempts, 18);
 }
@@ -410,27 +419,27 @@ void TestShell::docksFoldAndUnfold()
         QLabel *label;
         int folded;
         QDockWidget *raised;
-    } cases[] = {{w.foldtoolbox_tasksbutton_label, 0, w.main_dockWidget},
-                 {w.foldtoolbox_utilitiesbutton_label, 1, w.utilities_dockWidget}};
+    } cases[] = {{formPart<QLabel>(&w, "foldtoolbox_tasksbutton_label"), 0, formPart<QDockWidget>(&w, "main_dockWidget")},
+                 {formPart<QLabel>(&w, "foldtoolbox_utilitiesbutton_label"), 1, formPart<QDockWidget>(&w, "utilities_dockWidget")}};
     for (const auto &c : cases) {
         QTest::mousePress(c.label, Qt::LeftButton);
-        QVERIFY(!w.main_dockWidget->isVisible());
-        QVERIFY(!w.utilities_dockWidget->isVisible());
-        QCOMPARE(w.unfoldtoolbox_toolButton->maximumWidth(), 8);
+        QVERIFY(!formPart<QDockWidget>(&w, "main_dockWidget")->isVisible());
+        QVERIFY(!formPart<QDockWidget>(&w, "utilities_dockWidget")->isVisible());
+        QCOMPARE(formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->maximumWidth(), 8);
         QCOMPARE(w.foldedDock, c.folded);
-        w.unfoldtoolbox_toolButton->click();
-        QCOMPARE(w.unfoldtoolbox_toolButton->maximumWidth(), 0);
-        QVERIFY(w.main_dockWidget->isVisibleTo(&w));
-        QVERIFY(w.utilities_dockWidget->isVisibleTo(&w));
+        formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->click();
+        QCOMPARE(formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->maximumWidth(), 0);
+        QVERIFY(formPart<QDockWidget>(&w, "main_dockWidget")->isVisibleTo(&w));
+        QVERIFY(formPart<QDockWidget>(&w, "utilities_dockWidget")->isVisibleTo(&w));
         QVERIFY(TestUtil::waitFor([&] { return !c.raised->visibleRegion().isEmpty(); }, 3000));
     }
 
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(w.foldtoolbox_tasksbutton_label, &enter);
-    QCOMPARE(w.foldtoolbox_tasksbutton_label->pixmap().toImage(), QPixmap(":/icons/foldover.png").toImage());
+    QApplication::sendEvent(formPart<QLabel>(&w, "foldtoolbox_tasksbutton_label"), &enter);
+    QCOMPARE(formPart<QLabel>(&w, "foldtoolbox_tasksbutton_label")->pixmap().toImage(), QPixmap(":/icons/foldover.png").toImage());
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w.foldtoolbox_tasksbutton_label, &leave);
-    QCOMPARE(w.foldtoolbox_tasksbutton_label->pixmap().toImage(), QPixmap(":/icons/fold.png").toImage());
+    QApplication::sendEvent(formPart<QLabel>(&w, "foldtoolbox_tasksbutton_label"), &leave);
+    QCOMPARE(formPart<QLabel>(&w, "foldtoolbox_tasksbutton_label")->pixmap().toImage(), QPixmap(":/icons/fold.png").toImage());
 }
 
 void TestShell::fullScreenAndEscape()
@@ -439,12 +448,12 @@ void TestShell::fullScreenAndEscape()
     showNormally();
     QTest::keyClick(&w, Qt::Key_Escape);
     QCOMPARE(w.windowState(), Qt::WindowNoState);
-    w.actionFull_Screen_menu->trigger();
+    formPart<QAction>(&w, "actionFull_Screen_menu")->trigger();
     QVERIFY(w.windowState().testFlag(Qt::WindowFullScreen));
-    w.actionFull_Screen_menu->trigger();
+    formPart<QAction>(&w, "actionFull_Screen_menu")->trigger();
     QCOMPARE(w.windowState(), Qt::WindowNoState);
     w.setWindowState(Qt::WindowMaximized);
-    w.actionFull_Screen->trigger();
+    formPart<QAction>(&w, "actionFull_Screen")->trigger();
     QCOMPARE(w.windowState(), Qt::WindowMaximized | Qt::WindowFullScreen);
     QTest::keyClick(&w, Qt::Key_Escape, Qt::ShiftModifier);
     QVERIFY(w.windowState().testFlag(Qt::WindowFullScreen));
@@ -471,7 +480,7 @@ void TestShell::reset()
     }
     const QStringList before = store().allKeys();
     answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
-    m_window->actionReset->trigger();
+    formPart<QAction>(m_window.get(), "actionReset")->trigger();
     QCOMPARE(store().allKeys(), yes ? QStringList() : before);
     store().setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
 }

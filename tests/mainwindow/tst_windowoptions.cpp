@@ -8,6 +8,7 @@
 #include "widgets/ektextdisplaypanel.h"
 #include "mainwindow/ekwebframetalker.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/formpart.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
@@ -15,6 +16,8 @@
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>
 
+#include <QAction>
+#include <QCommandLinkButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -22,15 +25,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
 
 #include <memory>
 
@@ -196,7 +201,7 @@ void TestWindowOptions::aboutBox()
         }
     });
     poll.start(50);
-    m_window->actionAbout_Dorvu->trigger();
+    formPart<QAction>(m_window.get(), "actionAbout_Dorvu")->trigger();
     QVERIFY(seen);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window->findChildren<QMessageBox *>().isEmpty());
@@ -204,15 +209,15 @@ void TestWindowOptions::aboutBox()
 
 void TestWindowOptions::searchKindStaysSingle()
 {
-    m_window->actionSearch_BT->trigger();
-    m_window->actionSearch_Music->trigger();
-    QVERIFY(m_window->actionSearch_Music->isChecked());
-    QVERIFY(!m_window->actionSearch_BT->isChecked());
-    QVERIFY(!m_window->actionSearch_Web_Video->isChecked());
+    formPart<QAction>(m_window.get(), "actionSearch_BT")->trigger();
+    formPart<QAction>(m_window.get(), "actionSearch_Music")->trigger();
+    QVERIFY(formPart<QAction>(m_window.get(), "actionSearch_Music")->isChecked());
+    QVERIFY(!formPart<QAction>(m_window.get(), "actionSearch_BT")->isChecked());
+    QVERIFY(!formPart<QAction>(m_window.get(), "actionSearch_Web_Video")->isChecked());
     // Clicking the chosen kind again keeps it chosen.
-    m_window->actionSearch_Music->trigger();
-    QVERIFY(m_window->actionSearch_Music->isChecked());
-    QVERIFY(!m_window->actionSearch_BT->isChecked());
+    formPart<QAction>(m_window.get(), "actionSearch_Music")->trigger();
+    QVERIFY(formPart<QAction>(m_window.get(), "actionSearch_Music")->isChecked());
+    QVERIFY(!formPart<QAction>(m_window.get(), "actionSearch_BT")->isChecked());
 }
 
 void TestWindowOptions::selfIpParsing_data()
@@ -304,8 +309,8 @@ void TestWindowOptions::togglesStoreTheirKeys()
 
 void TestWindowOptions::bandwidthModeStaysSingle()
 {
-    const QList<QAction *> modes = {m_window->actionBandwidth_Limit_Low, m_window->actionBandwidth_Limit_Medium,
-                                    m_window->actionBandwidth_Limit_High, m_window->actionBandwidth_Limit_Auto};
+    const QList<QAction *> modes = {formPart<QAction>(m_window.get(), "actionBandwidth_Limit_Low"), formPart<QAction>(m_window.get(), "actionBandwidth_Limit_Medium"),
+                                    formPart<QAction>(m_window.get(), "actionBandwidth_Limit_High"), formPart<QAction>(m_window.get(), "actionBandwidth_Limit_Auto")};
     for (QAction *chosen : modes) {
         chosen->trigger();
         chosen->trigger(); // clicking the checked mode keeps it
@@ -344,9 +349,9 @@ void TestWindowOptions::applyOptionsReachesEngine()
     QCOMPARE(m_window->speedGui->maxRate(), qint64(700000));
     QCOMPARE(floating.maxRate(), qint64(700000));
     QVERIFY(floating.isVisible());
-    QVERIFY(m_window->actionShow_Drop_Window->isChecked());
+    QVERIFY(formPart<QAction>(m_window.get(), "actionShow_Drop_Window")->isChecked());
     QVERIFY(!m_window->windowSettings.completionPopup);
-    QVERIFY(!m_window->actionCompletion_Popup_Dialog->isChecked());
+    QVERIFY(!formPart<QAction>(m_window.get(), "actionCompletion_Popup_Dialog")->isChecked());
     QVERIFY(!m_window->windowSettings.minToTray);
     // Without a BitTorrent session the network page waits for it.
     QCOMPARE(m_window->manager->engine.shareRatio.load(), 0.0f);
@@ -497,27 +502,27 @@ void TestWindowOptions::updateCheckEntries()
     // No supervisor: nothing would ever enable the entries again, so they stay usable.
     const std::function<void(int)> supervisorCheck = m_window->requestUpdateCheck;
     m_window->requestUpdateCheck = nullptr;
-    m_window->actionCheck_Updates->trigger();
-    QVERIFY(m_window->actionCheck_Updates->isEnabled());
+    formPart<QAction>(m_window.get(), "actionCheck_Updates")->trigger();
+    QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
 
     QList<int> requests;
     m_window->requestUpdateCheck = [&requests](int mode) { requests.append(mode); };
-    m_window->actionCheck_Updates_menu->trigger();
+    formPart<QAction>(m_window.get(), "actionCheck_Updates_menu")->trigger();
     QCOMPARE(requests, QList<int>{1});
-    QVERIFY(!m_window->actionCheck_Updates->isEnabled());
-    QVERIFY(!m_window->actionCheck_Updates_menu->isEnabled());
+    QVERIFY(!formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
+    QVERIFY(!formPart<QAction>(m_window.get(), "actionCheck_Updates_menu")->isEnabled());
     // The supervisor's notice, whatever it says, enables both again.
     m_window->showUpdateNotifyMessage(QStringLiteral("Check failed"), 0);
-    QVERIFY(m_window->actionCheck_Updates->isEnabled());
-    QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
+    QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
+    QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates_menu")->isEnabled());
     m_window->requestUpdateCheck = supervisorCheck;
 }
 
 void TestWindowOptions::companionPrograms()
 {
-    m_window->captureMediaItem ? m_window->capturemediaLink_clicked() : m_window->actionCapture_Media->trigger();
+    m_window->captureMediaItem ? m_window->capturemediaLink_clicked() : formPart<QAction>(m_window.get(), "actionCapture_Media")->trigger();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("gessik")), (QStringList{m_companions, "0"}));
-    m_window->actionWeb_Image_Download->trigger();
+    formPart<QAction>(m_window.get(), "actionWeb_Image_Download")->trigger();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("hurno")), (QStringList{m_companions, "0"}));
 }
 
@@ -537,15 +542,15 @@ void TestWindowOptions::converterArguments()
                 cancel->click();
         }
     });
-    m_window->actionConvert_Media->trigger();
+    formPart<QAction>(m_window.get(), "actionConvert_Media")->trigger();
     QVERIFY(m_opened.isEmpty());
     m_window->initDoc.applicationDir = m_companions;
 
     converter.setValue(QStringLiteral("FullPathName"), program);
     converter.sync();
-    QTableWidget *table = m_window->maindownloads_tableWidget;
+    QTableWidget *table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
     table->clearSelection();
-    m_window->actionConvert_Media->trigger();
+    formPart<QAction>(m_window.get(), "actionConvert_Media")->trigger();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("pravel")), (QStringList{m_companions, "0"}));
 
     const int first = table->rowCount();
@@ -559,7 +564,7 @@ void TestWindowOptions::converterArguments()
     }
     table->setRowHidden(first + 1, true);
     table->setRangeSelected(QTableWidgetSelectionRange(first, 0, first + 2, 1), true);
-    m_window->actionConvert_Media->trigger();
+    formPart<QAction>(m_window.get(), "actionConvert_Media")->trigger();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("pravel")),
              (QStringList{m_companions, "3", "/files", paths.at(0), paths.at(2)}));
     table->setRowCount(first);
@@ -569,11 +574,11 @@ void TestWindowOptions::webVideoDownload()
 {
     QVERIFY(m_window->searchTalker);
     QSignalSpy asked(m_window->searchTalker, &EkWebFrameTalker::downloadWebVideoFromUrlRequested);
-    m_window->bottom_stackedWidget->setCurrentWidget(m_window->loading_stackedPage);
+    formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->setCurrentWidget(formPart<QWidget>(m_window.get(), "loading_stackedPage"));
     m_window->currentResourceIndex = 2;
     m_window->downloadwebvideoLink_clicked();
-    QCOMPARE(m_window->bottom_stackedWidget->currentWidget(), m_window->search_stackedPage);
-    QVERIFY(m_window->search_commandLinkButton->isChecked());
+    QCOMPARE(formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "search_stackedPage"));
+    QVERIFY(formPart<QCommandLinkButton>(m_window.get(), "search_commandLinkButton")->isChecked());
     QCOMPARE(m_window->currentResourceIndex, 0);
     QCOMPARE(asked.size(), 1);
 }
@@ -643,7 +648,7 @@ void TestWindowOptions::floatingWindowDropAndMenu()
     m_window->populateTrayMenu(&tray, true);
     QMenu *menu = floating.buildContextMenu();
     QCOMPARE(menu->actions().size(), tray.actions().size());
-    QCOMPARE(menu->actions().first(), m_window->actionShow_Dorvu);
+    QCOMPARE(menu->actions().first(), formPart<QAction>(m_window.get(), "actionShow_Dorvu"));
     QCOMPARE(menu->actions().first()->text(), m_window->isVisible() ? QStringLiteral("Hide Dorvu")
                                                                     : QStringLiteral("Show Dorvu"));
     for (int k = 0; k < tray.actions().size(); ++k) {

@@ -10,12 +10,14 @@
 #include "tasks/ektasktable.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/formpart.h"
 
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
+#include <QWidget>
 
 #include <memory>
 
@@ -35,7 +37,7 @@ private slots:
 private:
     int addRow(const QString &name, const QString &type, int state, const QString &taskId);
     void selectOnly(int row);
-    QWidget *currentPage() const { return m_window->bottom_stackedWidget->currentWidget(); }
+    QWidget *currentPage() const { return formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget(); }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<EkMainWindowPolicing> m_policing;
@@ -76,7 +78,7 @@ int TestWindowPolicing::addRow(const QString &name, const QString &type, int sta
 
 void TestWindowPolicing::selectOnly(int row)
 {
-    QTableWidget *table = m_window->maindownloads_tableWidget;
+    QTableWidget *table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
     table->clearSelection();
     if (row >= 0)
         table->selectRow(row);
@@ -104,8 +106,8 @@ void TestWindowPolicing::paneFollowsTheSelection()
     const EkTaskThreadPtr http = registerTask(QStringLiteral("running.iso"), EkTaskType::KindHttp, QStringLiteral("1800000004"));
     QVERIFY(bt && http);
 
-    QWidget *const httpPage = w->taskinfo_httpftp_stackedPage;
-    QWidget *const btPage = w->taskinfo_bt_stackedPage;
+    QWidget *const httpPage = formPart<QWidget>(w, "taskinfo_httpftp_stackedPage");
+    QWidget *const btPage = formPart<QWidget>(w, "taskinfo_bt_stackedPage");
 
     // Completed HTTP (not registered): the HTTP/FTP pane for its id; completed torrent: no pane.
     selectOnly(doneHttp);
@@ -148,7 +150,7 @@ void TestWindowPolicing::inactiveWindowKeepsThePane()
     selectOnly(-1);
     m_policing->displayDownloadTaskInfo();
     QWidget *const before = currentPage();
-    QVERIFY(before != w->taskinfo_httpftp_stackedPage);
+    QVERIFY(before != formPart<QWidget>(w, "taskinfo_httpftp_stackedPage"));
 
     QWidget other;
     other.show();
@@ -162,7 +164,7 @@ void TestWindowPolicing::inactiveWindowKeepsThePane()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     m_policing->displayDownloadTaskInfo();
-    QCOMPARE(currentPage(), w->taskinfo_httpftp_stackedPage);
+    QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_httpftp_stackedPage"));
 }
 
 void TestWindowPolicing::speedSamplesAndTexts()

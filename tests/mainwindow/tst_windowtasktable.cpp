@@ -5,7 +5,9 @@
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ektasktable.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/formpart.h"
 
+#include <QAction>
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QWidget>
 
 #include <memory>
 
@@ -105,7 +108,7 @@ void TestWindowTaskTable::cleanupTestCase()
 
 void TestWindowTaskTable::startUpRowsAndCommands()
 {
-    QTableWidget *table = m_window->maindownloads_tableWidget;
+    QTableWidget *table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
     QCOMPARE(table->rowCount(), 5);
     const QVector<int> states = {6, 14, 0, 3, 4};
     for (int row = 0; row < states.size(); ++row)
@@ -125,13 +128,13 @@ void TestWindowTaskTable::startUpRowsAndCommands()
 
 void TestWindowTaskTable::filtersFollowStates()
 {
-    QTableWidget *table = m_window->maindownloads_tableWidget;
-    m_window->completed_commandLinkButton->click();
+    QTableWidget *table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
+    formPart<QCommandLinkButton>(m_window.get(), "completed_commandLinkButton")->click();
     QCOMPARE(m_window->currentTaskFilterIndex, 2);
-    QCOMPARE(m_window->top_stackedWidget->currentWidget(), m_window->maindownloads_stackedPage);
+    QCOMPARE(formPart<QStackedWidget>(m_window.get(), "top_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "maindownloads_stackedPage"));
     QCOMPARE(shownRows(table), (QVector<int>{0}));
 
-    m_window->sharingseeding_commandLinkButton->click();
+    formPart<QCommandLinkButton>(m_window.get(), "sharingseeding_commandLinkButton")->click();
     QCOMPARE(shownRows(table), QVector<int>{});
 
     // The supervisor reports the torrent seeding and the download complete; the filter follows.
@@ -141,17 +144,17 @@ void TestWindowTaskTable::filtersFollowStates()
     m_window->refreshMainDownloadsListings();
     QCOMPARE(shownRows(table), (QVector<int>{3}));
     m_window->setCompletedDownloadTaskMainDownloadsTableRow(m_saveDir + "/a.bin");
-    m_window->completed_commandLinkButton->click();
+    formPart<QCommandLinkButton>(m_window.get(), "completed_commandLinkButton")->click();
     QCOMPARE(shownRows(table), (QVector<int>{0, 2}));
 
-    m_window->downloading_commandLinkButton->click();
+    formPart<QCommandLinkButton>(m_window.get(), "downloading_commandLinkButton")->click();
     QCOMPARE(shownRows(table), QVector<int>{});
     row.state = 1;
     m_window->updateMainDownloadsTableRow(m_saveDir + "/b.bin", {0}, row, 1);
     m_window->refreshMainDownloadsListings();
     QCOMPARE(shownRows(table), (QVector<int>{4}));
 
-    m_window->alltasks_commandLinkButton->click();
+    formPart<QCommandLinkButton>(m_window.get(), "alltasks_commandLinkButton")->click();
     QCOMPARE(m_window->currentTaskFilterIndex, 0);
     QCOMPARE(shownRows(table), (QVector<int>{0, 1, 2, 3, 4}));
 }
@@ -159,33 +162,33 @@ void TestWindowTaskTable::filtersFollowStates()
 void TestWindowTaskTable::lowerAreaPages()
 {
     MainWindow *w = m_window.get();
-    QStackedWidget *area = w->bottom_stackedWidget;
+    QStackedWidget *area = formPart<QStackedWidget>(w, "bottom_stackedWidget");
     w->currentResourceIndex = 0;
-    w->search_commandLinkButton->setChecked(true);
-    area->setCurrentWidget(w->search_stackedPage);
+    formPart<QCommandLinkButton>(w, "search_commandLinkButton")->setChecked(true);
+    area->setCurrentWidget(formPart<QWidget>(w, "search_stackedPage"));
 
     // Restoring while a side page shows changes nothing.
     w->currentResourceIndex = 1;
     w->showDefaultBottomStackedPage();
-    QCOMPARE(area->currentWidget(), w->search_stackedPage);
+    QCOMPARE(area->currentWidget(), formPart<QWidget>(w, "search_stackedPage"));
     w->currentResourceIndex = 0;
 
     w->showHttpFtpTaskInfoPage();
-    QCOMPARE(area->currentWidget(), w->taskinfo_httpftp_stackedPage);
+    QCOMPARE(area->currentWidget(), formPart<QWidget>(w, "taskinfo_httpftp_stackedPage"));
     for (QCommandLinkButton *button : std::as_const(w->resourceButtons)) {
         QVERIFY(!button->isChecked());
         QVERIFY(button->autoExclusive());
     }
     w->showBtTaskInfoPage();
-    QCOMPARE(area->currentWidget(), w->taskinfo_bt_stackedPage);
+    QCOMPARE(area->currentWidget(), formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
 
     w->showDefaultBottomStackedPage();
-    QCOMPARE(area->currentWidget(), w->search_stackedPage);
-    QVERIFY(w->search_commandLinkButton->isChecked());
+    QCOMPARE(area->currentWidget(), formPart<QWidget>(w, "search_stackedPage"));
+    QVERIFY(formPart<QCommandLinkButton>(w, "search_commandLinkButton")->isChecked());
 
     // The page of the button pressed last comes back.
-    const QList<QPair<QCommandLinkButton *, QWidget *>> pages = {{w->favorites_commandLinkButton, w->favorites_stackedPage},
-                                                                 {w->mylibrary_commandLinkButton, w->mylibrary_stackedPage}};
+    const QList<QPair<QCommandLinkButton *, QWidget *>> pages = {{formPart<QCommandLinkButton>(w, "favorites_commandLinkButton"), formPart<QWidget>(w, "favorites_stackedPage")},
+                                                                 {formPart<QCommandLinkButton>(w, "mylibrary_commandLinkButton"), formPart<QWidget>(w, "mylibrary_stackedPage")}};
     for (int i = 0; i < pages.size(); ++i) {
         w->currentResourceIndex = i + 1;
         w->showBtTaskInfoPage();
@@ -193,18 +196,18 @@ void TestWindowTaskTable::lowerAreaPages()
         w->showDefaultBottomStackedPage();
         QCOMPARE(area->currentWidget(), pages.at(i).second);
         QVERIFY(pages.at(i).first->isChecked());
-        QVERIFY(!w->search_commandLinkButton->isChecked());
+        QVERIFY(!formPart<QCommandLinkButton>(w, "search_commandLinkButton")->isChecked());
     }
     w->currentResourceIndex = 0;
-    w->search_commandLinkButton->setChecked(true);
-    area->setCurrentWidget(w->search_stackedPage);
+    formPart<QCommandLinkButton>(w, "search_commandLinkButton")->setChecked(true);
+    area->setCurrentWidget(formPart<QWidget>(w, "search_stackedPage"));
 }
 
 void TestWindowTaskTable::selectionPreparesThePane()
 {
     MainWindow *w = m_window.get();
-    QTableWidget *table = w->maindownloads_tableWidget;
-    m_window->alltasks_commandLinkButton->click();
+    QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
+    formPart<QCommandLinkButton>(m_window.get(), "alltasks_commandLinkButton")->click();
     const auto setFlags = [w] {
         std::fill(std::begin(w->btPaneTabFilled), std::end(w->btPaneTabFilled), true);
         std::fill(std::begin(w->httpFtpPaneTabFilled), std::end(w->httpFtpPaneTabFilled), true);
@@ -240,15 +243,15 @@ void TestWindowTaskTable::selectionPreparesThePane()
     // Clearing the selection while a detail page shows brings back the side page.
     w->showHttpFtpTaskInfoPage();
     table->clearSelection();
-    QCOMPARE(w->bottom_stackedWidget->currentWidget(), w->search_stackedPage);
-    QVERIFY(w->search_commandLinkButton->isChecked());
+    QCOMPARE(formPart<QStackedWidget>(w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(w, "search_stackedPage"));
+    QVERIFY(formPart<QCommandLinkButton>(w, "search_commandLinkButton")->isChecked());
 }
 
 void TestWindowTaskTable::removeNonexistentTasks()
 {
-    QTableWidget *table = m_window->maindownloads_tableWidget;
+    QTableWidget *table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
     const int before = table->rowCount();
-    m_window->actionRemove_Nonexistent_Tasks->trigger();
+    formPart<QAction>(m_window.get(), "actionRemove_Nonexistent_Tasks")->trigger();
     QCOMPARE(table->rowCount(), before - 1);
     QVERIFY(!m_window->isSavePathInTable(m_saveDir + "/gone.bin"));
     QCOMPARE(m_window->taskTable->rowTaskId(0), QStringLiteral("1000000002"));
@@ -261,35 +264,35 @@ void TestWindowTaskTable::removeNonexistentTasks()
 void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
 {
     MainWindow *w = m_window.get();
-    w->alltasks_commandLinkButton->click();
+    formPart<QCommandLinkButton>(w, "alltasks_commandLinkButton")->click();
     EkPolicingThread *const running = w->policingThread;
     w->policingThread = nullptr; // commands collect in pendingCommands
     w->pendingCommands.clear();
     const auto lastCode = [w] { return w->pendingCommands.isEmpty() ? 0 : w->pendingCommands.last().code; };
 
-    w->actionPause_All->trigger();
+    formPart<QAction>(w, "actionPause_All")->trigger();
     QCOMPARE(lastCode(), int(EkPolicingCommand::Pause));
-    w->actionStop_All->trigger();
+    formPart<QAction>(w, "actionStop_All")->trigger();
     QCOMPARE(lastCode(), int(EkPolicingCommand::Stop));
-    w->actionStart_All->trigger();
+    formPart<QAction>(w, "actionStart_All")->trigger();
     QCOMPARE(lastCode(), int(EkPolicingCommand::Resume));
-    QTableWidget *table = w->maindownloads_tableWidget;
+    QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
     int torrentRow = -1;
     for (int row = 0; row < table->rowCount() && torrentRow < 0; ++row)
         if (table->item(row, EkTaskRowDoc::TypeColumn)->text() == QLatin1String("BT"))
             torrentRow = row;
     QVERIFY(torrentRow >= 0);
     table->selectRow(torrentRow);
-    w->actionMove_Up_Queue->trigger();
+    formPart<QAction>(w, "actionMove_Up_Queue")->trigger();
     QCOMPARE(lastCode(), int(EkPolicingCommand::QueueUp));
     w->pendingCommands.clear();
 
     w->scheduleTextLabel->show();
-    w->actionSchedule_Task->setText(QStringLiteral("Cancel Schedule"));
+    formPart<QAction>(w, "actionSchedule_Task")->setText(QStringLiteral("Cancel Schedule"));
     w->handleScheduleTask(1, 3);
     QCOMPARE(lastCode(), int(EkPolicingCommand::Pause));
     QVERIFY(w->scheduleTextLabel->isHidden());
-    QCOMPARE(w->actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+    QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
     w->handleScheduleTask(1, 4);
     QCOMPARE(lastCode(), int(EkPolicingCommand::Stop));
     w->handleScheduleTask(1, 2);
