@@ -1,4 +1,5 @@
 #include "core/base/ekipccommand.h"
+#include "core/base/ekutilities.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "widgets/ekspeedgui.h"
 #include "core/app/ekstartupargs.h"
@@ -60,8 +61,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    app.setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(14,63,88);border-color:rgb(130,130,130);border-width:1px;"
-                                     "border-style:solid;color:rgb(202,228,255);opacity:245;}"));
+    app.setStyleSheet(QString::fromLatin1(EkUtilities::kToolTipStyleSheet));
     MainWindow window;
     // Test hook: report every link that reaches the window.
     if (qEnvironmentVariableIntValue("DORVU_TEST_PRINT_LINKS") == 1)

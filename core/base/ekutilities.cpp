@@ -103,6 +103,15 @@ QString resolveLanguage(const QString &stored, int systemLanguage)
     return languageTable().value(systemLanguage, QStringLiteral("english"));
 }
 
+QString storedHomeUrl(const QString &organization, const QString &shortName)
+{
+    const QSettings settings(organization, shortName);
+    QString home = settings.value(QLatin1String(kHomeUrlKey), QString::fromLatin1(kDefaultHomeUrl)).toString();
+    while (home.endsWith(QLatin1Char('/')))
+        home.chop(1);
+    return home;
+}
+
 void fillInitDoc(DorvuDocs::EkInitDoc *doc)
 {
     doc->shortName = QStringLiteral("dorvu");
@@ -111,13 +120,7 @@ void fillInitDoc(DorvuDocs::EkInitDoc *doc)
     doc->version = QStringLiteral("1.3.8");
     doc->executableExtension = QString();
     doc->organizationName = QStringLiteral("Dorvu");
-    {
-        QSettings settings(doc->organizationName, doc->shortName);
-        QString home = settings.value(QLatin1String(kHomeUrlKey), QString::fromLatin1(kDefaultHomeUrl)).toString();
-        while (home.endsWith(QLatin1Char('/')))
-            home.chop(1);
-        doc->homeUrl = home;
-    }
+    doc->homeUrl = storedHomeUrl(doc->organizationName, doc->shortName);
     doc->updateUrl = doc->homeUrl + QStringLiteral("/dvu/z_dvu_z/") + doc->shortName + QStringLiteral("/update/")
                      + QStringLiteral("linux") + QStringLiteral("/update.dvuxml");
     doc->dataDir = QDir(firstLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + doc->organizationName

@@ -13,7 +13,14 @@ namespace EkUtilities {
 inline constexpr char kHomeUrlKey[] = "HomeUrl";
 inline constexpr char kDefaultHomeUrl[] = "https://www.dorvu.org";
 
+// The tool-tip look of every program of the family.
+inline constexpr char kToolTipStyleSheet[] =
+    "QToolTip{background-color:rgb(14,63,88);border-color:rgb(130,130,130);border-width:1px;"
+    "border-style:solid;color:rgb(202,228,255);opacity:245;}";
+
 void fillInitDoc(DorvuDocs::EkInitDoc *doc);
+// The maker's web site as the settings store of organization/shortName names it, without a trailing "/".
+QString storedHomeUrl(const QString &organization, const QString &shortName);
 
 // The supported interface languages, keyed by QLocale::Language.
 QHash<int, QString> languageTable();
