@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QSettings>
 
 // jovit run as a process, started the way the main program's task menu starts it ("/file" and the
 // task's file) or by the user with a path.
@@ -18,9 +19,12 @@ private slots:
     void jobOnArgument_data();
     void jobOnArgument();
     void severalInstances();
+    void translatedWindow_data();
+    void translatedWindow();
 
 private:
-    static QHash<QString, QString> run(const QStringList &args, const QString &action, QProcess *process = nullptr);
+    static QHash<QString, QString> run(const QStringList &args, const QString &action,
+                                       const QString &locale = QStringLiteral("en_US.UTF-8"));
     QString m_file;
     QString m_folder;
 };
@@ -34,12 +38,16 @@ void TestJovitStart::initTestCase()
     file.write("task content");
 }
 
-QHash<QString, QString> TestJovitStart::run(const QStringList &args, const QString &action, QProcess *given)
+QHash<QString, QString> TestJovitStart::run(const QStringList &args, const QString &action, const QString &locale)
 {
     QProcess own;
-    QProcess *process = given ? given : &own;
+    QProcess *process = &own;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), action);
+    // The window's texts follow the system language unless the main program chose one.
+    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LC_ALL"), locale);
     process->setProcessEnvironment(env);
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start(TestUtil::binDir() + QStringLiteral("/jovit"), args);
@@ -123,6 +131,33 @@ void TestJovitStart::severalInstances()
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished(5000);
+}
+
+void TestJovitStart::translatedWindow_data()
+{
+    QTest::addColumn<QString>("stored"); // the main program's choice; empty: none
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("system german") << "" << "de_DE.UTF-8" << QString::fromUtf8("Dateiintegrit\xc3\xa4tspr\xc3\xbc""fer - Dorvu");
+    QTest::newRow("stored french") << "french" << "de_DE.UTF-8" << QString::fromUtf8("V\xc3\xa9rificateur d'int\xc3\xa9grit\xc3\xa9 de fichiers - Dorvu");
+    QTest::newRow("stored without file") << "finnish" << "de_DE.UTF-8" << "File Integrity Verifier - Dorvu";
+}
+
+void TestJovitStart::translatedWindow()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    {
+        QSettings main(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        if (stored.isEmpty())
+            main.remove(QStringLiteral("Language"));
+        else
+            main.setValue(QStringLiteral("Language"), stored);
+    }
+    const QHash<QString, QString> window = run({}, QStringLiteral("report"), locale);
+    QCOMPARE(window.value(QStringLiteral("title")), title);
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("Language"));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestJovitStart)
