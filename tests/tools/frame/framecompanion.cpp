@@ -1,5 +1,6 @@
 // A small companion on the frame, for tests that start it as a process: it runs once per program
 // file, hands "/key" and its fields over to the running instance, and reports its language.
+// "/minimized" starts the first instance minimised.
 
 #include "tools/frame/ekcompanionipcreader.h"
 #include "tools/frame/ekcompanionstartup.h"
@@ -89,9 +90,17 @@ int main(int argc, char *argv[])
     EkCompanionStartup::setToolTipStyle();
     FrameCompanion window;
     EkCompanionIpcReader reader(startup.serverName(), QStringLiteral("key"), 1, &window);
-    QObject::connect(&reader, &EkCompanionIpcReader::commandArrived, &window,
-                     [](const QStringList &fields) { report(QStringLiteral("key: ") + fields.join(QLatin1Char('|'))); });
-    window.show();
+    QObject::connect(&reader, &EkCompanionIpcReader::commandArrived, &window, [&window](const QStringList &fields) {
+        report(QStringLiteral("key: ") + fields.join(QLatin1Char('|')));
+        // The reader brings the window forward once the action has run.
+        QTimer::singleShot(0, &window, [&window] {
+            report(QStringLiteral("window: ") + (window.isMinimized() ? QStringLiteral("minimized") : QStringLiteral("normal")));
+        });
+    });
+    if (args.value(0) == QLatin1String("/minimized"))
+        window.showMinimized();
+    else
+        window.show();
     report(reader.isListening() ? QStringLiteral("ready") : QStringLiteral("not listening"));
     return app.exec();
 }

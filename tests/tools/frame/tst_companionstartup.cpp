@@ -30,7 +30,7 @@ private slots:
 private:
     static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/framecompanion"); }
     static EkSingleInstance marker() { return EkSingleInstance(QStringLiteral("framecompanion"), program()); }
-    QProcess *startFirst();
+    QProcess *startFirst(const QStringList &args = {});
     static bool nextLine(QProcess *process, QByteArray *line, int timeoutMs = 10000);
     QList<QProcess *> m_processes;
 };
@@ -53,12 +53,12 @@ bool TestCompanionStartup::nextLine(QProcess *process, QByteArray *line, int tim
     return true;
 }
 
-QProcess *TestCompanionStartup::startFirst()
+QProcess *TestCompanionStartup::startFirst(const QStringList &args)
 {
     auto *process = new QProcess;
     m_processes.append(process);
     process->setStandardErrorFile(QProcess::nullDevice());
-    process->start(program());
+    process->start(program(), args);
     QByteArray line;
     if (!nextLine(process, &line, 20000) || line != "ready")
         return nullptr;
@@ -111,7 +111,7 @@ void TestCompanionStartup::handOverBytes()
 
 void TestCompanionStartup::handOverToRunningInstance()
 {
-    QProcess *first = startFirst();
+    QProcess *first = startFirst({QStringLiteral("/minimized")});
     QVERIFY(first);
     QProcess second;
     second.start(program(), {QStringLiteral("/key"), QStringLiteral("a"), QStringLiteral("b")});
@@ -121,6 +121,8 @@ void TestCompanionStartup::handOverToRunningInstance()
     QByteArray line;
     QVERIFY(nextLine(first, &line));
     QCOMPARE(line, QByteArray("key: a|b"));
+    QVERIFY(nextLine(first, &line));
+    QCOMPARE(line, QByteArray("window: normal"));
     QCOMPARE(first->state(), QProcess::Running);
 
     // A second start without the switch ends at once and leaves the running one alone.
