@@ -8,6 +8,9 @@
 #include "core/supervisor/ekmediapreview.h"
 #include "core/supervisor/ekpolicingwindow.h"
 #include "core/supervisor/ekschedulechecker.h"
+#include "core/supervisor/ekstoredtaskreader.h"
+#include "core/supervisor/ektaskpoll.h"
+#include "core/supervisor/ektaskretirement.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "core/engine/tasks/ektasktype.h"
@@ -15,11 +18,8 @@
 #include "core/base/ekutilities.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
-
-#include <sys/stat.h>
 
 #include <libtorrent/torrent_handle.hpp>
 
@@ -35,25 +35,12 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QSettings>
-#include <QUrl>
 
 namespace {
 
 bool isHttpFtp(int kind)
 {
     return kind == EkTaskType::KindHttp || kind == EkTaskType::KindFtp;
-}
-
-QString taskLine(const QString &icon, const QString &savePath, qint64 percent)
-{
-    // File names come from servers and pages: they must not turn into markup of the tool tip.
-    return QStringLiteral("<div style=\"margin:10px 5px 10px 5px\"><img src=\"%1\"> [%2] - %3%</div>")
-        .arg(icon, QFileInfo(savePath).fileName().toHtmlEscaped(), QString::number(percent));
-}
-
-QString rateLine(const QString &icon, const QString &label, const QString &rate)
-{
-    return QStringLiteral("<div style=\"margin:10px 5px 10px 5px\"><img src=\"%1\"> %2%3</div>").arg(icon, label, rate);
 }
 
 } // namespace
@@ -91,6 +78,7 @@ void EkPolicingThread::setMainObjects(EkDownloadEngineDoc *engine, EkDvuManager 
     m_manager = manager;
     m_window = window;
     m_bt = manager ? std::make_unique<EkBtSupervisor>(manager) : nullptr;
+    m_retirement = std::make_unique<EkTaskRetirement>(manager, m_bt.get(), static_cast<EkTaskRetirement::Host *>(this));
 }
 
 void EkPolicingThread::setUpdaterNotice(EkUpdaterNotice *notice)
@@ -413,118 +401,31 @@ void EkPolicingThread::startTaskRun(EkDvuDownloadTaskThread *thread)
 
 void EkPolicingThread::startStoredTask(const QString &taskId)
 {
-    using namespace EkTaskType;
     const std::optional<EkStoredTask> stored = m_manager ? taskStore().read(taskId) : std::nullopt;
     if (!stored) {
         qWarning("Task %s has no stored record; nothing is started.", qPrintable(taskId));
         return;
     }
-    const EkStoredTask &t = *stored;
-    const int taskType = t.taskType.value_or(StoredTorrentCopy);
-    const QString savePath = QDir::toNativeSeparators(t.savePath);
-    EkDownloadTaskDoc r;
-    r.taskId = taskId;
-    r.savePath = savePath;
-    r.storedState = t.state;
-    r.sizeStored = true;
-    r.lastCompletedSize = 0;
-    r.runState = EkTaskState::Loading;
-    r.shownState = EkTaskState::Loading;
-    r.activeConnections = 0;
-
-    auto refuse = [&](const char *why) {
-        // Never a task without input: the stored record is marked failed so the table shows why it
-        // does not run.
-        qWarning("Task %s is not started: %s.", qPrintable(taskId), why);
+    const bool torrent = stored->taskType.value_or(EkTaskType::StoredTorrentCopy) != EkTaskType::StoredHttpFtp;
+    const EkStoredTaskReader::Start start = EkStoredTaskReader::read(*stored, torrent ? maxSeedingSeconds() : -1);
+    switch (start.outcome) {
+    case EkStoredTaskReader::Start::Refuse:
+        qWarning("Task %s is not started: %s.", qPrintable(taskId), start.reason);
         taskStore().writeState(taskId, EkTaskState::Failed);
-    };
-
-    if (taskType == StoredHttpFtp) {
-        const qint64 storedSize = t.size.value_or(0);
-        const qint64 storedCompleted = t.completedSize;
-        r.size = 0;
-        r.completedSize = 0;
-        r.completionNotified = false;
-        r.stallCount = 0;
-        r.failureCount = 0;
-        r.retryCount = 0;
-        r.fileLaidOut = false;
-        r.percentFloor = (storedSize >= 100 && storedSize > storedCompleted) ? storedCompleted * 100 / storedSize : 0;
-        r.url = t.url;
-        r.referrer = t.referrer;
-        r.mirrorUrls = t.mirrorUrls;
-        r.sourceCount = int(r.mirrorUrls.size()) + 1;
-        r.previewWanted = EkUtilities::isMediaFileSuffix(QFileInfo(savePath).suffix());
-        r.previewHeadReady = false;
-
-        if (r.url.left(5).compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
-            || r.url.left(4).compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
-            r.taskKind = KindHttp;
-        else if (r.url.left(3).compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0)
-            r.taskKind = KindFtp;
-        else
-            return refuse("no HTTP or FTP URL");
-        if (savePath.isEmpty())
-            return refuse("no save path");
-
-        if (t.urlHostIp.isEmpty()) {
-            const QString host = QUrl(r.url).host();
-            if (!host.isEmpty())
-                startHelper({QStringLiteral("/host-ip"), host, taskId});
-        }
-
-        if (r.storedState == EkTaskState::Stopped) {
-            r.runState = EkTaskState::Stopped;
-            m_manager->startTask(r, false);
-        } else {
-            m_manager->startTask(r, true);
-        }
         return;
-    }
-
-    if (taskType == StoredMagnet || taskType == StoredTorrentCopy) {
-        r.taskKind = KindBitTorrent;
-        r.completedSize = t.completedSize;
-        r.sourceCount = 0;
-        r.torrentAdded = false;
-        r.previewPieceCount = 0;
-        r.btDownloader = nullptr;
-        r.seedingTimeLimit = int(std::min<qint64>(maxSeedingSeconds(), std::numeric_limits<int>::max()));
-        r.superSeeding = t.superSeeding;
-        r.size = t.size.value_or(taskType == StoredMagnet ? 1 : 0);
-        r.completionNotified = r.completedSize > 0 && r.completedSize == r.size;
-        r.torrentInput = t.torrentInput;
-        r.trackerLogin = t.trackerLoginFlag == 1;
-        if (r.trackerLogin)
-            r.trackerLoginDetails = t.trackerLoginDetails;
-
-        if (taskType == StoredMagnet) {
-            // The task gate takes the scheme in any case; so does the magnet parser.
-            r.torrentSource = r.torrentInput.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive) ? SourceMagnetLink
-                                                                                                        : SourceInfoHash;
-            r.awaitingMetadata = true;
-        } else {
-            r.torrentSource = SourceTorrentFile;
-            r.awaitingMetadata = false;
-            for (const QString &item : t.ignoredFiles)
-                r.ignoredFiles.append(item.toInt(nullptr, 10));
-            for (const QString &item : t.newSaveFileNames) {
-                const QStringList parts = item.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-                if (parts.size() > 1)
-                    r.newFileNames.insert(parts.at(0).toInt(), parts.at(1));
-            }
-        }
-        if (r.torrentInput.isEmpty())
-            return refuse("no torrent input");
-        if (savePath.isEmpty())
-            return refuse("no save path");
-
-        m_manager->startTask(r, true);
-        if (taskType == StoredMagnet)
-            m_manager->metadataWatch = 1;
+    case EkStoredTaskReader::Start::Ignore:
+        qWarning("Task %s has the unknown type %d; nothing is started.", qPrintable(taskId),
+                 stored->taskType.value_or(EkTaskType::StoredTorrentCopy));
         return;
+    case EkStoredTaskReader::Start::Run:
+    case EkStoredTaskReader::Start::Register:
+        break;
     }
-    qWarning("Task %s has the unknown type %d; nothing is started.", qPrintable(taskId), taskType);
+    if (!start.helperHost.isEmpty())
+        startHelper({QStringLiteral("/host-ip"), start.helperHost, taskId});
+    m_manager->startTask(start.record, start.outcome == EkStoredTaskReader::Start::Run);
+    if (start.watchMetadata)
+        m_manager->metadataWatch = 1;
 }
 
 qint64 EkPolicingThread::maxSeedingSeconds()
@@ -553,13 +454,11 @@ void EkPolicingThread::refreshTasks()
 {
     if (!m_manager)
         return;
-    using namespace EkTaskState;
-    using R = EkTaskRowDoc;
-
     EkTaskStore store = taskStore();
     const QHash<QString, EkTaskThreadPtr> threads = m_manager->taskThreads();
     const qint64 periodMs = qint64(kPollTicks) * m_tickMs;
     const int retryTimes = m_engine ? int(m_engine->failureRetryTimes) : 3;
+    const QDateTime now = QDateTime::currentDateTime();
     QStringList taskLines;
     qint64 totalDownload = 0;
     qint64 totalUpload = 0;
@@ -568,107 +467,42 @@ void EkPolicingThread::refreshTasks()
 
     for (auto it = threads.cbegin(); it != threads.cend(); ++it) {
         EkDownloadTaskDoc &r = it.value()->record;
-        EkTaskRowDoc row;
-        QVector<int> columns;
-        qint64 rate = 0;
-
+        EkTaskPoll::Outcome poll;
         if (r.taskKind == EkTaskType::KindBitTorrent) {
-            const EkBtSupervisor::Poll poll = m_bt->poll(*it.value());
-            if (!poll.row)
-                continue;
-            rate = poll.downloadRate;
-            if (r.torrentAdded) {
-                totalUpload += poll.uploadRate;
-                row.uploadRate = EkUtilities::formatSpeed(float(poll.uploadRate), 'f', 2);
-                columns << R::UploadColumn;
-                row.queue = poll.queue;
-                columns << R::QueueColumn;
-            }
-            totalCompleted += r.completedSize;
-            totalSize += r.size;
-            if (poll.percent >= 0) {
-                row.percent = poll.percent;
-                columns << R::ProgressColumn;
-                taskLines << taskLine(r.runState == Seeding ? QStringLiteral(":/icons/bullet_up.png")
-                                                            : QStringLiteral(":/icons/bullet_down.png"),
-                                      r.savePath, row.percent);
-            }
+            const EkBtSupervisor::Poll status = m_bt->poll(*it.value());
+            poll = EkTaskPoll::pollTorrent(r, {status.row, status.downloadRate, status.uploadRate, status.queue,
+                                               status.percent});
         } else if (isHttpFtp(r.taskKind)) {
-            const qint64 completed = r.completedSize;
-            const qint64 delta = completed - r.lastCompletedSize;
-            r.lastCompletedSize = completed;
-
-            if (r.runState == Failed) {
-                if (r.retryCount < retryTimes && r.failureCount != -1) {
-                    EkPolicingCommand resume;
-                    resume.code = EkPolicingCommand::Resume;
-                    resume.keys << r.savePath;
-                    postCommand(resume);
-                    ++r.retryCount;
-                }
-                continue;
-            }
-            if (r.runState != Downloading)
-                continue;
-
-            if (r.activeConnections == 0 && ++r.stallCount > kStallPolls) {
-                r.stallCount = 0;
-                r.failureCount = r.sourceCount.load();
-            }
-            if (r.failureCount >= r.sourceCount) {
-                r.failureCount = 0;
-                EkPolicingCommand end;
-                end.code = EkPolicingCommand::EndFailedTask;
-                end.keys << r.savePath;
-                postCommand(end);
-                r.runState = Failed;
-            }
-
-            const qint64 size = r.size;
-            if (size >= 100)
-                row.percent = int(std::max<qint64>(completed * 100 / size, r.percentFloor));
-            columns << R::ProgressColumn;
-            taskLines << taskLine(QStringLiteral(":/icons/bullet_down.png"), r.savePath, row.percent);
-            totalCompleted += completed;
-            totalSize += size;
-            // Bytes per second over the poll period (three seconds at the normal tick).
-            rate = std::max<qint64>(delta, 0) * 1000 / periodMs;
-        } else {
+            poll = EkTaskPoll::pollHttpFtp(r, retryTimes, kStallPolls, periodMs);
+        }
+        if (poll.postCode != 0) {
+            EkPolicingCommand command;
+            command.code = poll.postCode;
+            command.keys << r.savePath;
+            postCommand(command);
+        }
+        if (!poll.shown)
             continue;
-        }
 
-        // Common tail: the settings group, then the row.
-        const int state = r.runState;
-        const qint64 size = r.size;
-        const bool newSize = !r.sizeStored && size > 0;
-        store.writeProgress(r.taskId, r.completedSize, state, newSize ? std::optional<qint64>(size) : std::nullopt);
-        if (newSize) {
-            row.sizeText = EkUtilities::formatSize(float(size), 'f', 2);
-            columns << R::SizeColumn;
-            r.sizeStored = true;
-        }
-        row.state = state;
-        columns << R::StatusColumn;
-        totalDownload += rate;
-        row.downloadRate = EkUtilities::formatSpeed(float(rate), 'f', 2);
-        columns << R::DownloadColumn;
-        row.sources = QString::number(r.activeConnections) + QLatin1Char('/') + QString::number(r.sourceCount);
-        columns << R::SourcesColumn;
-        const QDateTime started = r.startTime.get();
-        const qint64 elapsed = started.isValid() ? std::max<qint64>(started.secsTo(QDateTime::currentDateTime()), 0) : 0;
-        row.elapsed = EkUtilities::formatDuration(quint64(elapsed));
-        columns << R::ElapsedColumn;
-        if (rate > 0) {
-            row.timeLeft = EkUtilities::formatDuration(quint64(std::max<qint64>(size - r.completedSize, 0) / rate));
-            columns << R::TimeLeftColumn;
-        }
+        if (poll.countUpload)
+            totalUpload += poll.uploadRate;
+        totalDownload += poll.downloadRate;
+        totalCompleted += r.completedSize;
+        totalSize += r.size;
+        if (poll.hasLine)
+            taskLines << EkTaskPoll::taskLine(poll.lineIcon, r.savePath, poll.row.percent);
+
+        EkTaskPoll::finishRow(r, poll, now);
+        const int state = poll.row.state;
+        store.writeProgress(r.taskId, r.completedSize, state,
+                            poll.storeSize ? std::optional<qint64>(r.size) : std::nullopt);
         const QString key = it.key();
+        const QVector<int> columns = poll.columns;
+        const EkTaskRowDoc row = poll.row;
         callWindow([this, key, columns, row, state] { updateMainDownloadsTableRow_TS(key, columns, row, state); },
                    true);
-        if (r.runState != r.shownState) {
-            r.shownState = r.runState.load();
+        if (poll.listingsChanged)
             callWindow([this] { refreshMainDownloadsListings_TS(); }, false);
-        }
     }
 
     QString downloadText;
@@ -682,9 +516,10 @@ void EkPolicingThread::refreshTasks()
         downloadText = EkUtilities::formatSpeed(float(totalDownload), 'f', 2);
         uploadText = EkUtilities::formatSpeed(float(totalUpload), 'f', 2);
         if (m_engine) {
-            m_engine->setSpeedToolTip(rateLine(QStringLiteral(":/icons/download.png"), tr("Download rate: "), downloadText)
-                                      + rateLine(QStringLiteral(":/icons/upload.png"), tr("Upload rate: "), uploadText)
-                                      + taskLines.join(QString()));
+            m_engine->setSpeedToolTip(
+                EkTaskPoll::rateLine(QStringLiteral(":/icons/download.png"), tr("Download rate: "), downloadText)
+                + EkTaskPoll::rateLine(QStringLiteral(":/icons/upload.png"), tr("Upload rate: "), uploadText)
+                + taskLines.join(QString()));
         }
     }
     callWindow([this, downloadText, uploadText] { setStatusbarRates_TS(downloadText, uploadText); }, false);
@@ -692,83 +527,30 @@ void EkPolicingThread::refreshTasks()
     callWindow([this, totalCompleted, totalSize] { setTrayIconToolTip_TS(totalCompleted, totalSize); }, false);
 }
 
-QString EkPolicingThread::trayToolTip(const QString &applicationName, const QString &version, qint64 completed,
-                                      qint64 size)
-{
-    if (size < 100 || size < completed)
-        return applicationName + QLatin1Char(' ') + version;
-    return QStringLiteral("Total downloads - ") + QString::number(completed * 100 / size) + QLatin1Char('%');
-}
-
 // ---- Completion and retirement
 
 void EkPolicingThread::checkCompletions()
 {
-    if (!m_manager)
+    if (!m_retirement)
         return;
-    using namespace EkTaskState;
-    const QHash<QString, EkTaskThreadPtr> threads = m_manager->taskThreads();
-    for (auto it = threads.cbegin(); it != threads.cend(); ++it) {
-        EkDownloadTaskDoc &r = it.value()->record;
-        if (isHttpFtp(r.taskKind)) {
-            if (r.runState == Downloading && r.size != 0 && r.completedSize == r.size) {
-                r.runState = Completed;
-                startHelper({QStringLiteral("/file-sha1"), r.savePath, r.taskId});
-            }
-        } else if (r.taskKind == EkTaskType::KindBitTorrent && r.runState == Seeding && m_bt) {
-            // Ends seeding at its time or share limit; the notice comes once, when seeding begins.
-            if (m_bt->checkCompletion(*it.value())) {
-                const QString key = it.key();
-                const QString taskId = r.taskId;
-                callWindow([this, key, taskId] { notifyTaskCompletion_TS(key, taskId); }, true);
-            }
-        }
-        const int state = r.runState;
-        if (state == Completed || state == Removing || state == RemovingWithFiles)
-            retireTask(it.key(), it.value());
-    }
+    EkTaskStore store = taskStore();
+    m_retirement->checkCompletions(store);
 }
 
-void EkPolicingThread::retireTask(const QString &key, const EkTaskThreadPtr &thread)
+void EkPolicingThread::showTaskCompleted(const QString &key)
 {
-    using namespace EkTaskState;
-    EkDownloadTaskDoc &r = thread->record;
-    const int state = r.runState;
-    if (state == Completed) {
-        // Size goes too: a task that finished between two polls may never have had it written.
-        taskStore().writeCompletion(r.taskId, r.completedSize, r.size);
-        callWindow([this, key] { setCompletedDownloadTaskMainDownloadsTableRow_TS(key); }, true);
-        callWindow([this] { refreshMainDownloadsListings_TS(); }, false);
-        // A task that is seen complete again (a torrent past its seeding time, a retirement that had
-        // to wait for its thread) gets its completion actions only once.
-        if (!r.completionNotified.exchange(true)) {
-            const QString taskId = r.taskId;
-            callWindow([this, key, taskId] { notifyTaskCompletion_TS(key, taskId); }, true);
-        }
-    } else if (state == RemovingWithFiles) {
-        thread->deleteFiles = true;
-    }
+    callWindow([this, key] { setCompletedDownloadTaskMainDownloadsTableRow_TS(key); }, true);
+    callWindow([this] { refreshMainDownloadsListings_TS(); }, false);
+}
 
-    const EkDownloadTaskDoc *record = &r;
+void EkPolicingThread::notifyTaskCompletion(const QString &key, const QString &taskId)
+{
+    callWindow([this, key, taskId] { notifyTaskCompletion_TS(key, taskId); }, true);
+}
+
+void EkPolicingThread::leaveTaskPane(const EkDownloadTaskDoc *record)
+{
     callWindow([this, record] { leaveTaskPane_TS(record); }, true);
-    if (!endTaskRun(thread.get()))
-        return; // still registered: the next check tries again
-    // A new task may have taken the save path meanwhile; only this one leaves.
-    if (m_manager->taskThread(key) == thread)
-        m_manager->removeTaskThread(key);
-    if (state == RemovingWithFiles && isHttpFtp(r.taskKind))
-        removeTaskFile(r.savePath);
-}
-
-void EkPolicingThread::removeTaskFile(const QString &path)
-{
-    // The task's own file only: never a folder, and a symbolic link goes as a link.
-    struct stat info;
-    const QByteArray native = QFile::encodeName(QDir::fromNativeSeparators(path));
-    if (native.isEmpty() || ::lstat(native.constData(), &info) != 0)
-        return;
-    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
-        QFile::remove(QFile::decodeName(native));
 }
 
 // ---- Settings
@@ -825,7 +607,7 @@ void EkPolicingThread::setSpeed_TS(qint64 downloadRate, qint64 uploadRate)
 void EkPolicingThread::setTrayIconToolTip_TS(qint64 completed, qint64 size)
 {
     const EkUtilities::DorvuDocs::EkInitDoc *doc = m_manager ? m_manager->initDoc : nullptr;
-    m_window->setTrayIconToolTip(trayToolTip(doc ? doc->applicationName : QStringLiteral("Dorvu"),
+    m_window->setTrayIconToolTip(EkTaskPoll::trayToolTip(doc ? doc->applicationName : QStringLiteral("Dorvu"),
                                              doc ? doc->version : QString(), completed, size));
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/ekatomic.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
+#include "core/supervisor/ektaskretirement.h"
 #include "core/supervisor/ektaskrowdoc.h"
 
 #include <memory>
@@ -31,7 +32,7 @@ struct EkDownloadTaskDoc;
 // retires completed and removed tasks and loads the geo-IP database. It never touches a widget:
 // window work is handed to the window thread (the thread this object lives in) through
 // EkPolicingWindow.
-class EkPolicingThread : public QThread
+class EkPolicingThread : public QThread, private EkTaskRetirement::Host
 {
     Q_OBJECT
 public:
@@ -79,8 +80,6 @@ public:
 
     // Config/Network/MaxSeedingTime in seconds, -1 when the key is absent.
     static qint64 maxSeedingSeconds();
-    // The tray tool tip for the totals of a poll.
-    static QString trayToolTip(const QString &applicationName, const QString &version, qint64 completed, qint64 size);
 
     bool stopRequested() const { return m_stopRequested; }
 
@@ -96,11 +95,14 @@ private:
     void shutDown();
 
     bool waitServingCalls(QDeadlineTimer deadline);
-    bool endTaskRun(EkDvuDownloadTaskThread *thread);
     void startTaskRun(EkDvuDownloadTaskThread *thread);
-    void retireTask(const QString &key, const EkTaskThreadPtr &thread);
-    void removeTaskFile(const QString &path);
-    void startHelper(const QStringList &arguments);
+
+    // Retirement's host: thread ends, the helper program and the window calls it makes.
+    bool endTaskRun(EkDvuDownloadTaskThread *thread) override;
+    void startHelper(const QStringList &arguments) override;
+    void showTaskCompleted(const QString &key) override;
+    void notifyTaskCompletion(const QString &key, const QString &taskId) override;
+    void leaveTaskPane(const EkDownloadTaskDoc *record) override;
 
     EkTaskStore taskStore() const;
 
@@ -139,6 +141,7 @@ private:
     EkDvuManager *m_manager = nullptr;
     EkPolicingWindow *m_window = nullptr;
     std::unique_ptr<EkBtSupervisor> m_bt;          // the BitTorrent half, made with the manager
+    std::unique_ptr<EkTaskRetirement> m_retirement;
     int m_resumePolls = 0;
     EkUpdaterNotice *m_updater = nullptr;
     EkScheduleChecker *m_schedule = nullptr;

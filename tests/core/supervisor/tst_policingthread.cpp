@@ -99,8 +99,6 @@ private slots:
     void pollWritesNewSizeOnce();
     void pollWithoutTasks();
     void pollNeverRecreatesRemovedGroup();
-    void trayToolTip_data();
-    void trayToolTip();
     void stallFailsAndRetries();
     void connectionFailuresFailTask();
 
@@ -556,27 +554,6 @@ void TestPolicingThread::pollNeverRecreatesRemovedGroup()
     engine.supervisor->refreshTasks();
     engine.supervisor->saveTaskStates();
     QVERIFY(storedTaskIds().isEmpty());
-}
-
-void TestPolicingThread::trayToolTip_data()
-{
-    QTest::addColumn<qint64>("completed");
-    QTest::addColumn<qint64>("size");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("nothing") << qint64(0) << qint64(0) << "Dorvu 1.3.8";
-    QTest::newRow("below 100") << qint64(10) << qint64(99) << "Dorvu 1.3.8";
-    QTest::newRow("negative") << qint64(10) << qint64(-5) << "Dorvu 1.3.8";
-    QTest::newRow("more done than size") << qint64(2000) << qint64(1000) << "Dorvu 1.3.8";
-    QTest::newRow("half") << qint64(500) << qint64(1000) << "Total downloads - 50%";
-    QTest::newRow("large") << qint64(6) * 1024 * 1024 * 1024 << qint64(8) * 1024 * 1024 * 1024
-                           << "Total downloads - 75%";
-}
-
-void TestPolicingThread::trayToolTip()
-{
-    QFETCH(qint64, completed);
-    QFETCH(qint64, size);
-    QTEST(EkPolicingThread::trayToolTip(QStringLiteral("Dorvu"), QStringLiteral("1.3.8"), completed, size), "text");
 }
 
 void TestPolicingThread::stallFailsAndRetries()

@@ -1,0 +1,144 @@
+#include "core/supervisor/ekstoredtaskreader.h"
+
+#include "core/base/ekutilities.h"
+#include "core/engine/tasks/ekstoredtask.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektasktype.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+using Start = EkStoredTaskReader::Start;
+
+bool hasScheme(const QString &url, QLatin1StringView scheme)
+{
+    return url.left(scheme.size()).compare(scheme, Qt::CaseInsensitive) == 0;
+}
+
+Start refuse(Start start, const char *reason)
+{
+    // Never a task without input: the stored record is marked failed so the table shows why it
+    // does not run.
+    start.outcome = Start::Refuse;
+    start.reason = reason;
+    return start;
+}
+
+Start readHttpFtp(const EkStoredTask &task, Start start)
+{
+    using namespace EkTaskType;
+    EkDownloadTaskDoc &r = start.record;
+    const qint64 storedSize = task.size.value_or(0);
+    const qint64 storedCompleted = task.completedSize;
+    r.size = 0;
+    r.completedSize = 0;
+    r.completionNotified = false;
+    r.stallCount = 0;
+    r.failureCount = 0;
+    r.retryCount = 0;
+    r.fileLaidOut = false;
+    r.percentFloor = (storedSize >= 100 && storedSize > storedCompleted) ? storedCompleted * 100 / storedSize : 0;
+    r.url = task.url;
+    r.referrer = task.referrer;
+    r.mirrorUrls = task.mirrorUrls;
+    r.sourceCount = int(r.mirrorUrls.size()) + 1;
+    r.previewWanted = EkUtilities::isMediaFileSuffix(QFileInfo(r.savePath).suffix());
+    r.previewHeadReady = false;
+
+    if (hasScheme(r.url, QLatin1StringView("https")) || hasScheme(r.url, QLatin1StringView("http")))
+        r.taskKind = KindHttp;
+    else if (hasScheme(r.url, QLatin1StringView("ftp")))
+        r.taskKind = KindFtp;
+    else
+        return refuse(std::move(start), "no HTTP or FTP URL");
+    if (r.savePath.isEmpty())
+        return refuse(std::move(start), "no save path");
+
+    if (task.urlHostIp.isEmpty())
+        start.helperHost = QUrl(r.url).host();
+    if (r.storedState == EkTaskState::Stopped) {
+        r.runState = EkTaskState::Stopped;
+        start.outcome = Start::Register;
+    } else {
+        start.outcome = Start::Run;
+    }
+    return start;
+}
+
+Start readTorrent(const EkStoredTask &task, int taskType, qint64 maxSeedingSeconds, Start start)
+{
+    using namespace EkTaskType;
+    EkDownloadTaskDoc &r = start.record;
+    const bool link = taskType == StoredMagnet;
+    r.taskKind = KindBitTorrent;
+    r.completedSize = task.completedSize;
+    r.sourceCount = 0;
+    r.torrentAdded = false;
+    r.previewPieceCount = 0;
+    r.btDownloader = nullptr;
+    r.seedingTimeLimit = int(std::min<qint64>(maxSeedingSeconds, std::numeric_limits<int>::max()));
+    r.superSeeding = task.superSeeding;
+    // A link's size is not known before its metadata: 1 keeps its progress below complete.
+    r.size = task.size.value_or(link ? 1 : 0);
+    r.completionNotified = r.completedSize > 0 && r.completedSize == r.size;
+    r.torrentInput = task.torrentInput;
+    r.trackerLogin = task.trackerLoginFlag == 1;
+    if (r.trackerLogin)
+        r.trackerLoginDetails = task.trackerLoginDetails;
+
+    if (link) {
+        // The task gate takes the scheme in any case; so does the magnet parser.
+        r.torrentSource = r.torrentInput.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive) ? SourceMagnetLink
+                                                                                                    : SourceInfoHash;
+        r.awaitingMetadata = true;
+    } else {
+        r.torrentSource = SourceTorrentFile;
+        r.awaitingMetadata = false;
+        for (const QString &item : task.ignoredFiles)
+            r.ignoredFiles.append(item.toInt(nullptr, 10));
+        for (const QString &item : task.newSaveFileNames) {
+            const QStringList parts = item.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+            if (parts.size() > 1)
+                r.newFileNames.insert(parts.at(0).toInt(), parts.at(1));
+        }
+    }
+    if (r.torrentInput.isEmpty())
+        return refuse(std::move(start), "no torrent input");
+    if (r.savePath.isEmpty())
+        return refuse(std::move(start), "no save path");
+    start.outcome = Start::Run;
+    start.watchMetadata = link;
+    return start;
+}
+
+} // namespace
+
+EkStoredTaskReader::Start EkStoredTaskReader::read(const EkStoredTask &task, qint64 maxSeedingSeconds)
+{
+    using namespace EkTaskType;
+    Start start;
+    EkDownloadTaskDoc &r = start.record;
+    r.taskId = task.taskId;
+    r.savePath = QDir::toNativeSeparators(task.savePath);
+    r.storedState = task.state;
+    r.sizeStored = true;
+    r.lastCompletedSize = 0;
+    r.runState = EkTaskState::Loading;
+    r.shownState = EkTaskState::Loading;
+    r.activeConnections = 0;
+
+    // An absent type reads as a torrent copy, as the stored format always did.
+    const int taskType = task.taskType.value_or(StoredTorrentCopy);
+    if (taskType == StoredHttpFtp)
+        return readHttpFtp(task, std::move(start));
+    if (taskType == StoredMagnet || taskType == StoredTorrentCopy)
+        return readTorrent(task, taskType, maxSeedingSeconds, std::move(start));
+    start.reason = "unknown type";
+    return start;
+}

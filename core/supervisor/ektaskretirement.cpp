@@ -1,0 +1,91 @@
+#include "core/supervisor/ektaskretirement.h"
+
+#include "core/engine/bt/ekbtsupervisor.h"
+#include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektaskstore.h"
+#include "core/engine/tasks/ektasktype.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+bool isHttpFtp(int kind)
+{
+    return kind == EkTaskType::KindHttp || kind == EkTaskType::KindFtp;
+}
+
+} // namespace
+
+EkTaskRetirement::Host::~Host() = default;
+
+EkTaskRetirement::EkTaskRetirement(EkDvuManager *manager, EkBtSupervisor *bt, Host *host)
+    : m_manager(manager), m_bt(bt), m_host(host)
+{
+}
+
+void EkTaskRetirement::checkCompletions(EkTaskStore &store)
+{
+    if (!m_manager)
+        return;
+    using namespace EkTaskState;
+    const QHash<QString, EkTaskThreadPtr> threads = m_manager->taskThreads();
+    for (auto it = threads.cbegin(); it != threads.cend(); ++it) {
+        EkDownloadTaskDoc &r = it.value()->record;
+        if (isHttpFtp(r.taskKind)) {
+            if (r.runState == Downloading && r.size != 0 && r.completedSize == r.size) {
+                r.runState = Completed;
+                m_host->startHelper({QStringLiteral("/file-sha1"), r.savePath, r.taskId});
+            }
+        } else if (r.taskKind == EkTaskType::KindBitTorrent && r.runState == Seeding && m_bt) {
+            // Ends seeding at its time or share limit; the notice comes once, when seeding begins.
+            if (m_bt->checkCompletion(*it.value()))
+                m_host->notifyTaskCompletion(it.key(), r.taskId);
+        }
+        const int state = r.runState;
+        if (state == Completed || state == Removing || state == RemovingWithFiles)
+            retireTask(store, it.key(), it.value());
+    }
+}
+
+void EkTaskRetirement::retireTask(EkTaskStore &store, const QString &key, const EkTaskThreadPtr &thread)
+{
+    using namespace EkTaskState;
+    EkDownloadTaskDoc &r = thread->record;
+    const int state = r.runState;
+    if (state == Completed) {
+        // Size goes too: a task that finished between two polls may never have had it written.
+        store.writeCompletion(r.taskId, r.completedSize, r.size);
+        m_host->showTaskCompleted(key);
+        // A task that is seen complete again (a torrent past its seeding time, a retirement that had
+        // to wait for its thread) gets its completion actions only once.
+        if (!r.completionNotified.exchange(true))
+            m_host->notifyTaskCompletion(key, r.taskId);
+    } else if (state == RemovingWithFiles) {
+        thread->deleteFiles = true;
+    }
+
+    m_host->leaveTaskPane(&r);
+    if (!m_host->endTaskRun(thread.get()))
+        return; // still registered: the next check tries again
+    // A new task may have taken the save path meanwhile; only this one leaves.
+    if (m_manager->taskThread(key) == thread)
+        m_manager->removeTaskThread(key);
+    if (state == RemovingWithFiles && isHttpFtp(r.taskKind))
+        removeTaskFile(r.savePath);
+}
+
+void EkTaskRetirement::removeTaskFile(const QString &path)
+{
+    struct stat info;
+    const QByteArray native = QFile::encodeName(QDir::fromNativeSeparators(path));
+    if (native.isEmpty() || ::lstat(native.constData(), &info) != 0)
+        return;
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
+        QFile::remove(QFile::decodeName(native));
+}
