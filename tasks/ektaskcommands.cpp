@@ -8,6 +8,8 @@
 #include "core/base/ektextutilities.h"
 #include "core/base/ekutilities.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,20 +21,27 @@ EkTaskCommandsHost::~EkTaskCommandsHost() = default;
 
 namespace {
 
-// The state a start (code 1), pause (2) or stop (3) gives a row in the state; 0 when it leaves it.
-int changedState(int code, int state)
+// The state a start, pause or stop gives a row in the state; nothing when it leaves the row as it is.
+std::optional<int> changedState(int code, int state)
 {
     using namespace EkTaskState;
     switch (code) {
     case EkPolicingCommand::Resume:
-        return state == Paused || state == Stopped || state == Failed ? Downloading : 0;
+        if (state == Paused || state == Stopped || state == Failed)
+            return Downloading;
+        break;
     case EkPolicingCommand::Pause:
-        return state == Downloading || state == Seeding || state == Checking ? Paused : 0;
+        if (state == Downloading || state == Seeding || state == Checking)
+            return Paused;
+        break;
     case EkPolicingCommand::Stop:
-        return state == Downloading || state == Paused || state == Seeding || state == Checking ? Stopped : 0;
+        if (state == Downloading || state == Paused || state == Seeding || state == Checking)
+            return Stopped;
+        break;
     default:
-        return 0;
+        break;
     }
+    return std::nullopt;
 }
 
 bool isTorrentRow(QTableWidget *table, int row)
@@ -128,9 +137,10 @@ void EkTaskCommands::changeStates(int code)
     command.code = code;
     const QString noRate = QStringLiteral("0 B/s");
     for (int row : selectionWalk()) {
-        const int newState = changedState(code, m_table->rowState(row));
-        if (newState == 0)
+        const std::optional<int> changed = changedState(code, m_table->rowState(row));
+        if (!changed)
             continue;
+        const int newState = *changed;
         command.keys.append(m_table->rowKey(row));
         m_table->setRowState(row, newState);
         if (code != EkPolicingCommand::Resume) {

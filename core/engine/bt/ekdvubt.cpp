@@ -119,7 +119,7 @@ void EkDvuBt::start()
     // A link already known to the session may have its metadata at once.
     record->awaitingMetadata = true;
     startMetadataTimer();
-    state = 1;
+    state = Running;
     applyStoredState(handle);
     metadataRetrievalTimeoutCallback();
 }
@@ -225,7 +225,7 @@ void EkDvuBt::setupTorrent()
             handle.set_flags(lt::torrent_flags::super_seeding);
 
         handle.set_flags(lt::torrent_flags::auto_managed);
-        state = 1;
+        state = Running;
         const int run = record->runState;
         if (run != EkTaskState::Removing && run != EkTaskState::RemovingWithFiles) {
             if (record->storedState == EkTaskState::Paused || record->storedState == EkTaskState::Stopped) {

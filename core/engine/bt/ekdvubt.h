@@ -16,6 +16,12 @@ class EkDvuBt : public EkDvuBtDownloader
 {
     Q_OBJECT
 public:
+    // `state` of the downloader.
+    enum State : int {
+        Waiting = 0, // the torrent is not in the session yet
+        Running = 1, // the torrent is in the session
+    };
+
     EkDvuBt();
     ~EkDvuBt() override;
 
