@@ -5,16 +5,20 @@
 #include "core/app/ekstartupargs.h"
 #include "tasks/ektasktable.h"
 #include "mainwindow/mainwindow.h"
+#include "core/engine/ekdvumanager.h"
 
 #include "platform/ekcrashhook.h"
 #include "platform/eksingleinstance.h"
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QSocketNotifier>
 #include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +38,30 @@ void printRows(MainWindow &window)
                      window.taskTable->rowKey(row).toUtf8().constData());
     }
     std::fflush(stdout);
+}
+
+QString windowState(const MainWindow &window)
+{
+    return !window.isVisible() ? QStringLiteral("hidden")
+           : window.isMinimized() ? QStringLiteral("minimized")
+                                  : QStringLiteral("visible");
+}
+
+// Test hook: one action on the window, by name.
+void runTestAction(MainWindow &window, const QString &action)
+{
+    if (action == QLatin1String("start-all")) {
+        window.on_actionStart_All_triggered();
+    } else if (action == QLatin1String("quit")) {
+        window.quit();
+    } else if (action == QLatin1String("close")) {
+        window.close();
+        printLink("window", windowState(window));
+    } else if (action == QLatin1String("report")) {
+        printLink("window", windowState(window));
+    } else if (action == QLatin1String("bt-port")) {
+        printLink("bt-port", QString::number(window.manager ? window.manager->btListenPort() : 0));
+    }
 }
 
 } // namespace
@@ -99,24 +127,35 @@ int main(int argc, char *argv[])
         QObject::connect(rowTimer, &QTimer::timeout, &window, [&window] { printRows(window); });
         rowTimer->start(500);
     }
-    // Test hook: "close" or "quit" the window once the event loop runs ("quit:<ms>" waits that long),
-    // or press Start All after a while ("start-all:<ms>").
+    // Test hook: "close", "quit" or "report" once the event loop runs ("quit:<ms>" waits that long,
+    // "start-all:<ms>" presses Start All after a while); with "stdin", each line read from standard
+    // input is one action, so that a test acts when what it waits for has happened.
     const QString testAction = qEnvironmentVariable("DORVU_TEST_WINDOW_ACTION");
     if (testAction.startsWith(QLatin1String("quit:")))
         QTimer::singleShot(testAction.mid(5).toInt(), &window, &MainWindow::quit);
     else if (testAction.startsWith(QLatin1String("start-all:")))
         QTimer::singleShot(testAction.mid(10).toInt(), &window, &MainWindow::on_actionStart_All_triggered);
-    else if (testAction == QLatin1String("report"))
-        QTimer::singleShot(500, &window, [&window] {
-            printLink("window", !window.isVisible() ? QStringLiteral("hidden")
-                                : window.isMinimized() ? QStringLiteral("minimized") : QStringLiteral("visible"));
+    else if (testAction == QLatin1String("report") || testAction == QLatin1String("close") || testAction == QLatin1String("quit"))
+        QTimer::singleShot(500, &window, [&window, testAction] { runTestAction(window, testAction); });
+    else if (testAction == QLatin1String("stdin")) {
+        auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &window);
+        auto *pending = new QByteArray;
+        QObject::connect(notifier, &QObject::destroyed, [pending] { delete pending; });
+        QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier, pending] {
+            char chunk[256];
+            const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (got <= 0) {
+                notifier->setEnabled(false);
+                return;
+            }
+            pending->append(chunk, qsizetype(got));
+            qsizetype end;
+            while ((end = pending->indexOf('\n')) >= 0) {
+                const QString action = QString::fromUtf8(pending->left(end)).trimmed();
+                pending->remove(0, end + 1);
+                runTestAction(window, action);
+            }
         });
-    else if (testAction == QLatin1String("close"))
-        QTimer::singleShot(500, &window, [&window] {
-            window.close();
-            printLink("window", window.isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"));
-        });
-    else if (testAction == QLatin1String("quit"))
-        QTimer::singleShot(500, &window, &MainWindow::quit);
+    }
     return app.exec();
 }

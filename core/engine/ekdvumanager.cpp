@@ -101,7 +101,7 @@ EkTaskThreadPtr EkDvuManager::removeTaskThread(const QString &key)
 
 void EkDvuManager::setDownloadRateLimit(int bytesPerSecond)
 {
-    libtorrent::session *session = engine.session;
+    libtorrent::session *session = engine.session.load();
     if (!sessionCreated || !session)
         return;
     libtorrent::settings_pack pack;
@@ -182,6 +182,12 @@ bool EkDvuManager::isValidIpRange(const QString &from, const QString &to)
     return firstOk && lastOk && first <= last;
 }
 
+quint16 EkDvuManager::btListenPort() const
+{
+    libtorrent::session *session = engine.session.load();
+    return session ? session->listen_port() : 0;
+}
+
 void EkDvuManager::createSession()
 {
     if (sessionCreated)
@@ -236,7 +242,7 @@ void EkDvuManager::applySessionSettings(QSettings &config)
 void EkDvuManager::applyProxySettings(QSettings &config)
 {
     engineSettings.readProxy(config);
-    libtorrent::session *session = engine.session;
+    libtorrent::session *session = engine.session.load();
     if (engineSettings.systemProxy) {
         const EkProxySetting system = EkBtSessionSetup::systemPeerProxy();
         if (session)
@@ -260,7 +266,7 @@ void EkDvuManager::applySecuritySettings(QSettings &config)
 {
     engineSettings.readSecurity(config);
     engine.bannedRangesActive = engineSettings.banRanges ? 1 : 0;
-    libtorrent::session *session = engine.session;
+    libtorrent::session *session = engine.session.load();
     if (!session)
         return;
     if (engineSettings.encryption)

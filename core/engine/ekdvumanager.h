@@ -49,6 +49,8 @@ public:
 
     // Window thread. Creates the one BitTorrent session with the stored settings, once.
     void createSession();
+    // The port the session listens on; 0 before it was created or while it listens nowhere.
+    quint16 btListenPort() const;
     void loadSettings();
     // Each takes the settings store opened at group "Config"; start-up and the window after the
     // settings dialog go through the same ones, so both read a group alike.

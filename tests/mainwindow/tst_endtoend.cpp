@@ -43,7 +43,11 @@ private slots:
     void quitDuringDownloadsResumes();
 
 private:
-    QProcess *startProgram(const QStringList &args = {}, const QString &action = QString());
+    QProcess *startProgram(const QStringList &args = {}, const QString &action = QStringLiteral("stdin"));
+    // A line of test actions for a program started with "stdin" (start-all, quit, close, report).
+    void act(QProcess *process, const QByteArray &action);
+    // Asks the program for its BitTorrent port until it listens, so the seeder can reach it.
+    bool learnBtPort(QProcess *process);
     QString output(QProcess *process);
     QStringList completions(QProcess *process);
     QStringList sortedCompletions(QProcess *process);
@@ -99,7 +103,7 @@ QVariantMap httpFtpTask(const QString &url, const QString &savePath)
 void TestEndToEnd::initTestCase()
 {
     QVERIFY(m_http.start());
-    if (FtpServer::available()) {
+    if (FtpServer::available() || TestUtil::underCi()) {
         m_ftpRoot = TestSandbox::instance()->makeDir(QStringLiteral("ftp"));
         m_ftp = std::make_unique<FtpServer>();
         QVERIFY(m_ftp->start(m_ftpRoot));
@@ -109,7 +113,6 @@ void TestEndToEnd::initTestCase()
     QVERIFY(!m_torrent.bytes.isEmpty());
     m_seeder = std::make_unique<BtTest::Seeder>();
     QVERIFY(m_seeder->seed(m_torrent, m_seedDir));
-    m_btPort = TestUtil::freePort();
     connect(&m_pushTimer, &QTimer::timeout, this, &TestEndToEnd::pushSeederTo);
     m_pushTimer.start(500);
 }
@@ -126,8 +129,9 @@ void TestEndToEnd::init()
     store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
     for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
         store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
-    store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), m_btPort);
-    store.setValue(QStringLiteral("Config/Network/PortRangeTo"), m_btPort + 1);
+    // The system picks the program's port; the program tells it when asked.
+    store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
+    m_btPort = 0;
     // A torrent is complete once it has seeded for a moment.
     store.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 0);
     store.sync();
@@ -173,6 +177,29 @@ QProcess *TestEndToEnd::startProgram(const QStringList &args, const QString &act
     if (!waitUntilProgramAccepts(program, 30000))
         return nullptr;
     return process;
+}
+
+void TestEndToEnd::act(QProcess *process, const QByteArray &action)
+{
+    process->write(action + '\n');
+}
+
+bool TestEndToEnd::learnBtPort(QProcess *process)
+{
+    static const QRegularExpression line(QStringLiteral("bt-port: (\\d+)"));
+    return TestUtil::waitFor([&] {
+        QRegularExpressionMatchIterator it = line.globalMatch(output(process));
+        quint16 port = 0;
+        while (it.hasNext())
+            port = quint16(it.next().captured(1).toUInt());
+        if (port != 0) {
+            m_btPort = port;
+            return true;
+        }
+        act(process, "bt-port");
+        TestUtil::waitFor([] { return false; }, 200);
+        return false;
+    }, 30000);
 }
 
 QString TestEndToEnd::output(QProcess *process)
@@ -261,7 +288,7 @@ QString TestEndToEnd::storeTorrentTask(const QString &id, const QString &folder)
 
 void TestEndToEnd::pushSeederTo()
 {
-    if (!m_seeder)
+    if (!m_seeder || m_btPort == 0)
         return;
     const lt::tcp::endpoint program(lt::make_address_v4("127.0.0.1"), m_btPort);
     for (const lt::torrent_handle &handle : m_seeder->session().get_torrents())
@@ -297,10 +324,11 @@ void TestEndToEnd::windowsShowAndPaint()
     QVERIFY(screenColours(QRect(0, 0, 1280, 1024)) <= 2);
     QProcess *program = startProgram();
     QVERIFY(program);
-    QTest::qWait(3000);
     // Nothing stored: the window is 80 % of the screen, centred; the floating window at its place.
-    QVERIFY2(screenColours(QRect(128, 102, 1024, 819)) > 20, "main window not painted");
-    QVERIFY2(screenColours(QRect(floatingAt, QSize(42, 42))) > 2, "floating window not painted");
+    QVERIFY2(TestUtil::waitFor([&] { return screenColours(QRect(128, 102, 1024, 819)) > 20; }, 30000),
+             "main window not painted");
+    QVERIFY2(TestUtil::waitFor([&] { return screenColours(QRect(floatingAt, QSize(42, 42))) > 2; }, 30000),
+             "floating window not painted");
     QVERIFY(program->state() == QProcess::Running);
 }
 
@@ -347,14 +375,13 @@ void TestEndToEnd::storedTasksDownload()
 
     QProcess *program = startProgram();
     QVERIFY(program);
+    QVERIFY(learnBtPort(program));
     QStringList expected{httpPath, btPath};
     if (!ftpPath.isEmpty())
         expected.append(ftpPath);
     QVERIFY2(TestUtil::waitFor([&] { return completions(program).size() >= expected.size(); }, 120000),
              qPrintable(completions(program).join(QLatin1Char(','))));
-    QTest::qWait(2000); // a repeated notice would come within the next checks
     expected.sort();
-    QCOMPARE(sortedCompletions(program), expected);
 
     QVERIFY(TestUtil::fileMatchesGenerated(httpPath, 11, size));
     QVERIFY(TestUtil::fileMatchesGenerated(btPath, 31, kTorrentSize));
@@ -368,14 +395,17 @@ void TestEndToEnd::storedTasksDownload()
     QVERIFY(TestUtil::waitFor([&] { return !rows(program, btPath).isEmpty() && rows(program, btPath).last().first == 6; },
                               10000));
     for (const QString &path : expected)
-        QCOMPARE(rows(program, path).last(), qMakePair(6, 100));
+        QVERIFY2(TestUtil::waitFor([&] { return rows(program, path).last() == qMakePair(6, 100); }, 10000), qPrintable(path));
     for (const char *id : {"1700000001", "1700000002", "1700000003"}) {
         if (QLatin1String(id) == QLatin1String("1700000002") && ftpPath.isEmpty())
             continue;
         QVERIFY(TestUtil::waitFor([&] { return stored(QLatin1String(id), QStringLiteral("State")).toInt() == 6; }, 10000));
     }
-    if (ftpPath.isEmpty())
-        QSKIP("no FTP server (python3-pyftpdlib): HTTP and BitTorrent checked");
+    // Once the program has ended, its output is whole: each task was announced once.
+    act(program, "quit");
+    QVERIFY(exitsWithZero(program, 60000));
+    QCOMPARE(sortedCompletions(program), expected);
+    DORVU_REQUIRE_FIXTURE(!ftpPath.isEmpty(), "pyftpdlib");
 }
 
 void TestEndToEnd::killedDuringDownloadsCompletes()
@@ -389,6 +419,7 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
 
     QProcess *first = startProgram();
     QVERIFY(first);
+    QVERIFY(learnBtPort(first));
     // Both are well under way: the table shows progress for each.
     QVERIFY2(TestUtil::waitFor([&] {
         const auto h = rows(first, httpPath);
@@ -406,8 +437,12 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
     const qint64 uploadedAtKill = m_seeder->uploaded();
     // The torrent comes back paused, as every torrent that was running does after a restart; the
     // user starts it again.
-    QProcess *next = startProgram({}, QStringLiteral("start-all:3000"));
+    QProcess *next = startProgram();
     QVERIFY(next);
+    QVERIFY(learnBtPort(next));
+    QVERIFY(TestUtil::waitFor([&] { return !rows(next, btPath).isEmpty(); }, 30000));
+    QCOMPARE(rows(next, btPath).first().first, 3);
+    act(next, "start-all");
     // HTTP runs again from byte 0; the torrent keeps the pieces it had verified.
     QStringList expected{httpPath, btPath};
     expected.sort();
@@ -435,9 +470,17 @@ void TestEndToEnd::quitDuringDownloadsResumes()
     const QString btPath = storeTorrentTask(btId, btFolder);
     setSeederLimit(128 * 1024);
 
-    // Quit from the program itself once both have run a while.
-    QProcess *first = startProgram({}, QStringLiteral("quit:9000"));
+    // Quit from the program itself once both are well under way.
+    QProcess *first = startProgram();
     QVERIFY(first);
+    QVERIFY(learnBtPort(first));
+    QVERIFY2(TestUtil::waitFor([&] {
+        const auto h = rows(first, httpPath);
+        const auto b = rows(first, btPath);
+        return !h.isEmpty() && !b.isEmpty() && h.last().second >= 10 && b.last().second >= 30;
+    }, 60000), qPrintable(output(first).right(1500)));
+    const int btPercentAtQuit = rows(first, btPath).last().second;
+    act(first, "quit");
     QVERIFY(exitsWithZero(first, 60000));
     QVERIFY(completions(first).isEmpty());
     QVERIFY(!rows(first, httpPath).isEmpty());
@@ -450,11 +493,17 @@ void TestEndToEnd::quitDuringDownloadsResumes()
 
     setSeederLimit(0);
     const qint64 uploadedAtQuit = m_seeder->uploaded();
-    QProcess *next = startProgram({}, QStringLiteral("start-all:3000"));
+    QProcess *next = startProgram();
     QVERIFY(next);
-    // The same rows come back: HTTP continues by itself, the torrent paused until Start All.
+    QVERIFY(learnBtPort(next));
+    // The same rows come back: HTTP continues by itself, the torrent paused until Start All, and
+    // while paused it already shows what the first run had verified.
     QVERIFY(TestUtil::waitFor([&] { return !rows(next, httpPath).isEmpty() && !rows(next, btPath).isEmpty(); }, 10000));
     QCOMPARE(rows(next, btPath).first().first, 3);
+    QVERIFY2(TestUtil::waitFor([&] { return rows(next, btPath).last().second >= btPercentAtQuit; }, 20000),
+             qPrintable(output(next).right(800)));
+    QCOMPARE(rows(next, btPath).last().first, 3);
+    act(next, "start-all");
     QStringList expected{httpPath, btPath};
     expected.sort();
     QVERIFY2(TestUtil::waitFor([&] { return sortedCompletions(next) == expected; }, 90000),

@@ -600,15 +600,27 @@ void TestShell::closeInChildProcess()
     store().setValue(QStringLiteral("Config/General/MinToTrayFlag"), minToTray);
     store().remove(QStringLiteral("UI"));
     QProcess child;
-    startProgram(QStringLiteral("close"), child);
+    startProgram(keepsRunning ? QStringLiteral("stdin") : QStringLiteral("close"), child);
+    if (keepsRunning)
+        child.write("close\n");
     QVERIFY(child.waitForStarted());
     if (keepsRunning) {
+        QByteArray output;
         QVERIFY(TestUtil::waitFor([&] {
-            return child.state() != QProcess::Running || child.readAllStandardOutput().contains("window: ");
+            output += child.readAllStandardOutput();
+            return child.state() != QProcess::Running || output.contains('\n');
         }, 60000));
+        // Closed into the tray: hidden behind its icon, or minimised where the desktop has none.
+        const QByteArray expected = QSystemTrayIcon::isSystemTrayAvailable() ? "window: hidden\n" : "window: minimized\n";
+        QCOMPARE(output, expected);
+        // Still running: a report asked for afterwards is answered.
         QCOMPARE(child.state(), QProcess::Running);
-        QTest::qWait(500);
-        QCOMPARE(child.state(), QProcess::Running);
+        child.write("report\n");
+        QVERIFY(TestUtil::waitFor([&] {
+            output += child.readAllStandardOutput();
+            return child.state() != QProcess::Running || output.count('\n') >= 2;
+        }, 20000));
+        QCOMPARE(output, expected + expected);
         child.kill();
         child.waitForFinished(5000);
     } else {

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/testutil.h"
 #include "tests/support/testsandbox.h"
 
 #include "platform/eklogindsession.h"
@@ -91,7 +92,7 @@ void TestEkLogindSession::initTestCase()
                    {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"), QStringLiteral("--nofork"),
                     QStringLiteral("--print-address=1"), QStringLiteral("--address=unix:path=") + socket});
     if (!m_daemon.waitForStarted(5000))
-        QSKIP("dbus-daemon is not installed");
+        DORVU_REQUIRE_FIXTURE(false, "dbus-daemon");
     QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 10000);
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     QVERIFY(m_address.startsWith(QLatin1String("unix:")));

@@ -6,6 +6,35 @@
 
 static const char kPython[] = "/usr/bin/python3";
 
+// Binds port 0, prints "port <n>" on standard output once it listens, and logs every command and
+// answer on standard error.
+static const char kScript[] =
+    "import logging, sys\n"
+    "from pyftpdlib.authorizers import DummyAuthorizer\n"
+    "from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler\n"
+    "from pyftpdlib.log import config_logging\n"
+    "from pyftpdlib.servers import FTPServer\n"
+    "root, user, password = sys.argv[1], sys.argv[2], sys.argv[3]\n"
+    "refuse_size, limit = sys.argv[4] == '1', int(sys.argv[5])\n"
+    "class Handler(FTPHandler):\n"
+    "    if refuse_size:\n"
+    "        def ftp_SIZE(self, path):\n"
+    "            self.respond('550 SIZE not allowed.')\n"
+    "auth = DummyAuthorizer()\n"
+    "if user:\n"
+    "    auth.add_user(user, password, root, perm='elradfmwMT')\n"
+    "else:\n"
+    "    auth.add_anonymous(root, perm='elradfmwMT')\n"
+    "Handler.authorizer = auth\n"
+    "if limit > 0:\n"
+    "    class Throttled(ThrottledDTPHandler):\n"
+    "        write_limit = limit\n"
+    "    Handler.dtp_handler = Throttled\n"
+    "config_logging(level=logging.DEBUG)\n"
+    "server = FTPServer(('127.0.0.1', 0), Handler)\n"
+    "print('port %d' % server.address[1], flush=True)\n"
+    "server.serve_forever()\n";
+
 bool FtpServer::available()
 {
     if (!QFile::exists(QString::fromLatin1(kPython)))
@@ -25,39 +54,22 @@ bool FtpServer::start(const QString &rootDir, const QString &user, const QString
     stop();
     m_user = user;
     m_password = password;
-    m_port = TestUtil::freePort();
-    QStringList args{QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                     QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-d"), rootDir, QStringLiteral("-w"),
-                     QStringLiteral("-D")};
-    if (!user.isEmpty())
-        args << QStringLiteral("-u") << user << QStringLiteral("-P") << password;
-    if (m_refuseSize) {
-        static const char kScript[] =
-            "import sys\n"
-            "from pyftpdlib.authorizers import DummyAuthorizer\n"
-            "from pyftpdlib.handlers import FTPHandler\n"
-            "from pyftpdlib.servers import FTPServer\n"
-            "class Handler(FTPHandler):\n"
-            "    def ftp_SIZE(self, path):\n"
-            "        self.respond('550 SIZE not allowed.')\n"
-            "port, root, user, password = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]\n"
-            "auth = DummyAuthorizer()\n"
-            "if user:\n"
-            "    auth.add_user(user, password, root, perm='elradfmwMT')\n"
-            "else:\n"
-            "    auth.add_anonymous(root)\n"
-            "Handler.authorizer = auth\n"
-            "FTPServer(('127.0.0.1', port), Handler).serve_forever()\n";
-        args = QStringList{QStringLiteral("-c"), QString::fromLatin1(kScript), QString::number(m_port), rootDir, user,
-                           password};
-    }
-    // To a file: a pipe nobody reads would fill and stall the server.
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.setStandardOutputFile(m_logDir.filePath(QStringLiteral("ftp.log")), QIODevice::Append);
+    m_port = 0;
+    const QStringList args{QStringLiteral("-c"), QString::fromLatin1(kScript), rootDir, user, password,
+                           m_refuseSize ? QStringLiteral("1") : QStringLiteral("0"), QString::number(m_throttle)};
+    // The log to a file: a pipe nobody reads would fill and stall the server.
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.setStandardErrorFile(m_logDir.filePath(QStringLiteral("ftp.log")), QIODevice::Append);
     m_process.start(QString::fromLatin1(kPython), args);
     if (!m_process.waitForStarted(10000))
         return false;
-    if (!TestUtil::waitForPort(m_port, 15000)) {
+    const bool reported = TestUtil::waitFor([this] {
+        return m_process.canReadLine() || m_process.state() == QProcess::NotRunning;
+    }, 15000);
+    const QByteArray line = reported ? m_process.readLine().trimmed() : QByteArray();
+    if (line.startsWith("port "))
+        m_port = quint16(line.mid(5).toUInt());
+    if (m_port == 0) {
         stop();
         return false;
     }

@@ -6,7 +6,8 @@
 #include <QUrl>
 
 // pyftpdlib (Debian's /usr/bin/python3) on 127.0.0.1 serving one folder, with a user and password
-// or anonymously. Stopped by process id.
+// or anonymously. It binds a port the system picks and reports it, so that servers started side by
+// side never race for one. Stopped by process id.
 class FtpServer
 {
 public:
@@ -18,6 +19,8 @@ public:
     bool start(const QString &rootDir, const QString &user = QString(), const QString &password = QString());
     // From the next start on, "SIZE" is answered with 550 (a server that cannot tell sizes).
     void setRefuseSize(bool refuse) { m_refuseSize = refuse; }
+    // From the next start on, each data connection sends at most this many bytes a second (0: no limit).
+    void setThrottle(int bytesPerSecond) { m_throttle = bytesPerSecond; }
     void stop();
     quint16 port() const { return m_port; }
     // ftp://user:password@127.0.0.1:port/path (credentials only when the server has them).
@@ -33,4 +36,5 @@ private:
     QString m_password;
     quint16 m_port = 0;
     bool m_refuseSize = false;
+    int m_throttle = 0;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QUrl>
 
 // A real nginx on 127.0.0.1 serving one folder, with its own prefix, pid and log files inside the
-// sandbox. Stopped by process id; the folder's files must be world-readable (workers run as nobody).
+// sandbox. It takes over a socket this process bound on a port the system picked (nginx's own way of
+// inheriting listening sockets), so no other server can grab the port in between. Stopped by process
+// id; the folder's files must be world-readable (workers run as nobody).
 class NginxServer
 {
 public:
@@ -22,6 +25,6 @@ public:
 
 private:
     QString m_prefix;
-    qint64 m_pid = 0;
+    QProcess m_process;
     quint16 m_port = 0;
 };

@@ -225,8 +225,7 @@ void TestHarness::https()
 
 void TestHarness::nginxRanges()
 {
-    if (!NginxServer::available())
-        QSKIP("nginx is not installed");
+    DORVU_REQUIRE_FIXTURE(NginxServer::available(), "nginx");
     const QString root = TestSandbox::instance()->makeDir(QStringLiteral("www"));
     QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/f.bin"), 9, 50000));
     NginxServer nginx;
@@ -246,8 +245,7 @@ static size_t collect(char *data, size_t size, size_t count, void *user)
 
 void TestHarness::ftp()
 {
-    if (!FtpServer::available())
-        QSKIP("pyftpdlib is not installed");
+    DORVU_REQUIRE_FIXTURE(FtpServer::available(), "pyftpdlib");
     const QString root = TestSandbox::instance()->makeDir(QStringLiteral("ftproot"));
     QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/f.bin"), 11, 30000));
     FtpServer ftp;

@@ -29,7 +29,7 @@ void EkDvuFtp::start()
     if (!parsed.isValid() || parsed.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) != 0
         || parsed.host().isEmpty() || path.isEmpty() || !isSingleLine(path.toUtf8()) || !isSingleLine(user.toUtf8())
         || !isSingleLine(password.toUtf8())) {
-        markFailed();
+        markFailed(QStringLiteral("Not a valid FTP address."));
         return;
     }
     // "SIZE" and "RETR" name the URL's whole path: the leading slash is sent encoded, so that curl
@@ -81,7 +81,7 @@ bool EkDvuFtp::headerLine(const QByteArray &line)
 bool EkDvuFtp::rawCommandReplyCallback(int replyCode, const QByteArray &detail)
 {
     if (replyCode >= 400) {
-        markFailed();
+        markFailed(QStringLiteral("The server answered: %1 %2").arg(replyCode).arg(QString::fromUtf8(detail)));
         return false;
     }
     if (replyCode != 213 || m_bodyAccepted)
@@ -103,7 +103,7 @@ bool EkDvuFtp::rawCommandReplyCallback(int replyCode, const QByteArray &detail)
         }
         blockSize = blocks > 0 ? size / blocks : 0;
         if (!openFile(false, 0)) {
-            markFailed();
+            markFailed(fileError());
             return false;
         }
         m_bodyAccepted = true;
@@ -112,7 +112,7 @@ bool EkDvuFtp::rawCommandReplyCallback(int replyCode, const QByteArray &detail)
     }
     if (size <= 0) {
         if (!openFile(true, 0)) {
-            markFailed();
+            markFailed(fileError());
             return false;
         }
         m_bodyAccepted = true;

@@ -87,7 +87,7 @@ void EkDvuHttp::request()
     const QString current = url.get();
     const QUrl parsed = QUrl::fromEncoded(current.toUtf8());
     if (!parsed.isValid() || !isHttpScheme(parsed) || parsed.host().isEmpty()) {
-        markFailed();
+        markFailed(QStringLiteral("Not a valid HTTP address: %1").arg(current));
         return;
     }
 
@@ -210,7 +210,7 @@ bool EkDvuHttp::responseHeaderCallback(int status)
             return true;
         }
         if (!openFile(true, 0)) {
-            markFailed();
+            markFailed(fileError());
             return false;
         }
         m_bodyAccepted = true;
@@ -219,7 +219,7 @@ bool EkDvuHttp::responseHeaderCallback(int status)
     }
     if (status == 206 && ranged == 1)
         return acceptRangeResponse();
-    markFailed();
+    markFailed(QStringLiteral("The server answered with status %1.").arg(status));
     return false;
 }
 
@@ -239,7 +239,7 @@ bool EkDvuHttp::acceptRangeResponse()
     const int blocks = record->engine ? record->engine->blockCount.load() : 200;
     blockSize = blocks > 0 ? record->size / blocks : 0;
     if (!openFile(false, 0)) {
-        markFailed();
+        markFailed(fileError());
         return false;
     }
     m_bodyAccepted = true;
@@ -255,7 +255,7 @@ bool EkDvuHttp::rangeRefused(bool bodyFromStart)
         const int blocks = record->engine ? record->engine->blockCount.load() : 200;
         blockSize = blocks > 0 ? record->size / blocks : 0;
         if (!openFile(false, 0)) {
-            markFailed();
+            markFailed(fileError());
             return false;
         }
         m_skip = position;

@@ -6,6 +6,7 @@
 #include "core/engine/tasks/ektaskstate.h"
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <mutex>
 
@@ -109,6 +110,8 @@ CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &EkDvuHttpFtpDownloader::headerCallback);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    m_curlError[0] = '\0';
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_curlError);
     return easy;
 }
 
@@ -160,15 +163,22 @@ bool EkDvuHttpFtpDownloader::openFile(bool layOut, qint64 size)
         QFile::remove(record->savePath);
     file = new QFile(record->savePath);
     if (!file->open(QIODevice::ReadWrite)) {
+        m_fileError = file->errorString();
         delete file;
         file = nullptr;
         return false;
     }
     if (layOut && ((file->size() > 0 && !file->resize(0)) || (size > 0 && !file->resize(size)))) {
+        m_fileError = file->errorString();
         closeFile();
         return false;
     }
     return true;
+}
+
+QString EkDvuHttpFtpDownloader::fileError() const
+{
+    return QStringLiteral("Cannot write to %1: %2").arg(record->savePath, m_fileError);
 }
 
 void EkDvuHttpFtpDownloader::closeFile()
@@ -181,8 +191,10 @@ void EkDvuHttpFtpDownloader::closeFile()
     file = nullptr;
 }
 
-void EkDvuHttpFtpDownloader::markFailed()
+void EkDvuHttpFtpDownloader::markFailed(const QString &reason)
 {
+    if (!reason.isEmpty())
+        record->failureText = reason;
     int count = record->failureCount;
     while (!record->failureCount.compareExchange(count, (count == -1 ? 0 : count) + 1)) {
     }
@@ -210,12 +222,12 @@ void EkDvuHttpFtpDownloader::transferEnded(CURLcode result)
             record->size = position.load();
             record->sizeStored = false;
         } else {
-            markFailed();
+            markFailed(transferError(result));
         }
         break;
     case Started:
         // Ended before its range was done: an error, a cut connection or a short body.
-        markFailed();
+        markFailed(result == CURLE_OK ? QStringLiteral("The server ended the transfer early.") : transferError(result));
         break;
     default:
         break;
@@ -237,10 +249,16 @@ void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
     }
     closeFile();
     if (m_writeFailed && state != Failed) {
-        markFailed();
+        markFailed(m_writeError);
         return;
     }
     transferEnded(result);
+}
+
+QString EkDvuHttpFtpDownloader::transferError(CURLcode result) const
+{
+    const QString detail = QString::fromUtf8(m_curlError).trimmed();
+    return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(result)) : detail;
 }
 
 bool EkDvuHttpFtpDownloader::writeAt(qint64 offset, const char *data, qint64 length)
@@ -268,6 +286,9 @@ bool EkDvuHttpFtpDownloader::flushPending()
     if (length == 0)
         return true;
     if (!file || !writeAt(m_pendingAt, m_pending.constData(), length)) {
+        const int error = errno;
+        m_writeError = QStringLiteral("Cannot write to %1: %2").arg(record->savePath, file ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("the file is not open"));
+        record->failureText = m_writeError;
         // What was not written is not done: a connection that takes the range over starts here.
         position = m_pendingAt;
         m_pending.resize(0);
@@ -307,7 +328,7 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
     if (state == Streaming) {
         queue(data, length);
         if (m_pending.size() >= kWriteSize && !flushPending()) {
-            markFailed();
+            markFailed(m_writeError);
             return false;
         }
         return true;
@@ -326,7 +347,7 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
     if (position >= rangeEnd) {
         // The rest belongs to other connections: end this transfer here.
         if (!flushPending()) {
-            markFailed();
+            markFailed(m_writeError);
             return false;
         }
         closeFile();
@@ -337,7 +358,7 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
         return false;
     }
     if (m_pending.size() >= kWriteSize && !flushPending()) {
-        markFailed();
+        markFailed(m_writeError);
         return false;
     }
     return true;
@@ -376,7 +397,7 @@ bool EkDvuHttpFtpDownloader::layOutFile(qint64 size)
     blockSize = blocks > 0 ? size / blocks : 0;
     rangeEnd = size;
     if (!openFile(true, size)) {
-        markFailed();
+        markFailed(fileError());
         return false;
     }
     m_bodyAccepted = true;

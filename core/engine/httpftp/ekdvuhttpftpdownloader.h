@@ -79,8 +79,13 @@ protected:
     // connection failed) when the file cannot be laid out.
     bool layOutFile(qint64 size);
     void closeFile();
+    // Why openFile failed, as the task's failure text.
+    QString fileError() const;
+    // Why a transfer ended with an error, in curl's words.
+    QString transferError(CURLcode result) const;
     // The failure bookkeeping of the record and the connection, without touching the transfer.
-    void markFailed();
+    // A reason, when given, becomes the task's failure text for the user.
+    void markFailed(const QString &reason = QString());
     // A header line (HTTP) or reply line (FTP); false ends the transfer.
     virtual bool headerLine(const QByteArray &line);
     // The transfer ended (by itself or through a false from a callback).
@@ -105,7 +110,10 @@ private:
     static size_t writeCallback(char *data, size_t size, size_t count, void *userp);
     static size_t headerCallback(char *data, size_t size, size_t count, void *userp);
     bool m_counted = false;      // counted in the record's activeConnections
+    char m_curlError[CURL_ERROR_SIZE] = {}; // curl's own words for the transfer's failure
     bool m_writeFailed = false;
+    QString m_writeError;
+    QString m_fileError;
     QByteArray m_pending;        // received, not yet written; it begins at m_pendingAt
     qint64 m_pendingAt = 0;
 };

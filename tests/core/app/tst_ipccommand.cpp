@@ -6,9 +6,19 @@
 
 #include "platform/eksingleinstance.h"
 
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QThread>
 
 class TestIpcCommand : public QObject
 {
@@ -22,6 +32,8 @@ private slots:
     void serverBuffersUntilClosingBrace();
     void serverIgnoresOtherKeys();
     void serverTakesOverDeadSocket();
+    void serverCapsPendingBytes_data();
+    void serverCapsPendingBytes();
 };
 
 void TestIpcCommand::encode()
@@ -133,15 +145,92 @@ void TestIpcCommand::serverIgnoresOtherKeys()
 
 void TestIpcCommand::serverTakesOverDeadSocket()
 {
-    // A socket file left by a killed instance must not keep the next one from listening.
+    // A socket file left by a killed instance: bound once, its owner gone, nobody listening.
     const QString name = TestSandbox::instance()->runtimeDir() + QStringLiteral("/dorvu-deadbeef");
     {
-        QFile stale(name);
-        QVERIFY(stale.open(QIODevice::WriteOnly));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(name);
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
     }
+    QVERIFY(QFileInfo(name).exists());
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    QVERIFY(!probe.waitForConnected(1000));
+
     EkIpcServer server(QStringLiteral("link-url"));
     QVERIFY(server.listen(name));
-    QVERIFY(EkSingleInstance::sendCommand(name, "{link-url=>[dvu]@http://x}", 2000));
+    QSignalSpy links(&server, &EkIpcServer::linkReceived);
+    // The sender blocks until the reader closes the connection: it runs in a thread of its own, so
+    // that this thread's reader can answer it.
+    std::atomic<int> sent{-1};
+    std::unique_ptr<QThread> sender(QThread::create([&] {
+        sent = EkSingleInstance::sendCommand(name, "{link-url=>[dvu]@http://x}", 20000) ? 1 : 0;
+    }));
+    sender->start();
+    QVERIFY(TestUtil::waitFor([&] { return links.size() == 1 && sent != -1; }, 20000));
+    QVERIFY(sender->wait(5000));
+    QCOMPARE(sent.load(), 1);
+    QCOMPARE(links.first().first().toString(), QStringLiteral("http://x"));
+}
+
+void TestIpcCommand::serverCapsPendingBytes_data()
+{
+    QTest::addColumn<int>("linkBytes");
+    QTest::addColumn<bool>("closed"); // the command is sent complete with its "}"
+    QTest::addColumn<bool>("received");
+    const int cap = EkIpcServer::kMaxCommandBytes;
+    QTest::newRow("just under the cap, complete") << cap - 64 << true << true;
+    QTest::newRow("under the cap, still open") << cap - 64 << false << false;
+    QTest::newRow("over the cap, never closed") << cap + 4096 << false << false;
+}
+
+void TestIpcCommand::serverCapsPendingBytes()
+{
+    QFETCH(int, linkBytes);
+    QFETCH(bool, closed);
+    QFETCH(bool, received);
+    const QString name = TestSandbox::instance()->runtimeDir() + QStringLiteral("/ipc-test-cap");
+    EkIpcServer server(QStringLiteral("link-url"));
+    QVERIFY(server.listen(name));
+    QSignalSpy links(&server, &EkIpcServer::linkReceived);
+
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    QVERIFY(socket.waitForConnected(2000));
+    const QByteArray link = "http://x/" + QByteArray(linkBytes - 9, 'a');
+    socket.write("{link-url=>[dvu]@" + link + (closed ? "}" : ""));
+    // Everything reaches the reader (or the reader cuts the sender off on the way).
+    QVERIFY(TestUtil::waitFor([&] {
+        return socket.bytesToWrite() == 0 || socket.state() == QLocalSocket::UnconnectedState;
+    }, 20000));
+    const bool overCap = linkBytes > EkIpcServer::kMaxCommandBytes;
+    if (received) {
+        QVERIFY(TestUtil::waitFor([&] { return links.size() == 1; }, 10000));
+        QCOMPARE(links.first().first().toString().toLatin1(), link);
+    } else if (overCap) {
+        // The reader gives up on a sender that never closes its command past the cap.
+        QVERIFY(TestUtil::waitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 10000));
+        QCOMPARE(links.size(), 0);
+    } else {
+        // Below the cap an open command is kept waiting for its "}": closing it now completes it.
+        QCOMPARE(socket.state(), QLocalSocket::ConnectedState);
+        QCOMPARE(links.size(), 0);
+        socket.write("}");
+        QVERIFY(TestUtil::waitFor([&] { return links.size() == 1; }, 10000));
+    }
+
+    // The reader goes on serving the next sender.
+    QLocalSocket next;
+    next.connectToServer(name);
+    QVERIFY(next.waitForConnected(2000));
+    next.write("{link-url=>[dvu]@http://next}");
+    QVERIFY(TestUtil::waitFor([&] { return links.size() >= 1 && links.last().first().toString() == QLatin1String("http://next"); }, 10000));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestIpcCommand)

@@ -93,8 +93,9 @@ void TestInfoSubmit::twoPostsRunSideBySide()
 void TestInfoSubmit::refusedConnectionFails()
 {
     EkInfoSubmit poster;
-    const quint16 port = TestUtil::freePort();
-    QVERIFY(poster.post(QStringLiteral("http://127.0.0.1:%1/ip").arg(port), QStringLiteral("x=1")));
+    const TestUtil::RefusingPort closed;
+    QVERIFY(closed.port() != 0);
+    QVERIFY(poster.post(QStringLiteral("http://127.0.0.1:%1/ip").arg(closed.port()), QStringLiteral("x=1")));
     const QList<QNetworkReply *> replies = collect(poster, 1);
     QCOMPARE(replies.size(), 1);
     QCOMPARE(replies.first()->error(), QNetworkReply::ConnectionRefusedError);

@@ -1,6 +1,7 @@
 // Runs one BitTorrent task the way the program does, in its own process, so that a test can kill
 // it mid-download. Arguments: task id, torrent copy, save path, seeder port. Prints the completed
-// size every 100 ms and "done" once the task seeds.
+// size every 100 ms and "done" once the task seeds. A line "save" on standard input saves the
+// resume data of what changed, as the supervisor does now and then.
 #include "tests/support/bttestswarm.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/ekdvumanager.h"
@@ -17,7 +18,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace lt = libtorrent;
 
@@ -72,5 +76,14 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     });
     timer.start(100);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char line[64];
+        const ssize_t got = ::read(STDIN_FILENO, line, sizeof line);
+        if (got <= 0)
+            input.setEnabled(false);
+        else if (QByteArray(line, got).contains("save"))
+            supervisor.saveChangedResumeData();
+    });
     return app.exec();
 }

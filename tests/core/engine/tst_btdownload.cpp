@@ -12,6 +12,7 @@
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 
+#include <libtorrent/read_resume_data.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_info.hpp>
@@ -104,6 +105,45 @@ QString writeCopy(const EkUtilities::DorvuDocs::EkInitDoc &doc, const QString &t
     const QString path = torrentCopyPath(doc.dataDir, taskId);
     saveFileAtomically(path, bytes);
     return path;
+}
+
+// The pieces a resume file says were verified.
+int piecesInResumeFile(const QString &path)
+{
+    QByteArray bytes;
+    if (!readFileBytes(path, bytes, 1 << 24) || bytes.isEmpty())
+        return -1;
+    lt::error_code ec;
+    const lt::add_torrent_params params = lt::read_resume_data(lt::span<const char>(bytes.constData(), bytes.size()), ec);
+    if (ec)
+        return -1;
+    int count = 0;
+    for (const bool have : params.have_pieces)
+        count += have;
+    return count;
+}
+
+// A restarted torrent comes back paused. Before anyone starts it, it must hold the pieces its
+// resume file names and the share of the payload they make, without checking the whole payload
+// again (a paused torrent without usable resume data waits to be checked and holds nothing).
+void checkPausedRestart(Engine &engine, const EkTaskThreadPtr &thread, int piecesSaved, qint64 totalSize)
+{
+    QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
+    bool sawChecking = false;
+    lt::torrent_status st;
+    const bool shown = engine.waitFor([&] {
+        st = thread->btHandle.get().status();
+        sawChecking = sawChecking || st.state == lt::torrent_status::checking_files;
+        return st.num_pieces >= piecesSaved;
+    }, 10000);
+    QVERIFY2(shown, qPrintable(QStringLiteral("%1 of %2 pieces, state %3").arg(st.num_pieces).arg(piecesSaved).arg(int(st.state))));
+    QVERIFY(!sawChecking);
+    QVERIFY(st.flags & lt::torrent_flags::paused);
+    QCOMPARE(thread->record.runState.load(), int(EkTaskState::Paused));
+    QCOMPARE(st.total_payload_download, 0);
+    QCOMPARE(st.total_wanted, totalSize);
+    const int percent = int(st.total_wanted_done * 100 / totalSize);
+    QVERIFY2(percent > 0 && percent >= int(qint64(piecesSaved - 1) * 65536 * 100 / totalSize), qPrintable(QString::number(percent)));
 }
 
 } // namespace
@@ -203,14 +243,19 @@ void TestBtDownload::resumeAfterRestart()
     const QString save = TestSandbox::instance()->makeDir(QStringLiteral("resume-task"));
     const QString taskId = QStringLiteral("1700000003");
     QString copy;
+    QString resumeFile;
+    lt::torrent_handle seeding = m_seeder->session().get_torrents().front();
     {
         Engine engine;
         copy = writeCopy(engine.initDoc, taskId, m_torrent.bytes);
+        resumeFile = resumeFilePath(engine.initDoc.dataDir, taskId);
         EkTaskThreadPtr thread = engine.start(
             btRecord(taskId, EkTaskType::SourceTorrentFile, copy, save + QStringLiteral("/clip.mp4"), m_torrent.size));
         QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
+        // Slowly, so that the quit comes in the middle of the download.
+        seeding.set_upload_limit(512 * 1024);
         connectTo(thread, m_seeder->port());
-        QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Seeding; }, 60000));
+        QVERIFY(engine.waitFor([&] { return thread->record.completedSize >= m_torrent.size / 3; }, 60000));
         // A second, paused torrent: its resume data is saved as well.
         const QString pausedId = QStringLiteral("1700000004");
         const BtTest::MadeTorrent other
@@ -222,19 +267,33 @@ void TestBtDownload::resumeAfterRestart()
         QVERIFY(engine.waitFor([&] { return pausedThread->record.torrentAdded.load(); }, 10000));
         QCOMPARE(pausedThread->record.runState.load(), int(EkTaskState::Paused));
 
+        // What quit does.
         QCOMPARE(engine.supervisor->saveAllResumeData(10000), 2);
-        QVERIFY(QFile::exists(resumeFilePath(engine.initDoc.dataDir, taskId)));
+        QVERIFY(QFile::exists(resumeFile));
         QVERIFY(QFile::exists(resumeFilePath(engine.initDoc.dataDir, pausedId)));
     }
+    seeding.set_upload_limit(0);
+    const int piecesSaved = piecesInResumeFile(resumeFile);
+    QVERIFY2(piecesSaved > 0 && piecesSaved < int((m_torrent.size + 65535) / 65536), qPrintable(QString::number(piecesSaved)));
+
     const qint64 uploadedBefore = m_seeder->uploaded();
     Engine engine;
-    EkTaskThreadPtr thread = engine.start(
-        btRecord(taskId, EkTaskType::SourceTorrentFile, copy, save + QStringLiteral("/clip.mp4"), m_torrent.size));
-    QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Seeding; }, 20000));
-    const lt::torrent_status st = thread->btHandle.get().status();
-    QCOMPARE(st.total_payload_download, 0);
-    QCOMPARE(m_seeder->uploaded(), uploadedBefore);
+    EkDownloadTaskDoc record
+        = btRecord(taskId, EkTaskType::SourceTorrentFile, copy, save + QStringLiteral("/clip.mp4"), m_torrent.size);
+    record.storedState = EkTaskState::Paused;
+    EkTaskThreadPtr thread = engine.start(record);
+    checkPausedRestart(engine, thread, piecesSaved, m_torrent.size);
+    if (QTest::currentTestFailed())
+        return;
+
+    engine.supervisor->command(EkPolicingCommand::Resume, *thread);
+    connectTo(thread, m_seeder->port());
+    QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Seeding; }, 60000));
     QVERIFY(TestUtil::fileMatchesGenerated(save + QStringLiteral("/clip.mp4"), 42, m_torrent.size));
+    // Only what was missing came again.
+    const qint64 missing = m_torrent.size - qint64(piecesSaved) * 65536;
+    QVERIFY2(m_seeder->uploaded() - uploadedBefore < missing + 8 * 65536,
+             qPrintable(QStringLiteral("%1 sent, %2 missing").arg(m_seeder->uploaded() - uploadedBefore).arg(missing)));
 }
 
 void TestBtDownload::bannedRange()
@@ -374,6 +433,7 @@ void TestBtDownload::killedMidDownload()
     EkUtilities::fillInitDoc(&doc);
     const QString taskId = QStringLiteral("1700000007");
     const QString copy = writeCopy(doc, taskId, torrent.bytes);
+    const QString resumeFile = resumeFilePath(doc.dataDir, taskId);
     const QString save = TestSandbox::instance()->makeDir(QStringLiteral("kill-task"));
     const QString file = save + QStringLiteral("/big.bin");
     const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/btprobe");
@@ -381,31 +441,65 @@ void TestBtDownload::killedMidDownload()
 
     QProcess first;
     first.setProcessEnvironment(TestSandbox::instance()->environment());
+    // Its error output (a sanitizer's report among it) goes into this test's log.
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.start(probe, args);
     QVERIFY(first.waitForStarted());
     qint64 reached = 0;
-    QVERIFY(TestUtil::waitFor([&] {
+    auto readProgress = [&] {
         while (first.canReadLine()) {
             const QList<QByteArray> parts = first.readLine().trimmed().split(' ');
             if (parts.value(0) == "progress")
                 reached = parts.value(1).toLongLong();
         }
+    };
+    QVERIFY(TestUtil::waitFor([&] {
+        readProgress();
         return reached >= size / 4;
     }, 60000));
-    first.kill(); // SIGKILL: no resume data, no orderly end
+    // The periodic save of a running torrent's resume data, as the supervisor does it now and then.
+    first.write("save\n");
+    QVERIFY(TestUtil::waitFor([&] {
+        readProgress();
+        return piecesInResumeFile(resumeFile) > 0;
+    }, 20000));
+    first.kill(); // SIGKILL: no resume data at the end, no orderly end
     QVERIFY(first.waitForFinished());
     QVERIFY(reached < size);
+    const int piecesSaved = piecesInResumeFile(resumeFile);
+    QVERIFY(piecesSaved > 0 && piecesSaved < int((size + 65535) / 65536));
 
-    // A piece damaged after the crash must be fetched again, not counted.
+    // A piece the saved data does not name, torn by the crash, must be fetched again, not counted.
     {
+        QByteArray bytes;
+        QVERIFY(readFileBytes(resumeFile, bytes, 1 << 24));
+        lt::error_code ec;
+        const lt::add_torrent_params params = lt::read_resume_data(lt::span<const char>(bytes.constData(), bytes.size()), ec);
+        int torn = 0;
+        while (torn < int(params.have_pieces.size()) && params.have_pieces[lt::piece_index_t(torn)])
+            ++torn;
         QFile damaged(file);
         QVERIFY(damaged.open(QIODevice::ReadWrite));
+        QVERIFY(damaged.seek(qint64(torn) * 65536));
         damaged.write(QByteArray(100, 'X'));
     }
+
+    // Restarted, the torrent is paused and shows what the saved data names, before any start.
+    {
+        Engine engine;
+        EkDownloadTaskDoc record = btRecord(taskId, EkTaskType::SourceTorrentFile, copy, file, size);
+        record.storedState = EkTaskState::Paused;
+        EkTaskThreadPtr thread = engine.start(record);
+        checkPausedRestart(engine, thread, piecesSaved, size);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
     seeding.set_upload_limit(0);
     const qint64 uploadedBefore = seeder.uploaded();
     QProcess second;
     second.setProcessEnvironment(TestSandbox::instance()->environment());
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     second.start(probe, args);
     QVERIFY(second.waitForStarted());
     bool done = false;
@@ -415,9 +509,14 @@ void TestBtDownload::killedMidDownload()
         return done;
     }, 60000));
     QVERIFY(second.waitForFinished(20000));
+    // A clean end: a sanitizer that found a fault, or a crash on the way out, shows here.
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
     QVERIFY(TestUtil::fileMatchesGenerated(file, 77, size));
     // The verified pieces of the first run were kept.
-    QVERIFY2(seeder.uploaded() - uploadedBefore < size, qPrintable(QString::number(seeder.uploaded() - uploadedBefore)));
+    const qint64 missing = size - qint64(piecesSaved) * 65536;
+    QVERIFY2(seeder.uploaded() - uploadedBefore < missing + 8 * 65536,
+             qPrintable(QStringLiteral("%1 sent, %2 missing").arg(seeder.uploaded() - uploadedBefore).arg(missing)));
 }
 
 void TestBtDownload::ignoredFilesAndNewNames()

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace lt = libtorrent;
 
@@ -89,6 +90,8 @@ private slots:
     void torrentFiles_data();
     void torrentFiles();
     void newNamesStayInside();
+    void insideFolder_data();
+    void insideFolder();
     void links_data();
     void links();
     void plainNames_data();
@@ -119,27 +122,30 @@ void TestBtTorrent::torrentFiles_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("errorPart");
+    QTest::addColumn<QStringList>("files"); // where each file lands, below the save folder
 
     const QByteArray good = handMadeTorrent(QStringLiteral("movie.mkv"), {{{}, 100000}});
-    QTest::newRow("good single file") << good << true << QString();
-    QTest::newRow("truncated") << good.left(good.size() / 2) << false << "damaged";
-    QTest::newRow("empty file") << QByteArray() << false << "damaged";
-    QTest::newRow("not bencoded") << QByteArray("<html>not a torrent</html>") << false << "damaged";
-    QTest::newRow("no info") << QByteArray("d8:announce3:urle") << false << "damaged";
-    QTest::newRow("negative size") << handMadeTorrent(QStringLiteral("neg"), {{{}, -5}}) << false << "";
+    QTest::newRow("good single file") << good << true << QString() << QStringList{"movie.mkv"};
+    QTest::newRow("truncated") << good.left(good.size() / 2) << false << "damaged" << QStringList{};
+    QTest::newRow("empty file") << QByteArray() << false << "damaged" << QStringList{};
+    QTest::newRow("not bencoded") << QByteArray("<html>not a torrent</html>") << false << "damaged" << QStringList{};
+    QTest::newRow("no info") << QByteArray("d8:announce3:urle") << false << "damaged" << QStringList{};
+    QTest::newRow("negative size") << handMadeTorrent(QStringLiteral("neg"), {{{}, -5}}) << false << "" << QStringList{};
     QTest::newRow("negative size in a file list")
-        << handMadeTorrent(QStringLiteral("neg"), {{{QStringLiteral("a")}, 10}, {{QStringLiteral("b")}, -10}}) << false << "";
-    QTest::newRow("huge size") << handMadeTorrent(QStringLiteral("huge"), {{{}, qint64(1) << 62}}) << false << "";
-    QTest::newRow("zero piece length") << handMadeTorrent(QStringLiteral("z"), {{{}, 100}}, 0) << false << "";
+        << handMadeTorrent(QStringLiteral("neg"), {{{QStringLiteral("a")}, 10}, {{QStringLiteral("b")}, -10}}) << false << "" << QStringList{};
+    QTest::newRow("huge size") << handMadeTorrent(QStringLiteral("huge"), {{{}, qint64(1) << 62}}) << false << "" << QStringList{};
+    QTest::newRow("zero piece length") << handMadeTorrent(QStringLiteral("z"), {{{}, 100}}, 0) << false << "" << QStringList{};
     QTest::newRow("absolute file names") << handMadeTorrent(QStringLiteral("/etc"),
                                                             {{{QStringLiteral("/etc"), QStringLiteral("passwd")}, 1000},
                                                              {{QStringLiteral("/tmp/x")}, 1000}})
-                                         << true << QString();
+                                         << true << QString() << QStringList{"etc/etc/passwd", "etc/tmpx"};
     QTest::newRow("parent folder names")
         << handMadeTorrent(QStringLiteral(".."), {{{QStringLiteral(".."), QStringLiteral(".."), QStringLiteral("evil")}, 1000},
                                                   {{QStringLiteral("a/../../b")}, 1000}})
-        << true << QString();
-    QTest::newRow("name of dots only") << handMadeTorrent(QStringLiteral("."), {{{}, 1000}}) << false << "damaged";
+        // A name of dots only: the torrent's folder is named after its info hash.
+        << true << QString()
+        << QStringList{"d5bded4c69cbb1e977a36b25a3f77a8be1f77828/evil", "d5bded4c69cbb1e977a36b25a3f77a8be1f77828/a....b"};
+    QTest::newRow("name of dots only") << handMadeTorrent(QStringLiteral("."), {{{}, 1000}}) << false << "damaged" << QStringList{};
 }
 
 void TestBtTorrent::torrentFiles()
@@ -160,10 +166,61 @@ void TestBtTorrent::torrentFiles()
     }
     QVERIFY(params.ti);
     QCOMPARE(QString::fromStdString(params.save_path), m_saveFolder);
-    for (const lt::file_index_t index : params.ti->files().file_range()) {
-        const QString file = QString::fromStdString(params.ti->files().file_path(index, params.save_path));
-        QVERIFY2(EkBtTorrent::isInsideFolder(m_saveFolder, file), qPrintable(file));
+    // Literal places, not judged by the product's own guard.
+    QFETCH(QStringList, files);
+    QStringList landed;
+    for (const lt::file_index_t index : params.ti->files().file_range())
+        landed << QString::fromStdString(params.ti->files().file_path(index, params.save_path));
+    QStringList expected;
+    for (const QString &file : std::as_const(files))
+        expected << m_saveFolder + QLatin1Char('/') + file;
+    QCOMPARE(landed, expected);
+}
+
+void TestBtTorrent::insideFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inside");
+
+    const QString f = QStringLiteral("/data/save");
+    QTest::newRow("a file in it") << f << "/data/save/a.bin" << true;
+    QTest::newRow("a file in a subfolder") << f << "/data/save/d/a.bin" << true;
+    QTest::newRow("folder given with a slash") << f + "/" << "/data/save/a.bin" << true;
+    QTest::newRow("\"..\" that stays inside") << f << "/data/save/d/../a.bin" << true;
+    QTest::newRow("\".\" in the path") << f << "/data/save/./a.bin" << true;
+    QTest::newRow("the folder itself") << f << "/data/save" << false;
+    QTest::newRow("the folder with a slash") << f << "/data/save/" << false;
+    QTest::newRow("the folder through \".\"") << f << "/data/save/." << false;
+    QTest::newRow("sibling with the same prefix") << f << "/data/saved/a.bin" << false;
+    QTest::newRow("sibling with a dash") << f << "/data/save-2/a.bin" << false;
+    QTest::newRow("the parent") << f << "/data/save/.." << false;
+    QTest::newRow("\"..\" walking out") << f << "/data/save/../x.bin" << false;
+    QTest::newRow("\"..\" deep walking out") << f << "/data/save/d/../../x.bin" << false;
+    QTest::newRow("\"..\" into a sibling") << f << "/data/save/../saved/a.bin" << false;
+    QTest::newRow("a relative path") << f << "save/a.bin" << false;
+    QTest::newRow("an empty path") << f << "" << false;
+    QTest::newRow("an empty folder") << "" << "/data/save/a.bin" << false;
+    QTest::newRow("elsewhere") << f << "/etc/passwd" << false;
+    // LINK is a symbolic link to a real folder SAVE: names are judged as given, never resolved, so
+    // a path reached through a link counts only below that same link.
+    QTest::newRow("below a link given as the folder") << "LINK" << "LINK/a.bin" << true;
+    QTest::newRow("the folder reached through a link") << "SAVE" << "LINK/a.bin" << false;
+    QTest::newRow("a link given as the folder, the real path") << "LINK" << "SAVE/a.bin" << false;
+}
+
+void TestBtTorrent::insideFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    const QString link = m_dir + QStringLiteral("/link-to-save");
+    if (!QFileInfo(link).isSymLink())
+        QVERIFY(QFile::link(m_saveFolder, link));
+    for (QString *text : {&folder, &path}) {
+        text->replace(QLatin1String("LINK"), link);
+        text->replace(QLatin1String("SAVE"), m_saveFolder);
     }
+    QTEST(EkBtTorrent::isInsideFolder(folder, path), "inside");
 }
 
 void TestBtTorrent::newNamesStayInside()

@@ -164,8 +164,7 @@ void TestGeoLocation::files()
 void TestGeoLocation::shippedTable()
 {
     const QString path = QDir(TestUtil::binDir()).absoluteFilePath(QStringLiteral("ldb.dvuc"));
-    if (!QFile::exists(path))
-        QSKIP("ldb.dvuc was not built (tor-geoipdb missing)");
+    DORVU_REQUIRE_FIXTURE(QFile::exists(path), "ldb.dvuc (built from tor-geoipdb)");
     EkGeoLocation geo;
     QVERIFY(geo.load(path));
     QVERIFY2(geo.count() > 100000, qPrintable(QString::number(geo.count())));

@@ -6,6 +6,7 @@
 #include "core/engine/tasks/ektasktype.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/socks5server.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
@@ -36,6 +37,10 @@ struct TaskRun
     qint64 finalCompleted = -1;
     bool sawSizeChange = false;
     int maxActive = 0;
+    // How the last run ended: the task's own failure text, and whether it was the harness that gave
+    // up because no connection was left (rather than the connections failing).
+    QString failureText;
+    bool endedIdle = false;
 
     TaskRun(const QString &url, const QString &savePath, int extraConnections, const QStringList &mirrors = {})
     {
@@ -74,6 +79,8 @@ struct TaskRun
             if (r.failureCount >= r.sourceCount || idlePolls > 150) {
                 finalSize = r.size;
                 finalCompleted = r.completedSize;
+                endedIdle = r.failureCount < r.sourceCount;
+                failureText = r.failureText.get();
                 thread.stopRun();
                 if (restarts >= maxRestarts)
                     return Failed;
@@ -250,6 +257,10 @@ private slots:
             TaskRun task(url, path, 4);
             task.maxRestarts = 0;
             QCOMPARE(int(task.run()), int(Failed));
+            QVERIFY(!task.endedIdle);
+            QVERIFY2(task.failureText.contains(QLatin1String("certificate"), Qt::CaseInsensitive),
+                     qPrintable(task.failureText));
+            QCOMPARE(task.finalCompleted, 0);
         }
         EkDvuHttpFtpDownloader::setExtraCaFile(server.certificatePath());
         const QString path = savePath(QStringLiteral("trusted.bin"));
@@ -308,7 +319,9 @@ private slots:
         const QString path2 = savePath(QStringLiteral("crlf2.bin"));
         TaskRun task2(server.url(QStringLiteral("/x")).toString() + QStringLiteral("%0D%0AX-Injected:%201"), path2, 0);
         task2.maxRestarts = 0;
-        QCOMPARE(int(task2.run()), int(Failed)); // 404
+        QCOMPARE(int(task2.run()), int(Failed));
+        QVERIFY(!task2.endedIdle);
+        QVERIFY2(task2.failureText.contains(QLatin1String("404")), qPrintable(task2.failureText));
         for (const TestHttpServer::Request &req : server.requests()) {
             QVERIFY(!req.headers.contains("x-injected"));
             QVERIFY(req.target.contains("%0D%0A"));
@@ -332,10 +345,71 @@ private slots:
             QCOMPARE(req.headers.value("proxy-authorization"), "Basic " + QByteArray("pu:pp").toBase64());
     }
 
+    void socks5Proxy()
+    {
+        // Every connection goes through the proxy, which names the host as the URL does and logs in.
+        TestHttpServer server;
+        QVERIFY(server.start());
+        server.setGenerated(QStringLiteral("/socks.bin"), 5 * MiB, 15);
+        Socks5Server proxy;
+        QVERIFY(proxy.start("su", "sp"));
+        const QString path = savePath(QStringLiteral("socks.bin"));
+        TaskRun task(server.url(QStringLiteral("/socks.bin")).toString(), path, 3);
+        task.engine.setProxy({1, QStringLiteral("127.0.0.1"), proxy.port(), QStringLiteral("su"), QStringLiteral("sp")});
+        QCOMPARE(int(task.run()), int(Completed));
+        QVERIFY(TestUtil::fileMatchesGenerated(path, 15, 5 * MiB));
+        const QList<Socks5Server::Request> asked = proxy.requests();
+        QCOMPARE(asked.size(), server.requestCount(QStringLiteral("/socks.bin")));
+        QVERIFY(asked.size() >= 2);
+        for (const Socks5Server::Request &request : asked) {
+            QCOMPARE(request.host, QByteArray("127.0.0.1"));
+            QCOMPARE(request.port, server.port());
+            QCOMPARE(request.user, QByteArray("su"));
+            QVERIFY(request.relayed);
+        }
+    }
+
+    void noProxyWinsOverEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::newRow("http_proxy") << QByteArray("http_proxy");
+        QTest::newRow("ALL_PROXY") << QByteArray("ALL_PROXY");
+        QTest::newRow("all_proxy") << QByteArray("all_proxy");
+    }
+
+    void noProxyWinsOverEnvironment()
+    {
+        // A proxy named by the environment would get the requests; "no proxy" in the settings
+        // means a direct connection all the same.
+        QFETCH(QByteArray, variable);
+        TestHttpServer server;
+        TestHttpServer envProxy;
+        QVERIFY(server.start());
+        QVERIFY(envProxy.start());
+        const QString url = server.url(QStringLiteral("/direct.bin")).toString();
+        server.setGenerated(QStringLiteral("/direct.bin"), 2 * MiB, 16);
+        envProxy.setGenerated(url, 2 * MiB, 99);
+        const QByteArray old = qgetenv(variable.constData());
+        qputenv(variable.constData(), envProxy.url(QString()).toEncoded());
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        const QString path = savePath(QStringLiteral("direct-") + QString::fromLatin1(variable) + QStringLiteral(".bin"));
+        TaskRun task(url, path, 2);
+        task.engine.setProxy({0, QString(), 0, QString(), QString()});
+        const Outcome outcome = task.run();
+        if (old.isNull())
+            qunsetenv(variable.constData());
+        else
+            qputenv(variable.constData(), old);
+        QCOMPARE(int(outcome), int(Completed));
+        QVERIFY(TestUtil::fileMatchesGenerated(path, 16, 2 * MiB));
+        QCOMPARE(envProxy.requests().size(), 0);
+        QVERIFY(server.requestCount(QStringLiteral("/direct.bin")) >= 1);
+    }
+
     void ftp()
     {
-        if (!FtpServer::available())
-            QSKIP("pyftpdlib is not installed");
+        DORVU_REQUIRE_FIXTURE(FtpServer::available(), "pyftpdlib");
         const QString root = TestSandbox::instance()->makeDir(QStringLiteral("ftproot"));
         QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/data.bin"), 11, 9 * MiB));
         QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/keep"), 1, 10));
@@ -361,7 +435,10 @@ private slots:
         TaskRun injected(server.url(QStringLiteral("/data.bin")).toString() + QStringLiteral("%0D%0ADELE%20keep"), evil, 4);
         injected.maxRestarts = 0;
         QCOMPARE(int(injected.run()), int(Failed));
+        QVERIFY(!injected.endedIdle);
+        QVERIFY2(injected.failureText.contains(QLatin1String("Not a valid FTP address")), qPrintable(injected.failureText));
         QVERIFY(QFile::exists(root + QStringLiteral("/keep")));
+        QVERIFY2(!server.log().contains(QLatin1String("DELE")), qPrintable(server.log().right(2000)));
 
         // Wrong password: the connection fails.
         QUrl wrong(url);
@@ -369,12 +446,13 @@ private slots:
         TaskRun denied(wrong.toString(), savePath(QStringLiteral("ftp-denied.bin")), 4);
         denied.maxRestarts = 0;
         QCOMPARE(int(denied.run()), int(Failed));
+        QVERIFY(!denied.endedIdle);
+        QVERIFY2(denied.failureText.contains(QLatin1String("530")), qPrintable(denied.failureText));
     }
 
     void ftpRangesFromPosition()
     {
-        if (!FtpServer::available())
-            QSKIP("pyftpdlib is not installed");
+        DORVU_REQUIRE_FIXTURE(FtpServer::available(), "pyftpdlib");
         const QString root = TestSandbox::instance()->makeDir(QStringLiteral("ftproot2"));
         QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/r.bin"), 12, 8 * MiB));
         FtpServer server;
@@ -394,8 +472,7 @@ private slots:
 
     void ftpRefusingSize()
     {
-        if (!FtpServer::available())
-            QSKIP("pyftpdlib is not installed");
+        DORVU_REQUIRE_FIXTURE(FtpServer::available(), "pyftpdlib");
         const QString root = TestSandbox::instance()->makeDir(QStringLiteral("ftproot3"));
         QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/n.bin"), 13, MiB));
         FtpServer server;
@@ -405,13 +482,14 @@ private slots:
         TaskRun task(server.url(QStringLiteral("/n.bin")).toString(), path, 4);
         task.maxRestarts = 0;
         QCOMPARE(int(task.run()), int(Failed));
+        QVERIFY(!task.endedIdle);
+        QVERIFY2(task.failureText.contains(QLatin1String("550")), qPrintable(task.failureText));
         QCOMPARE(task.finalCompleted, 0);
     }
 
     void nginx()
     {
-        if (!NginxServer::available())
-            QSKIP("nginx is not installed");
+        DORVU_REQUIRE_FIXTURE(NginxServer::available(), "nginx");
         const QString root = TestSandbox::instance()->makeDir(QStringLiteral("www"));
         const qint64 size = 24 * MiB + 12345;
         QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/big.bin"), 21, size));
@@ -456,20 +534,18 @@ private slots:
         second.seed = 22;
         second.throttleBytesPerSecond = 4 * MiB;
         server.setResource(QStringLiteral("/big.bin"), second);
+        // The percent shown from the floor is the supervisor's to compute: its rows are checked in
+        // the supervisor's download tests.
         task.thread.start();
-        qint64 lowestShown = 100;
         qint64 lowestFloor = floor;
         QVERIFY(TestUtil::waitFor([&] {
             const qint64 s = r.size;
             const qint64 c = r.completedSize;
             lowestFloor = qMin(lowestFloor, r.percentFloor.load());
-            if (s >= 100)
-                lowestShown = qMin(lowestShown, qMax(c * 100 / s, r.percentFloor.load()));
             return s > 0 && c == s;
         }, 60000));
         task.thread.stopRun();
         QCOMPARE(lowestFloor, floor);
-        QVERIFY(lowestShown >= floor);
         QVERIFY(TestUtil::fileMatchesGenerated(path, 22, size));
     }
 };

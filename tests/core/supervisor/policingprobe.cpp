@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 
@@ -21,7 +22,22 @@ namespace {
 class HeadlessWindow : public EkPolicingWindow
 {
 public:
-    void updateMainDownloadsTableRow(const QString &, const QVector<int> &, const EkTaskRowDoc &, int) override {}
+    EkDvuManager *manager = nullptr;
+
+    // A failed task is reported with its reason, once per failure.
+    void updateMainDownloadsTableRow(const QString &key, const QVector<int> &, const EkTaskRowDoc &, int state) override
+    {
+        const bool failed = state == EkTaskState::Failed;
+        if (failed && !m_failed.contains(key)) {
+            const EkTaskThreadPtr thread = manager ? manager->taskThread(key) : EkTaskThreadPtr();
+            std::printf("failed %s: %s\n", qPrintable(key), thread ? qPrintable(thread->record.failureText.get()) : "");
+            std::fflush(stdout);
+        }
+        if (failed)
+            m_failed.insert(key);
+        else
+            m_failed.remove(key);
+    }
     void setCompletedDownloadTaskMainDownloadsTableRow(const QString &) override {}
     void notifyTaskCompletion(const QString &savePath, const QString &taskId) override
     {
@@ -40,6 +56,9 @@ public:
     void showUpdateNotifyMessage(const QString &, int) override {}
     void updateStatusbarScheduleTaskInfo(const QString &) override {}
     void handleScheduleTask(int, int) override {}
+
+private:
+    QSet<QString> m_failed;
 };
 
 const QList<int> kStoredStates{0, 1, 3, 4, 6, 7, 8, 9};
@@ -97,6 +116,7 @@ int main(int argc, char *argv[])
     EkUtilities::fillInitDoc(&initDoc);
     EkDvuManager manager(nullptr, &initDoc, nullptr);
     HeadlessWindow window;
+    window.manager = &manager;
     EkPolicingThread supervisor;
     supervisor.setMainObjects(&manager.engine, &manager, &window);
     supervisor.setTickInterval(tick);
