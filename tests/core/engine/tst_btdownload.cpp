@@ -154,6 +154,7 @@ class TestBtDownload : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void torrentFileTask();
     void magnetTask();
     void resumeAfterRestart();
@@ -181,6 +182,18 @@ void TestBtDownload::initTestCase()
     m_seeder = std::make_unique<BtTest::Seeder>();
     QVERIFY(m_seeder->seed(m_torrent, m_content));
     QVERIFY(m_seeder->port() != 0);
+}
+
+void TestBtDownload::init()
+{
+    // Forget the peers of an earlier case: a task that ended mid-download would stay the seeder's
+    // peer until its connection times out, and keep the next one from the same address out.
+    for (lt::torrent_handle handle : m_seeder->session().get_torrents()) {
+        handle.set_upload_limit(0);
+        handle.pause();
+        handle.clear_peers();
+        handle.resume();
+    }
 }
 
 void TestBtDownload::torrentFileTask()
