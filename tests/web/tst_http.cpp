@@ -258,7 +258,9 @@ void TestHttp::notFoundAndHeaderFetch()
 void TestHttp::refusedConnection()
 {
     Http http;
-    QCOMPARE(http.downloadWebpage(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(TestUtil::freePort()))),
+    const TestUtil::RefusingPort closed;
+    QVERIFY(closed.port() != 0);
+    QCOMPARE(http.downloadWebpage(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closed.port()))),
              QString());
     QCOMPARE(http.getLastError(), 30);
     QCOMPARE(http.getLastStopReason(), 100);
