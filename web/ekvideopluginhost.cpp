@@ -16,6 +16,7 @@ EkVideoPluginHost::EkVideoPluginHost(QObject *parent)
 
 EkVideoPluginHost::~EkVideoPluginHost()
 {
+    m_queue.clear();
     const QList<Run> runs = m_runs.values();
     m_runs.clear();
     for (const Run &run : runs)
@@ -45,6 +46,11 @@ void EkVideoPluginHost::setWatchdogLimit(int ms)
     m_watchdogMs = qMax(1, ms);
 }
 
+void EkVideoPluginHost::setMaxRunning(int runs)
+{
+    m_maxRunning = qMax(1, runs);
+}
+
 int EkVideoPluginHost::resolve(const QString &service, const QString &pageUrl)
 {
     const int id = m_nextId++;
@@ -55,37 +61,46 @@ int EkVideoPluginHost::resolve(const QString &service, const QString &pageUrl)
         }, Qt::QueuedConnection);
         return id;
     }
+    const Request request{id, service, path, pageUrl};
+    if (m_runs.size() >= m_maxRunning)
+        m_queue.enqueue(request);
+    else
+        startRun(request);
+    return id;
+}
 
+void EkVideoPluginHost::startRun(const Request &request)
+{
     Run run;
     run.interrupt = new EkScriptInterrupt;
     EkVideoPluginHost *host = this; // outlives the run: the destructor waits for it
     EkScriptInterrupt *interrupt = run.interrupt;
     const CodeCheck check = m_codeCheck;
-    run.thread = QThread::create([host, interrupt, check, id, path, service, pageUrl] {
+    run.thread = QThread::create([host, interrupt, check, request] {
         EkScriptInterrupt::setCurrent(interrupt);
         VideoDefinition definition;
         {
-            VideoInformationPlugin plugin(nullptr, path, check);
-            definition = plugin.getVideoInformation(pageUrl);
+            VideoInformationPlugin plugin(nullptr, request.path, check);
+            definition = plugin.getVideoInformation(request.pageUrl);
         }
         EkScriptInterrupt::setCurrent(nullptr);
-        QMetaObject::invokeMethod(host, [host, id, service, pageUrl, definition] {
-            host->finishRun(id, service, pageUrl, definition);
+        QMetaObject::invokeMethod(host, [host, request, definition] {
+            host->finishRun(request.id, request.service, request.pageUrl, definition);
         }, Qt::QueuedConnection);
     });
     run.thread->setObjectName(QStringLiteral("VideoPlugin"));
 
     run.watchdog = new QTimer(this);
     run.watchdog->setSingleShot(true);
+    const QString service = request.service;
     connect(run.watchdog, &QTimer::timeout, interrupt, [interrupt, service] {
         qWarning("Plugin %s stopped: it ran too long", qUtf8Printable(service));
         interrupt->interrupt();
     }, Qt::DirectConnection);
 
-    m_runs.insert(id, run);
+    m_runs.insert(request.id, run);
     run.watchdog->start(m_watchdogMs);
     run.thread->start();
-    return id;
 }
 
 void EkVideoPluginHost::finishRun(int requestId, const QString &service, const QString &pageUrl,
@@ -98,5 +113,7 @@ void EkVideoPluginHost::finishRun(int requestId, const QString &service, const Q
     run.thread->wait();
     delete run.thread;
     delete run.interrupt;
+    while (!m_queue.isEmpty() && m_runs.size() < m_maxRunning)
+        startRun(m_queue.dequeue());
     emit videoResolved(requestId, service, pageUrl, definition);
 }

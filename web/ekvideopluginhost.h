@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QQueue>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,7 @@ public:
     using CodeCheck = std::function<bool(const QString &scriptFile, const QByteArray &code)>;
 
     static constexpr int kDefaultWatchdogMs = 60000;
+    static constexpr int kDefaultMaxRunning = 4;
 
     explicit EkVideoPluginHost(QObject *parent = nullptr);
     // Stops every run and waits for its thread.
@@ -40,6 +42,11 @@ public:
     void setWatchdogLimit(int ms);
     int watchdogLimit() const { return m_watchdogMs; }
 
+    // Requests beyond this many wait for a run to end, so a page that asks again and again
+    // cannot pile up threads and engines; at least 1.
+    void setMaxRunning(int runs);
+    int maxRunning() const { return m_maxRunning; }
+
     // Plug-in code is read from the program's registered resources only. The built-in resource
     // is trusted as it is; a downloaded resource is trusted once its signature has been checked,
     // either before it is registered or here, per script, by the check given.
@@ -48,6 +55,7 @@ public:
     // Starts resolving the page with the plug-in of the service; returns the request's id.
     int resolve(const QString &service, const QString &pageUrl);
     int runningRequests() const { return int(m_runs.size()); }
+    int queuedRequests() const { return int(m_queue.size()); }
 
 signals:
     void videoResolved(int requestId, const QString &service, const QString &pageUrl,
@@ -61,10 +69,21 @@ private:
         QTimer *watchdog = nullptr;
     };
 
+    struct Request
+    {
+        int id = 0;
+        QString service;
+        QString path;
+        QString pageUrl;
+    };
+
+    void startRun(const Request &request);
     void finishRun(int requestId, const QString &service, const QString &pageUrl, const VideoDefinition &definition);
 
     int m_watchdogMs = kDefaultWatchdogMs;
+    int m_maxRunning = kDefaultMaxRunning;
     int m_nextId = 1;
     CodeCheck m_codeCheck;
     QHash<int, Run> m_runs;
+    QQueue<Request> m_queue;
 };

@@ -19,6 +19,7 @@ private slots:
     void refusedServiceAnswersWithDefault();
     void answersInTheHostThread();
     void concurrentRequestsKeepTheirAnswers();
+    void requestsBeyondTheLimitWait();
     void watchdogStopsEndlessScripts_data();
     void watchdogStopsEndlessScripts();
     void watchdogCutsAWaitingFetch();
@@ -112,6 +113,24 @@ void TestVideoPluginHost::concurrentRequestsKeepTheirAnswers()
     }
 }
 
+void TestVideoPluginHost::requestsBeyondTheLimitWait()
+{
+    EkVideoPluginHost host;
+    host.setMaxRunning(1);
+    host.setWatchdogLimit(300);
+    QSignalSpy spy(&host, &EkVideoPluginHost::videoResolved);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Plugin loops stopped")));
+    const int first = host.resolve(QStringLiteral("loops"), QStringLiteral("http://page/1"));
+    const int second = host.resolve(QStringLiteral("echo"), QStringLiteral("http://page/2"));
+    QCOMPARE(host.runningRequests(), 1);
+    QCOMPARE(host.queuedRequests(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 30000);
+    QCOMPARE(spy[0][0].toInt(), first);
+    QCOMPARE(spy[1][0].toInt(), second);
+    QCOMPARE(spy[1][3].value<VideoDefinition>().URL, QStringLiteral("http://page/2"));
+    QCOMPARE(host.runningRequests() + host.queuedRequests(), 0);
+}
+
 void TestVideoPluginHost::watchdogStopsEndlessScripts_data()
 {
     QTest::addColumn<QString>("service");
@@ -185,9 +204,12 @@ void TestVideoPluginHost::destroyingTheHostStopsItsRuns()
     clock.start();
     {
         EkVideoPluginHost host;
+        host.setMaxRunning(1);
+        host.resolve(QStringLiteral("loops"), QStringLiteral("http://page/"));
         host.resolve(QStringLiteral("loops"), QStringLiteral("http://page/"));
         QTest::qWait(100);
         QCOMPARE(host.runningRequests(), 1);
+        QCOMPARE(host.queuedRequests(), 1);
     }
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
 }
