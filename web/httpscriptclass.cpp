@@ -66,7 +66,7 @@ const char kInstaller[] = R"JS(
 } // namespace
 
 HttpScriptClass::HttpScriptClass(QJSEngine *engine)
-    : QObject(nullptr), m_engine(engine), m_methods(new HttpScriptPrototype(this))
+    : QObject(nullptr), m_methods(new HttpScriptPrototype(this))
 {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(m_methods, QJSEngine::CppOwnership);

@@ -26,7 +26,6 @@ public:
     Q_INVOKABLE QObject *create();
 
 private:
-    QJSEngine *m_engine;
     HttpScriptPrototype *m_methods;
     QJSValue m_prototype;
     QJSValue m_constructor;

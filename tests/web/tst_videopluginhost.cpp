@@ -23,6 +23,7 @@ private slots:
     void watchdogStopsEndlessScripts_data();
     void watchdogStopsEndlessScripts();
     void watchdogCutsAWaitingFetch();
+    void endlessRecursionEndsTheRun();
     void codeCheckRefusesCode();
     void destroyingTheHostStopsItsRuns();
 };
@@ -178,6 +179,16 @@ void TestVideoPluginHost::watchdogCutsAWaitingFetch()
     QVERIFY(spy.wait(30000));
     QCOMPARE(spy[0][3].value<VideoDefinition>(), VideoDefinition());
     QCOMPARE(server.requestCount(QStringLiteral("/silent")), 1);
+}
+
+void TestVideoPluginHost::endlessRecursionEndsTheRun()
+{
+    // The engine must find the end of the worker thread's stack, not the window thread's.
+    EkVideoPluginHost host;
+    QSignalSpy spy(&host, &EkVideoPluginHost::videoResolved);
+    host.resolve(QStringLiteral("recurses"), QStringLiteral("http://page/"));
+    QVERIFY(spy.wait(30000));
+    QCOMPARE(spy[0][3].value<VideoDefinition>().URL, QString());
 }
 
 void TestVideoPluginHost::codeCheckRefusesCode()
