@@ -4,6 +4,7 @@
 #include "core/supervisor/ekpolicingthread.h"
 #include "core/base/ekutilities.h"
 #include "tests/core/supervisor/recordingwindow.h"
+#include "tests/support/testutil.h"
 
 #include <memory>
 
@@ -31,6 +32,13 @@ struct Engine
     }
 
     EkTaskThreadPtr task(const QString &key) const { return manager->taskThread(key); }
+    // Waits until the running supervisor has polled `count` more times (each poll ends with the
+    // window's speed sample): a negative check holds after that many polls, whatever the machine's pace.
+    bool waitForPolls(int count, int timeoutMs = 60000)
+    {
+        const qsizetype target = window.speeds.size() + count;
+        return TestUtil::waitFor([&] { return window.speeds.size() >= target; }, timeoutMs);
+    }
     void post(int code, const QStringList &keys, bool deleteFiles = false)
     {
         EkPolicingCommand command;

@@ -136,8 +136,8 @@ void TestPolicingDownload::download()
     QCOMPARE(stored(QStringLiteral("w"), QStringLiteral("Size")).toLongLong(), size);
     QCOMPARE(stored(QStringLiteral("w"), QStringLiteral("CompletedSize")).toLongLong(), size);
     QVERIFY(TestUtil::waitFor([&] { return engine.manager->taskThreadCount() == 0; }, 5000));
-    // Later completion checks find nothing more to announce.
-    QTest::qWait(3 * EkPolicingThread::kSlowTicks * kTick);
+    // Later completion checks find nothing more to announce: enough polls for three of them.
+    QVERIFY(engine.waitForPolls(3 * EkPolicingThread::kSlowTicks / EkPolicingThread::kPollTicks + 2));
     QCOMPARE(engine.window.notices.size(), 1);
     QVERIFY(engine.supervisor->stopAndWait(10000));
     QCOMPARE(engine.window.wrongThread.loadRelaxed(), 0);
@@ -165,7 +165,7 @@ void TestPolicingDownload::failingServerIsRetried()
     };
     // The first run and three automatic restarts each end Failed.
     QVERIFY(TestUtil::waitFor([&] { return failures() == 4; }, 60000));
-    QTest::qWait(5 * EkPolicingThread::kPollTicks * kTick);
+    QVERIFY(engine.waitForPolls(5));
     QCOMPARE(failures(), 4);
     const EkTaskThreadPtr thread = engine.task(savePath);
     QVERIFY(thread);
@@ -201,19 +201,18 @@ void TestPolicingDownload::pauseStopResume()
     const EkTaskThreadPtr thread = engine.task(savePath);
     EkDownloadTaskDoc &r = thread->record;
 
-    // Pause shows at once: the next tick runs the command.
-    QElapsedTimer clock;
-    clock.start();
+    // Pause shows at once: the next tick runs the command, not the next poll.
+    const qsizetype pollsBefore = engine.window.speeds.size();
     engine.post(EkPolicingCommand::Pause, {savePath});
     QVERIFY(TestUtil::waitFor([&] { return r.runState == S::Paused; }, 5000));
-    QVERIFY2(clock.elapsed() < 10 * kTick + 200, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(engine.window.speeds.size() <= pollsBefore + 1);
     engine.post(EkPolicingCommand::Resume, {savePath});
     QVERIFY(TestUtil::waitFor([&] { return r.runState == S::Downloading; }, 5000));
 
     // Stop ends the run; a resume starts it again and it completes.
     engine.post(EkPolicingCommand::Stop, {savePath});
     QVERIFY(TestUtil::waitFor([&] { return thread->isFinished() && r.runState == S::Stopped; }, 10000));
-    QTest::qWait(2 * EkPolicingThread::kPollTicks * kTick);
+    QVERIFY(engine.waitForPolls(2));
     QVERIFY(engine.window.notices.isEmpty());
     engine.post(EkPolicingCommand::Resume, {savePath});
     QVERIFY(TestUtil::waitFor([&] { return !engine.window.notices.isEmpty(); }, 60000));

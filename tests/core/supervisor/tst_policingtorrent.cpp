@@ -93,7 +93,7 @@ void TestPolicingTorrent::storedTorrentTask()
     QVERIFY(!seedingRows.isEmpty());
     QVERIFY(seedingRows.last().columns.contains(EkTaskRowDoc::UploadColumn));
     QVERIFY(engine.manager->engine.speedToolTip().contains(QStringLiteral(":/icons/bullet_up.png")));
-    QTest::qWait(3 * EkPolicingThread::kSlowTicks * 10);
+    QVERIFY(engine.waitForPolls(3 * EkPolicingThread::kSlowTicks / EkPolicingThread::kPollTicks + 2));
     QCOMPARE(engine.window.notices.size(), 1);
     QVERIFY(engine.task(savePath));
 
