@@ -220,7 +220,7 @@ void EkTaskCommands::deleteCompletedContent(const QString &taskId, const QString
     const QString name = task ? task->torrentName : QString();
     const QString folder = QFileInfo(savePath).path();
     QString content = folder + QLatin1Char('/') + name;
-    if (name.isEmpty() || EkUtilities::plainFileName(name) != name || !EkUtilities::isPathInside(folder, content))
+    if (!EkUtilities::isPlainFileName(name) || !EkUtilities::isPathInside(folder, content))
         content = savePath;
     removePath(content);
 }

@@ -151,7 +151,9 @@ QString validFileName(const QString &name, const QString &replacement)
         else
             out += c;
     }
-    return plainFileName(out);
+    // A name is always given back: what is no name at all ("", ".", "..") becomes underscores.
+    const QString plain = plainFileName(out);
+    return plain.isEmpty() ? QString(qMax(out.size(), qsizetype(1)), QLatin1Char('_')) : plain;
 }
 
 QString uniqueFileName(const QString &path)
@@ -246,16 +248,21 @@ QString plainFileName(const QString &name)
     QString out;
     out.reserve(name.size());
     for (const QChar c : name) {
+        // A control character is replaced, not dropped, so that two different names never
+        // become the same one.
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c))
             out += QLatin1Char('_');
         else
             out += c;
     }
-    if (out.isEmpty())
-        return QStringLiteral("_");
     if (out == QLatin1String(".") || out == QLatin1String(".."))
-        out.fill(QLatin1Char('_'));
+        return QString();
     return truncateFileName(out);
+}
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && plainFileName(name) == name;
 }
 
 QString truncateFileName(const QString &name, int maxBytes)
@@ -275,6 +282,9 @@ QString truncateFileName(const QString &name, int maxBytes)
 
 bool isPathInside(const QString &folder, const QString &path)
 {
+    // No folder holds nothing; the working folder is no stand-in for it.
+    if (folder.isEmpty())
+        return false;
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
     const QString target = QDir::cleanPath(QDir(root).absoluteFilePath(path));
     if (root == QLatin1String("/"))

@@ -26,7 +26,7 @@ bool isRtmpUrl(const QString &url);
 bool isValidMediaUrl(const QString &url, bool rtmpAllowed);
 
 // Replaces the characters no file name may hold by the replacement and reduces the result to one
-// plain name (see plainFileName).
+// plain name (see plainFileName); never empty.
 QString validFileName(const QString &name, const QString &replacement);
 // The path itself when nothing exists there, else the first free "folder/base(n).suffix".
 QString uniqueFileName(const QString &path);
@@ -39,13 +39,17 @@ QString expandVersionSuffix(const QString &version);
 // 1 when b is newer, -1 when a is newer, 0 when they are the same version.
 int compareVersions(const QString &a, const QString &b);
 
-// One plain file name from outside text (torrent, link, server, page): separators, NUL and other
-// control characters become "_", an empty name or one of only dots ("." / "..") becomes
-// underscores, and the name is cut to 255 UTF-8 bytes, its suffix kept where it fits.
+// The one file-name reducer for names from outside (torrent, link, server, page, user): separators,
+// NUL and other control characters become "_", and the name is cut to 255 UTF-8 bytes at a
+// character boundary, its suffix kept where it fits. Empty when nothing usable is left (an empty
+// name, "." or ".."): the caller picks its own fall-back.
 QString plainFileName(const QString &name);
+// True when the name is already one plain file name, as plainFileName would leave it.
+bool isPlainFileName(const QString &name);
 // The name cut to at most maxBytes of UTF-8 at a character boundary, a short suffix kept.
 QString truncateFileName(const QString &name, int maxBytes = kMaxFileNameBytes);
-// True when path, made absolute and clean, lies below folder (not the folder itself).
+// True when path, made absolute below folder and clean, lies below folder (not the folder itself).
+// Names are judged as given: symbolic links are not resolved. False for an empty folder.
 bool isPathInside(const QString &folder, const QString &path);
 
 } // namespace EkUtilities

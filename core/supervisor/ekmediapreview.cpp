@@ -1,5 +1,6 @@
 #include "core/supervisor/ekmediapreview.h"
 
+#include "core/base/ektextutilities.h"
 #include "core/base/ekutilities.h"
 
 #include <system_error>
@@ -68,9 +69,8 @@ QString EkMediaPreview::previewBtTask(const QString &key, const libtorrent::torr
 QString EkMediaPreview::btFilePath(const QString &key, const QString &fileEntryPath)
 {
     const QDir parent(QFileInfo(QDir::fromNativeSeparators(key)).absolutePath());
-    const QString base = QDir::cleanPath(parent.absolutePath());
     const QString file = QDir::cleanPath(parent.absoluteFilePath(QDir::fromNativeSeparators(fileEntryPath)));
-    if (QDir::isAbsolutePath(fileEntryPath) || !file.startsWith(base + QLatin1Char('/')))
+    if (QDir::isAbsolutePath(fileEntryPath) || !EkUtilities::isPathInside(parent.absolutePath(), file))
         return QString();
     return file;
 }

@@ -1,6 +1,7 @@
 #include "core/engine/bt/ekbttorrent.h"
 
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/base/ektextutilities.h"
 
 #include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/announce_entry.hpp>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace lt = libtorrent;
 
@@ -116,38 +116,6 @@ void buildTorrentCopy(lt::entry &copy, const lt::torrent_info &info, const std::
     copy["info"] = lt::entry::preformatted_type(section.begin(), section.end());
 }
 
-QString plainFileName(const QString &name)
-{
-    QString plain;
-    plain.reserve(name.size());
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            plain += QLatin1Char('_');
-        else if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
-            plain += c;
-    }
-    plain = plain.trimmed();
-    if (plain == QLatin1String(".") || plain == QLatin1String(".."))
-        return QString();
-    // At most 255 bytes of UTF-8, never cutting a character in two.
-    while (plain.toUtf8().size() > 255) {
-        plain.chop(1);
-        if (!plain.isEmpty() && plain.back().isHighSurrogate())
-            plain.chop(1);
-    }
-    return plain;
-}
-
-bool isInsideFolder(const QString &folder, const QString &path)
-{
-    const QString base = QDir::cleanPath(folder);
-    const QString cleaned = QDir::cleanPath(path);
-    if (base.isEmpty() || cleaned.isEmpty())
-        return false;
-    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
-    return cleaned.startsWith(prefix) && cleaned.size() > prefix.size();
-}
-
 QString saveFolderOf(const QString &savePath)
 {
     const QString path = QDir::fromNativeSeparators(savePath);
@@ -202,7 +170,7 @@ bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFi
     for (auto it = newFileNames.cbegin(); it != newFileNames.cend(); ++it) {
         if (it.key() < 0 || it.key() >= info->num_files())
             continue;
-        const QString name = plainFileName(it.value());
+        const QString name = EkUtilities::plainFileName(it.value());
         if (name.isEmpty())
             continue;
         const lt::file_index_t index(it.key());
@@ -216,7 +184,7 @@ bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFi
     const std::string base = saveFolder.toStdString();
     for (const lt::file_index_t index : info->files().file_range()) {
         const QString path = QString::fromStdString(info->files().file_path(index, base));
-        if (!isInsideFolder(saveFolder, path)) {
+        if (!EkUtilities::isPathInside(saveFolder, path)) {
             setError(error, tr("A file of this torrent would be saved outside its folder: %1").arg(path));
             return false;
         }
@@ -255,7 +223,7 @@ bool parseMagnetLink(const QString &link, lt::add_torrent_params &params, QStrin
     lt::error_code ec;
     lt::parse_magnet_uri(trimmed.toStdString(), params, ec);
     // "dn" is only a display name until the metadata arrives, but never a path.
-    params.name = plainFileName(QString::fromStdString(params.name)).toStdString();
+    params.name = EkUtilities::plainFileName(QString::fromStdString(params.name)).toStdString();
     if (ec || (!params.info_hashes.has_v1() && !params.info_hashes.has_v2())) {
         if (trimmed.contains(QLatin1String("urn:sha1:"), Qt::CaseInsensitive)
             && !trimmed.contains(QLatin1String("urn:btih:"), Qt::CaseInsensitive))

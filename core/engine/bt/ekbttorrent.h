@@ -26,11 +26,6 @@ struct CopyTexts
 void buildTorrentCopy(libtorrent::entry &copy, const libtorrent::torrent_info &info,
                       const std::vector<libtorrent::announce_entry> &trackers, const CopyTexts &texts);
 
-// One plain file name: no separators, not "." or "..", no control characters, at most 255 bytes
-// of UTF-8. Empty when nothing usable is left.
-QString plainFileName(const QString &name);
-// True when `path` (after cleaning) lies strictly inside `folder`.
-bool isInsideFolder(const QString &folder, const QString &path);
 // The folder a task's torrent is saved in: the parent of its save path. Empty when the save path
 // is relative or walks through "." or ".." (a name from a link must not choose another folder).
 QString saveFolderOf(const QString &savePath);

@@ -37,7 +37,7 @@ EkTaskStore::EkTaskStore(const QString &organizationName, const QString &applica
 
 bool EkTaskStore::isUsableTaskId(const QString &taskId)
 {
-    return !taskId.isEmpty() && EkUtilities::plainFileName(taskId) == taskId;
+    return EkUtilities::isPlainFileName(taskId);
 }
 
 QStringList EkTaskStore::taskIds() const

@@ -220,24 +220,37 @@ void TestEkTextUtilities::plainFileNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("result");
     QTest::newRow("plain") << "file.iso" << "file.iso";
+    QTest::newRow("unicode kept") << QString::fromUtf8("caf\u00e9 \u97f3\u697d.mp3") << QString::fromUtf8("caf\u00e9 \u97f3\u697d.mp3");
+    QTest::newRow("blanks kept") << " a b " << " a b ";
+    QTest::newRow("separators") << "a/b\\c" << "a_b_c";
     QTest::newRow("absolute path") << "/etc/passwd" << "_etc_passwd";
     QTest::newRow("parent climb") << "../x" << ".._x";
     QTest::newRow("windows climb") << "..\\..\\x.exe" << ".._.._x.exe";
-    QTest::newRow("dot") << "." << "_";
-    QTest::newRow("dot dot") << ".." << "__";
+    QTest::newRow("dot is no name") << "." << "";
+    QTest::newRow("dot dot is no name") << ".." << "";
+    QTest::newRow("empty is no name") << "" << "";
     QTest::newRow("three dots are a name") << "..." << "...";
-    QTest::newRow("empty") << "" << "_";
+    QTest::newRow("dot dot slash") << "../" << ".._";
     QTest::newRow("hidden file stays") << ".config" << ".config";
-    QTest::newRow("control characters") << QStringLiteral("a\nb\rc") + QChar(0) << "a_b_c_";
+    QTest::newRow("line breaks and NUL") << QStringLiteral("a\nb\rc") + QChar(0) << "a_b_c_";
+    QTest::newRow("tab and SOH") << QString::fromLatin1("a\nb\tc\x01") << "a_b_c_";
+    QTest::newRow("escape and delete") << QString::fromLatin1("\x1b[1m\x7f") << "_[1m_";
+    QTest::newRow("control characters alone") << QString::fromLatin1("\x01\x02") << "__";
     QTest::newRow("300 ASCII bytes keep the suffix") << repeated(QStringLiteral("a"), 296) + ".mkv"
                                                     << repeated(QStringLiteral("a"), 251) + ".mkv";
     QTest::newRow("300 bytes without suffix") << repeated(QStringLiteral("b"), 300) << repeated(QStringLiteral("b"), 255);
+    QTest::newRow("255 bytes stay") << repeated(QStringLiteral("c"), 255) << repeated(QStringLiteral("c"), 255);
     QTest::newRow("multi-byte characters are not split")
         << repeated(QString::fromUtf8("\u00e9"), 150) + ".txt" << repeated(QString::fromUtf8("\u00e9"), 125) + ".txt";
+    QTest::newRow("two-byte character across byte 255")
+        << "aa" + repeated(QString::fromUtf8("\u00e9"), 127) << "aa" + repeated(QString::fromUtf8("\u00e9"), 126);
+    QTest::newRow("three-byte characters") << repeated(QString::fromUtf8("\u97f3"), 86)
+                                           << repeated(QString::fromUtf8("\u97f3"), 85);
     QTest::newRow("surrogate pairs are not split")
         << repeated(QString::fromUtf8("\U0001F600"), 70) << repeated(QString::fromUtf8("\U0001F600"), 63);
     QTest::newRow("long suffix is part of the name")
         << "a." + repeated(QStringLiteral("x"), 300) << "a." + repeated(QStringLiteral("x"), 253);
+    QTest::newRow("long name with separators") << repeated(QStringLiteral("d/"), 200) << repeated(QStringLiteral("d_"), 127) + "d";
 }
 
 void TestEkTextUtilities::plainFileNames()
@@ -248,8 +261,13 @@ void TestEkTextUtilities::plainFileNames()
     QCOMPARE(plain, result);
     QVERIFY(plain.toUtf8().size() <= kMaxFileNameBytes);
     QVERIFY(!plain.contains(QLatin1Char('/')));
+    QVERIFY(!plain.contains(QLatin1Char('\\')));
     QVERIFY(plain != QLatin1String(".") && plain != QLatin1String(".."));
+    for (const QChar c : plain)
+        QVERIFY(c.unicode() >= 0x20 && c.unicode() != 0x7f);
     QCOMPARE(plainFileName(plain), plain);
+    QCOMPARE(isPlainFileName(name), !name.isEmpty() && name == result);
+    QCOMPARE(isPlainFileName(plain), !plain.isEmpty());
 }
 
 void TestEkTextUtilities::uniqueFileNames()
@@ -320,6 +338,26 @@ void TestEkTextUtilities::pathInside_data()
     QTest::newRow("climbs out and back") << "/data/dl" << "/data/dl/x/../y" << true;
     QTest::newRow("trailing separator on the folder") << "/data/dl/" << "/data/dl/a" << true;
     QTest::newRow("root folder") << "/" << "/etc" << true;
+
+    const QString f = QStringLiteral("/data/save");
+    QTest::newRow("a file in a subfolder") << f << "/data/save/d/a.bin" << true;
+    QTest::newRow("\".\" in the path") << f << "/data/save/./a.bin" << true;
+    QTest::newRow("the folder with a slash") << f << "/data/save/" << false;
+    QTest::newRow("the folder through \".\"") << f << "/data/save/." << false;
+    QTest::newRow("sibling with a dash") << f << "/data/save-2/a.bin" << false;
+    QTest::newRow("the parent") << f << "/data/save/.." << false;
+    QTest::newRow("\"..\" deep walking out") << f << "/data/save/d/../../x.bin" << false;
+    QTest::newRow("\"..\" into a sibling") << f << "/data/save/../saved/a.bin" << false;
+    QTest::newRow("a relative path is taken below the folder") << f << "save/a.bin" << true;
+    QTest::newRow("an empty path") << f << "" << false;
+    QTest::newRow("an empty folder") << "" << "/data/save/a.bin" << false;
+    QTest::newRow("an empty folder, a relative path") << "" << "a.bin" << false;
+    QTest::newRow("elsewhere") << f << "/etc/passwd" << false;
+    // LINK is a symbolic link to a real folder SAVE: names are judged as given, never resolved, so
+    // a path reached through a link counts only below that same link.
+    QTest::newRow("below a link given as the folder") << "LINK" << "LINK/a.bin" << true;
+    QTest::newRow("the folder reached through a link") << "SAVE" << "LINK/a.bin" << false;
+    QTest::newRow("a link given as the folder, the real path") << "LINK" << "SAVE/a.bin" << false;
 }
 
 void TestEkTextUtilities::pathInside()
@@ -327,6 +365,14 @@ void TestEkTextUtilities::pathInside()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QFETCH(bool, inside);
+    const QString save = TestSandbox::instance()->makeDir(QStringLiteral("inside-save"));
+    const QString link = TestSandbox::instance()->root() + QStringLiteral("/inside-link");
+    if (!QFileInfo(link).isSymLink())
+        QVERIFY(QFile::link(save, link));
+    for (QString *text : {&folder, &path}) {
+        text->replace(QLatin1String("LINK"), link);
+        text->replace(QLatin1String("SAVE"), save);
+    }
     QCOMPARE(isPathInside(folder, path), inside);
 }
 

@@ -90,12 +90,8 @@ private slots:
     void torrentFiles_data();
     void torrentFiles();
     void newNamesStayInside();
-    void insideFolder_data();
-    void insideFolder();
     void links_data();
     void links();
-    void plainNames_data();
-    void plainNames();
     void saveFolders_data();
     void magnetSavePaths_data();
     void magnetSavePaths();
@@ -177,52 +173,6 @@ void TestBtTorrent::torrentFiles()
     QCOMPARE(landed, expected);
 }
 
-void TestBtTorrent::insideFolder_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("inside");
-
-    const QString f = QStringLiteral("/data/save");
-    QTest::newRow("a file in it") << f << "/data/save/a.bin" << true;
-    QTest::newRow("a file in a subfolder") << f << "/data/save/d/a.bin" << true;
-    QTest::newRow("folder given with a slash") << f + "/" << "/data/save/a.bin" << true;
-    QTest::newRow("\"..\" that stays inside") << f << "/data/save/d/../a.bin" << true;
-    QTest::newRow("\".\" in the path") << f << "/data/save/./a.bin" << true;
-    QTest::newRow("the folder itself") << f << "/data/save" << false;
-    QTest::newRow("the folder with a slash") << f << "/data/save/" << false;
-    QTest::newRow("the folder through \".\"") << f << "/data/save/." << false;
-    QTest::newRow("sibling with the same prefix") << f << "/data/saved/a.bin" << false;
-    QTest::newRow("sibling with a dash") << f << "/data/save-2/a.bin" << false;
-    QTest::newRow("the parent") << f << "/data/save/.." << false;
-    QTest::newRow("\"..\" walking out") << f << "/data/save/../x.bin" << false;
-    QTest::newRow("\"..\" deep walking out") << f << "/data/save/d/../../x.bin" << false;
-    QTest::newRow("\"..\" into a sibling") << f << "/data/save/../saved/a.bin" << false;
-    QTest::newRow("a relative path") << f << "save/a.bin" << false;
-    QTest::newRow("an empty path") << f << "" << false;
-    QTest::newRow("an empty folder") << "" << "/data/save/a.bin" << false;
-    QTest::newRow("elsewhere") << f << "/etc/passwd" << false;
-    // LINK is a symbolic link to a real folder SAVE: names are judged as given, never resolved, so
-    // a path reached through a link counts only below that same link.
-    QTest::newRow("below a link given as the folder") << "LINK" << "LINK/a.bin" << true;
-    QTest::newRow("the folder reached through a link") << "SAVE" << "LINK/a.bin" << false;
-    QTest::newRow("a link given as the folder, the real path") << "LINK" << "SAVE/a.bin" << false;
-}
-
-void TestBtTorrent::insideFolder()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, path);
-    const QString link = m_dir + QStringLiteral("/link-to-save");
-    if (!QFileInfo(link).isSymLink())
-        QVERIFY(QFile::link(m_saveFolder, link));
-    for (QString *text : {&folder, &path}) {
-        text->replace(QLatin1String("LINK"), link);
-        text->replace(QLatin1String("SAVE"), m_saveFolder);
-    }
-    QTEST(EkBtTorrent::isInsideFolder(folder, path), "inside");
-}
-
 void TestBtTorrent::newNamesStayInside()
 {
     const QByteArray bytes = handMadeTorrent(QStringLiteral("album"),
@@ -301,31 +251,6 @@ void TestBtTorrent::links()
     QVERIFY(!QString::fromStdString(params.name).contains(QLatin1Char('/')));
     if (!magnet)
         QCOMPARE(QString::fromLatin1(QByteArray(params.info_hashes.v1.data(), 20).toHex()), input.trimmed().toLower());
-}
-
-void TestBtTorrent::plainNames_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("plain");
-
-    QTest::newRow("plain") << "film.mkv" << "film.mkv";
-    QTest::newRow("separators") << "a/b\\c" << "a_b_c";
-    QTest::newRow("parent") << ".." << "";
-    QTest::newRow("current") << "." << "";
-    QTest::newRow("absolute") << "/etc/passwd" << "_etc_passwd";
-    QTest::newRow("control characters") << QString::fromLatin1("a\nb\tc\x01") << "abc";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("long ascii") << QString(300, QLatin1Char('x')) << QString(255, QLatin1Char('x'));
-    QTest::newRow("long multi-byte") << QString(200, QChar(0x00e9)) << QString(127, QChar(0x00e9));
-}
-
-void TestBtTorrent::plainNames()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, plain);
-    const QString result = EkBtTorrent::plainFileName(name);
-    QCOMPARE(result, plain);
-    QVERIFY(result.toUtf8().size() <= 255);
 }
 
 void TestBtTorrent::saveFolders_data()
