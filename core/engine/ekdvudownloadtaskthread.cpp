@@ -1,11 +1,11 @@
 #include "core/engine/ekdvudownloadtaskthread.h"
 
+#include "core/engine/bt/ekdvubt.h"
 #include "core/engine/httpftp/ekcurlmulti.h"
-#include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/httpftp/ekdvuftp.h"
 #include "core/engine/httpftp/ekdvuhttp.h"
-#include "core/engine/bt/ekdvubt.h"
 #include "core/engine/httpftp/ekdvuhttpftpdownloader.h"
+#include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ektasktype.h"
 
 #include <QDateTime>
@@ -13,6 +13,7 @@
 
 EkDvuDownloadTaskThread::EkDvuDownloadTaskThread(QObject *parent)
     : QThread(parent)
+    , m_segments(EkDownloadEngineDoc::kMinSplitSize)
 {
 }
 
@@ -34,24 +35,24 @@ void EkDvuDownloadTaskThread::stopRun()
 void EkDvuDownloadTaskThread::run()
 {
     if (record.taskKind == EkTaskType::KindBitTorrent) {
-        // The session does the transfers; the worker only hands the torrent over and, for a
+        // The session does the transfers; the downloader only hands the torrent over and, for a
         // link, waits for its metadata on this thread's event loop.
         record.startTime = QDateTime::currentDateTime();
-        auto *worker = new EkDvuBt;
-        worker->record = &record;
-        record.btDownloader = worker;
-        worker->start();
+        auto *downloader = new EkDvuBt;
+        downloader->record = &record;
+        record.btDownloader = downloader;
+        downloader->start();
         if (!isInterruptionRequested())
             exec();
-        worker->stop();
+        downloader->stop();
         record.btDownloader = nullptr;
-        delete worker;
+        delete downloader;
         return;
     }
     m_multi = new EkCurlMulti;
     m_singleConnectionRun = record.failureCount == -1;
-    m_sizeChanged = false;
-    m_rangelessSources.clear();
+    m_segments.clear();
+    m_segments.setMinSplitSize(EkDownloadEngineDoc::orDefaults(record.engine).minSplitSize);
 
     EkDvuHttpFtpDownloader *first = nullptr;
     if (record.taskKind == EkTaskType::KindHttp)
@@ -59,11 +60,9 @@ void EkDvuDownloadTaskThread::run()
     else if (record.taskKind == EkTaskType::KindFtp)
         first = new EkDvuFtp;
     if (first) {
+        // The whole file from byte 0, until it learns the size.
         first->url = record.url;
-        first->taskKind = record.taskKind;
-        first->record = &record;
-        first->source = 0;
-        appendWorker(first);
+        appendConnection(first, 0);
         first->start();
     }
     record.startTime = QDateTime::currentDateTime();
@@ -75,12 +74,18 @@ void EkDvuDownloadTaskThread::run()
     m_multi = nullptr;
 }
 
-void EkDvuDownloadTaskThread::appendWorker(EkDvuHttpFtpDownloader *connection)
+void EkDvuDownloadTaskThread::appendConnection(EkDvuHttpFtpDownloader *connection, int source)
 {
-    record.workers.update([connection](QList<EkDvuHttpFtpDownloader *> &list) { list.append(connection); });
+    // The connection's index in the list is its segment's index in the map.
+    connection->record = &record;
+    connection->attach(this, &m_segments, m_segments.add(source));
+    record.workers.update([connection](QList<EkDvuHttpFtpDownloader *> &list) {
+        Q_ASSERT(list.size() == connection->segmentIndex());
+        list.append(connection);
+    });
 }
 
-QList<EkDvuHttpFtpDownloader *> EkDvuDownloadTaskThread::workerList() const
+QList<EkDvuHttpFtpDownloader *> EkDvuDownloadTaskThread::connectionList() const
 {
     // Only the task thread changes the list, so its own copy stays valid while it works with it.
     return record.workers.get();
@@ -110,159 +115,52 @@ void EkDvuDownloadTaskThread::createWorkers()
         if (!connection)
             continue;
         connection->url = mirror;
-        connection->ranged = 1;
-        connection->state = 0;
-        connection->record = &record;
-        connection->source = i + 1;
-        appendWorker(connection);
+        appendConnection(connection, i + 1);
+        connection->segment().ranged = 1;
         assignSegment(connection);
     }
 }
 
 void EkDvuDownloadTaskThread::addConnections(const QString &url)
 {
-    const int count = record.engine ? record.engine->extraConnections.load() : 0;
+    const int count = EkDownloadEngineDoc::orDefaults(record.engine).extraConnections;
     for (int i = 0; i < count; ++i) {
         auto *connection = new EkDvuHttp;
         connection->url = url;
-        connection->ranged = 1;
-        connection->state = 0;
-        connection->record = &record;
-        connection->source = 0;
-        appendWorker(connection);
+        appendConnection(connection, 0);
+        connection->segment().ranged = 1;
         assignSegment(connection);
     }
 }
 
 int EkDvuDownloadTaskThread::pickSegment()
 {
-    const QList<EkDvuHttpFtpDownloader *> list = workerList();
-    int best = -1;
-    qint64 bestRemainder = 0;
-    for (int i = 0; i < list.size(); ++i) {
-        const EkDvuHttpFtpDownloader *c = list.at(i);
-        if (c->state == EkDvuHttpFtpDownloader::Failed)
-            return i;
-        const qint64 remainder = c->rangeEnd - c->position;
-        if (remainder > bestRemainder) {
-            best = i;
-            bestRemainder = remainder;
-        }
-    }
-    const qint64 minSplit = record.engine ? record.engine->minSplitSize.load() : 2097152;
-    return bestRemainder > minSplit ? best : -1;
+    return m_segments.pickSegment();
 }
 
 void EkDvuDownloadTaskThread::assignSegment(EkDvuHttpFtpDownloader *connection)
 {
-    connection->rangeStart = 0;
-    connection->position = 0;
-    connection->rangeEnd = 0;
-    connection->state = EkDvuHttpFtpDownloader::Idle;
-    if (m_sizeChanged || m_rangelessSources.contains(connection->source))
-        return;
-    const QList<EkDvuHttpFtpDownloader *> list = workerList();
-    for (;;) {
-        const int index = pickSegment();
-        if (index < 0)
-            return;
-        EkDvuHttpFtpDownloader *from = list.at(index);
-        qint64 start = 0;
-        qint64 end = 0;
-        if (from->state == EkDvuHttpFtpDownloader::Failed) {
-            start = from->position;
-            end = from->rangeEnd;
-            from->rangeStart = 0;
-            from->position = 0;
-            from->rangeEnd = 0;
-            from->state = EkDvuHttpFtpDownloader::Idle;
-            int failures = record.failureCount;
-            while (failures > 0 && !record.failureCount.compareExchange(failures, failures - 1)) {
-            }
-            if (end <= start)
-                continue; // it failed before it had a range: the failure is settled, look again
-        } else {
-            const qint64 middle = from->position + (from->rangeEnd - from->position) / 2;
-            start = middle;
-            end = from->rangeEnd;
-            from->rangeEnd = middle;
-        }
-        connection->rangeStart = start;
-        connection->position = start;
-        connection->rangeEnd = end;
-        connection->ranged = 1;
-        connection->start();
-        return;
-    }
+    connection->takeNextRange();
 }
 
 void EkDvuDownloadTaskThread::markFinishedBlocks(EkDvuHttpFtpDownloader *connection)
 {
-    const qint64 blockSize = connection->blockSize;
-    if (blockSize <= 0)
-        return;
-    const int blockCount = record.engine ? record.engine->blockCount.load() : 200;
-    const qint64 start = connection->rangeStart;
-    qint64 first = start / blockSize;
-    if (start % blockSize > blockSize / 2)
-        ++first;
-    const qint64 last = qMin<qint64>(connection->position / blockSize, blockCount);
-    connection->blockMap.update([first, last](QVector<int> &map) {
-        for (qint64 i = qMax<qint64>(first, 0); i < last && i < map.size(); ++i)
-            map[i] = 1;
-    });
-    const qint64 headBytes = record.engine ? record.engine->previewHeadBytes.load() : 1258291;
-    if (record.previewWanted && !record.previewHeadReady && first == 0 && blockSize * last > headBytes)
-        record.previewHeadReady = true;
-}
-
-EkDvuDownloadTaskThread::RangeFallback EkDvuDownloadTaskThread::rangeRefused(EkDvuHttpFtpDownloader *connection,
-                                                                             bool bodyFromStart)
-{
-    m_rangelessSources.insert(connection->source);
-    if (!m_sizeChanged) {
-        // Ranges are only ever cut off the end of a running one: give this one back to it.
-        const QList<EkDvuHttpFtpDownloader *> list = workerList();
-        for (EkDvuHttpFtpDownloader *other : list) {
-            if (other == connection || other->state != EkDvuHttpFtpDownloader::Started || other->isStopping()
-                || other->rangeEnd != connection->position)
-                continue;
-            if (other->responseEnd() >= 0 && other->responseEnd() < connection->rangeEnd)
-                continue;
-            other->rangeEnd = connection->rangeEnd.load();
-            connection->rangeStart = 0;
-            connection->position = 0;
-            connection->rangeEnd = 0;
-            connection->state = EkDvuHttpFtpDownloader::Idle;
-            return MergedBack;
-        }
-    }
-    return bodyFromStart && !m_sizeChanged ? ReadFromStart : GiveUp;
+    connection->markFinishedBlocks();
 }
 
 void EkDvuDownloadTaskThread::sizeMismatch(EkDvuHttpFtpDownloader *connection, qint64 reportedSize)
 {
     Q_UNUSED(reportedSize);
-    if (connection->source != 0) {
-        // A mirror of another file: it takes no ranges of this one.
-        m_rangelessSources.insert(connection->source);
+    QList<int> stopped;
+    if (m_segments.sizeMismatch(connection->segmentIndex(), &stopped) == EkSegmentMap::OtherFile)
         return;
-    }
-    // The file changed on the server while it was being downloaded: the bytes written so far may
-    // be of the old one. The task fails on the supervisor's next poll; nothing writes any more.
-    m_sizeChanged = true;
+    // The task fails on the supervisor's next poll; until then nothing writes any more.
     const int sources = qMax(1, record.sourceCount.load());
     if (record.failureCount < sources)
         record.failureCount = sources;
-    const QList<EkDvuHttpFtpDownloader *> list = workerList();
-    for (EkDvuHttpFtpDownloader *other : list) {
-        if (other == connection)
-            continue;
-        if (other->state == EkDvuHttpFtpDownloader::Started || other->state == EkDvuHttpFtpDownloader::Streaming) {
-            other->abortTransfer();
-            other->state = EkDvuHttpFtpDownloader::Failed;
-        }
-    }
+    const QList<EkDvuHttpFtpDownloader *> list = connectionList();
+    for (int index : stopped)
+        list.at(index)->abortTransfer();
 }
 
 QList<EkConnectionView> EkDvuDownloadTaskThread::connectionViews() const
@@ -271,15 +169,16 @@ QList<EkConnectionView> EkDvuDownloadTaskThread::connectionViews() const
         QList<EkConnectionView> views;
         views.reserve(list.size());
         for (const EkDvuHttpFtpDownloader *c : list) {
+            const EkSegmentMap::Segment &s = c->segment();
             EkConnectionView view;
             view.url = c->url.get();
-            view.state = c->state;
-            view.rangeStart = c->rangeStart;
-            view.rangeEnd = c->rangeEnd;
+            view.state = s.state;
+            view.rangeStart = s.rangeStart;
+            view.rangeEnd = s.rangeEnd;
             // The three are changed one by one: show a position inside the range it belongs to.
-            view.position = qBound(qMin(view.rangeStart, view.rangeEnd), c->position.load(), view.rangeEnd);
-            if (c->state == EkDvuHttpFtpDownloader::Streaming)
-                view.position = c->position;
+            view.position = qBound(qMin(view.rangeStart, view.rangeEnd), s.position.load(), view.rangeEnd);
+            if (view.state == EkSegmentMap::Streaming)
+                view.position = s.position;
             view.bytesThisRun = c->bytesThisRun;
             view.paneLastBytes = c->paneLastBytes;
             view.paneLastTime = c->paneLastTime;
@@ -310,6 +209,7 @@ void EkDvuDownloadTaskThread::finishRun()
         connection->stop();
         delete connection;
     }
+    m_segments.clear();
 
     const qint64 size = record.size;
     const qint64 completed = record.completedSize;

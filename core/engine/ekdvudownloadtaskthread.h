@@ -2,12 +2,13 @@
 
 #include "core/base/ekatomic.h"
 #include "core/engine/bt/ekbthandleslot.h"
+#include "core/engine/httpftp/ekconnectionowner.h"
+#include "core/engine/httpftp/eksegmentmap.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 
 #include <memory>
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QThread>
 #include <QVector>
@@ -39,10 +40,10 @@ struct EkConnectionView
 // an HTTP/FTP task starts from byte 0.
 //
 // An HTTP/FTP task is downloaded over several connections, each on its own byte range of the one
-// file: the first learns the size and lays the file out, further ones split the largest remainder,
-// and a connection that finishes takes over a failed range or splits again. Only the task thread
-// changes the ranges, so two connections never split one range at once.
-class EkDvuDownloadTaskThread : public QThread
+// file: the first learns the size and lays the file out, and the thread then adds further
+// connections, which ask the task's segment map for their ranges. The map and the connections
+// live in the task thread, so two connections never split one range at once.
+class EkDvuDownloadTaskThread : public QThread, private EkConnectionOwner
 {
     Q_OBJECT
 public:
@@ -58,8 +59,8 @@ public:
     // Ends the event loop and waits until run() has returned. Not from the thread itself.
     void stopRun();
 
-    // Task thread only.
-    void createWorkers();
+    // Task thread only. The task's connections are `record.workers`.
+    void createWorkers(); // one connection per mirror
     void addConnections(const QString &url);
     int pickSegment();
     void assignSegment(EkDvuHttpFtpDownloader *connection);
@@ -72,37 +73,29 @@ public:
     // its paneLastTime the given moment.
     void markPaneShown(qint64 secondsSinceEpoch);
 
-    // For the connections (task thread).
-    EkCurlMulti *curlMulti() const { return m_multi; }
     // The run began after a failure (`failureCount` -1): the task stays on its first connection.
     bool singleConnectionRun() const { return m_singleConnectionRun; }
-    // The first connection learned the size and laid out the file: more connections, or none.
-    void firstConnectionLaidOut(EkDvuHttpFtpDownloader *connection);
-
-    enum RangeFallback {
-        MergedBack,    // the range went back to the connection it was split from, still running
-        ReadFromStart, // the reply carries the whole file: drop the bytes before the range
-        GiveUp         // fail the connection; its range waits to be taken over
-    };
-    // The connection's server answered a range request with something else than that range.
-    // Its source gets no further ranges in this run.
-    RangeFallback rangeRefused(EkDvuHttpFtpDownloader *connection, bool bodyFromStart);
-    // The connection's source reports another size than the task's: a mirror of another file is
-    // left alone; the task's own URL means the file changed, and the task fails.
-    void sizeMismatch(EkDvuHttpFtpDownloader *connection, qint64 reportedSize);
-    bool sizeChanged() const { return m_sizeChanged; }
+    // Any thread: the file changed on the server during this run, and the task fails.
+    bool sizeChanged() const { return m_segments.sizeChanged(); }
 
 protected:
     void run() override;
 
 private:
-    void appendWorker(EkDvuHttpFtpDownloader *connection);
-    QList<EkDvuHttpFtpDownloader *> workerList() const;
+    // The connections' side (task thread).
+    EkCurlMulti *curlMulti() const override { return m_multi; }
+    void firstConnectionLaidOut(EkDvuHttpFtpDownloader *connection) override;
+    // A mirror of another file is left alone; the task's own URL means the file changed, and the
+    // task fails.
+    void sizeMismatch(EkDvuHttpFtpDownloader *connection, qint64 reportedSize) override;
+
+    // A new connection of this run on the given source (0 the task's URL, n the n-th mirror).
+    void appendConnection(EkDvuHttpFtpDownloader *connection, int source);
+    QList<EkDvuHttpFtpDownloader *> connectionList() const;
 
     EkCurlMulti *m_multi = nullptr;
     bool m_singleConnectionRun = false;
-    EkAtomic<bool> m_sizeChanged = false;
-    QSet<int> m_rangelessSources;
+    EkSegmentMap m_segments;
 };
 
 // How the registry and its readers hold a task thread: the object lives while anyone still holds

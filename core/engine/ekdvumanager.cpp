@@ -208,9 +208,9 @@ void EkDvuManager::createSession()
 
 void EkDvuManager::loadSettings()
 {
-    engine.previewHeadBytes = 1258291;
-    engine.minSplitSize = 2097152;
-    engine.blockCount = 200;
+    engine.previewHeadBytes = EkDownloadEngineDoc::kPreviewHeadBytes;
+    engine.minSplitSize = EkDownloadEngineDoc::kMinSplitSize;
+    engine.blockCount = EkDownloadEngineDoc::kBlockCount;
     engine.setSpeedToolTip(QStringLiteral("Dorvu"));
     QSettings store(initDoc ? initDoc->organizationName : QStringLiteral("Dorvu"),
                     initDoc ? initDoc->shortName : QStringLiteral("dorvu"));

@@ -5,9 +5,9 @@
 
 #include <libtorrent/fwd.hpp>
 
-// The torrent handle of one task, kept by its task thread: the worker sets it, the supervisor and
-// the window take copies. A copy stays safe to call after the worker is gone; an empty or removed
-// handle only answers is_valid() false.
+// The torrent handle of one task, kept by its task thread: the downloader sets it, the supervisor
+// and the window take copies. A copy stays safe to call after the downloader is gone; an empty or
+// removed handle only answers is_valid() false.
 class EkBtHandleSlot
 {
 public:

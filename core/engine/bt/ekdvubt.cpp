@@ -174,7 +174,7 @@ void EkDvuBt::setupTorrent()
             return;
         }
         const int pieceLength = std::max(info->piece_length(), 1);
-        const int headBytes = record->engine ? int(record->engine->previewHeadBytes) : 1258291;
+        const int headBytes = EkDownloadEngineDoc::orDefaults(record->engine).previewHeadBytes;
         const int previewPieces = headBytes / pieceLength + 1;
         record->previewPieceCount = previewPieces;
 

@@ -8,7 +8,7 @@
 
 class QTimer;
 
-// The worker of one BitTorrent task: hands the torrent to the session from the program's torrent
+// The downloader of one BitTorrent task: hands the torrent to the session from the program's torrent
 // copy, a magnet link or a bare info hash, applies the task's choices, and for links waits for
 // the metadata, then writes the torrent copy and turns the stored task into a copy-backed one.
 // A task whose input is unusable fails (state 9, with the reason in the record), never the program.

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/base/ekatomic.h"
 #include "core/engine/ekdvudownloader.h"
 
 #include <libtorrent/fwd.hpp>
 
-// A BitTorrent worker: its torrent handle lives in the task thread's handle slot, so that it can
-// be read from any thread, and outlives the worker.
+// The BitTorrent downloader of a task: its torrent handle lives in the task thread's handle slot,
+// so that it can be read from any thread, and outlives the downloader.
 class EkDvuBtDownloader : public EkDvuDownloader
 {
 public:
@@ -17,6 +18,8 @@ public:
 
     void start() override {}
     void stop() override {}
+
+    EkAtomic<int> state = 0; // 1 once started
 
 protected:
     void setTorrentHandle(const libtorrent::torrent_handle &handle);

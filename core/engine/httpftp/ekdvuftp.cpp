@@ -2,7 +2,7 @@
 
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
-#include "core/engine/ekdvudownloadtaskthread.h"
+#include "core/engine/tasks/ektasktype.h"
 
 #include <curl/curl.h>
 
@@ -11,7 +11,7 @@
 EkDvuFtp::EkDvuFtp(QObject *parent)
     : EkDvuHttpFtpDownloader(parent)
 {
-    taskKind = 1;
+    taskKind = EkTaskType::KindFtp;
 }
 
 EkDvuFtp::~EkDvuFtp()
@@ -54,8 +54,8 @@ void EkDvuFtp::start()
         curl_easy_setopt(m_easy, CURLOPT_USERNAME, user.toUtf8().constData());
         curl_easy_setopt(m_easy, CURLOPT_PASSWORD, password.toUtf8().constData());
     }
-    if (ranged == 1)
-        curl_easy_setopt(m_easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t(position.load()));
+    if (segment().ranged == 1)
+        curl_easy_setopt(m_easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t(segment().position.load()));
     launch();
 }
 
@@ -73,7 +73,7 @@ bool EkDvuFtp::headerLine(const QByteArray &line)
     const int code = line.left(3).toInt(&ok);
     if (!ok)
         return true;
-    if (state != Started && state != Streaming)
+    if (segment().state != Started && segment().state != Streaming)
         return true;
     return rawCommandReplyCallback(code, line.mid(4).trimmed());
 }
@@ -92,22 +92,20 @@ bool EkDvuFtp::rawCommandReplyCallback(int replyCode, const QByteArray &detail)
         markFailed();
         return false;
     }
-    EkDvuDownloadTaskThread *thread = taskThread();
-    const int blocks = record->engine ? record->engine->blockCount.load() : 200;
-    if (ranged == 1) {
+    if (segment().ranged == 1) {
         if (size != record->size) {
             markFailed();
-            if (thread)
-                thread->sizeMismatch(this, size);
+            if (m_owner)
+                m_owner->sizeMismatch(this, size);
             return false;
         }
-        blockSize = blocks > 0 ? size / blocks : 0;
+        setBlockSize(size);
         if (!openFile(false, 0)) {
             markFailed(fileError());
             return false;
         }
         m_bodyAccepted = true;
-        m_responseEnd = size;
+        segment().replyEnd = size;
         return true;
     }
     if (size <= 0) {
@@ -116,7 +114,7 @@ bool EkDvuFtp::rawCommandReplyCallback(int replyCode, const QByteArray &detail)
             return false;
         }
         m_bodyAccepted = true;
-        state = Streaming;
+        segment().state = Streaming;
         return true;
     }
     return layOutFile(size);

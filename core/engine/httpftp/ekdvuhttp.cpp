@@ -2,7 +2,7 @@
 
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
-#include "core/engine/ekdvudownloadtaskthread.h"
+#include "core/engine/tasks/ektasktype.h"
 
 #include <curl/curl.h>
 
@@ -46,7 +46,7 @@ bool parseContentRange(const QByteArray &value, qint64 *first, qint64 *last, qin
 EkDvuHttp::EkDvuHttp(QObject *parent)
     : EkDvuHttpFtpDownloader(parent)
 {
-    taskKind = 0;
+    taskKind = EkTaskType::KindHttp;
 }
 
 EkDvuHttp::~EkDvuHttp()
@@ -108,9 +108,9 @@ void EkDvuHttp::request()
             m_headers = curl_slist_append(m_headers, (name + ": " + value).constData());
     };
     addHeader("Accept", "*/*");
-    addHeader("User-Agent", record->engine ? record->engine->userAgent().toUtf8() : QByteArray());
-    if (ranged == 1)
-        addHeader("Range", "bytes=" + QByteArray::number(position.load()) + '-');
+    addHeader("User-Agent", engine().userAgent().toUtf8());
+    if (segment().ranged == 1)
+        addHeader("Range", "bytes=" + QByteArray::number(segment().position.load()) + '-');
     const QByteArray referer = refererFor(record->referrer.isEmpty() ? current : record->referrer);
     if (!referer.isEmpty())
         addHeader("Referer", referer);
@@ -131,7 +131,7 @@ void EkDvuHttp::request()
         curl_easy_setopt(m_easy, CURLOPT_USERNAME, user.toUtf8().constData());
         curl_easy_setopt(m_easy, CURLOPT_PASSWORD, parsed.password(QUrl::FullyDecoded).toUtf8().constData());
     }
-    const EkHttpFtpProxy proxy = record->engine ? record->engine->proxy() : EkHttpFtpProxy();
+    const EkHttpFtpProxy proxy = engine().proxy();
     if (proxy.proxyType == 1 || proxy.proxyType == 2) {
         curl_easy_setopt(m_easy, CURLOPT_PROXYTYPE, long(proxy.proxyType == 1 ? CURLPROXY_SOCKS5_HOSTNAME : CURLPROXY_HTTP));
         curl_easy_setopt(m_easy, CURLOPT_PROXY, proxy.proxyHost.toUtf8().constData());
@@ -194,7 +194,7 @@ bool EkDvuHttp::responseHeaderCallback(int status)
         return followRedirect(m_location);
     }
     if (status == 200) {
-        if (ranged == 1)
+        if (segment().ranged == 1)
             return rangeRefused(record->size > 0 && m_contentLength == record->size);
         if (m_contentLength >= 0) {
             const qint64 size = m_contentLength;
@@ -203,8 +203,8 @@ bool EkDvuHttp::responseHeaderCallback(int status)
             if (size == 0) {
                 // Nothing to receive: the (empty) range is complete.
                 closeFile();
-                state = RangeDone;
-                stopping = true;
+                segment().state = RangeDone;
+                setStopping();
                 return false;
             }
             return true;
@@ -214,10 +214,10 @@ bool EkDvuHttp::responseHeaderCallback(int status)
             return false;
         }
         m_bodyAccepted = true;
-        state = Streaming;
+        segment().state = Streaming;
         return true;
     }
-    if (status == 206 && ranged == 1)
+    if (status == 206 && segment().ranged == 1)
         return acceptRangeResponse();
     markFailed(QStringLiteral("The server answered with status %1.").arg(status));
     return false;
@@ -230,42 +230,39 @@ bool EkDvuHttp::acceptRangeResponse()
         return rangeRefused(false);
     if (total != record->size) {
         markFailed();
-        if (EkDvuDownloadTaskThread *thread = taskThread())
-            thread->sizeMismatch(this, total);
+        if (m_owner)
+            m_owner->sizeMismatch(this, total);
         return false;
     }
-    if (first != position || (m_contentLength >= 0 && m_contentLength != last - first + 1))
+    if (first != segment().position || (m_contentLength >= 0 && m_contentLength != last - first + 1))
         return rangeRefused(false);
-    const int blocks = record->engine ? record->engine->blockCount.load() : 200;
-    blockSize = blocks > 0 ? record->size / blocks : 0;
+    setBlockSize(record->size);
     if (!openFile(false, 0)) {
         markFailed(fileError());
         return false;
     }
     m_bodyAccepted = true;
-    m_responseEnd = last + 1;
+    segment().replyEnd = last + 1;
     return true;
 }
 
 bool EkDvuHttp::rangeRefused(bool bodyFromStart)
 {
-    EkDvuDownloadTaskThread *thread = taskThread();
-    const auto fallback = thread ? thread->rangeRefused(this, bodyFromStart) : EkDvuDownloadTaskThread::GiveUp;
-    if (fallback == EkDvuDownloadTaskThread::ReadFromStart) {
-        const int blocks = record->engine ? record->engine->blockCount.load() : 200;
-        blockSize = blocks > 0 ? record->size / blocks : 0;
+    const EkSegmentMap::RangeFallback fallback = segmentMap()->rangeRefused(segmentIndex(), bodyFromStart);
+    if (fallback == EkSegmentMap::ReadFromStart) {
+        setBlockSize(record->size);
         if (!openFile(false, 0)) {
             markFailed(fileError());
             return false;
         }
-        m_skip = position;
+        m_skip = segment().position;
         m_bodyAccepted = true;
-        m_responseEnd = record->size;
+        segment().replyEnd = record->size.load();
         return true;
     }
-    if (fallback == EkDvuDownloadTaskThread::GiveUp)
+    if (fallback == EkSegmentMap::GiveUp)
         markFailed();
-    stopping = true;
+    setStopping();
     return false;
 }
 
@@ -287,13 +284,13 @@ bool EkDvuHttp::followRedirect(const QByteArray &location)
         target.setUserInfo(QString());
     m_redirectTarget = QString::fromUtf8(target.toEncoded());
     redirected = true;
-    stopping = true;
+    setStopping();
     return false;
 }
 
 void EkDvuHttp::transferEnded(CURLcode result)
 {
-    if (!m_redirectTarget.isEmpty() && state == Started) {
+    if (!m_redirectTarget.isEmpty() && segment().state == Started) {
         url = m_redirectTarget;
         request();
         return;

@@ -2,8 +2,8 @@
 
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
-#include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektasktype.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,8 +35,44 @@ EkDvuHttpFtpDownloader::~EkDvuHttpFtpDownloader()
     abortTransfer();
 }
 
+void EkDvuHttpFtpDownloader::attach(EkConnectionOwner *owner, EkSegmentMap *map, int index)
+{
+    m_owner = owner;
+    m_map = map;
+    m_index = index;
+    m_segment = &map->at(index);
+}
+
 void EkDvuHttpFtpDownloader::start()
 {
+}
+
+bool EkDvuHttpFtpDownloader::takeNextRange()
+{
+    const EkSegmentMap::Assignment assignment = m_map->assignSegment(m_index);
+    for (int i = 0; i < assignment.failuresSettled; ++i) {
+        int failures = record->failureCount;
+        while (failures > 0 && !record->failureCount.compareExchange(failures, failures - 1)) {
+        }
+    }
+    if (!assignment.assigned)
+        return false;
+    start();
+    return true;
+}
+
+void EkDvuHttpFtpDownloader::markFinishedBlocks()
+{
+    const EkDownloadEngineDoc &values = engine();
+    const qint64 size = blockSize;
+    const EkSegmentMap::Blocks blocks = EkSegmentMap::finishedBlocks(segment().rangeStart, segment().position, size,
+                                                                      values.blockCount);
+    blockMap.update([blocks](QVector<int> &map) {
+        for (int i = blocks.first; i < blocks.last && i < map.size(); ++i)
+            map[i] = 1;
+    });
+    if (record->previewWanted && !record->previewHeadReady && EkSegmentMap::coversHead(blocks, size, values.previewHeadBytes))
+        record->previewHeadReady = true;
 }
 
 void EkDvuHttpFtpDownloader::stop()
@@ -60,18 +96,30 @@ void EkDvuHttpFtpDownloader::setExtraCaFile(const QString &path)
     g_extraCaFile = QFile::encodeName(path);
 }
 
-EkDvuDownloadTaskThread *EkDvuHttpFtpDownloader::taskThread() const
+const EkDownloadEngineDoc &EkDvuHttpFtpDownloader::engine() const
 {
-    return record ? record->ownerThread : nullptr;
+    return EkDownloadEngineDoc::orDefaults(record ? record->engine : nullptr);
+}
+
+void EkDvuHttpFtpDownloader::setBlockSize(qint64 fileSize)
+{
+    const int blocks = engine().blockCount;
+    blockSize = blocks > 0 ? fileSize / blocks : 0;
+}
+
+void EkDvuHttpFtpDownloader::setStopping()
+{
+    stopping = true;
+    if (m_segment)
+        m_segment->replyEnd = m_segment->position.load();
 }
 
 void EkDvuHttpFtpDownloader::abortTransfer()
 {
     if (m_easy) {
-        stopping = true;
-        EkDvuDownloadTaskThread *thread = taskThread();
-        if (thread && thread->curlMulti())
-            thread->curlMulti()->release(m_easy);
+        setStopping();
+        if (m_owner && m_owner->curlMulti())
+            m_owner->curlMulti()->release(m_easy);
         else
             curl_easy_cleanup(m_easy);
         m_easy = nullptr;
@@ -117,8 +165,7 @@ CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
 
 bool EkDvuHttpFtpDownloader::launch()
 {
-    EkDvuDownloadTaskThread *thread = taskThread();
-    if (!m_easy || !thread || !thread->curlMulti()) {
+    if (!m_easy || !m_owner || !m_owner->curlMulti()) {
         if (m_easy)
             curl_easy_cleanup(m_easy);
         m_easy = nullptr;
@@ -129,18 +176,18 @@ bool EkDvuHttpFtpDownloader::launch()
     m_bodyAccepted = false;
     m_writeFailed = false;
     m_skip = 0;
-    m_responseEnd = -1;
+    segment().replyEnd = -1;
     // HTTP counts at most MaxSplitNum open connections in the record; FTP counts them all.
     if (!m_counted) {
-        const int cap = taskKind == 0 && record->engine ? record->engine->extraConnections + 1
-                                                        : std::numeric_limits<int>::max();
+        const int cap = taskKind == EkTaskType::KindHttp ? engine().extraConnections + 1
+                                                         : std::numeric_limits<int>::max();
         int active = record->activeConnections;
         while (active < cap && !record->activeConnections.compareExchange(active, active + 1)) {
         }
         m_counted = active < cap;
     }
-    thread->curlMulti()->add(m_easy, this);
-    state = Started;
+    m_owner->curlMulti()->add(m_easy, this);
+    segment().state = Started;
     record->runState = EkTaskState::Downloading;
     return true;
 }
@@ -149,7 +196,7 @@ void EkDvuHttpFtpDownloader::prepareBlockMap()
 {
     if (blockMapReady)
         return;
-    const int count = record && record->engine ? record->engine->blockCount.load() : 200;
+    const int count = engine().blockCount;
     blockMap = QVector<int>(qMax(0, count), 0);
     blockMapReady = true;
 }
@@ -198,8 +245,8 @@ void EkDvuHttpFtpDownloader::markFailed(const QString &reason)
     int count = record->failureCount;
     while (!record->failureCount.compareExchange(count, (count == -1 ? 0 : count) + 1)) {
     }
-    state = Failed;
-    stopping = true;
+    segment().state = Failed;
+    setStopping();
     closeFile();
 }
 
@@ -210,16 +257,16 @@ bool EkDvuHttpFtpDownloader::headerLine(const QByteArray &)
 
 void EkDvuHttpFtpDownloader::transferEnded(CURLcode result)
 {
-    switch (state) {
+    EkSegmentMap::Segment &s = segment();
+    switch (s.state) {
     case RangeDone:
-        if (EkDvuDownloadTaskThread *thread = taskThread())
-            thread->assignSegment(this);
+        takeNextRange();
         break;
     case Streaming:
         if (result == CURLE_OK) {
-            rangeEnd = position.load();
-            record->completedSize = position.load();
-            record->size = position.load();
+            s.rangeEnd = s.position.load();
+            record->completedSize = s.position.load();
+            record->size = s.position.load();
             record->sizeStored = false;
         } else {
             markFailed(transferError(result));
@@ -248,7 +295,7 @@ void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
         }
     }
     closeFile();
-    if (m_writeFailed && state != Failed) {
+    if (m_writeFailed && segment().state != Failed) {
         markFailed(m_writeError);
         return;
     }
@@ -290,7 +337,7 @@ bool EkDvuHttpFtpDownloader::flushPending()
         m_writeError = QStringLiteral("Cannot write to %1: %2").arg(record->savePath, file ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("the file is not open"));
         record->failureText = m_writeError;
         // What was not written is not done: a connection that takes the range over starts here.
-        position = m_pendingAt;
+        segment().position = m_pendingAt;
         m_pending.resize(0);
         m_writeFailed = true;
         return false;
@@ -298,7 +345,7 @@ bool EkDvuHttpFtpDownloader::flushPending()
     m_pending.resize(0);
     m_pendingAt += length;
     bytesThisRun += length;
-    if (state == Streaming) {
+    if (segment().state == Streaming) {
         record->completedSize = m_pendingAt;
         record->size = m_pendingAt / 2 * 3;
         record->sizeStored = false;
@@ -310,13 +357,14 @@ bool EkDvuHttpFtpDownloader::flushPending()
 
 void EkDvuHttpFtpDownloader::queue(const char *data, qint64 length)
 {
+    EkSegmentMap::Segment &s = segment();
     if (m_pending.isEmpty()) {
-        m_pendingAt = position;
+        m_pendingAt = s.position;
         if (m_pending.capacity() < kWriteSize)
             m_pending.reserve(kWriteSize + 64 * 1024);
     }
     m_pending.append(data, qsizetype(length));
-    position += length;
+    s.position += length;
 }
 
 bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
@@ -325,7 +373,8 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
         return false;
     if (!m_bodyAccepted)
         return true; // the body of a response that carries no file bytes
-    if (state == Streaming) {
+    EkSegmentMap::Segment &s = segment();
+    if (s.state == Streaming) {
         queue(data, length);
         if (m_pending.size() >= kWriteSize && !flushPending()) {
             markFailed(m_writeError);
@@ -341,20 +390,19 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
         if (length == 0)
             return true;
     }
-    const qint64 take = qMin(length, rangeEnd - position);
+    const qint64 take = qMin(length, s.rangeEnd - s.position);
     if (take > 0)
         queue(data, take);
-    if (position >= rangeEnd) {
+    if (s.position >= s.rangeEnd) {
         // The rest belongs to other connections: end this transfer here.
         if (!flushPending()) {
             markFailed(m_writeError);
             return false;
         }
         closeFile();
-        if (EkDvuDownloadTaskThread *thread = taskThread())
-            thread->markFinishedBlocks(this);
-        state = RangeDone;
-        stopping = true;
+        markFinishedBlocks();
+        s.state = RangeDone;
+        setStopping();
         return false;
     }
     if (m_pending.size() >= kWriteSize && !flushPending()) {
@@ -393,17 +441,16 @@ bool EkDvuHttpFtpDownloader::layOutFile(qint64 size)
 {
     record->size = size;
     record->sizeStored = false;
-    const int blocks = record->engine ? record->engine->blockCount.load() : 200;
-    blockSize = blocks > 0 ? size / blocks : 0;
-    rangeEnd = size;
+    setBlockSize(size);
+    segment().rangeEnd = size;
     if (!openFile(true, size)) {
         markFailed(fileError());
         return false;
     }
     m_bodyAccepted = true;
-    m_responseEnd = size;
-    if (EkDvuDownloadTaskThread *thread = taskThread())
-        thread->firstConnectionLaidOut(this);
+    segment().replyEnd = size;
+    if (m_owner)
+        m_owner->firstConnectionLaidOut(this);
     record->fileLaidOut = true;
     return true;
 }

@@ -1,44 +1,50 @@
 #pragma once
 
 #include "core/base/ekatomic.h"
-#include "core/engine/httpftp/ekcurlmulti.h"
-#include "core/engine/ekdvudownloader.h"
 #include "core/base/eklocked.h"
+#include "core/engine/ekdvudownloader.h"
+#include "core/engine/httpftp/ekconnectionowner.h"
+#include "core/engine/httpftp/ekcurlmulti.h"
+#include "core/engine/httpftp/eksegmentmap.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVector>
 
 class QFile;
-class EkDvuDownloadTaskThread;
+class EkDownloadEngineDoc;
 
 // One connection of an HTTP/FTP task: one transfer at a time on one byte range of the task's file,
-// each byte written at its own offset as it arrives. The plain class transfers nothing (start and
-// stop do nothing); EkDvuHttp and EkDvuFtp speak the protocols over libcurl.
+// each byte written at its own offset as it arrives. The range and the connection's state are its
+// segment of the task's segment map: the connection moves its position and state along as bytes
+// arrive, and asks the map for its next range. The plain class transfers nothing (start and stop
+// do nothing); EkDvuHttp and EkDvuFtp speak the protocols over libcurl.
 //
 // The task thread owns and changes every field; the detail pane and the supervisor read them from
 // other threads, which is why they are atomic or locked (see EkDvuDownloadTaskThread::connectionViews).
 class EkDvuHttpFtpDownloader : public EkDvuDownloader, protected EkCurlMulti::Client
 {
 public:
-    enum State : int {
-        Idle = 0,      // no range, or waiting
-        Started = 1,
-        RangeDone = 6, // every byte of the range written
-        Failed = 9,    // its unfinished range waits for another connection
-        Streaming = 12 // the first connection, receiving a file of unknown size as one stream
-    };
+    using State = EkSegmentMap::State;
+    using enum EkSegmentMap::State;
 
     explicit EkDvuHttpFtpDownloader(QObject *parent = nullptr);
     ~EkDvuHttpFtpDownloader() override;
 
+    // Before the first start: the connection works on segment `index` of the map, in the owner's loop.
+    void attach(EkConnectionOwner *owner, EkSegmentMap *map, int index);
+    EkSegmentMap::Segment &segment() const { return *m_segment; }
+    int segmentIndex() const { return m_index; }
+
     void start() override;
     void stop() override;
 
-    EkAtomic<int> ranged = 0;          // 1: works on a range handed out by assignSegment
-    EkAtomic<qint64> rangeStart = 0;
-    EkAtomic<qint64> position = 0;     // next byte to receive and write
-    EkAtomic<qint64> rangeEnd = 0;     // exclusive
+    // Asks the map for a range (a failed connection's rest, or half of the largest one) and starts
+    // on it; false, and the connection stays idle, when there is none.
+    bool takeNextRange();
+    // Marks the blocks of the completed range in the block map, and the record's preview head.
+    void markFinishedBlocks();
+
     EkLocked<QString> url;             // the task URL, a mirror, or a redirect target
     EkLocked<QVector<int>> blockMap;   // blockCount entries, 1 = finished by this connection
     EkAtomic<qint64> blockSize = 0;    // task size / blockCount
@@ -47,14 +53,8 @@ public:
     EkAtomic<qint64> paneLastBytes = 0; // written by the detail pane
     EkAtomic<qint64> paneLastTime = 0;  // seconds since 1970, written by the detail pane
 
-    // Which of the task's sources this connection uses: 0 the task's URL, n the n-th mirror.
-    int source = 0;
-
     // Ends the running transfer, if any, without reporting it; safe inside curl's callbacks.
     void abortTransfer();
-    // Where this connection's current response ends (exclusive); -1 while not known.
-    qint64 responseEnd() const { return m_responseEnd; }
-    bool isStopping() const { return stopping; }
 
     // A transfer that receives nothing for this long fails (default 30 s).
     static void setStallTimeout(int seconds);
@@ -65,11 +65,14 @@ public:
 protected:
     // Text from outside that goes into a header or a command must stay one line.
     static bool isSingleLine(const QByteArray &text);
-    EkDvuDownloadTaskThread *taskThread() const;
+    EkSegmentMap *segmentMap() const { return m_map; }
+    const EkDownloadEngineDoc &engine() const;
+    // The block size for a file of the given size.
+    void setBlockSize(qint64 fileSize);
     // A handle with the options every transfer shares: protocols, TLS checks, time-outs, buffers,
     // and this object as the receiver of data and header lines.
     CURL *newTransfer(const QByteArray &requestUrl);
-    // Adds the prepared transfer to the task thread's loop; state 1, the record's runState 1.
+    // Adds the prepared transfer to the owner's loop; state Started, the record's runState Downloading.
     bool launch();
     void prepareBlockMap();
     // Opens the task's file for writing; with layOut the file is made anew and sized to `size`
@@ -96,19 +99,25 @@ protected:
     bool receive(const char *data, qint64 length);
     bool writeAt(qint64 offset, const char *data, qint64 length);
     bool flushPending();
+    // The program ends the transfer: nothing more is received, so its reply ends where the
+    // connection stands.
+    void setStopping();
 
     QFile *file = nullptr;
     bool stopping = false;       // the program itself ends the transfer
     bool m_bodyAccepted = false; // the response was checked and its body is the file's
     qint64 m_skip = 0;           // bytes of the body to drop before `position` (a 200 for a range)
-    qint64 m_responseEnd = -1;
     CURL *m_easy = nullptr;
+    EkConnectionOwner *m_owner = nullptr;
 
 private:
     void queue(const char *data, qint64 length);
 
     static size_t writeCallback(char *data, size_t size, size_t count, void *userp);
     static size_t headerCallback(char *data, size_t size, size_t count, void *userp);
+    EkSegmentMap *m_map = nullptr;
+    EkSegmentMap::Segment *m_segment = nullptr;
+    int m_index = -1;
     bool m_counted = false;      // counted in the record's activeConnections
     char m_curlError[CURL_ERROR_SIZE] = {}; // curl's own words for the transfer's failure
     bool m_writeFailed = false;

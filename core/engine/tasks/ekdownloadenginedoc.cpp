@@ -9,6 +9,12 @@ EkDownloadEngineDoc::EkDownloadEngineDoc()
 
 EkDownloadEngineDoc::~EkDownloadEngineDoc() = default;
 
+const EkDownloadEngineDoc &EkDownloadEngineDoc::orDefaults(const EkDownloadEngineDoc *engine)
+{
+    static const EkDownloadEngineDoc defaults;
+    return engine ? *engine : defaults;
+}
+
 QString EkDownloadEngineDoc::userAgent() const
 {
     return m_userAgent.get();

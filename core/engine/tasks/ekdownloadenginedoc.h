@@ -26,10 +26,20 @@ struct EkHttpFtpProxy
 class EkDownloadEngineDoc
 {
 public:
+    // The engine's numbers before the settings are read: the one place that names them.
+    static constexpr int kExtraConnections = 4;
+    static constexpr int kMinSplitSize = 2097152;
+    static constexpr int kBlockCount = 200;
+    static constexpr int kFailureRetryTimes = 3;
+    static constexpr int kPreviewHeadBytes = 1258291;
+
     EkDownloadEngineDoc();
     ~EkDownloadEngineDoc();
     EkDownloadEngineDoc(const EkDownloadEngineDoc &) = delete;
     EkDownloadEngineDoc &operator=(const EkDownloadEngineDoc &) = delete;
+
+    // The given engine, or one that holds the numbers above when there is none.
+    static const EkDownloadEngineDoc &orDefaults(const EkDownloadEngineDoc *engine);
 
     // The HTTP "User-Agent" value and the BitTorrent user agent: application name + "/" + version.
     QString userAgent() const;
@@ -45,16 +55,16 @@ public:
     EkHttpFtpProxy proxy() const;
     void setProxy(const EkHttpFtpProxy &proxy);
 
-    EkAtomic<int> extraConnections = 4;     // beside the first one, for an HTTP task without mirrors
-    EkAtomic<int> minSplitSize = 2097152;   // a range is split only when more than this is left
-    EkAtomic<int> blockCount = 200;         // blocks in every connection's block map
-    EkAtomic<int> failureRetryTimes = 3;    // automatic restarts of a failed HTTP/FTP task
+    EkAtomic<int> extraConnections = kExtraConnections;   // beside the first one, for an HTTP task without mirrors
+    EkAtomic<int> minSplitSize = kMinSplitSize;           // a range is split only when more than this is left
+    EkAtomic<int> blockCount = kBlockCount;               // blocks in every connection's block map
+    EkAtomic<int> failureRetryTimes = kFailureRetryTimes; // automatic restarts of a failed HTTP/FTP task
 
     // Tool tip of the speed panels: written by the supervisor, read by the window.
     QString speedToolTip() const;
     void setSpeedToolTip(const QString &text);
 
-    EkAtomic<int> previewHeadBytes = 1258291; // bytes of a media file needed before a preview
+    EkAtomic<int> previewHeadBytes = kPreviewHeadBytes; // bytes of a media file needed before a preview
 
 private:
     EkLocked<QString> m_userAgent;
