@@ -43,7 +43,7 @@ struct EkDownloadTaskDoc
     QString referrer;
     QStringList mirrorUrls;
     EkAtomic<int> failureCount = 0;               // -1: the next run uses a single connection
-    EkLocked<QList<EkDvuHttpFtpDownloader *>> workers; // owned by the task thread
+    EkLocked<QList<EkDvuHttpFtpDownloader *>> workers; // the task's connections, owned by the task thread
     EkAtomic<qint64> percentFloor = 0;
     EkAtomic<int> retryCount = 0;
     EkAtomic<bool> fileLaidOut = false;

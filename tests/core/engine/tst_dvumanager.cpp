@@ -243,9 +243,9 @@ void TestDvuManager::concurrentRegistrationAndRemoval()
         EkDvuManager manager(nullptr, &m_initDoc, nullptr);
         const QStringList keys{m_dir + QStringLiteral("/c0"), m_dir + QStringLiteral("/c1"),
                                m_dir + QStringLiteral("/c2"), m_dir + QStringLiteral("/c3")};
-        QList<QThread *> workers;
+        QList<QThread *> callers;
         for (int w = 0; w < 8; ++w) {
-            workers.append(QThread::create([&, w] {
+            callers.append(QThread::create([&, w] {
                 std::mt19937 random(w);
                 for (int i = 0; i < 150; ++i) {
                     const QString key = keys.at(int(random() % keys.size()));
@@ -280,11 +280,11 @@ void TestDvuManager::concurrentRegistrationAndRemoval()
                 }
             }));
         }
-        for (QThread *worker : workers)
-            worker->start();
-        for (QThread *worker : workers) {
-            QVERIFY(worker->wait(120000));
-            delete worker;
+        for (QThread *caller : callers)
+            caller->start();
+        for (QThread *caller : callers) {
+            QVERIFY(caller->wait(120000));
+            delete caller;
         }
     }
     // The manager's end releases what it still held; every thread object is gone.
