@@ -19,7 +19,7 @@ public:
     void start() override {}
     void stop() override {}
 
-    EkAtomic<int> state = 0; // 1 once started
+    EkAtomic<int> state = 0; // EkDvuBt::State
 
 protected:
     void setTorrentHandle(const libtorrent::torrent_handle &handle);
