@@ -6,7 +6,6 @@
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekipcserver.h"
 #include "widgets/eksliceprogressbar.h"
-#include "mainwindow/ekmainwindowpolicing.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "tasks/ektaskcommands.h"
 #include "tasks/ektaskloader.h"

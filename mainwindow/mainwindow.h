@@ -5,6 +5,7 @@
 #include "core/base/ekmainwindowsettings.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/base/ekquickurldownloader.h"
+#include "core/supervisor/ekpolicingwindow.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -22,7 +23,6 @@
 class BorderLayout;
 class EkDvuManager;
 class EkIpcServer;
-class EkMainWindowPolicing;
 class EkPolicingThread;
 class EkSliceProgressBar;
 class EkSpeedGui;
@@ -55,13 +55,16 @@ class QVBoxLayout;
 class QWebEngineView;
 class WebView;
 struct EkStoredTask;
+struct EkDownloadTaskDoc;
 struct EkTaskRowDoc;
 namespace Ui {
 class MainWindow;
 }
 
-// The only main window: built from its form, and owner of the program's long-lived objects.
-class MainWindow : public QMainWindow
+// The only main window: built from its form, and owner of the program's long-lived objects. It is
+// also the window side that the supervisor drives: the table, panes, labels and tray it calls on
+// are its own.
+class MainWindow : public QMainWindow, public EkPolicingWindow
 {
     Q_OBJECT
 public:
@@ -90,7 +93,6 @@ public:
     void setupTrayIcon(const QString &toolTip);
     void rebuildTrayMenu();
     void populateTrayMenu(QMenu *menu, bool showHideText);
-    void showUpdateNotifyMessage(const QString &text, int balloon);
     // Shows a hidden window, else minimises it and, when nothing would be lost, hides it.
     void toggleWindow();
     // Hiding leaves the window unreachable without a tray icon to bring it back.
@@ -104,7 +106,6 @@ public:
     QString languagesDir() const;
 
     // Left panel.
-    void showFavoritesPage();
     void filterTasksByState(int state);
     void refreshLibraryTree();
 
@@ -116,11 +117,34 @@ public:
     // running.
     bool saveStateAndStopWorker(int timeoutMs = 20000);
 
-    // The supervisor's window calls that are more than a forward (the rest live in
-    // EkMainWindowPolicing). Completion actions of a finished task: the pop-up for now.
-    void notifyTaskCompletion(const QString &savePath, const QString &taskId);
+    // The supervisor's calls, in the window thread (EkPolicingWindow says which are waited for).
+    // A row's columns and state; a key without a row changes nothing.
+    void updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,
+                                     int state) override;
+    void setCompletedDownloadTaskMainDownloadsTableRow(const QString &key) override;
+    // Completion actions of a finished task: the pop-up for now.
+    void notifyTaskCompletion(const QString &savePath, const QString &taskId) override;
     // Refreshes the lower area from the selected row, only while the window is the active one.
-    void displayDownloadTaskInfo();
+    void displayDownloadTaskInfo() override;
+    QString shownTaskKey() const override { return m_shownTaskKey; }
+    // The lower area leaves a task's detail page for the page of the resource button pressed last.
+    void showDefaultBottomStackedPage() override;
+    // Runs the slot of the task-filter button pressed last again.
+    void refreshMainDownloadsListings() override;
+    void setStatusbarRates(const QString &downloadRateText, const QString &uploadRateText) override;
+    // A hidden floating window gets no samples.
+    void setSpeed(qint64 downloadRate, qint64 uploadRate) override;
+    void setTrayIconToolTip(const QString &text) override;
+    bool favoritesPageReady() const override { return favoritesLoaded && searchPageInstalled; }
+    void showFavoritesPage() override;
+    // Enables the check entries again, shows the text in the status bar and, with balloon 1, as a
+    // tray balloon.
+    void showUpdateNotifyMessage(const QString &text, int balloon) override;
+    void updateStatusbarScheduleTaskInfo(const QString &text) override;
+    // The due schedule's action: start, pause or stop all tasks, or stop and power off or log off.
+    void handleScheduleTask(int mode, int action) override;
+    // The running record a detail pane showed last; null when none or the task has no thread.
+    const EkDownloadTaskDoc *shownTaskRecord() const { return m_shownTaskRecord; }
 
     // Options: the settings-dialog groups that were saved decide what applyOptions takes over.
     struct SavedOptionGroups {
@@ -198,9 +222,7 @@ public:
     QToolButton *bandwidthButton = nullptr;
     QMenu *bandwidthMenu = nullptr;
 
-    // Task views: the record the detail pane showed last, rows per page of the torrent file list,
-    // the start-up link and the completion pop-up.
-    void *shownTaskRecord = nullptr;
+    // Task views: rows per page of the torrent file list, the start-up link and the completion pop-up.
     int filesPerPage = 20;
     QString startupLink;
     bool completionPopupCreated = false;
@@ -233,16 +255,10 @@ public:
 
     // The task table: one row per task, keyed by its native save path (column 1's user-role data).
     int addTaskRow(const EkTaskRowDoc &row);
-    void updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,
-                                     int state);
-    void setCompletedDownloadTaskMainDownloadsTableRow(const QString &key);
-    // Runs the slot of the task-filter button pressed last again.
-    void refreshMainDownloadsListings();
     bool isSavePathInTable(const QString &path) const;
-    // The lower area: a task's detail page, or the page of the resource button pressed last.
+    // The lower area: a task's detail page.
     void showBtTaskInfoPage();
     void showHttpFtpTaskInfoPage();
-    void showDefaultBottomStackedPage();
 
     // The gate every stored task passes before it gets a row and reaches the supervisor.
     bool validateAndAddTask(const EkStoredTask &task, int *row, bool startup);
@@ -257,8 +273,6 @@ public:
     EkTaskCommands *taskCommands = nullptr;
     // Start, pause, stop and delete of the selected rows (the slots of their actions forward here).
     void deleteSelectedTasks(bool deleteFiles);
-    // The due schedule's action: start, pause or stop all tasks, or stop and power off or log off.
-    void handleScheduleTask(int mode, int action);
     // The pause between stopping the supervisor and a scheduled power-off or log-off.
     int scheduleShutdownDelayMs = 20000;
     // Commands posted while there is no supervisor yet; whoever creates it hands them over.
@@ -520,6 +534,9 @@ private:
     void toggleFullScreen();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    // The task a detail pane shows: its key, and its running record (null for a task without a thread).
+    QString m_shownTaskKey;
+    const EkDownloadTaskDoc *m_shownTaskRecord = nullptr;
     QStringList m_constructionLog;
     bool m_formReady = false;
     bool m_quitting = false;
@@ -527,6 +544,5 @@ private:
     std::unique_ptr<EkTaskLoader> m_taskLoader;
     std::unique_ptr<EkTaskCommandsHost> m_taskCommandsHost;
     std::unique_ptr<EkTaskCommands> m_taskCommands;
-    std::unique_ptr<EkMainWindowPolicing> m_policingWindow;
     std::unique_ptr<EkUpdaterNotice> m_updaterNotice;
 };

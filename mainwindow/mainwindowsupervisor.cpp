@@ -3,26 +3,28 @@
 
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/ekdvumanager.h"
-#include "mainwindow/ekmainwindowpolicing.h"
+#include "mainwindow/ekspeedguifloating.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ektasktable.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "core/supervisor/ekupdaternotice.h"
+#include "widgets/ekspeedgui.h"
 
+#include <QLabel>
+#include <QSystemTrayIcon>
 #include <QTableWidget>
 
 // The supervisor: its start and the window side of its calls.
 
 void MainWindow::startSupervisor()
 {
-    m_policingWindow = std::make_unique<EkMainWindowPolicing>(this);
     m_updaterNotice = std::make_unique<EkUpdaterNotice>(&initDoc);
     if (!windowSettings.autoUpdate)
         m_updaterNotice->skipCheck();
 
     policingThread = new EkPolicingThread(this);
-    policingThread->setMainObjects(&manager->engine, manager, m_policingWindow.get());
+    policingThread->setMainObjects(&manager->engine, manager, this);
     policingThread->setUpdaterNotice(m_updaterNotice.get());
     requestUpdateCheck = [this](int mode) { m_updaterNotice->requestCheck(mode); };
 
@@ -62,7 +64,8 @@ void MainWindow::displayDownloadTaskInfo()
             showDefaultBottomStackedPage();
             return;
         }
-        shownTaskRecord = const_cast<EkDownloadTaskDoc *>(record);
+        m_shownTaskKey = key;
+        m_shownTaskRecord = record;
         if ((record->taskKind == EkTaskType::KindBitTorrent))
             showBtTaskInfoPage();
         else
@@ -71,9 +74,48 @@ void MainWindow::displayDownloadTaskInfo()
     }
     const QTableWidgetItem *typeItem = m_ui->maindownloads_tableWidget->item(row, EkTaskRowDoc::TypeColumn);
     if (typeItem && typeItem->text() != QLatin1String("BT")) {
-        shownTaskRecord = nullptr;
+        m_shownTaskKey.clear();
+        m_shownTaskRecord = nullptr;
         showHttpFtpTaskInfoPage();
     } else {
         showDefaultBottomStackedPage();
     }
+}
+
+void MainWindow::updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,
+                                             int state)
+{
+    taskTable->updateMainDownloadsTableRow(key, columns, row, state);
+}
+
+void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString &key)
+{
+    taskTable->setCompletedDownloadTaskMainDownloadsTableRow(key);
+}
+
+void MainWindow::setStatusbarRates(const QString &downloadRateText, const QString &uploadRateText)
+{
+    downloadRateLabel->setText(downloadRateText);
+    uploadRateLabel->setText(uploadRateText);
+}
+
+void MainWindow::setSpeed(qint64 downloadRate, qint64 uploadRate)
+{
+    speedGui->addDownloadRate(downloadRate);
+    speedGui->addUploadRate(uploadRate);
+    if (auto *floating = qobject_cast<EkSpeedGuiFloating *>(floatingWindow); floating && floating->isVisible()) {
+        floating->addDownloadRate(downloadRate);
+        floating->addUploadRate(uploadRate);
+    }
+}
+
+void MainWindow::setTrayIconToolTip(const QString &text)
+{
+    if (trayIcon)
+        trayIcon->setToolTip(text);
+}
+
+void MainWindow::updateStatusbarScheduleTaskInfo(const QString &text)
+{
+    scheduleTextLabel->setText(text);
 }

@@ -129,17 +129,6 @@ int MainWindow::addTaskRow(const EkTaskRowDoc &row)
     return taskTable->addTaskRow(row);
 }
 
-void MainWindow::updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,
-                                             int state)
-{
-    taskTable->updateMainDownloadsTableRow(key, columns, row, state);
-}
-
-void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString &key)
-{
-    taskTable->setCompletedDownloadTaskMainDownloadsTableRow(key);
-}
-
 void MainWindow::filterTasksByState(int state)
 {
     taskTable->filterTasksByState(state);

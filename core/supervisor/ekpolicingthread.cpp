@@ -548,9 +548,9 @@ void EkPolicingThread::notifyTaskCompletion(const QString &key, const QString &t
     callWindow([this, key, taskId] { notifyTaskCompletion_TS(key, taskId); }, true);
 }
 
-void EkPolicingThread::leaveTaskPane(const EkDownloadTaskDoc *record)
+void EkPolicingThread::leaveTaskPane(const QString &key)
 {
-    callWindow([this, record] { leaveTaskPane_TS(record); }, true);
+    callWindow([this, key] { leaveTaskPane_TS(key); }, true);
 }
 
 // ---- Settings
@@ -626,9 +626,9 @@ void EkPolicingThread::showFavoritesPage_TS()
     m_window->showFavoritesPage();
 }
 
-void EkPolicingThread::leaveTaskPane_TS(const EkDownloadTaskDoc *record)
+void EkPolicingThread::leaveTaskPane_TS(const QString &key)
 {
-    if (m_window->shownTaskRecord() == record)
+    if (m_window->shownTaskKey() == key)
         m_window->showDefaultBottomStackedPage();
 }
 

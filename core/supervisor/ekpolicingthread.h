@@ -102,7 +102,7 @@ private:
     void startHelper(const QStringList &arguments) override;
     void showTaskCompleted(const QString &key) override;
     void notifyTaskCompletion(const QString &key, const QString &taskId) override;
-    void leaveTaskPane(const EkDownloadTaskDoc *record) override;
+    void leaveTaskPane(const QString &key) override;
 
     EkTaskStore taskStore() const;
 
@@ -115,7 +115,7 @@ private:
     void setStatusbarRates_TS(const QString &downloadRateText, const QString &uploadRateText);
     void displayDownloadTaskInfo_TS();
     void showFavoritesPage_TS();
-    void leaveTaskPane_TS(const EkDownloadTaskDoc *record);
+    void leaveTaskPane_TS(const QString &key);
     void refreshMainDownloadsListings_TS();
     void notifyTaskCompletion_TS(const QString &key, const QString &taskId);
     void showUpdateNotifyMessage_TS(const QString &text, int balloonFlag);

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QVector>
 
-struct EkDownloadTaskDoc;
-
 // The window side that the supervisor drives. Every call runs in the window thread (the supervisor
 // hands it over there); the supervisor waits for the ones marked "waited for" and goes on at once
 // after the others. Implementations never call back into the supervisor's queue from a waited-for
@@ -26,8 +24,8 @@ public:
     virtual void notifyTaskCompletion(const QString &savePath, const QString &taskId) = 0;
     // Refreshes the detail pane from the selected task. Waited for.
     virtual void displayDownloadTaskInfo() = 0;
-    // The record the detail pane showed last, or null. Read in the window thread only.
-    virtual const EkDownloadTaskDoc *shownTaskRecord() const = 0;
+    // Key (native save path) of the running task whose record a detail pane shows; empty when none.
+    virtual QString shownTaskKey() const = 0;
     // Leaves a task-information page for the page of the pressed left-panel button. Waited for.
     virtual void showDefaultBottomStackedPage() = 0;
     // Re-applies the task filter of the pressed left-panel button.

@@ -70,7 +70,7 @@ void EkTaskRetirement::retireTask(EkTaskStore &store, const QString &key, const 
         thread->deleteFiles = true;
     }
 
-    m_host->leaveTaskPane(&r);
+    m_host->leaveTaskPane(key);
     if (!m_host->endTaskRun(thread.get()))
         return; // still registered: the next check tries again
     // A new task may have taken the save path meanwhile; only this one leaves.

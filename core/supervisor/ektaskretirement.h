@@ -27,8 +27,8 @@ public:
         // The window shows the task completed and refreshes its listings.
         virtual void showTaskCompleted(const QString &key) = 0;
         virtual void notifyTaskCompletion(const QString &key, const QString &taskId) = 0;
-        // The window leaves the detail pane when it shows this record.
-        virtual void leaveTaskPane(const EkDownloadTaskDoc *record) = 0;
+        // The window leaves the detail pane when it shows this task.
+        virtual void leaveTaskPane(const QString &key) = 0;
     };
 
     EkTaskRetirement(EkDvuManager *manager, EkBtSupervisor *bt, Host *host);

@@ -1,8 +1,8 @@
 #include "tests/support/dorvutest.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
-#include "mainwindow/ekmainwindowpolicing.h"
 #include "core/supervisor/ekpolicingthread.h"
+#include "core/supervisor/ekpolicingwindow.h"
 #include "widgets/ekspeedgui.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "core/supervisor/ektaskrowdoc.h"
@@ -40,7 +40,7 @@ private:
     QWidget *currentPage() const { return formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget(); }
 
     std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<EkMainWindowPolicing> m_policing;
+    EkPolicingWindow *m_policing = nullptr; // the window, as the supervisor sees it
     EkPolicingThread m_standIn; // not running: keeps the window's own supervisor out of the way
     EkPolicingThread *m_running = nullptr;
     QString m_saveDir;
@@ -53,7 +53,7 @@ void TestWindowPolicing::initTestCase()
     m_window = std::make_unique<MainWindow>();
     m_running = m_window->policingThread;
     m_window->policingThread = &m_standIn;
-    m_policing = std::make_unique<EkMainWindowPolicing>(m_window.get());
+    m_policing = m_window.get();
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -113,7 +113,8 @@ void TestWindowPolicing::paneFollowsTheSelection()
     selectOnly(doneHttp);
     m_policing->displayDownloadTaskInfo();
     QCOMPARE(currentPage(), httpPage);
-    QVERIFY(!w->shownTaskRecord);
+    QVERIFY(!w->shownTaskRecord());
+    QVERIFY(m_policing->shownTaskKey().isEmpty());
     selectOnly(doneBt);
     m_policing->displayDownloadTaskInfo();
     QVERIFY(currentPage() != httpPage && currentPage() != btPage);
@@ -127,7 +128,8 @@ void TestWindowPolicing::paneFollowsTheSelection()
     bt->record.torrentAdded = true;
     m_policing->displayDownloadTaskInfo();
     QCOMPARE(currentPage(), btPage);
-    QCOMPARE(m_policing->shownTaskRecord(), &bt->record);
+    QCOMPARE(w->shownTaskRecord(), &bt->record);
+    QCOMPARE(m_policing->shownTaskKey(), bt->record.savePath);
 
     selectOnly(runningHttp);
     m_policing->displayDownloadTaskInfo();
@@ -135,7 +137,8 @@ void TestWindowPolicing::paneFollowsTheSelection()
     http->record.fileLaidOut = true;
     m_policing->displayDownloadTaskInfo();
     QCOMPARE(currentPage(), httpPage);
-    QCOMPARE(m_policing->shownTaskRecord(), &http->record);
+    QCOMPARE(w->shownTaskRecord(), &http->record);
+    QCOMPARE(m_policing->shownTaskKey(), http->record.savePath);
 
     // Nothing selected: the default page again.
     selectOnly(-1);

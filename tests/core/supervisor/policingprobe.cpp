@@ -45,7 +45,7 @@ public:
         std::fflush(stdout);
     }
     void displayDownloadTaskInfo() override {}
-    const EkDownloadTaskDoc *shownTaskRecord() const override { return nullptr; }
+    QString shownTaskKey() const override { return QString(); }
     void showDefaultBottomStackedPage() override {}
     void refreshMainDownloadsListings() override {}
     void setStatusbarRates(const QString &, const QString &) override {}

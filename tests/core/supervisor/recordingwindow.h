@@ -44,12 +44,12 @@ public:
         check();
         ++paneRefreshes;
     }
-    const EkDownloadTaskDoc *shownTaskRecord() const override { return shown; }
+    QString shownTaskKey() const override { return shown; }
     void showDefaultBottomStackedPage() override
     {
         check();
         ++defaultPages;
-        shown = nullptr;
+        shown.clear();
     }
     void refreshMainDownloadsListings() override
     {
@@ -116,7 +116,7 @@ public:
     QString trayToolTip;
     bool favoritesReady = false;
     int favoritesShown = 0;
-    const EkDownloadTaskDoc *shown = nullptr;
+    QString shown;
     QList<QPair<QString, int>> updateNotices;
     QStringList scheduleTexts;
     QList<QPair<int, int>> scheduleActions;

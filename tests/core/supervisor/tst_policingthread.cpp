@@ -641,7 +641,7 @@ void TestPolicingThread::completion()
     QVERIFY(settle(engine.task(emptyPath)));
     EkDownloadTaskDoc &empty = engine.task(emptyPath)->record;
     empty.runState = S::Downloading; // size 0 never completes
-    engine.window.shown = &r;
+    engine.window.shown = savePath;
 
     engine.supervisor->checkCompletions();
     QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("State")).toInt(), int(S::Completed));
