@@ -1,0 +1,104 @@
+#include "tests/support/dorvutest.h"
+#include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/formpart.h"
+#include "tests/support/testhttpserver.h"
+#include "tests/support/testutil.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+
+// "Check for Updates" in the main window with the real updater beside it, against a local server
+// that plays the maker's.
+class TestUpdateCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void checkForUpdates_data();
+    void checkForUpdates();
+
+private:
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace {
+const QString kDescription = QStringLiteral("/dvu/z_dvu_z/dorvu/update/linux/update.dvuxml");
+}
+
+void TestUpdateCheck::initTestCase()
+{
+    m_server = std::make_unique<TestHttpServer>();
+    QVERIFY(m_server->start());
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
+    // Only the user's request starts a check here.
+    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+    store.sync();
+    m_window = std::make_unique<MainWindow>();
+    QCOMPARE(m_window->initDoc.updateUrl, m_server->url(kDescription).toString());
+
+    // The program's folder: the updater and the notice segment named after it.
+    const QString dir = TestSandbox::instance()->makeDir(QStringLiteral("application"));
+    QVERIFY(QFile::copy(TestUtil::binDir() + QStringLiteral("/updater"), dir + QStringLiteral("/updater")));
+    m_window->initDoc.applicationDir = dir;
+}
+
+void TestUpdateCheck::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void TestUpdateCheck::checkForUpdates_data()
+{
+    QTest::addColumn<QByteArray>("description"); // empty: the server has none
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no update") << QByteArray("<Dorvu><Product Version=\"138\"/></Dorvu>") << "No update";
+    QTest::newRow("no description") << QByteArray() << "Update failed - cannot connect to server.";
+}
+
+void TestUpdateCheck::checkForUpdates()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QString, notice);
+    if (description.isEmpty()) {
+        TestHttpServer::Resource missing;
+        missing.failTimes = 1000000;
+        missing.failStatus = 404;
+        m_server->setResource(kDescription, missing);
+    } else {
+        m_server->setBody(kDescription, description);
+    }
+    m_server->clearLog();
+
+    QAction *check = formPart<QAction>(m_window.get(), "actionCheck_Updates");
+    QAction *menuCheck = formPart<QAction>(m_window.get(), "actionCheck_Updates_menu");
+    QStatusBar *statusbar = formPart<QStatusBar>(m_window.get(), "statusbar");
+    QStringList notices;
+    const QMetaObject::Connection watch = connect(statusbar, &QStatusBar::messageChanged, this, [&](const QString &text) {
+        if (text == notice)
+            notices.append(text);
+    });
+
+    QVERIFY(check->isEnabled());
+    check->trigger();
+    QVERIFY(!check->isEnabled());
+    QVERIFY(!menuCheck->isEnabled());
+    QVERIFY(TestUtil::waitFor([&] { return !notices.isEmpty(); }, 90000));
+    QVERIFY(check->isEnabled());
+    QVERIFY(menuCheck->isEnabled());
+    // A few more polls of the supervisor: the notice is not told twice.
+    QTest::qWait(7000);
+    disconnect(watch);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(m_server->requestCount(kDescription), 1);
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestUpdateCheck)
+#include "tst_updatecheck.moc"
