@@ -26,6 +26,8 @@ private slots:
     void sendOnce();
     void restart();
     void closePicture();
+    void translatedWindow_data();
+    void translatedWindow();
 
 private:
     struct Run
@@ -33,7 +35,8 @@ private:
         int exitCode = -1;
         QStringList lines;
     };
-    static Run run(const QString &program, const QStringList &args, const QString &action);
+    static Run run(const QString &program, const QStringList &args, const QString &action,
+                   const QString &locale = QStringLiteral("en_US.UTF-8"));
     static QList<QPair<QString, QString>> fields(const QByteArray &body);
 
     std::unique_ptr<TestHttpServer> m_server;
@@ -52,11 +55,16 @@ void TestLomby::initTestCase()
         .setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:%1/").arg(m_server->port()));
 }
 
-TestLomby::Run TestLomby::run(const QString &program, const QStringList &args, const QString &action)
+TestLomby::Run TestLomby::run(const QString &program, const QStringList &args, const QString &action,
+                              const QString &locale)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DORVU_TEST_CRASH_ACTION"), action);
+    // The texts follow the system language unless the main program chose one.
+    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program, args);
@@ -191,6 +199,37 @@ void TestLomby::closePicture()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.lines.size(), 3);
     QCOMPARE(m_server->requests().size(), 0);
+}
+
+void TestLomby::translatedWindow_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored"); // the main program's Language; empty: none
+    QTest::addColumn<QString>("panel");
+    const QString german = QString::fromUtf8("Dorvu ist abgest\xc3\xbcrzt. Wir bitten die Unannehmlichkeiten zu entschuldigen.");
+    QTest::newRow("system German") << "de_DE.UTF-8" << "" << german;
+    QTest::newRow("stored French under German") << "de_DE.UTF-8" << "french"
+        << QString::fromUtf8("Dorvu s'est arr\xc3\xaat\xc3\xa9 de mani\xc3\xa8re inattendue. Veuillez nous excuser pour la g\xc3\xaane occasionn\xc3\xa9" "e.");
+    QTest::newRow("stored language without a file") << "de_DE.UTF-8" << "finnish"
+        << "Dorvu program crashed. We are sorry for any inconvenience caused to you.";
+}
+
+void TestLomby::translatedWindow()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, panel);
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    if (stored.isEmpty())
+        store.remove(QStringLiteral("Language"));
+    else
+        store.setValue(QStringLiteral("Language"), stored);
+    store.sync();
+    const Run result = run(TestUtil::binDir() + QStringLiteral("/lomby"),
+                           {QStringLiteral("/crash-dorvu"), QStringLiteral("EXCEPTION_UNKNOWN")}, QStringLiteral("report"), locale);
+    store.remove(QStringLiteral("Language"));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines.value(2), QStringLiteral("panel: ") + panel);
 }
 
 DORVU_TEST_GUILESS_MAIN(TestLomby)

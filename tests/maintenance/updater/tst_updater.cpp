@@ -38,6 +38,7 @@ private slots:
     void outcomes_data();
     void outcomes();
     void releasedSegment();
+    void translatedQuestion();
 
 private:
     std::unique_ptr<TestHttpServer> m_server;
@@ -273,6 +274,25 @@ void TestUpdater::releasedSegment()
     QCOMPARE(ended.first().first().toInt(), 0);
     QSharedMemory probe(MainWindow::segmentKey(dir));
     QVERIFY(!probe.attach());
+}
+
+void TestUpdater::translatedQuestion()
+{
+    // The language the user chose in the main program.
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("Language"), QStringLiteral("german"));
+    const QString path = QStringLiteral("/translated.xml");
+    m_server->setBody(path, description("139"));
+    Answerer answerer(QStringLiteral("cancel"));
+    {
+        MainWindow window(TestSandbox::instance()->makeDir(QStringLiteral("translated")));
+        QSignalSpy ended(&window, &MainWindow::checkEnded);
+        window.startCheck(m_server->url(path).toString(), 138);
+        QVERIFY(TestUtil::waitFor([&] { return !ended.isEmpty(); }, 60000));
+        QCOMPARE(ended.first().first().toInt(), 2);
+    }
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("Language"));
+    QCOMPARE(answerer.questions,
+             QStringList{QString::fromUtf8("Ein Aktualisierungspaket steht zum Herunterladen bereit. M\xc3\xb6" "chten Sie fortfahren?")});
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestUpdater)
