@@ -80,6 +80,7 @@ private:
             if (m_buffer.size() < 5)
                 return;
             Socks5Server::Request request;
+            const bool connectCommand = byte(1) == 0x01;
             qsizetype at = 4;
             if (byte(3) == 0x01) {
                 if (m_buffer.size() < 10)
@@ -102,7 +103,7 @@ private:
             m_buffer.remove(0, at + 2);
             // Loopback only: nothing a test does may reach beyond this machine.
             const bool loopback = request.host == "127.0.0.1" || request.host == "localhost";
-            request.relayed = loopback && byte(1) == 0x01;
+            request.relayed = loopback && connectCommand;
             m_owner->record(request);
             if (!request.relayed) {
                 m_client->write(QByteArray("\x05\x02\x00\x01\x00\x00\x00\x00\x00\x00", 10));
