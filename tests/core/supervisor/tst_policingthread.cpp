@@ -997,8 +997,10 @@ void TestPolicingThread::quitWhileRemovingSlowTask()
 
     engine.supervisor->start();
     engine.post(EkPolicingCommand::Remove, {slow}, true);
-    // Let the completion check begin retiring the busy thread, then quit.
-    QTest::qWait(40 * 2 + 50);
+    // Let the completion check begin retiring the busy thread, then quit: the removal has been
+    // taken up, and enough polls went by for a completion check to follow it.
+    QVERIFY(TestUtil::waitFor([&] { return slowThread->record.runState == S::RemovingWithFiles; }, 10000));
+    QVERIFY(engine.waitForPolls(EkPolicingThread::kSlowTicks / EkPolicingThread::kPollTicks + 1));
     QElapsedTimer clock;
     clock.start();
     QVERIFY(engine.supervisor->stopAndWait(10000));
