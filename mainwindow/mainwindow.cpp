@@ -68,7 +68,6 @@ bool isOfflinePage(const QUrl &url)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), sviewDownloader(nullptr, 0), m_ui(std::make_unique<Ui::MainWindow>())
 {
-    step("members");
     speedGui = new EkSpeedGui;
     toolBoxMain = new EkTBm;
     tasksBox = new EkTBb(QString(), true, this);
@@ -90,84 +89,50 @@ MainWindow::MainWindow(QWidget *parent)
     httpFtpDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
     pageNumberValidator = new QIntValidator(1, 99999, this);
 
-    step("initDoc");
     EkUtilities::fillInitDoc(&initDoc);
 
-    step("style");
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (initDoc.osVersion.majorVersion < 6)
         QApplication::setPalette(QApplication::style()->standardPalette());
 
-    step("windowSettings");
     loadStoredSettings();
 
-    step("language");
     installLanguage();
 
-    step("setupUi");
     m_ui->setupUi(this);
     m_formReady = true;
 
-    step("clipboard");
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardDataChangedCallback);
 
-    step("webSettings");
     applyWebSettings();
-    step("webViews");
     createWebViews();
-    step("checkMarks");
     applyCheckMarks();
-    step("docks");
     setUpDocks();
-    step("toolBox");
     buildToolBox();
-    step("centralArea");
     buildCentralArea();
-    step("taskTable");
     setUpTaskTable();
-    step("bridges");
     createBridges();
-    step("formMenus");
     extendFormMenus();
-    step("mainToolBar");
+    disablePendingEntries();
     buildMainToolBarButtons();
-    step("searchToolBar");
     buildSearchToolBar();
-    step("geometry");
     placeWindow();
-    step("splitterSizes");
     restoreSplitterSizes();
-    step("statusBar");
     buildStatusBar();
-    step("loadingPage");
     showLoadingPage();
-    step("searchPage");
     startSearchPageDownload();
-    step("favoritesPage");
     loadFavoritesPage();
-    step("sliceBars");
     placeSliceBars();
-    step("btPane");
     setUpBtPane();
-    step("httpFtpPane");
     setUpHttpFtpPane();
-    step("libraryPage");
     setUpLibraryPage();
-    step("manager");
     createDownloadManager();
-    step("speedGraph");
     createSpeedGraph();
-    step("toolBoxStretch");
     toolBoxMain->addStretch();
-    step("title");
     setTitle();
-    step("posters");
     startPosters();
-    step("supervisor");
     startSupervisor();
-    step("ipcServer");
     startIpcServer();
-    step("loadTasks");
     loadDownloadTasks();
 }
 

@@ -75,9 +75,6 @@ public:
     // other than 0), else 80 % of the screen and at least 550 pixels high; always centred.
     static QRect startGeometry(const QRect &screen, const QRect &stored);
 
-    // The constructor's steps, in the order they ran.
-    const QStringList &constructionLog() const { return m_constructionLog; }
-
     // Entry point of a link from the command line or from another instance.
     void setStartupLink(const QString &link);
     void openLink(const QString &link, bool fromOtherInstance);
@@ -495,7 +492,6 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
 
 private:
-    void step(const char *name) { m_constructionLog.append(QString::fromLatin1(name)); }
     void loadStoredSettings();
     void installLanguage();
     void applyWebSettings();
@@ -527,6 +523,8 @@ private:
     void startIpcServer();
     void loadDownloadTasks();
     void createTaskGate();
+    // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).
+    void disablePendingEntries();
     void showOfflinePage(QWebEngineView *view);
 
     void recordPressed(const QVector<QCommandLinkButton *> &buttons, QCommandLinkButton *button, int *index);
@@ -537,7 +535,6 @@ private:
     // The task a detail pane shows: its key, and its running record (null for a task without a thread).
     QString m_shownTaskKey;
     const EkDownloadTaskDoc *m_shownTaskRecord = nullptr;
-    QStringList m_constructionLog;
     bool m_formReady = false;
     bool m_quitting = false;
     std::unique_ptr<EkTaskLoaderHost> m_taskHost;

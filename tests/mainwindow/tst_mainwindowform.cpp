@@ -1,6 +1,8 @@
 #include "tests/support/dorvutest.h"
 #include "core/base/ekipccommand.h"
 #include "core/base/ekipcserver.h"
+#include "core/supervisor/ekpolicingthread.h"
+#include "tasks/ektasktable.h"
 #include "widgets/eksliceprogressbar.h"
 #include "widgets/ekspeedgui.h"
 #include "widgets/ektbb.h"
@@ -49,6 +51,7 @@
 #include <QWidget>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -91,7 +94,10 @@ private slots:
     void paneCaptions_data();
     void paneCaptions();
     void paneControls();
-    void constructionOrder();
+    void readyWhenConstructed();
+    void pendingEntries_data();
+    void pendingEntries();
+    void pendingToolBoxItems();
     void constructedState();
     void toolBoxTexts();
     void startGeometry_data();
@@ -524,71 +530,81 @@ void TestMainWindowForm::libraryTree()
 
 void TestMainWindowForm::paneCaptions_data()
 {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("value"); // the value label beside it, or empty
-    const auto row = [](const char *caption, const char *text, const char *value) {
-        QTest::newRow(caption) << QString::fromUtf8(text) << QString::fromLatin1(value);
+    const auto row = [](const char *page, const char *caption, const char *value) {
+        const QByteArray tag = QByteArray(page) + ' ' + caption + ' ' + value;
+        QTest::newRow(tag.constData()) << QString::fromLatin1(page) << QString::fromUtf8(caption) << QString::fromLatin1(value);
     };
-    row("label_2", "Downloaded:", "");
-    row("label", "Availability:", "");
-    row("taskinfo_bt_copies_name_label", "Distributed Copies:", "taskinfo_bt_copies_label");
-    row("label_38", "Download Limit:", "");
-    row("label_40", "Upload Limit:", "");
-    row("label_42", "Share Ratio:", "");
-    row("label_7", "Save Path:", "taskinfo_bt_savepath_label");
-    row("label_22", "Page:", "taskinfo_bt_pagenav_totalfilepageno_label");
-    row("label_4", "State:", "taskinfo_bt_state_label");
-    row("label_11", "Download Rate:", "taskinfo_bt_downloadrate_label");
-    row("label_15", "Downloaded:", "taskinfo_bt_downloaded_label");
-    row("label_21", "Connections:", "taskinfo_bt_numberofconnections_label");
-    row("label_10", "Active Time:", "taskinfo_bt_activetime_label");
-    row("label_18", "Backup Trackers:", "taskinfo_bt_backuptrackers_label");
-    row("label_6", "Total Size:", "taskinfo_bt_totalsize_label");
-    row("label_13", "Upload Rate:", "taskinfo_bt_uploadrate_label");
-    row("label_17", "Uploaded:", "taskinfo_bt_uploaded_label");
-    row("label_9", "Seeds:", "taskinfo_bt_seeds_label");
-    row("label_12", "Seeding Time:", "taskinfo_bt_seedingtime_label");
-    row("label_8", "Next Announce:", "taskinfo_bt_nextannounce_label");
-    row("label_37", "Download Size:", "taskinfo_bt_downloadsize_label");
-    row("label_19", "Corrupted:", "taskinfo_bt_corrupted_label");
-    row("label_14", "Wasted:", "taskinfo_bt_wasted_label");
-    row("label_33", "Peers:", "taskinfo_bt_peers_label");
-    row("label_5", "Private Torrent:", "taskinfo_bt_privatetorrent_label");
-    row("label_31", "Current Tracker:", "taskinfo_bt_currenttracker_label");
-    row("label_16", "Download Rate:", "taskinfo_bt_globaldownloadrate_label");
-    row("label_20", "Downloaded:", "taskinfo_bt_globaldownloaded_label");
-    row("label_28", "Listening Port:", "taskinfo_bt_globallisteningport_label");
-    row("label_30", "Cache Size:", "taskinfo_bt_globalcachesize_label");
-    row("label_34", "Upload Rate:", "taskinfo_bt_globaluploadrate_label");
-    row("label_36", "Uploaded:", "taskinfo_bt_globaluploaded_label");
-    row("label_55", "Active DHT Nodes:", "taskinfo_bt_globalactivedhtnodes_label");
-    row("label_45", "Read Cache Hits:", "taskinfo_bt_globalreadcachehits_label");
-    row("label_49", "Corrupted:", "taskinfo_bt_globalcorrupted_label");
-    row("label_47", "Wasted:", "taskinfo_bt_globalwasted_label");
-    row("label_51", "Number of Connections:", "taskinfo_bt_globalnumberofconnections_label");
-    row("label_57", "Write Cache Hits:", "taskinfo_bt_globalwritecachehits_label");
-    row("label_25", "File Name:", "taskinfo_httpftp_filename_label");
-    row("label_32", "Preview:", "");
-    row("label_24", "File SHA-1 Hash:", "taskinfo_httpftp_sha1hash_label");
-    row("label_29", "URL Host Location:", "");
-    row("label_23", "Downloaded:", "");
-    row("label_27", "Save Path:", "taskinfo_httpftp_savepath_label");
-    row("loading_label", "Loading...", "");
+    row("taskinfo_bt_stackedPage", "Downloaded:", "");
+    row("taskinfo_bt_stackedPage", "Availability:", "");
+    row("taskinfo_bt_stackedPage", "Distributed Copies:", "taskinfo_bt_copies_label");
+    row("taskinfo_bt_stackedPage", "Download Limit:", "");
+    row("taskinfo_bt_stackedPage", "Upload Limit:", "");
+    row("taskinfo_bt_stackedPage", "Share Ratio:", "");
+    row("taskinfo_bt_stackedPage", "Save Path:", "taskinfo_bt_savepath_label");
+    row("taskinfo_bt_stackedPage", "Page:", "taskinfo_bt_pagenav_totalfilepageno_label");
+    row("taskinfo_bt_stackedPage", "State:", "taskinfo_bt_state_label");
+    row("taskinfo_bt_stackedPage", "Download Rate:", "taskinfo_bt_downloadrate_label");
+    row("taskinfo_bt_stackedPage", "Downloaded:", "taskinfo_bt_downloaded_label");
+    row("taskinfo_bt_stackedPage", "Connections:", "taskinfo_bt_numberofconnections_label");
+    row("taskinfo_bt_stackedPage", "Active Time:", "taskinfo_bt_activetime_label");
+    row("taskinfo_bt_stackedPage", "Backup Trackers:", "taskinfo_bt_backuptrackers_label");
+    row("taskinfo_bt_stackedPage", "Total Size:", "taskinfo_bt_totalsize_label");
+    row("taskinfo_bt_stackedPage", "Upload Rate:", "taskinfo_bt_uploadrate_label");
+    row("taskinfo_bt_stackedPage", "Uploaded:", "taskinfo_bt_uploaded_label");
+    row("taskinfo_bt_stackedPage", "Seeds:", "taskinfo_bt_seeds_label");
+    row("taskinfo_bt_stackedPage", "Seeding Time:", "taskinfo_bt_seedingtime_label");
+    row("taskinfo_bt_stackedPage", "Next Announce:", "taskinfo_bt_nextannounce_label");
+    row("taskinfo_bt_stackedPage", "Download Size:", "taskinfo_bt_downloadsize_label");
+    row("taskinfo_bt_stackedPage", "Corrupted:", "taskinfo_bt_corrupted_label");
+    row("taskinfo_bt_stackedPage", "Wasted:", "taskinfo_bt_wasted_label");
+    row("taskinfo_bt_stackedPage", "Peers:", "taskinfo_bt_peers_label");
+    row("taskinfo_bt_stackedPage", "Private Torrent:", "taskinfo_bt_privatetorrent_label");
+    row("taskinfo_bt_stackedPage", "Current Tracker:", "taskinfo_bt_currenttracker_label");
+    row("taskinfo_bt_stackedPage", "Download Rate:", "taskinfo_bt_globaldownloadrate_label");
+    row("taskinfo_bt_stackedPage", "Downloaded:", "taskinfo_bt_globaldownloaded_label");
+    row("taskinfo_bt_stackedPage", "Listening Port:", "taskinfo_bt_globallisteningport_label");
+    row("taskinfo_bt_stackedPage", "Cache Size:", "taskinfo_bt_globalcachesize_label");
+    row("taskinfo_bt_stackedPage", "Upload Rate:", "taskinfo_bt_globaluploadrate_label");
+    row("taskinfo_bt_stackedPage", "Uploaded:", "taskinfo_bt_globaluploaded_label");
+    row("taskinfo_bt_stackedPage", "Active DHT Nodes:", "taskinfo_bt_globalactivedhtnodes_label");
+    row("taskinfo_bt_stackedPage", "Read Cache Hits:", "taskinfo_bt_globalreadcachehits_label");
+    row("taskinfo_bt_stackedPage", "Corrupted:", "taskinfo_bt_globalcorrupted_label");
+    row("taskinfo_bt_stackedPage", "Wasted:", "taskinfo_bt_globalwasted_label");
+    row("taskinfo_bt_stackedPage", "Number of Connections:", "taskinfo_bt_globalnumberofconnections_label");
+    row("taskinfo_bt_stackedPage", "Write Cache Hits:", "taskinfo_bt_globalwritecachehits_label");
+    row("taskinfo_httpftp_stackedPage", "File Name:", "taskinfo_httpftp_filename_label");
+    row("taskinfo_httpftp_stackedPage", "Preview:", "");
+    row("taskinfo_httpftp_stackedPage", "File SHA-1 Hash:", "taskinfo_httpftp_sha1hash_label");
+    row("taskinfo_httpftp_stackedPage", "URL Host Location:", "");
+    row("taskinfo_httpftp_stackedPage", "Downloaded:", "");
+    row("taskinfo_httpftp_stackedPage", "Save Path:", "taskinfo_httpftp_savepath_label");
+    row("loading_stackedPage", "Loading...", "");
 }
 
 void TestMainWindowForm::paneCaptions()
 {
+    QFETCH(QString, page);
     QFETCH(QString, caption);
     QFETCH(QString, value);
-    auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(label);
-    QCOMPARE(label->text(), caption);
-    if (!value.isEmpty()) {
-        auto *valueLabel = m_window->findChild<QLabel *>(value);
-        QVERIFY(valueLabel);
-        QCOMPARE(valueLabel->text(), QStringLiteral("..."));
-        QCOMPARE(valueLabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 85, 0));
-    }
+    // Captions are found by what they say on their page, not by the names the form gives them.
+    QList<QLabel *> captions;
+    for (QLabel *label : formPart<QWidget>(m_window.get(), page.toLatin1().constData())->findChildren<QLabel *>())
+        if (label->text() == caption)
+            captions.append(label);
+    QVERIFY2(!captions.isEmpty(), qPrintable(caption));
+    if (value.isEmpty())
+        return;
+    auto *valueLabel = formPart<QLabel>(m_window.get(), value.toLatin1().constData());
+    QCOMPARE(valueLabel->text(), QStringLiteral("..."));
+    QCOMPARE(valueLabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 85, 0));
+    // The value sits beside one of the captions that say it.
+    const bool beside = std::any_of(captions.cbegin(), captions.cend(), [valueLabel](QLabel *label) {
+        return label->parentWidget() == valueLabel->parentWidget();
+    });
+    QVERIFY(beside);
 }
 
 void TestMainWindowForm::paneControls()
@@ -644,14 +660,59 @@ void TestMainWindowForm::paneControls()
     QCOMPARE(formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->statusTip(), QStringLiteral("Popular Downloads"));
 }
 
-void TestMainWindowForm::constructionOrder()
+void TestMainWindowForm::readyWhenConstructed()
 {
-    QCOMPARE(m_window->constructionLog(),
-             (QStringList{"members", "initDoc", "style", "windowSettings", "language", "setupUi", "clipboard", "webSettings", "webViews",
-                          "checkMarks", "docks", "toolBox", "centralArea", "taskTable", "bridges", "formMenus", "mainToolBar",
-                          "searchToolBar", "geometry", "splitterSizes", "statusBar", "loadingPage", "searchPage", "favoritesPage",
-                          "sliceBars", "btPane", "httpFtpPane", "libraryPage", "manager", "speedGraph", "toolBoxStretch", "title",
-                          "posters", "supervisor", "ipcServer", "loadTasks"}));
+    // What callers rely on once the constructor has returned: the engine, a running supervisor that
+    // has every command posted before it existed, the task gate and the link hand-over.
+    MainWindow &w = *m_window;
+    QVERIFY(w.manager);
+    QVERIFY(w.policingThread && w.policingThread->isRunning());
+    QVERIFY(w.pendingCommands.isEmpty());
+    QVERIFY(w.taskTable && w.taskLoader && w.taskCommands);
+    QCOMPARE(w.taskTable->table(), formPart<QTableWidget>(&w, "maindownloads_tableWidget"));
+    QVERIFY(w.ipcServer && w.ipcServer->isListening());
+}
+
+void TestMainWindowForm::pendingEntries_data()
+{
+    QTest::addColumn<bool>("usable");
+    // Entries whose work the program has.
+    for (const char *name : {"actionStart", "actionPause", "actionStop", "actionDelete", "actionDelete_Task_Files",
+                             "actionStart_All", "actionPause_All", "actionStop_All", "actionExit", "actionAbout_Dorvu",
+                             "actionFull_Screen", "actionCheck_Updates", "actionDownload_Folder", "actionCapture_Media",
+                             "actionWeb_Image_Download", "actionWeb_Video_Download", "actionConvert_Media",
+                             "actionRemove_Nonexistent_Tasks", "actionEnglish", "actionShow_Dorvu_2"})
+        QTest::newRow(name) << true;
+    // Entries whose work is still to come: a click on them would do nothing.
+    for (const char *name : {"actionHttp_Ftp", "actionHttp_Ftp_quickmenu", "actionOpen_Torrent_File",
+                             "actionOpen_Torrent_File_menu", "actionOpen_Torrent_File_quickmenu", "actionOpen_Torrent_Url",
+                             "actionOpen_MagnetUri_InfoHash", "actionCreate_Torrent", "actionCreate_Torrent_quickmenu",
+                             "actionSettings", "actionSettings_menu", "actionConfigure_IP_Filter", "actionSchedule_Task",
+                             "actionShow_Search_Page", "actionPlay_Media", "actionVerify_Hash", "actionExport_Torrent",
+                             "actionConvert_to_MP4", "actionAdd_Category", "actionSViewPaste"})
+        QTest::newRow(name) << false;
+}
+
+void TestMainWindowForm::pendingEntries()
+{
+    QFETCH(bool, usable);
+    auto *action = formPart<QAction>(m_window.get(), QTest::currentDataTag());
+    QCOMPARE(action->isEnabled(), usable);
+    // Disabled wherever it shows: menus, tool bars, the tray menu.
+    for (QObject *widget : action->associatedObjects()) {
+        if (auto *button = qobject_cast<QToolButton *>(widget))
+            QCOMPARE(button->isEnabled(), usable);
+    }
+}
+
+void TestMainWindowForm::pendingToolBoxItems()
+{
+    // The tool box's items start the same work as the menu entries.
+    MainWindow &w = *m_window;
+    QVERIFY(!w.playMediaItem->isEnabled());
+    QVERIFY(!w.verifyHashItem->isEnabled());
+    for (EkTBit *item : {w.captureMediaItem, w.downloadWebImagesItem, w.downloadWebVideoItem, w.convertMediaItem})
+        QVERIFY(item->isEnabled());
 }
 
 void TestMainWindowForm::constructedState()
@@ -674,8 +735,11 @@ void TestMainWindowForm::constructedState()
     QCOMPARE(formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->width(), 0);
 
     // The web views sit first in their holders.
-    QCOMPARE(formPart<QHBoxLayout>(&w, "horizontalLayout_12")->itemAt(0)->widget(), w.favoritesView);
-    QCOMPARE(formPart<QHBoxLayout>(&w, "horizontalLayout_10")->itemAt(0)->widget(), w.searchView);
+    for (auto [view, page] : {std::pair<QWidget *, const char *>{w.favoritesView, "favorites_stackedPage"},
+                              std::pair<QWidget *, const char *>{w.searchView, "search_stackedPage"}}) {
+        QVERIFY(formPart<QWidget>(&w, page)->isAncestorOf(view));
+        QCOMPARE(view->parentWidget()->layout()->indexOf(view), 0);
+    }
     QCOMPARE(w.searchView->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(w.searchView->actions(), (QList<QAction *>{formPart<QAction>(&w, "actionSViewCopy"), formPart<QAction>(&w, "actionSViewPaste")}));
     QCOMPARE(w.favoritesView->contextMenuPolicy(), Qt::NoContextMenu);
@@ -723,8 +787,8 @@ void TestMainWindowForm::constructedState()
     QCOMPARE(formPart<QToolBar>(&w, "search_toolbar")->widgetForAction(formPart<QToolBar>(&w, "search_toolbar")->actions().first()), w.toolbarSearch);
     QVERIFY(!w.toolbarSearch->isEnabled());
     QCOMPARE(w.toolbarSearch->maximumWidth(), 160);
-    QCOMPARE(formPart<QVBoxLayout>(&w, "main_verticalLayout")->itemAt(0)->widget(), w.toolBoxMain);
-    QCOMPARE(formPart<QVBoxLayout>(&w, "utilities_verticalLayout")->itemAt(0)->widget(), w.toolBoxTools);
+    QVERIFY(formPart<QDockWidget>(&w, "main_dockWidget")->isAncestorOf(w.toolBoxMain));
+    QVERIFY(formPart<QDockWidget>(&w, "utilities_dockWidget")->isAncestorOf(w.toolBoxTools));
     QCOMPARE(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->parentWidget()->parentWidget(), w.tasksBox);
     QCOMPARE(formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->parentWidget()->parentWidget(), w.resourcesBox);
 }

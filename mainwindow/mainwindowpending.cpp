@@ -1,0 +1,74 @@
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "widgets/ektbit.h"
+
+#include <QAction>
+
+// Entries of the menus, tool bars and tool box whose work is not built yet. They stay disabled, so
+// that no click does nothing; the change that builds an entry's work takes it off this list.
+
+namespace {
+
+QAction *Ui::MainWindow::*const kPendingActions[] = {
+    // New tasks: the task dialogs and the open-link dialog.
+    &Ui::MainWindow::actionHttp_Ftp,
+    &Ui::MainWindow::actionHttp_Ftp_quickmenu,
+    &Ui::MainWindow::actionOpen_Torrent_File,
+    &Ui::MainWindow::actionOpen_Torrent_File_menu,
+    &Ui::MainWindow::actionOpen_Torrent_File_quickmenu,
+    &Ui::MainWindow::actionOpen_Torrent_Url,
+    &Ui::MainWindow::actionOpen_Torrent_Url_quickmenu,
+    &Ui::MainWindow::actionOpen_MagnetUri_InfoHash,
+    &Ui::MainWindow::actionOpen_MagnetUri_InfoHash_quickmenu,
+    &Ui::MainWindow::actionCreate_Torrent,
+    &Ui::MainWindow::actionCreate_Torrent_quickmenu,
+    // The settings and schedule dialogs.
+    &Ui::MainWindow::actionSettings,
+    &Ui::MainWindow::actionSettings_menu,
+    &Ui::MainWindow::actionConfigure_IP_Filter,
+    &Ui::MainWindow::actionSchedule_Task,
+    // The task menu, its files, the detail panes and their tables.
+    &Ui::MainWindow::actionDownload_Task_Properties,
+    &Ui::MainWindow::actionOpen_Task_File_Maindownloadtable,
+    &Ui::MainWindow::actionOpen_Task_File_Folder_Maindownloadtable,
+    &Ui::MainWindow::actionExport_Torrent,
+    &Ui::MainWindow::actionIncrease_BT_File_Download_Priority,
+    &Ui::MainWindow::actionDecrease_BT_File_Download_Priority,
+    &Ui::MainWindow::actionOpen_BT_Task_File,
+    &Ui::MainWindow::actionOpen_BT_Task_File_Folder,
+    &Ui::MainWindow::actionPreview_BT_Task_File,
+    &Ui::MainWindow::actionConvert_Media_Filestable,
+    &Ui::MainWindow::actionLook_up_for_Peer_Location,
+    &Ui::MainWindow::actionBlock_Selected_Peer,
+    &Ui::MainWindow::actionUnblock_All_IP,
+    // Media conversion of a task's file.
+    &Ui::MainWindow::actionConvert_to_MP4,
+    &Ui::MainWindow::actionConvert_to_MP3,
+    &Ui::MainWindow::actionConvert_to_iPhone_iPod_Video,
+    &Ui::MainWindow::actionAbort_Conversion,
+    // My Library.
+    &Ui::MainWindow::actionOpen_File,
+    &Ui::MainWindow::actionOpen_Folder,
+    &Ui::MainWindow::actionAdd_File,
+    &Ui::MainWindow::actionAdd_Category,
+    &Ui::MainWindow::actionRemove,
+    // The search page.
+    &Ui::MainWindow::actionShow_Search_Page,
+    &Ui::MainWindow::actionSViewCopy,
+    &Ui::MainWindow::actionSViewPaste,
+    // The media player and the file verifier.
+    &Ui::MainWindow::actionPlay_Media,
+    &Ui::MainWindow::actionVerify_Hash,
+};
+
+} // namespace
+
+void MainWindow::disablePendingEntries()
+{
+    for (QAction *Ui::MainWindow::*action : kPendingActions)
+        (m_ui.get()->*action)->setEnabled(false);
+    // The tool box's items for the same work.
+    playMediaItem->setEnabled(false);
+    verifyHashItem->setEnabled(false);
+}
