@@ -39,6 +39,9 @@ bool fileMatchesGenerated(const QString &path, quint32 seed, qint64 size);
 // True when the environment says the run is CI's (CI=true): there every fixture must be present.
 bool underCi();
 
+// RFC 4648 base32 without padding, as magnet links carry info hashes.
+QString base32(const QByteArray &bytes);
+
 QString binDir();
 QString sourceDir();
 

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/testutil.h"
 #include "widgets/ekdesktoputilities.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/engine/tasks/ektaskstore.h"
@@ -80,25 +81,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString base32(const QByteArray &bytes)
-{
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
-    QString out;
-    int buffer = 0;
-    int bits = 0;
-    for (char c : bytes) {
-        buffer = (buffer << 8) | (static_cast<unsigned char>(c));
-        bits += 8;
-        while (bits >= 5) {
-            out += QLatin1Char(alphabet[(buffer >> (bits - 5)) & 31]);
-            bits -= 5;
-        }
-    }
-    if (bits > 0)
-        out += QLatin1Char(alphabet[(buffer << (5 - bits)) & 31]);
-    return out;
 }
 
 bool sameImage(const QIcon &icon, const QPixmap &expected)
@@ -249,7 +231,7 @@ void TestTaskLoader::startUpLoadsTheStoredTasks()
     storeTask("1000000006", bt(0, copyOf("1000000006"), save + "seeded", "seeded", 7, 200000, 200000));
     storeTask("1000000007", bt(0, copyOf("1000000007"), save + "album", "album", 6, 300000, 300000));
     storeTask("1000000008",
-              bt(2, "magnet:?xt=urn:btih:" + base32(magnetHash) + "&dn=magnet.bin", save + "magnet.bin",
+              bt(2, "magnet:?xt=urn:btih:" + TestUtil::base32(magnetHash) + "&dn=magnet.bin", save + "magnet.bin",
                  "magnet.bin", 1, 1, 0));
     storeTask("1000000009", bt(2, QString::fromLatin1(QByteArray(20, '\x5a').toHex()), save + "hash",
                                "<b>hash</b>", 9, 0, 0));
@@ -376,7 +358,7 @@ void TestTaskLoader::validation_data()
 
     QTest::newRow("magnet, capital scheme") << magnet("MAGNET:?xt=urn:btih:" + hex) << true << "" << 3 << "BT" << "0.00 KB" << 0;
     QTest::newRow("magnet, sha1 prefix") << magnet("magnet:?dn=x&xt=urn:sha1:" + hex) << true << "" << 3 << "BT" << "0.00 KB" << 0;
-    QTest::newRow("magnet, base32") << magnet("magnet:?xt=urn:btih:" + base32(QByteArray(20, 'q'))) << true << "" << 3 << "BT" << "0.00 KB" << 0;
+    QTest::newRow("magnet, base32") << magnet("magnet:?xt=urn:btih:" + TestUtil::base32(QByteArray(20, 'q'))) << true << "" << 3 << "BT" << "0.00 KB" << 0;
     QTest::newRow("magnet, capital urn") << magnet("magnet:?xt=urn:BTIH:" + hex) << false << badMagnet << 0 << "" << "" << 0;
     QTest::newRow("magnet, no xt") << magnet("magnet:?dn=something&tr=x") << false << badMagnet << 0 << "" << "" << 0;
     QTest::newRow("magnet, xt not first, no &") << magnet("magnet:?dn=somethingxt=urn:btih:" + hex) << false << badMagnet << 0 << "" << "" << 0;

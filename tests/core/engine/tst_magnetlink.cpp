@@ -1,30 +1,8 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/testutil.h"
 #include "core/engine/bt/ekmagnetlink.h"
 
 #include <QtTest>
-
-namespace {
-
-QString base32(const QByteArray &bytes)
-{
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
-    QString out;
-    int buffer = 0;
-    int bits = 0;
-    for (char c : bytes) {
-        buffer = (buffer << 8) | (static_cast<unsigned char>(c));
-        bits += 8;
-        while (bits >= 5) {
-            out += QLatin1Char(alphabet[(buffer >> (bits - 5)) & 31]);
-            bits -= 5;
-        }
-    }
-    if (bits > 0)
-        out += QLatin1Char(alphabet[(buffer << (5 - bits)) & 31]);
-    return out;
-}
-
-} // namespace
 
 // The one magnet parser, as the task gate and the engine both read links through it.
 class TestMagnetLink : public QObject
@@ -50,9 +28,9 @@ void TestMagnetLink::parse_data()
     const QString noHash = QStringLiteral("no BitTorrent info hash");
     QTest::newRow("hex") << "magnet:?xt=urn:btih:" + hex << raw << false << "" << "";
     QTest::newRow("hex in capitals") << "magnet:?xt=urn:btih:" + hex.toUpper() << raw << false << "" << "";
-    QTest::newRow("base32") << "magnet:?xt=urn:btih:" + base32(raw) << raw << false << "" << "";
-    QTest::newRow("base32 lower case") << "magnet:?xt=urn:btih:" + base32(raw).toLower() << raw << false << "" << "";
-    QTest::newRow("later argument") << "magnet:?dn=a&xt=urn:btih:" + base32(raw) + "&tr=x" << raw << false << "a" << "";
+    QTest::newRow("base32") << "magnet:?xt=urn:btih:" + TestUtil::base32(raw) << raw << false << "" << "";
+    QTest::newRow("base32 lower case") << "magnet:?xt=urn:btih:" + TestUtil::base32(raw).toLower() << raw << false << "" << "";
+    QTest::newRow("later argument") << "magnet:?dn=a&xt=urn:btih:" + TestUtil::base32(raw) + "&tr=x" << raw << false << "a" << "";
     QTest::newRow("scheme in capitals") << "MAGNET:?xt=urn:btih:" + hex << raw << false << "" << "";
     QTest::newRow("urn in capitals") << "magnet:?xt=urn:BTIH:" + hex << QByteArray() << false << "" << noHash;
     QTest::newRow("spaces around") << "  magnet:?xt=urn:btih:" + hex + "\n" << raw << false << "" << "";
@@ -61,7 +39,7 @@ void TestMagnetLink::parse_data()
     QTest::newRow("dn of dots") << "magnet:?xt=urn:btih:" + hex + "&dn=.." << raw << false << "" << "";
     QTest::newRow("dn with plus") << "magnet:?xt=urn:btih:" + hex + "&dn=Some+Film" << raw << false << "Some Film" << "";
     QTest::newRow("v2 only") << "magnet:?xt=urn:btmh:1220" + QString(64, 'a') << QByteArray() << true << "" << "";
-    QTest::newRow("no query") << "magnet:xt=urn:btih:" + base32(raw) << QByteArray() << false << "" << noHash;
+    QTest::newRow("no query") << "magnet:xt=urn:btih:" + TestUtil::base32(raw) << QByteArray() << false << "" << noHash;
     QTest::newRow("no xt") << QStringLiteral("magnet:?dn=film&tr=http://127.0.0.1/a") << QByteArray() << false << "film"
                            << noHash;
     QTest::newRow("short base32") << QStringLiteral("magnet:?xt=urn:btih:ABCDEFGH") << QByteArray() << false << ""
@@ -101,7 +79,7 @@ void TestMagnetLink::fileHash_data()
     const QByteArray raw = QByteArray::fromHex("c12fe1c06bba254a9dc9f519b335aa7c1367a88a");
     const QString hex = QString::fromLatin1(raw.toHex());
     QTest::newRow("hex") << "magnet:?xt=urn:sha1:" + hex << raw;
-    QTest::newRow("base32, later argument") << "magnet:?dn=x&xt=urn:sha1:" + base32(raw) << raw;
+    QTest::newRow("base32, later argument") << "magnet:?dn=x&xt=urn:sha1:" + TestUtil::base32(raw) << raw;
     QTest::newRow("inside another argument") << "magnet:?dn=xxt=urn:sha1:" + hex << QByteArray();
     QTest::newRow("torrent link") << "magnet:?xt=urn:btih:" + hex << QByteArray();
     QTest::newRow("bad value") << QStringLiteral("magnet:?xt=urn:sha1:ABCDEFGH") << QByteArray();

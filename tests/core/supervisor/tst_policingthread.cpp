@@ -1020,10 +1020,8 @@ void TestPolicingThread::quitGivesUpOnStuckLoop()
     engine.supervisor->setThreadEndTimeout(5000);
     const QString busy = m_dir + QStringLiteral("/busy.bin");
     writeTask(QStringLiteral("busy"), httpTask(busy));
-    engine.start(QStringLiteral("busy"));
-    engine.supervisor->processCommands();
+    QVERIFY(startRunning(engine, QStringLiteral("busy"), busy));
     const EkTaskThreadPtr thread = engine.task(busy);
-    QVERIFY(settle(thread));
     thread->record.runState = S::Downloading;
     thread->record.activeConnections = 1;
     thread->record.completedSize = 4242;
