@@ -313,7 +313,8 @@ void TestPolicingThread::helperProgram()
     const QString appDir = TestSandbox::instance()->makeDir(QStringLiteral("app"));
     QFile script(appDir + QStringLiteral("/vesko"));
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s|' \"$@\" >> \"$(dirname \"$0\")/helper.log\"\necho >> \"$(dirname \"$0\")/helper.log\"\n");
+    // One write a run, so that two helpers running at once cannot mix their lines.
+    script.write("#!/bin/sh\nline=$(printf '%s|' \"$@\")\necho \"$line\" >> \"$(dirname \"$0\")/helper.log\"\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString log = appDir + QStringLiteral("/helper.log");
