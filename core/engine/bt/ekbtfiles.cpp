@@ -1,13 +1,5 @@
 #include "core/engine/bt/ekbtfiles.h"
 
-#include <iterator>
-#include <vector>
-
-#include <libtorrent/bencode.hpp>
-#include <libtorrent/create_torrent.hpp>
-#include <libtorrent/entry.hpp>
-#include <libtorrent/file_storage.hpp>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -69,20 +61,6 @@ bool readFileBytes(const QString &path, QByteArray &buffer, qint64 maxBytes)
         return false;
     buffer = std::move(bytes);
     return true;
-}
-
-void addFilesToStorage(libtorrent::file_storage &storage, const QString &path)
-{
-    // A link to a folder above would add the tree again and again.
-    libtorrent::add_files(storage, QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toStdString(),
-                          [](const std::string &file) { return !QFileInfo(QString::fromStdString(file)).isSymLink(); });
-}
-
-bool saveBencodedFile(const QString &path, const libtorrent::entry &entry)
-{
-    std::vector<char> bytes;
-    libtorrent::bencode(std::back_inserter(bytes), entry);
-    return saveFileAtomically(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
 }
 
 bool saveFileAtomically(const QString &path, const QByteArray &bytes)

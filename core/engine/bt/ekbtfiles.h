@@ -3,11 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-#include <libtorrent/fwd.hpp>
-
 // Files of the BitTorrent code: the torrent copy and resume file of each task, named after the
 // task id in the data folder's "downloads", and the small file helpers that the downloader, the
-// supervisor, the new-task dialog and the torrent generator share.
+// supervisor, the new-task dialog and the torrent generator share. The window uses them too, so
+// the helpers that take libtorrent's types live apart, in ekbtstoragefiles.h.
 
 struct EkVolumeSpace
 {
@@ -29,9 +28,5 @@ EkVolumeSpace freeDiskSpace(const QString &path);
 // Reads the whole file into `buffer` unless it is larger than maxBytes; false when it cannot be
 // read (the buffer is then left empty).
 bool readFileBytes(const QString &path, QByteArray &buffer, qint64 maxBytes);
-// Adds the file or folder at the path, recursively, named relative to the path's parent.
-void addFilesToStorage(libtorrent::file_storage &storage, const QString &path);
-// Writes the bencoding of the entry; the old file stays whole until the new one is complete.
-bool saveBencodedFile(const QString &path, const libtorrent::entry &entry);
 // The same for bytes that are already bencoded (resume data).
 bool saveFileAtomically(const QString &path, const QByteArray &bytes);

@@ -1,6 +1,7 @@
 #include "core/engine/bt/ekdvubt.h"
 
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/engine/bt/ekbttorrent.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"

@@ -1,6 +1,7 @@
 #include "tests/support/bttestswarm.h"
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/engine/bt/ekbttorrent.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
