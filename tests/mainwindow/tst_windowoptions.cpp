@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QNetworkReply>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -104,6 +105,10 @@ void TestWindowOptions::initTestCase()
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"))
         .setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
     m_window = std::make_unique<MainWindow>();
+    // The window asks for its own address as it starts: let that answer arrive first, so that each
+    // row of the address test waits for its own reply.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->selfIpSubmit.networkAccessManager()->findChildren<QNetworkReply *>().isEmpty(),
+                             30000);
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
