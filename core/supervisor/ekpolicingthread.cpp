@@ -457,7 +457,7 @@ void EkPolicingThread::refreshTasks()
     EkTaskStore store = taskStore();
     const QHash<QString, EkTaskThreadPtr> threads = m_manager->taskThreads();
     const qint64 periodMs = qint64(kPollTicks) * m_tickMs;
-    const int retryTimes = m_engine ? int(m_engine->failureRetryTimes) : 3;
+    const int retryTimes = EkDownloadEngineDoc::orDefaults(m_engine).failureRetryTimes;
     const QDateTime now = QDateTime::currentDateTime();
     QStringList taskLines;
     qint64 totalDownload = 0;

@@ -25,14 +25,14 @@ EkProxySetting readProxyGroup(QSettings &s, const char *group)
 void EkEngineSettings::readGeneral(QSettings &config)
 {
     config.beginGroup(QStringLiteral("General"));
-    extraConnections = 4;
+    extraConnections = EkDownloadEngineDoc::kExtraConnections;
     if (EkUtilities::storedFlagIsOne(config, QStringLiteral("MaxSplitNumRadioGroup"))
         && config.contains(QStringLiteral("MaxSplitNum")))
         // The first connection is always there, whatever number below 1 the store holds.
         extraConnections = std::max(config.value(QStringLiteral("MaxSplitNum")).toInt() - 1, 0);
     failureRetryTimes = config.contains(QStringLiteral("FailureRetryTimes"))
         ? config.value(QStringLiteral("FailureRetryTimes")).toInt()
-        : 3;
+        : EkDownloadEngineDoc::kFailureRetryTimes;
     config.endGroup();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/eknetworkoptions.h"
 
 #include <QList>
@@ -25,8 +26,8 @@ struct EkProxySetting
 struct EkEngineSettings
 {
     // General
-    int extraConnections = 4;
-    int failureRetryTimes = 3;
+    int extraConnections = EkDownloadEngineDoc::kExtraConnections;
+    int failureRetryTimes = EkDownloadEngineDoc::kFailureRetryTimes;
 
     // DiskCache: the library's disk cache is the system's page cache now; no effect.
     bool manualCache = false;
