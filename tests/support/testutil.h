@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,13 @@ bool underCi();
 
 // RFC 4648 base32 without padding, as magnet links carry info hashes.
 QString base32(const QByteArray &bytes);
+
+// The streams of a media file as ffprobe reports them (codec_type, codec_name, width, height,
+// sample_rate, bit_rate, duration, ...); empty when ffprobe cannot read the file.
+QJsonArray mediaStreams(const QString &path);
+// Seconds of one stream (ffprobe's selector, e.g. "a:0") as the sum of its packets' durations,
+// which also holds where the container keeps no duration for the stream; -1 when unreadable.
+double streamSeconds(const QString &path, const QString &selector);
 
 QString binDir();
 QString sourceDir();
