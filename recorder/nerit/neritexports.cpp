@@ -237,15 +237,18 @@ std::int32_t MergeDesktopAvi(const EkCaptureSettingsDoc *settings)
     const double total = std::max(aviSeconds(videoPath), nerit::Wav::seconds(audioPath) + delay);
     const int interleaveUs = std::clamp(doc.syncInterval, 1, 10000) * 1000;
 
-    char delayText[32];
-    std::snprintf(delayText, sizeof delayText, "%.3f", delay);
     const std::string temporary = outputPath + ".part";
     std::vector<std::string> args{Process::ffmpeg(), "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error",
-                                  "-y", "-i", videoPath};
-    if (delay > 0)
-        args.insert(args.end(), {"-itsoffset", delayText});
-    args.insert(args.end(), {"-i", audioPath, "-map", "0:v:0", "-map", "1:a:0", "-c", "copy",
-                             "-max_interleave_delta", std::to_string(interleaveUs), "-progress", "pipe:1", "-f",
+                                  "-y", "-i", videoPath, "-i", audioPath, "-map", "0:v:0", "-map", "1:a:0",
+                                  "-c:v", "copy"};
+    // AVI keeps no start time for a stream, so a delay is silence put in front of the sound.
+    if (doc.audioDelay > 0) {
+        args.insert(args.end(), {"-af", "adelay=delays=" + std::to_string(doc.audioDelay) + ":all=1", "-c:a",
+                                 pcmCodec(doc.audioFormat.bitsPerSample)});
+    } else {
+        args.insert(args.end(), {"-c:a", "copy"});
+    }
+    args.insert(args.end(), {"-max_interleave_delta", std::to_string(interleaveUs), "-progress", "pipe:1", "-f",
                              "avi", temporary});
     const int rc = Process::run(args, [total](std::string_view line) {
         constexpr std::string_view key = "out_time_us=";

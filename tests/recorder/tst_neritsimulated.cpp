@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 
@@ -85,6 +86,7 @@ private slots:
     void callsOutOfTurnAreRefused();
     void soundToMp3_data();
     void soundToMp3();
+    void volumeScalesOurRecordingOnly();
     void cameraRecordsAndShowsItsPicture();
     void desktopSegmentsJoinAndMerge();
     void desktopSoundThatDeliversNothingLeavesEmptyFile();
@@ -209,6 +211,32 @@ void TestNeritSimulated::soundToMp3()
     QCOMPARE(QDir(m_folder).entryList({QStringLiteral("*.seg*")}, QDir::Files), QStringList());
 }
 
+void TestNeritSimulated::volumeScalesOurRecordingOnly()
+{
+    // The same tone at full and at a tenth of the volume: 20 dB apart in the files.
+    auto loudest = [this](int volume) {
+        const QString path = m_folder + QStringLiteral("/volume-%1.mp3").arg(volume);
+        if (EkCaptureLibrary::startRecordingAudioToMp3(QStringLiteral("Simulated Sound Card"),
+                                                       QStringLiteral("Microphone"), 44100, 128, volume, path)
+            != 0)
+            return 1.0;
+        QTest::qWait(600);
+        EkCaptureLibrary::stopRecordingAudioToMp3();
+        QProcess detect;
+        detect.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-i"), path,
+                                                QStringLiteral("-af"), QStringLiteral("volumedetect"),
+                                                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        detect.waitForFinished(30000);
+        const QString log = QString::fromUtf8(detect.readAllStandardError());
+        const qsizetype at = log.indexOf(QStringLiteral("max_volume: "));
+        return at < 0 ? 1.0 : log.mid(at + 12).section(QLatin1Char(' '), 0, 0).toDouble();
+    };
+    const double full = loudest(100);
+    const double tenth = loudest(10);
+    QVERIFY2(full <= 0.0 && qAbs(full - tenth - 20.0) < 1.5,
+             qPrintable(QStringLiteral("%1 dB and %2 dB").arg(full).arg(tenth)));
+}
+
 void TestNeritSimulated::cameraRecordsAndShowsItsPicture()
 {
     QWidget preview;
@@ -296,7 +324,12 @@ void TestNeritSimulated::desktopSegmentsJoinAndMerge()
     QVERIFY(QFileInfo(audio).size() > 44);
     QCOMPARE(QDir(QFileInfo(video).path()).entryList({QStringLiteral("*.seg*")}, QDir::Files), QStringList());
 
+    // "Delay Audio": the sound starts that much later in the merged file.
+    const double recordedSound = TestUtil::streamSeconds(audio, QStringLiteral("a:0"));
+    doc.audioDelay = 500;
     QCOMPARE(EkCaptureLibrary::mergeDesktopAvi(&doc), 0);
+    const double mergedSound = TestUtil::streamSeconds(QString::fromUtf16(doc.outputPath), QStringLiteral("a:0"));
+    QVERIFY2(qAbs(mergedSound - recordedSound - 0.5) < 0.1, qPrintable(QString::number(mergedSound)));
     QCOMPARE(EkCaptureLibrary::getDesktopAviMergeProgress(), 100);
     const QJsonArray streams = TestUtil::mediaStreams(QString::fromUtf16(doc.outputPath));
     const QJsonObject picture = streamOf(streams, QStringLiteral("video"));
