@@ -182,8 +182,10 @@ std::int32_t StartRecordingDesktopToAvi(const EkCaptureSettingsDoc *settings)
         std::vector<std::string> args = soundArgs;
         args.insert(args.end(), video.begin(), video.end());
         const std::string videoInput = soundArgs.empty() ? "0:v:0" : "1:v:0";
-        args.insert(args.end(), {"-map", videoInput, "-c:v", "mpeg4", "-vtag", "XVID", "-q:v", quality,
-                                 "-pix_fmt", "yuv420p", "-f", "avi", paths[0]});
+        // The grab's timestamps wobble on a busy machine, and ffmpeg would take the rate it guesses
+        // from them for the file: the chosen rate is set on the output.
+        args.insert(args.end(), {"-map", videoInput, "-r", std::to_string(frameRate), "-c:v", "mpeg4", "-vtag",
+                                 "XVID", "-q:v", quality, "-pix_fmt", "yuv420p", "-f", "avi", paths[0]});
         if (!soundArgs.empty()) {
             args.insert(args.end(), {"-map", "0:a:0", "-af", volumeFilter(volume), "-c:a", pcmCodec(bits), "-ar",
                                      std::to_string(sampleRate), "-ac", std::to_string(channels), "-f", "wav",
