@@ -82,7 +82,7 @@ void TestNeritDesktop::initTestCase()
     qunsetenv("NERIT_BACKEND");
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs the test's X server");
     const QString pulse = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    QVERIFY2(!pulse.isEmpty(), "pulseaudio is not installed (scripts/packages.txt)");
+    DORVU_REQUIRE_FIXTURE(!pulse.isEmpty(), "pulseaudio");
 
     const QString config = TestSandbox::instance()->root() + QStringLiteral("/pulse.pa");
     QFile script(config);
