@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,11 +25,6 @@ QJsonObject streamOf(const QJsonArray &streams, const QString &type)
             return stream.toObject();
     }
     return {};
-}
-
-double durationOf(const QJsonObject &stream)
-{
-    return stream.value(QStringLiteral("duration")).toString().toDouble();
 }
 
 bool colourfulAt(const QImage &image, int x, int y)
@@ -188,16 +184,28 @@ void TestNeritSimulated::soundToMp3()
     QFETCH(int, encodingRate);
     QFETCH(bool, pause);
     const QString path = m_folder + QStringLiteral("/sound-%1-%2.mp3").arg(sampleRate).arg(encodingRate);
+    // Sound is recorded from the moment the source opens, between a start (or resume) call and its
+    // return: the file holds at least the time after the returns and at most the time after the calls.
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(EkCaptureLibrary::startRecordingAudioToMp3(QStringLiteral("Simulated Sound Card"), line, sampleRate,
                                                         encodingRate, 80, path),
              0);
+    qint64 atLeast = -clock.elapsed();
+    qint64 atMost = 0;
     QTest::qWait(1000);
     if (pause) {
+        atLeast += clock.elapsed();
+        atMost += clock.elapsed();
         QCOMPARE(EkCaptureLibrary::pauseRecordingAudioToMp3(), 0);
         QTest::qWait(1500);
+        atMost -= clock.elapsed();
         QCOMPARE(EkCaptureLibrary::resumeRecordingAudioToMp3(), 0);
+        atLeast -= clock.elapsed();
         QTest::qWait(1000);
     }
+    atLeast += clock.elapsed();
+    atMost += clock.elapsed();
     QCOMPARE(EkCaptureLibrary::stopRecordingAudioToMp3(), 0);
 
     const QJsonObject audio = streamOf(TestUtil::mediaStreams(path), QStringLiteral("audio"));
@@ -206,8 +214,9 @@ void TestNeritSimulated::soundToMp3()
     const int bitsPerSecond = encodingRate < 1000 ? encodingRate * 1000 : encodingRate;
     QCOMPARE(audio.value(QStringLiteral("bit_rate")).toString().toInt(), bitsPerSecond);
     // The paused time is not in the file, and no segment is left beside it.
-    const double seconds = durationOf(audio);
-    QVERIFY2(seconds > 0.3 && seconds < (pause ? 2.6 : 1.6), qPrintable(QString::number(seconds)));
+    const double seconds = TestUtil::streamSeconds(path, QStringLiteral("a:0"));
+    QVERIFY2(seconds >= atLeast / 1000.0 - 0.3 && seconds <= atMost / 1000.0 + 0.3,
+             qPrintable(QStringLiteral("%1 s, recorded between %2 and %3 s").arg(seconds).arg(atLeast / 1000.0).arg(atMost / 1000.0)));
     QCOMPARE(QDir(m_folder).entryList({QStringLiteral("*.seg*")}, QDir::Files), QStringList());
 }
 
