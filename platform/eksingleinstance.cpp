@@ -1,10 +1,14 @@
 #include "platform/eksingleinstance.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
 EkSingleInstance::EkSingleInstance(const QString &prefix, const QString &programPath)
     : m_prefix(prefix), m_programPath(programPath)
@@ -71,13 +75,22 @@ bool EkSingleInstance::isLocked() const
 
 bool EkSingleInstance::sendCommand(const QString &serverName, const QByteArray &bytes, int timeoutMs)
 {
+    // The first instance takes its marker before it listens: a socket that is not there yet is
+    // tried again until the time is up.
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
-    socket.connectToServer(serverName, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    for (;;) {
+        socket.connectToServer(serverName, QIODevice::ReadWrite);
+        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 0))))
+            break;
+        socket.abort();
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(std::min<qint64>(kConnectRetryMs, std::max<qint64>(deadline.remainingTime(), 1)));
+    }
     const bool written = socket.write(bytes) == bytes.size();
     socket.flush();
     if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
+        socket.waitForDisconnected(int(std::max<qint64>(deadline.remainingTime(), 0)));
     return written;
 }

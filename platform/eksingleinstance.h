@@ -28,7 +28,9 @@ public:
     static QString runtimeDir();
 
     // Connects to the running instance, writes the bytes in one call and waits for the reader to
-    // close the connection. Returns whether the connection was made and the bytes were written.
+    // close the connection, all within timeoutMs; a socket not listening yet is tried again every
+    // kConnectRetryMs. Returns whether the connection was made and the bytes were written.
+    static constexpr int kConnectRetryMs = 100;
     static bool sendCommand(const QString &serverName, const QByteArray &bytes, int timeoutMs);
 
 private:

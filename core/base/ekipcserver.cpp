@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
 
 EkIpcServer::EkIpcServer(const QString &key, QObject *parent)
     : QObject(parent), m_key(key), m_server(new QLocalServer(this))
@@ -28,6 +30,11 @@ bool EkIpcServer::listen(const QString &serverName)
     return false;
 }
 
+void EkIpcServer::setIncompleteCommandTimeout(int ms)
+{
+    m_incompleteMs = ms;
+}
+
 bool EkIpcServer::isListening() const
 {
     return m_server->isListening();
@@ -38,6 +45,8 @@ void EkIpcServer::onNewConnection()
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A sender that opens a command and goes silent would hold its connection for ever.
+        QTimer::singleShot(m_incompleteMs, socket, [this, socket] { closeSocket(socket); });
         if (socket->bytesAvailable() > 0)
             onReadyRead(socket);
     }

@@ -20,8 +20,13 @@ public:
     bool listen(const QString &serverName);
     bool isListening() const;
 
-    // Pending bytes of one connection are capped; a sender that never closes its command is cut off.
+    // Pending bytes of one connection are capped; a sender that never closes its command is cut off
+    // past the cap, or when it has not closed it within the time limit.
     static constexpr int kMaxCommandBytes = 1 << 20;
+    static constexpr int kIncompleteCommandMs = 10000;
+
+    // Tests shorten the time limit.
+    void setIncompleteCommandTimeout(int ms);
 
 signals:
     // fields: the parts after the key (at least one); first: the trimmed first field.
@@ -37,4 +42,5 @@ private:
 
     QString m_key;
     QLocalServer *m_server;
+    int m_incompleteMs = kIncompleteCommandMs;
 };

@@ -34,6 +34,8 @@ private slots:
     void serverTakesOverDeadSocket();
     void serverCapsPendingBytes_data();
     void serverCapsPendingBytes();
+    void serverCutsOffSilentSender();
+    void senderWaitsForLateListener();
 };
 
 void TestIpcCommand::encode()
@@ -231,6 +233,52 @@ void TestIpcCommand::serverCapsPendingBytes()
     QVERIFY(next.waitForConnected(2000));
     next.write("{link-url=>[dvu]@http://next}");
     QVERIFY(TestUtil::waitFor([&] { return links.size() >= 1 && links.last().first().toString() == QLatin1String("http://next"); }, 10000));
+}
+
+void TestIpcCommand::serverCutsOffSilentSender()
+{
+    const QString name = TestSandbox::instance()->runtimeDir() + QStringLiteral("/ipc-test-silent");
+    EkIpcServer server(QStringLiteral("link-url"));
+    server.setIncompleteCommandTimeout(300);
+    QVERIFY(server.listen(name));
+    QSignalSpy links(&server, &EkIpcServer::linkReceived);
+
+    QLocalSocket silent;
+    silent.connectToServer(name);
+    QVERIFY(silent.waitForConnected(2000));
+    silent.write("{");
+    silent.flush();
+    QVERIFY(TestUtil::waitFor([&] { return silent.state() == QLocalSocket::UnconnectedState; }, 10000));
+    QCOMPARE(links.size(), 0);
+
+    // A sender that completes its command in time is served as before.
+    QLocalSocket next;
+    next.connectToServer(name);
+    QVERIFY(next.waitForConnected(2000));
+    next.write("{link-url=>[dvu]@http://next}");
+    QVERIFY(TestUtil::waitFor([&] { return links.size() == 1; }, 10000));
+}
+
+void TestIpcCommand::senderWaitsForLateListener()
+{
+    // The first instance holds its marker but has not reached its listen() yet.
+    const QString name = TestSandbox::instance()->runtimeDir() + QStringLiteral("/dorvu-late");
+    std::atomic<int> sent{-1};
+    std::unique_ptr<QThread> sender(QThread::create([&] {
+        sent = EkSingleInstance::sendCommand(name, "{link-url=>[dvu]@http://late}", 20000) ? 1 : 0;
+    }));
+    sender->start();
+    QVERIFY(TestUtil::waitFor([&] { return sender->isRunning(); }, 5000));
+    QTest::qWait(3 * EkSingleInstance::kConnectRetryMs);
+    QCOMPARE(sent.load(), -1);
+
+    EkIpcServer server(QStringLiteral("link-url"));
+    QSignalSpy links(&server, &EkIpcServer::linkReceived);
+    QVERIFY(server.listen(name));
+    QVERIFY(TestUtil::waitFor([&] { return links.size() == 1 && sent != -1; }, 20000));
+    QVERIFY(sender->wait(5000));
+    QCOMPARE(sent.load(), 1);
+    QCOMPARE(links.first().first().toString(), QStringLiteral("http://late"));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestIpcCommand)
