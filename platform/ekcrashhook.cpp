@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <exception>
 #include <pthread.h>
 #include <sys/syscall.h>
@@ -54,6 +55,23 @@ char *g_switch = nullptr;
 std::atomic<bool> g_installed{false};
 std::atomic_flag g_reported = ATOMIC_FLAG_INIT;
 alignas(16) char g_altStack[64 * 1024];
+constexpr size_t kThreadAltStackBytes = 64 * 1024;
+
+// Owns a thread's alternate stack; the stack is switched off before it is freed.
+struct ThreadAltStack
+{
+    std::unique_ptr<char[]> memory;
+    ~ThreadAltStack()
+    {
+        if (!memory)
+            return;
+        stack_t off;
+        std::memset(&off, 0, sizeof off);
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+    }
+};
+thread_local ThreadAltStack t_altStack;
 
 char *duplicate(const QByteArray &text)
 {
@@ -169,6 +187,22 @@ void EkCrashHook::install(const QString &reporterPath, const char *switchName)
     for (int signo : kSignals)
         sigaction(signo, &action, nullptr);
     std::set_terminate(&EkCrashHook::terminateHandler);
+}
+
+void EkCrashHook::prepareThread()
+{
+    if (t_altStack.memory)
+        return;
+    stack_t current;
+    if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE))
+        return; // the main thread's, or one set by someone else
+    t_altStack.memory = std::make_unique<char[]>(kThreadAltStackBytes);
+    stack_t stack;
+    std::memset(&stack, 0, sizeof stack);
+    stack.ss_sp = t_altStack.memory.get();
+    stack.ss_size = kThreadAltStackBytes;
+    if (sigaltstack(&stack, nullptr) != 0)
+        t_altStack.memory.reset();
 }
 
 QString EkCrashHook::programFolder()

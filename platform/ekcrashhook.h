@@ -13,6 +13,10 @@ public:
     // reporterPath: the crash reporter program; its folder becomes the reporter's working folder.
     static void install(const QString &reporterPath, const char *switchName = "/crash-dorvu");
     static bool isInstalled();
+    // The calling thread's own alternate signal stack, so that a fault there (a stack overflow
+    // above all) still reaches the handler. install() does it for its thread; every thread the
+    // program starts calls it first. The stack is given back when the thread ends.
+    static void prepareThread();
     // The folder of the running program, readable before the application object exists.
     static QString programFolder();
 

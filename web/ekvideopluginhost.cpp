@@ -2,6 +2,7 @@
 
 #include "web/ekscriptinterrupt.h"
 #include "web/videoinformationplugin.h"
+#include "platform/ekcrashhook.h"
 
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -77,6 +78,7 @@ void EkVideoPluginHost::startRun(const Request &request)
     EkScriptInterrupt *interrupt = run.interrupt;
     const CodeCheck check = m_codeCheck;
     run.thread = QThread::create([host, interrupt, check, request] {
+        EkCrashHook::prepareThread();
         EkScriptInterrupt::setCurrent(interrupt);
         VideoDefinition definition;
         {

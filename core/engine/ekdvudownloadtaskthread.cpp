@@ -7,6 +7,7 @@
 #include "core/engine/httpftp/ekdvuhttpftpdownloader.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ektasktype.h"
+#include "platform/ekcrashhook.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -34,6 +35,7 @@ void EkDvuDownloadTaskThread::stopRun()
 
 void EkDvuDownloadTaskThread::run()
 {
+    EkCrashHook::prepareThread();
     if (record.taskKind == EkTaskType::KindBitTorrent) {
         // The session does the transfers; the downloader only hands the torrent over and, for a
         // link, waits for its metadata on this thread's event loop.

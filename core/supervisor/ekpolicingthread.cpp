@@ -16,6 +16,7 @@
 #include "core/engine/tasks/ektasktype.h"
 #include "core/supervisor/ekupdaternotice.h"
 #include "core/base/ekutilities.h"
+#include "platform/ekcrashhook.h"
 
 #include <algorithm>
 #include <optional>
@@ -131,6 +132,7 @@ bool EkPolicingThread::stopAndWait(int timeoutMs)
 
 void EkPolicingThread::run()
 {
+    EkCrashHook::prepareThread();
     while (!m_stopRequested) {
         QThread::msleep(m_tickMs);
         // Every tick, so the session's alert queue never fills: metadata, resume data, errors.
@@ -428,9 +430,9 @@ void EkPolicingThread::startStoredTask(const QString &taskId)
         m_manager->metadataWatch = 1;
 }
 
-qint64 EkPolicingThread::maxSeedingSeconds()
+qint64 EkPolicingThread::maxSeedingSeconds() const
 {
-    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    QSettings settings(organizationName(), applicationName());
     const QString key = QStringLiteral("Config/Network/MaxSeedingTime");
     if (!settings.contains(key))
         return -1;

@@ -10,6 +10,16 @@
 namespace {
 volatile int g_zero = 0;
 volatile int *g_null = nullptr;
+
+// Deep enough to run out of any thread's stack; the frame's bytes are used so that it stays.
+__attribute__((noinline)) int recurse(int depth)
+{
+    volatile char frame[4096];
+    frame[0] = char(depth);
+    if (depth == g_zero - 1)
+        return 0;
+    return recurse(depth + 1) + frame[0];
+}
 }
 
 int main(int argc, char *argv[])
@@ -26,9 +36,15 @@ int main(int argc, char *argv[])
             throw std::runtime_error("nobody catches this");
         else if (!std::strcmp(mode, "abort"))
             std::abort();
+        else if (!std::strcmp(mode, "overflow"))
+            g_zero = recurse(0);
     };
     if (argc > 2 && !std::strcmp(argv[2], "thread")) {
-        QThread *thread = QThread::create(fault);
+        // As every thread the program starts does.
+        QThread *thread = QThread::create([fault] {
+            EkCrashHook::prepareThread();
+            fault();
+        });
         thread->start();
         thread->wait();
     } else {

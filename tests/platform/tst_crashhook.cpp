@@ -94,6 +94,8 @@ void TestCrashHook::startsReporter_data()
     QTest::newRow("uncaught exception") << "throw" << "main" << "EXCEPTION_UNKNOWN";
     QTest::newRow("uncaught exception in a thread") << "throw" << "thread" << "EXCEPTION_UNKNOWN";
     QTest::newRow("abort") << "abort" << "main" << "EXCEPTION_UNKNOWN";
+    QTest::newRow("stack overflow") << "overflow" << "main" << "EXCEPTION_ACCESS_VIOLATION";
+    QTest::newRow("stack overflow in a thread") << "overflow" << "thread" << "EXCEPTION_ACCESS_VIOLATION";
 }
 
 void TestCrashHook::startsReporter()
