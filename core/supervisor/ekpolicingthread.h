@@ -78,8 +78,8 @@ public:
     void checkCompletions();
     void startStoredTask(const QString &taskId);
 
-    // Config/Network/MaxSeedingTime in seconds, -1 when the key is absent.
-    static qint64 maxSeedingSeconds();
+    // Config/Network/MaxSeedingTime of the program's store in seconds, -1 when the key is absent.
+    qint64 maxSeedingSeconds() const;
 
     bool stopRequested() const { return m_stopRequested; }
 
@@ -129,7 +129,7 @@ private:
     QString organizationName() const;
     QString applicationName() const;
 
-    int m_tickMs = kTickMs;
+    EkAtomic<int> m_tickMs = kTickMs; // tests change it while the loop runs
     int m_threadEndTimeoutMs = kThreadEndTimeoutMs;
     int m_pollTicks = 0;
     int m_paneCycles = 0;

@@ -86,6 +86,7 @@ private slots:
     void startHttpTask();
     void startTorrentTask_data();
     void startTorrentTask();
+    void seedingLimitFollowsProgramRecord();
     void startWithoutStoredGroup_data();
     void startWithoutStoredGroup();
     void helperProgram();
@@ -225,6 +226,30 @@ void TestPolicingThread::startTorrentTask_data()
     QTest::newRow("copy complete") << V{{"TaskType", 0}, {"TorrentInput", "/x/t.dvubt"}, {"Size", 500},
                                         {"CompletedSize", 500}}
                                    << QVariant(1) << 0 << qint64(500) << false << 0 << 60 << true;
+}
+
+void TestPolicingThread::seedingLimitFollowsProgramRecord()
+{
+    // Another program record's store: its limit counts, not the one under the default name.
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 7);
+    Engine engine;
+    engine.initDoc.organizationName = QStringLiteral("DorvuOther");
+    engine.initDoc.shortName = QStringLiteral("other");
+    {
+        QSettings other(QStringLiteral("DorvuOther"), QStringLiteral("other"));
+        other.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 2);
+        other.beginGroup(group(QStringLiteral("bt")));
+        other.setValue(QStringLiteral("TaskType"), 0);
+        other.setValue(QStringLiteral("TorrentInput"), QStringLiteral("/x/t.dvubt"));
+        other.setValue(QStringLiteral("SavePathName"), m_dir + QStringLiteral("/other"));
+    }
+    QCOMPARE(engine.supervisor->maxSeedingSeconds(), qint64(120));
+    engine.start(QStringLiteral("bt"));
+    engine.supervisor->processCommands();
+    const EkTaskThreadPtr thread = engine.task(m_dir + QStringLiteral("/other"));
+    QVERIFY(thread);
+    QCOMPARE(int(thread->record.seedingTimeLimit), 120);
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("Config/Network/MaxSeedingTime"));
 }
 
 void TestPolicingThread::startTorrentTask()
