@@ -61,9 +61,9 @@ lt::settings_pack sessionPack(const EkEngineSettings &settings, const QString &u
     pack.set_int(lt::settings_pack::active_seeds, -1);
     pack.set_int(lt::settings_pack::active_limit, -1);
 
-    // One port on every interface; the next ones up to the range's end when it is taken.
-    pack.set_str(lt::settings_pack::listen_interfaces, listenInterfaces(listenAddress, settings.network.portFrom));
-    pack.set_int(lt::settings_pack::max_retry_port_bind, settings.network.portTo - settings.network.portFrom);
+    const lt::settings_pack listen = listenPack(settings, listenAddress);
+    pack.set_str(lt::settings_pack::listen_interfaces, listen.get_str(lt::settings_pack::listen_interfaces));
+    pack.set_int(lt::settings_pack::max_retry_port_bind, listen.get_int(lt::settings_pack::max_retry_port_bind));
 
     pack.set_bool(lt::settings_pack::enable_upnp, settings.network.upnp);
     pack.set_bool(lt::settings_pack::enable_natpmp, settings.network.natpmp);
@@ -76,6 +76,15 @@ lt::settings_pack sessionPack(const EkEngineSettings &settings, const QString &u
     pack.set_int(lt::settings_pack::alert_mask,
                  int(static_cast<std::uint32_t>(lt::alert_category::error | lt::alert_category::storage
                                                  | lt::alert_category::status)));
+    return pack;
+}
+
+lt::settings_pack listenPack(const EkEngineSettings &settings, const QString &listenAddress)
+{
+    lt::settings_pack pack;
+    // One port on every interface; the next ones up to the range's end when it is taken.
+    pack.set_str(lt::settings_pack::listen_interfaces, listenInterfaces(listenAddress, settings.network.portFrom));
+    pack.set_int(lt::settings_pack::max_retry_port_bind, settings.network.portTo - settings.network.portFrom);
     return pack;
 }
 

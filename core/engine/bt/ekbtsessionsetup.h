@@ -22,6 +22,8 @@ libtorrent::settings_pack sessionPack(const EkEngineSettings &settings, const QS
                                       const QString &listenAddress);
 // Network settings that can change while the session runs.
 libtorrent::settings_pack networkPack(const EkEngineSettings &settings);
+// The listen port range on the given interface (empty: all).
+libtorrent::settings_pack listenPack(const EkEngineSettings &settings, const QString &listenAddress);
 // The peer proxy; an empty pack when the settings leave the session's proxy as it is.
 libtorrent::settings_pack proxyPack(const EkProxySetting &proxy);
 // Stream encryption: only ever switched on here; off leaves the session as it is.

@@ -65,7 +65,9 @@ void EkBtSupervisor::drainAlerts()
         } else if (const auto *a = lt::alert_cast<lt::save_resume_data_alert>(alert)) {
             const EkTaskThreadPtr thread = findTask(a->handle);
             const QString taskId = thread ? thread->record.taskId : QString();
-            if (!taskId.isEmpty() && m_manager->initDoc) {
+            // A removed task's resume file is gone for good: an answer that comes late must not
+            // bring it back.
+            if (!taskId.isEmpty() && m_manager->initDoc && !thread->record.beingRemoved()) {
                 const std::vector<char> bytes = lt::write_resume_data_buf(a->params);
                 const QString folder = btDownloadsDir(m_manager->initDoc->dataDir);
                 QDir().mkpath(folder);
@@ -85,13 +87,13 @@ void EkBtSupervisor::drainAlerts()
                 requestResumeData(*thread, false);
         } else if (const auto *a = lt::alert_cast<lt::torrent_error_alert>(alert)) {
             if (const EkTaskThreadPtr thread = findTask(a->handle)) {
-                thread->record.failureText = QString::fromStdString(a->message());
-                thread->record.runState = EkTaskState::Failed;
+                if (thread->record.setEngineState(EkTaskState::Failed))
+                    thread->record.failureText = QString::fromStdString(a->message());
             }
         } else if (const auto *a = lt::alert_cast<lt::file_error_alert>(alert)) {
             if (const EkTaskThreadPtr thread = findTask(a->handle)) {
-                thread->record.failureText = QString::fromStdString(a->message());
-                thread->record.runState = EkTaskState::Failed;
+                if (thread->record.setEngineState(EkTaskState::Failed))
+                    thread->record.failureText = QString::fromStdString(a->message());
             }
         }
     }
@@ -318,7 +320,8 @@ int EkBtSupervisor::saveAllResumeData(int timeoutMs)
     const auto threads = m_manager->taskThreads();
     for (const EkTaskThreadPtr &thread : threads) {
         // Paused torrents too: their pieces and file choices must survive the restart as well.
-        if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->record.torrentAdded)
+        if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->record.torrentAdded
+            && !thread->record.beingRemoved())
             requestResumeData(*thread, false);
     }
     // Up to timeoutMs for each answer, however many other alerts arrive meanwhile.
@@ -338,6 +341,7 @@ void EkBtSupervisor::saveChangedResumeData()
 {
     const auto threads = m_manager->taskThreads();
     for (const EkTaskThreadPtr &thread : threads)
-        if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->record.torrentAdded)
+        if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->record.torrentAdded
+            && !thread->record.beingRemoved())
             requestResumeData(*thread, true);
 }

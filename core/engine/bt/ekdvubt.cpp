@@ -51,7 +51,7 @@ void EkDvuBt::fail(const QString &reason)
 {
     qWarning("BitTorrent task %s failed: %s", qPrintable(record->taskId), qPrintable(reason));
     record->failureText = reason;
-    record->runState = EkTaskState::Failed;
+    record->setEngineState(EkTaskState::Failed);
 }
 
 void EkDvuBt::start()
@@ -142,12 +142,14 @@ void EkDvuBt::applyLimits(const lt::torrent_handle &handle)
 void EkDvuBt::applyStoredState(const lt::torrent_handle &handle)
 {
     try {
-        if (record->storedState == EkTaskState::Paused || record->storedState == EkTaskState::Stopped) {
+        if (record->storedState == EkTaskState::Paused || record->storedState == EkTaskState::Stopped
+            || !EkDownloadTaskDoc::engineMayChange(record->runState)) {
             handle.unset_flags(lt::torrent_flags::auto_managed);
             handle.pause();
-            record->runState = record->storedState;
+            if (EkDownloadTaskDoc::engineMayChange(record->runState))
+                record->setEngineState(record->storedState);
         } else {
-            record->runState = EkTaskState::Downloading;
+            record->setEngineState(EkTaskState::Downloading);
         }
     } catch (const std::exception &e) {
         fail(tr("The torrent cannot be set up: %1").arg(QString::fromLocal8Bit(e.what())));
@@ -227,16 +229,16 @@ void EkDvuBt::setupTorrent()
 
         handle.set_flags(lt::torrent_flags::auto_managed);
         state = Running;
-        const int run = record->runState;
-        if (run != EkTaskState::Removing && run != EkTaskState::RemovingWithFiles) {
-            if (record->storedState == EkTaskState::Paused || record->storedState == EkTaskState::Stopped) {
-                handle.unset_flags(lt::torrent_flags::auto_managed);
-                handle.pause();
-                record->runState = record->storedState;
-            } else {
-                handle.resume();
-                record->runState = EkTaskState::Downloading;
-            }
+        if (!EkDownloadTaskDoc::engineMayChange(record->runState)) {
+            handle.unset_flags(lt::torrent_flags::auto_managed);
+            handle.pause();
+        } else if (record->storedState == EkTaskState::Paused || record->storedState == EkTaskState::Stopped) {
+            handle.unset_flags(lt::torrent_flags::auto_managed);
+            handle.pause();
+            record->setEngineState(record->storedState);
+        } else {
+            handle.resume();
+            record->setEngineState(EkTaskState::Downloading);
         }
         record->torrentAdded = true;
     } catch (const std::exception &e) {

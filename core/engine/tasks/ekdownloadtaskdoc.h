@@ -2,6 +2,7 @@
 
 #include "core/base/ekatomic.h"
 #include "core/base/eklocked.h"
+#include "core/engine/tasks/ektaskstate.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -21,6 +22,29 @@ class EkDvuHttpFtpDownloader;
 // are plain and only read afterwards.
 struct EkDownloadTaskDoc
 {
+    // The engine's own moves (a connection starting, a torrent's event or failure) never undo the
+    // user's stop or removal: the state is kept and false returned when the task is stopped or
+    // being removed.
+    bool setEngineState(int state)
+    {
+        int current = runState;
+        do {
+            if (!engineMayChange(current))
+                return false;
+        } while (!runState.compareExchange(current, state));
+        return true;
+    }
+    static bool engineMayChange(int state)
+    {
+        return state != EkTaskState::Stopped && state != EkTaskState::Removing
+               && state != EkTaskState::RemovingWithFiles;
+    }
+    bool beingRemoved() const
+    {
+        const int state = runState;
+        return state == EkTaskState::Removing || state == EkTaskState::RemovingWithFiles;
+    }
+
     int taskKind = 0;                             // EkTaskType::Kind
     EkDvuDownloadTaskThread *ownerThread = nullptr;
     EkDownloadEngineDoc *engine = nullptr;

@@ -162,6 +162,7 @@ private slots:
     void badTasks_data();
     void badTasks();
     void commands();
+    void removedTaskStaysRemoved();
     void killedMidDownload();
     void ignoredFilesAndNewNames();
     void pausedMagnet();
@@ -383,6 +384,21 @@ void TestBtDownload::badTasks()
     engine.supervisor->command(EkPolicingCommand::Resume, *thread);
     engine.supervisor->command(EkPolicingCommand::Recheck, *thread);
     QCOMPARE(thread->record.runState.load(), int(EkTaskState::Failed));
+}
+
+void TestBtDownload::removedTaskStaysRemoved()
+{
+    // Removed while it is being set up, and then its set-up fails: the removal stands.
+    Engine engine;
+    const QString save = TestSandbox::instance()->makeDir(QStringLiteral("removed-bad"));
+    EkDownloadTaskDoc record = btRecord(QStringLiteral("1700000101"), EkTaskType::SourceTorrentFile,
+                                        torrentCopyPath(engine.initDoc.dataDir, QStringLiteral("1699999998")),
+                                        save + QStringLiteral("/x"), 1);
+    record.runState = EkTaskState::RemovingWithFiles;
+    EkTaskThreadPtr thread = engine.start(record);
+    QVERIFY(engine.waitFor([&] { return !thread->record.failureText.get().isEmpty(); }, 10000));
+    engine.tick();
+    QCOMPARE(thread->record.runState.load(), int(EkTaskState::RemovingWithFiles));
 }
 
 void TestBtDownload::commands()

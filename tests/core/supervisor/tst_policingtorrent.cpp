@@ -25,6 +25,7 @@ private slots:
     void storedTorrentTask();
     void runningTorrentsSaveResumeData();
     void removeWhileDownloadingWithFiles();
+    void removedTorrentWritesNoResumeData();
 
 private:
     // An engine whose session stays on loopback; a stored torrent task of `torrent` saved at
@@ -223,6 +224,33 @@ void TestPolicingTorrent::removeWhileDownloadingWithFiles()
     QVERIFY(engine.window.notices.isEmpty());
     QVERIFY(engine.supervisor->stopAndWait(20000));
     QCOMPARE(engine.window.wrongThread.loadRelaxed(), 0);
+}
+
+void TestPolicingTorrent::removedTorrentWritesNoResumeData()
+{
+    const QString content = TestSandbox::instance()->makeDir(QStringLiteral("quit-seed"));
+    const BtTest::MadeTorrent torrent
+        = BtTest::makeSingleFileTorrent(content, QStringLiteral("quit.bin"), 51, 3 * 1024 * 1024, 65536);
+    BtTest::Seeder seeder;
+    QVERIFY(seeder.seed(torrent, content));
+    seeder.session().get_torrents().front().set_upload_limit(256 * 1024);
+
+    Engine engine;
+    engine.supervisor->setTickInterval(10);
+    engine.supervisor->start();
+    const QString taskId = QStringLiteral("1700000400");
+    const QString savePath = TestSandbox::instance()->makeDir(QStringLiteral("quit-task")) + QStringLiteral("/quit.bin");
+    const EkTaskThreadPtr started = startTorrent(engine, taskId, torrent, savePath, seeder);
+    QVERIFY(started);
+    QVERIFY(TestUtil::waitFor([&] { return started->record.completedSize >= 200000; }, 60000));
+
+    // Deleted, and the program quits before the task is retired: the delete takes the resume file,
+    // and the quit's saves must not write it again.
+    const QString resumeFile = resumeFilePath(engine.initDoc.dataDir, taskId);
+    engine.post(EkPolicingCommand::Remove, {savePath}, true);
+    QFile::remove(resumeFile);
+    QVERIFY(engine.supervisor->stopAndWait(20000));
+    QVERIFY(!QFileInfo::exists(resumeFile));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestPolicingTorrent)
