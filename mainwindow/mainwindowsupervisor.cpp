@@ -5,6 +5,10 @@
 #include "core/engine/ekdvumanager.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "core/supervisor/ekpolicingthread.h"
+#include "core/supervisor/ekschedulechecker.h"
+#include "core/supervisor/ekscheduledaction.h"
+#include "core/supervisor/ekschedulewindow.h"
+#include "tasks/ektaskcommands.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ektasktable.h"
 #include "core/engine/tasks/ektasktype.h"
@@ -17,6 +21,25 @@
 
 // The supervisor: its start and the window side of its calls.
 
+namespace {
+
+// What a due scheduled action does to the window.
+class MainWindowSchedule : public EkScheduleWindow
+{
+public:
+    explicit MainWindowSchedule(MainWindow *window) : m_window(window) {}
+    void hideScheduleInfo() override { m_window->hideScheduleInfo(); }
+    void saveStateAndStopWorker() override { (void)m_window->saveStateAndStopWorker(); }
+    void startAllTasks() override { m_window->taskCommands->startAll(); }
+    void pauseAllTasks() override { m_window->taskCommands->pauseAll(); }
+    void stopAllTasks() override { m_window->taskCommands->stopAll(); }
+
+private:
+    MainWindow *m_window;
+};
+
+} // namespace
+
 void MainWindow::startSupervisor()
 {
     m_updaterNotice = std::make_unique<EkUpdaterNotice>(&initDoc);
@@ -26,6 +49,10 @@ void MainWindow::startSupervisor()
     policingThread = new EkPolicingThread(this);
     policingThread->setMainObjects(&manager->engine, manager, this);
     policingThread->setUpdaterNotice(m_updaterNotice.get());
+    m_scheduleChecker = std::make_unique<EkScheduleChecker>();
+    m_scheduleWindow = std::make_unique<MainWindowSchedule>(this);
+    m_scheduledAction = std::make_unique<EkScheduledAction>(m_scheduleWindow.get());
+    policingThread->setScheduleChecker(m_scheduleChecker.get());
     requestUpdateCheck = [this](int mode) { m_updaterNotice->requestCheck(mode); };
 
     for (const EkPolicingCommand &command : std::as_const(pendingCommands))

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "core/supervisor/ekscheduledaction.h"
 #include "ui_mainwindow.h"
 
 #include "core/engine/tasks/ekpolicingcommand.h"
@@ -92,36 +93,15 @@ void MainWindow::on_actionAdd_Tracker_triggered()
 
 void MainWindow::handleScheduleTask(int mode, int action)
 {
+    if (m_scheduledAction)
+        m_scheduledAction->run(mode, action);
+}
+
+void MainWindow::hideScheduleInfo()
+{
     if (scheduleIconLabel)
         scheduleIconLabel->hide();
     if (scheduleTextLabel)
         scheduleTextLabel->hide();
     m_ui->actionSchedule_Task->setText(tr("Schedule Task"));
-
-    const bool powerOff = mode == 0 || (mode == 1 && action == 0);
-    const bool logOff = mode == 1 && action == 1;
-    if (powerOff || logOff) {
-        (void)saveStateAndStopWorker();
-        QThread::msleep(static_cast<unsigned long>(qMax(0, scheduleShutdownDelayMs)));
-        if (powerOff)
-            EkUtilities::shutdownSystem();
-        else
-            EkUtilities::logoffUser();
-        return;
-    }
-    if (mode != 1)
-        return;
-    switch (action) {
-    case 2:
-        on_actionStart_All_triggered();
-        break;
-    case 3:
-        on_actionPause_All_triggered();
-        break;
-    case 4:
-        on_actionStop_All_triggered();
-        break;
-    default:
-        break;
-    }
 }

@@ -5,6 +5,8 @@
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ektasktable.h"
 #include "mainwindow/mainwindow.h"
+#include "core/supervisor/ekschedulechecker.h"
+#include "core/supervisor/ekscheduledaction.h"
 #include "tests/mainwindow/formpart.h"
 
 #include <QAction>
@@ -302,18 +304,35 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     w->handleScheduleTask(5, 2);
     QCOMPARE(int(w->pendingCommands.size()), posted);
 
-    // Power-off and log-off: the window's state is saved, then the session ends.
+    // An armed schedule goes through the window's own supervisor, which checks it and hands the
+    // due action to the window.
+    QVERIFY(w->scheduleChecker() && running);
+    w->pendingCommands.clear();
+    w->scheduleTextLabel->show();
+    formPart<QAction>(w, "actionSchedule_Task")->setText(QStringLiteral("Cancel Schedule"));
+    running->setTickInterval(1);
+    w->scheduleChecker()->arm(EkScheduleChecker::Timed, EkScheduleChecker::PauseAll, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(lastCode(), int(EkPolicingCommand::Pause), 20000);
+    QVERIFY(w->scheduleTextLabel->isHidden());
+    QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
+    QVERIFY(!w->scheduleChecker()->isArmed());
+    running->setTickInterval(EkPolicingThread::kTickMs);
+
+    // Power-off and log-off: the window's state is saved, then the session ends after the wait,
+    // which runs on a timer: the window keeps serving events meanwhile.
     RecordingSession session;
     EkSystemSession::setCurrent(&session);
-    w->scheduleShutdownDelayMs = 0;
+    QVERIFY(w->scheduledAction());
+    w->scheduledAction()->setSessionEndDelay(0);
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("UI/MainWindowGeometry"));
     w->handleScheduleTask(0, 3);
-    QCOMPARE(session.powerOffs, 1);
+    QVERIFY(w->scheduledAction()->sessionEndPending());
+    QTRY_COMPARE(session.powerOffs, 1);
     QVERIFY(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains(QStringLiteral("UI/MainWindowGeometry")));
     w->handleScheduleTask(1, 0);
-    QCOMPARE(session.powerOffs, 2);
+    QTRY_COMPARE(session.powerOffs, 2);
     w->handleScheduleTask(1, 1);
-    QCOMPARE(session.logOffs, 1);
+    QTRY_COMPARE(session.logOffs, 1);
     QCOMPARE(session.powerOffs, 2);
     EkSystemSession::setCurrent(nullptr);
     w->policingThread = running;
