@@ -1,4 +1,7 @@
 #include "mainwindow/mainwindow.h"
+#include "core/supervisor/ekschedulechecker.h"
+#include "core/supervisor/ekscheduledaction.h"
+#include "core/supervisor/ekschedulewindow.h"
 #include "ui_mainwindow.h"
 
 #include "widgets/borderlayout.h"
@@ -544,8 +547,21 @@ void MainWindow::setUpLibraryPage()
 void MainWindow::createDownloadManager()
 {
     manager = new EkDvuManager(this, &initDoc, this);
+    manager->loadSystemProxySetting();
     // Test hook: keep the BitTorrent session on one address (empty: every interface).
     manager->btListenAddress = qEnvironmentVariable("DORVU_TEST_BT_LISTEN_ADDRESS");
+}
+
+void MainWindow::showManagerSettings()
+{
+    if (!manager || !encryptionLabel)
+        return;
+    if (manager->engineSettings.encryption) {
+        encryptionLabel->setToolTip(tr("Stream Encryption Mode"));
+        encryptionLabel->show();
+    } else {
+        encryptionLabel->hide();
+    }
 }
 
 void MainWindow::createSpeedGraph()

@@ -24,6 +24,9 @@ class BorderLayout;
 class EkDvuManager;
 class EkIpcServer;
 class EkPolicingThread;
+class EkScheduleChecker;
+class EkScheduledAction;
+class EkScheduleWindow;
 class EkSliceProgressBar;
 class EkSpeedGui;
 class EkTaskCommands;
@@ -113,6 +116,9 @@ public:
     // serves the calls it makes into the window thread meanwhile. True when no supervisor was left
     // running.
     bool saveStateAndStopWorker(int timeoutMs = 20000);
+    // The download manager's settings that show in the window: the encryption label. After the
+    // session is created and after the settings dialog.
+    void showManagerSettings();
 
     // The supervisor's calls, in the window thread (EkPolicingWindow says which are waited for).
     // A row's columns and state; a key without a row changes nothing.
@@ -270,8 +276,12 @@ public:
     EkTaskCommands *taskCommands = nullptr;
     // Start, pause, stop and delete of the selected rows (the slots of their actions forward here).
     void deleteSelectedTasks(bool deleteFiles);
-    // The pause between stopping the supervisor and a scheduled power-off or log-off.
-    int scheduleShutdownDelayMs = 20000;
+    // The schedule is over: its status-bar icon and text go, its action reads "Schedule Task".
+    void hideScheduleInfo();
+    // The schedule the supervisor checks, and the runner of its due action (its wait before a
+    // session end runs on a timer); both made with the supervisor.
+    EkScheduleChecker *scheduleChecker() const { return m_scheduleChecker.get(); }
+    EkScheduledAction *scheduledAction() const { return m_scheduledAction.get(); }
     // Commands posted while there is no supervisor yet; whoever creates it hands them over.
     QList<EkPolicingCommand> pendingCommands;
     // Which tabs of the detail panes were filled since the selection changed.
@@ -542,4 +552,7 @@ private:
     std::unique_ptr<EkTaskCommandsHost> m_taskCommandsHost;
     std::unique_ptr<EkTaskCommands> m_taskCommands;
     std::unique_ptr<EkUpdaterNotice> m_updaterNotice;
+    std::unique_ptr<EkScheduleChecker> m_scheduleChecker;
+    std::unique_ptr<EkScheduleWindow> m_scheduleWindow;
+    std::unique_ptr<EkScheduledAction> m_scheduledAction;
 };

@@ -349,6 +349,8 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
         manager->applySecuritySettings(settings);
     if (saved.network && session)
         manager->applySessionSettings(settings);
+    if (saved.security && session)
+        showManagerSettings();
     settings.endGroup();
 }
 

@@ -29,8 +29,10 @@ public:
 
     void createSession() override
     {
-        if (m_window->manager)
+        if (m_window->manager) {
             m_window->manager->createSession();
+            m_window->showManagerSettings();
+        }
     }
 
     bool sessionHasTorrent(const QByteArray &infoHash) override

@@ -236,7 +236,17 @@ void EkDvuManager::applySessionSettings(QSettings &config)
     libtorrent::session *session = engine.session;
     if (!session)
         return;
-    session->apply_settings(EkBtSessionSetup::networkPack(engineSettings));
+    libtorrent::settings_pack pack = EkBtSessionSetup::networkPack(engineSettings);
+    // A changed port range reopens the listen sockets at once; an unchanged one leaves them be.
+    using libtorrent::settings_pack;
+    const settings_pack listen = EkBtSessionSetup::listenPack(engineSettings, btListenAddress);
+    const settings_pack current = session->get_settings();
+    if (listen.get_str(settings_pack::listen_interfaces) != current.get_str(settings_pack::listen_interfaces)
+        || listen.get_int(settings_pack::max_retry_port_bind) != current.get_int(settings_pack::max_retry_port_bind)) {
+        pack.set_str(settings_pack::listen_interfaces, listen.get_str(settings_pack::listen_interfaces));
+        pack.set_int(settings_pack::max_retry_port_bind, listen.get_int(settings_pack::max_retry_port_bind));
+    }
+    session->apply_settings(std::move(pack));
 }
 
 void EkDvuManager::applyProxySettings(QSettings &config)
@@ -244,12 +254,21 @@ void EkDvuManager::applyProxySettings(QSettings &config)
     engineSettings.readProxy(config);
     libtorrent::session *session = engine.session.load();
     if (engineSettings.systemProxy) {
+        // A system proxy the session cannot use (none, or of another kind) means none for peers.
         const EkProxySetting system = EkBtSessionSetup::systemPeerProxy();
-        if (session)
-            session->apply_settings(EkBtSessionSetup::proxyPack(system));
+        if (session) {
+            libtorrent::settings_pack pack = EkBtSessionSetup::proxyPack(system);
+            if (system.type == 0)
+                pack.set_int(libtorrent::settings_pack::proxy_type, libtorrent::settings_pack::none);
+            session->apply_settings(std::move(pack));
+        }
+        EkHttpFtpProxy proxy;
+        proxy.system = true;
+        engine.setProxy(proxy);
         return;
     }
     EkHttpFtpProxy proxy = engine.proxy();
+    proxy.system = false;
     proxy.proxyType = engineSettings.httpFtpProxy.type;
     if (proxy.proxyType != 0) {
         proxy.proxyHost = engineSettings.httpFtpProxy.host;

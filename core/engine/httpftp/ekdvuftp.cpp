@@ -49,7 +49,9 @@ void EkDvuFtp::start()
     curl_easy_setopt(m_easy, CURLOPT_FTP_USE_EPSV, 0L);
     curl_easy_setopt(m_easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(m_easy, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
+    // FTP goes direct unless the system's proxy configuration is followed.
+    if (!record->engine || !record->engine->proxy().system)
+        curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
     if (!user.isEmpty()) {
         curl_easy_setopt(m_easy, CURLOPT_USERNAME, user.toUtf8().constData());
         curl_easy_setopt(m_easy, CURLOPT_PASSWORD, password.toUtf8().constData());

@@ -141,7 +141,7 @@ void EkDvuHttp::request()
             curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, proxy.proxyUser.toUtf8().constData());
             curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, proxy.proxyPassword.toUtf8().constData());
         }
-    } else {
+    } else if (!proxy.system) {
         // No proxy means none, whatever the environment says.
         curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
     }

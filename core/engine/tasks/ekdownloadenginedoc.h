@@ -18,6 +18,9 @@ struct EkHttpFtpProxy
     int proxyPort = 0; // used as a 16-bit port
     QString proxyUser;
     QString proxyPassword;
+    // The system's proxy configuration instead of the fields above: on Linux the environment's
+    // proxy variables, which curl reads for each transfer's scheme and host.
+    bool system = false;
 };
 
 // Engine-wide values inside the download manager; every task record points here. The window, the

@@ -22,6 +22,9 @@
 #include <libtorrent/torrent_info.hpp>
 
 #include <QDir>
+#include <QHostAddress>
+#include <QSettings>
+#include <QTcpServer>
 #include <QThread>
 
 using EkUtilities::DorvuDocs::EkInitDoc;
@@ -45,6 +48,9 @@ private slots:
     void metadataList();
     void piecePriorities();
     void downloadRateLimit();
+    void portRangeAppliesAtOnce();
+    void systemProxy_data();
+    void systemProxy();
     void geoLocationLoadsOnce();
     void ipRanges_data();
     void ipRanges();
@@ -399,6 +405,80 @@ void TestDvuManager::downloadRateLimit()
     QCOMPARE(m_session->get_settings().get_int(lt::settings_pack::download_rate_limit), 131072);
     manager.setDownloadRateLimit(-1);
     QCOMPARE(m_session->get_settings().get_int(lt::settings_pack::download_rate_limit), 0);
+}
+
+void TestDvuManager::portRangeAppliesAtOnce()
+{
+    QSettings store(m_initDoc.organizationName, m_initDoc.shortName);
+    store.beginGroup(QStringLiteral("Config/Network"));
+    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+        store.setValue(QLatin1String(flag), 0);
+    store.setValue(QStringLiteral("PortRangeFrom"), 0);
+    store.endGroup();
+    store.sync();
+    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    manager.btListenAddress = QStringLiteral("127.0.0.1");
+    manager.createSession();
+    QVERIFY(TestUtil::waitFor([&] { return manager.btListenPort() != 0; }, 10000));
+
+    // A port the system just gave out and took back: free for the session to take.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 wanted = probe.serverPort();
+    probe.close();
+    QVERIFY(wanted != manager.btListenPort());
+    store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), wanted);
+    store.setValue(QStringLiteral("Config/Network/PortRangeTo"), wanted + 1);
+    store.sync();
+    store.beginGroup(QStringLiteral("Config"));
+    manager.applySessionSettings(store);
+    store.endGroup();
+    QVERIFY(TestUtil::waitFor([&] { return manager.btListenPort() == wanted; }, 10000));
+    store.remove(QStringLiteral("Config/Network"));
+}
+
+void TestDvuManager::systemProxy_data()
+{
+    QTest::addColumn<QByteArray>("environment"); // http_proxy
+    QTest::addColumn<int>("peerProxyType");
+    QTest::newRow("none in the system") << QByteArray() << int(lt::settings_pack::none);
+    QTest::newRow("an HTTP proxy") << QByteArray("http://127.0.0.1:3128") << int(lt::settings_pack::http_pw);
+}
+
+void TestDvuManager::systemProxy()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(int, peerProxyType);
+    const QByteArray old = qgetenv("http_proxy");
+    if (environment.isEmpty())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", environment);
+    QSettings store(m_initDoc.organizationName, m_initDoc.shortName);
+    store.beginGroup(QStringLiteral("Config"));
+    // An explicit peer proxy was in force; then the system's settings are chosen.
+    store.setValue(QStringLiteral("Proxy/P2P/Type"), 1);
+    store.setValue(QStringLiteral("Proxy/P2P/Host"), QStringLiteral("127.0.0.1"));
+    store.setValue(QStringLiteral("Proxy/P2P/Port"), 1080);
+    store.setValue(QStringLiteral("Proxy/HTTPFTP/Type"), 2);
+    store.setValue(QStringLiteral("Proxy/HTTPFTP/Host"), QStringLiteral("127.0.0.1"));
+    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    manager.engine.session = m_session.get();
+    manager.applyProxySettings(store);
+    QCOMPARE(m_session->get_settings().get_int(lt::settings_pack::proxy_type), int(lt::settings_pack::socks5_pw));
+    QVERIFY(!manager.engine.proxy().system);
+
+    store.setValue(QStringLiteral("Proxy/LoadSystemSettingsFlag"), 1);
+    manager.applyProxySettings(store);
+    QCOMPARE(m_session->get_settings().get_int(lt::settings_pack::proxy_type), peerProxyType);
+    // HTTP/FTP transfers follow the system's configuration, not the stored HTTP proxy.
+    QVERIFY(manager.engine.proxy().system);
+    store.endGroup();
+    store.remove(QStringLiteral("Config/Proxy"));
+    if (old.isNull())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", old);
 }
 
 void TestDvuManager::geoLocationLoadsOnce()

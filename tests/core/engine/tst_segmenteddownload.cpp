@@ -407,6 +407,36 @@ private slots:
         QVERIFY(server.requestCount(QStringLiteral("/direct.bin")) >= 1);
     }
 
+    void systemProxyFollowsEnvironment()
+    {
+        // With the system's proxy settings chosen, the environment's proxy gets every request.
+        TestHttpServer server;
+        TestHttpServer envProxy;
+        QVERIFY(server.start());
+        QVERIFY(envProxy.start());
+        const QString url = server.url(QStringLiteral("/system.bin")).toString();
+        server.setGenerated(QStringLiteral("/system.bin"), 2 * MiB, 16);
+        envProxy.setGenerated(url, 2 * MiB, 99);
+        const QByteArray old = qgetenv("http_proxy");
+        qputenv("http_proxy", envProxy.url(QString()).toEncoded());
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        const QString path = savePath(QStringLiteral("system-proxy.bin"));
+        TaskRun task(url, path, 2);
+        EkHttpFtpProxy system;
+        system.system = true;
+        task.engine.setProxy(system);
+        const Outcome outcome = task.run();
+        if (old.isNull())
+            qunsetenv("http_proxy");
+        else
+            qputenv("http_proxy", old);
+        QCOMPARE(int(outcome), int(Completed));
+        QVERIFY(TestUtil::fileMatchesGenerated(path, 99, 2 * MiB));
+        QVERIFY(envProxy.requests().size() >= 1);
+        QCOMPARE(server.requestCount(QStringLiteral("/system.bin")), 0);
+    }
+
     void ftp()
     {
         DORVU_REQUIRE_FIXTURE(FtpServer::available(), "pyftpdlib");
