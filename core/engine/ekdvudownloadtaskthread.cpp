@@ -6,11 +6,14 @@
 #include "core/engine/httpftp/ekdvuhttp.h"
 #include "core/engine/httpftp/ekdvuhttpftpdownloader.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
+#include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "platform/ekcrashhook.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QMetaObject>
+#include <QMutexLocker>
 
 EkDvuDownloadTaskThread::EkDvuDownloadTaskThread(QObject *parent)
     : QThread(parent)
@@ -51,7 +54,10 @@ void EkDvuDownloadTaskThread::run()
         delete downloader;
         return;
     }
-    m_multi = new EkCurlMulti;
+    {
+        QMutexLocker lock(&m_multiMutex);
+        m_multi = new EkCurlMulti;
+    }
     m_singleConnectionRun = record.failureCount == -1;
     m_segments.clear();
     m_segments.setMinSplitSize(EkDownloadEngineDoc::orDefaults(record.engine).minSplitSize);
@@ -66,14 +72,43 @@ void EkDvuDownloadTaskThread::run()
         first->url = record.url;
         appendConnection(first, 0);
         first->start();
+        // A first connection that could not even begin (no usable address, no transfer) has
+        // failed: the run counts as started, so that the supervisor fails it with the
+        // connection's reason and retries it as any failed run.
+        if (first->segment().state == EkSegmentMap::Failed)
+            record.setRunStateUnless(EkTaskState::Downloading,
+                                     {EkTaskState::Paused, EkTaskState::Removing, EkTaskState::RemovingWithFiles});
     }
     record.startTime = QDateTime::currentDateTime();
 
     if (!isInterruptionRequested())
         exec();
     finishRun();
+    QMutexLocker lock(&m_multiMutex);
     delete m_multi;
     m_multi = nullptr;
+}
+
+void EkDvuDownloadTaskThread::setTransfersPaused(bool paused)
+{
+    QMutexLocker lock(&m_multiMutex);
+    if (m_multi)
+        QMetaObject::invokeMethod(m_multi, [this, paused] { applyPause(paused); }, Qt::QueuedConnection);
+}
+
+void EkDvuDownloadTaskThread::applyPause(bool paused)
+{
+    // The state may have changed again since the call was queued: the last word counts.
+    paused = record.runState == EkTaskState::Paused;
+    const QList<EkDvuHttpFtpDownloader *> list = connectionList();
+    for (EkDvuHttpFtpDownloader *connection : list) {
+        if (connection->setPaused(paused) || paused)
+            continue;
+        // Idle while the task was paused: ask for the ranges that wait.
+        const int state = connection->segment().state;
+        if (state == EkSegmentMap::Idle || state == EkSegmentMap::RangeDone)
+            connection->takeNextRange();
+    }
 }
 
 void EkDvuDownloadTaskThread::appendConnection(EkDvuHttpFtpDownloader *connection, int source)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QVector>
@@ -58,6 +59,10 @@ public:
 
     // Ends the event loop and waits until run() has returned. Not from the thread itself.
     void stopRun();
+    // Any thread, after the record's runState became Paused or Downloading: the task thread holds
+    // every transfer of the run where it stands, or lets them go on and hands the ranges that
+    // wait to its idle connections. Nothing of the run is lost.
+    void setTransfersPaused(bool paused);
 
     // Task thread only. The task's connections are `record.workers`.
     void createWorkers(); // one connection per mirror
@@ -93,7 +98,10 @@ private:
     void appendConnection(EkDvuHttpFtpDownloader *connection, int source);
     QList<EkDvuHttpFtpDownloader *> connectionList() const;
 
+    void applyPause(bool paused);
+
     EkCurlMulti *m_multi = nullptr;
+    QMutex m_multiMutex; // m_multi's lifetime, for setTransfersPaused
     bool m_singleConnectionRun = false;
     EkSegmentMap m_segments;
 };

@@ -273,8 +273,10 @@ void EkPolicingThread::runCommand(const EkPolicingCommand &command)
             resumeTask(key, thread.get());
             break;
         case C::Pause:
-            if (r.runState == Downloading)
+            if (r.runState == Downloading) {
                 r.runState = Paused;
+                thread->setTransfersPaused(true);
+            }
             break;
         case C::Stop:
             if (r.runState == Downloading || r.runState == Paused || r.runState == Failed) {
@@ -315,6 +317,7 @@ void EkPolicingThread::resumeTask(const QString &key, EkDvuDownloadTaskThread *t
         break;
     case Paused:
         r.runState = Downloading;
+        thread->setTransfersPaused(false);
         break;
     case Failed:
         if (!endTaskRun(thread)) {

@@ -164,6 +164,11 @@ private:
         m_end = last + 1;
         m_clock.start();
         m_timer.start();
+        // A throttled body leaves the server as it is paced, not into a kernel buffer that grows
+        // to megabytes: a client that stops reading stops the sending soon.
+        if (m_res.throttleBytesPerSecond > 0) {
+            m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 32 * 1024);
+        }
         pump();
     }
 
@@ -176,7 +181,8 @@ private:
                 return;
             m_stallUntil = 0;
         }
-        while (m_pos < m_end && m_socket->bytesToWrite() < (256 << 10)) {
+        const qint64 queueLimit = m_res.throttleBytesPerSecond > 0 ? (64 << 10) : (256 << 10);
+        while (m_pos < m_end && m_socket->bytesToWrite() < queueLimit) {
             qint64 chunk = qMin<qint64>(64 << 10, m_end - m_pos);
             if (m_res.throttleBytesPerSecond > 0) {
                 const qint64 allowed = m_res.throttleBytesPerSecond * m_clock.elapsed() / 1000 - m_sent;
@@ -197,6 +203,7 @@ private:
             if (chunk <= 0)
                 break;
             m_socket->write(TestHttpServer::contentOf(m_res, m_pos, chunk, m_requestNumber));
+            m_owner->m_bodyBytesSent += chunk;
             m_pos += chunk;
             m_sent += chunk;
         }

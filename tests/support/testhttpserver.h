@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -69,6 +71,8 @@ public:
     int requestCount(const QString &path) const;
     int openConnections() const;
     int maxOpenConnections() const;
+    // Body bytes handed to the sockets of every connection so far.
+    qint64 bodyBytesSent() const { return m_bodyBytesSent.load(); }
     void clearLog();
 
     // HTTPS: the PEM file of the server's self-signed certificate, which a client may choose to trust.
@@ -95,4 +99,5 @@ private:
     QList<Request> m_log;
     int m_open = 0;
     int m_maxOpen = 0;
+    std::atomic<qint64> m_bodyBytesSent{0};
 };

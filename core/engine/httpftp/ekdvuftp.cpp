@@ -43,7 +43,7 @@ void EkDvuFtp::start()
 
     m_easy = newTransfer(requestUrl);
     if (!m_easy) {
-        markFailed();
+        markFailed(QStringLiteral("The transfer could not be set up."));
         return;
     }
     curl_easy_setopt(m_easy, CURLOPT_FTP_USE_EPSV, 0L);

@@ -119,7 +119,7 @@ void EkDvuHttp::request()
 
     m_easy = newTransfer(requestUrl);
     if (!m_easy) {
-        markFailed();
+        markFailed(QStringLiteral("The transfer could not be set up."));
         return;
     }
     curl_easy_setopt(m_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));

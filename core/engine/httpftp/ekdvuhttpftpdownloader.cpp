@@ -49,6 +49,9 @@ void EkDvuHttpFtpDownloader::start()
 
 bool EkDvuHttpFtpDownloader::takeNextRange()
 {
+    // A paused task hands out no range; Start lets its idle connections ask again.
+    if (record->runState == EkTaskState::Paused)
+        return false;
     const EkSegmentMap::Assignment assignment = m_map->assignSegment(m_index);
     for (int i = 0; i < assignment.failuresSettled; ++i) {
         int failures = record->failureCount;
@@ -78,6 +81,14 @@ void EkDvuHttpFtpDownloader::markFinishedBlocks()
 void EkDvuHttpFtpDownloader::stop()
 {
     abortTransfer();
+}
+
+bool EkDvuHttpFtpDownloader::setPaused(bool paused)
+{
+    if (!m_easy)
+        return false;
+    curl_easy_pause(m_easy, paused ? CURLPAUSE_ALL : CURLPAUSE_CONT);
+    return true;
 }
 
 void EkDvuHttpFtpDownloader::setStallTimeout(int seconds)
@@ -169,7 +180,7 @@ bool EkDvuHttpFtpDownloader::launch()
         if (m_easy)
             curl_easy_cleanup(m_easy);
         m_easy = nullptr;
-        markFailed();
+        markFailed(QStringLiteral("The transfer could not be set up."));
         return false;
     }
     stopping = false;
@@ -187,8 +198,14 @@ bool EkDvuHttpFtpDownloader::launch()
         m_counted = active < cap;
     }
     m_owner->curlMulti()->add(m_easy, this);
+    // A redirect followed while the task is paused waits like the task's other transfers.
+    if (record->runState == EkTaskState::Paused)
+        curl_easy_pause(m_easy, CURLPAUSE_ALL);
     segment().state = Started;
-    record->runState = EkTaskState::Downloading;
+    // A connection starting or following a redirect never undoes a removal or a pause; a new run
+    // after a stop or a failure is downloading again.
+    record->setRunStateUnless(EkTaskState::Downloading,
+                              {EkTaskState::Paused, EkTaskState::Removing, EkTaskState::RemovingWithFiles});
     return true;
 }
 

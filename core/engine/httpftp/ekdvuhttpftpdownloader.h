@@ -38,6 +38,9 @@ public:
 
     void start() override;
     void stop() override;
+    // Holds the running transfer, if any, where it stands, or lets it go on; the connection and
+    // its range stay. Task thread, outside curl's callbacks. False when no transfer runs.
+    bool setPaused(bool paused);
 
     // Asks the map for a range (a failed connection's rest, or half of the largest one) and starts
     // on it; false, and the connection stays idle, when there is none.

@@ -4,6 +4,9 @@
 #include "core/base/eklocked.h"
 #include "core/engine/tasks/ektaskstate.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -27,9 +30,14 @@ struct EkDownloadTaskDoc
     // being removed.
     bool setEngineState(int state)
     {
+        return setRunStateUnless(state, {EkTaskState::Stopped, EkTaskState::Removing, EkTaskState::RemovingWithFiles});
+    }
+    // Moves to `state` unless the task is in one of the `kept` states, in one atomic step.
+    bool setRunStateUnless(int state, std::initializer_list<int> kept)
+    {
         int current = runState;
         do {
-            if (!engineMayChange(current))
+            if (std::find(kept.begin(), kept.end(), current) != kept.end())
                 return false;
         } while (!runState.compareExchange(current, state));
         return true;
