@@ -37,13 +37,7 @@ EkQuickUrlDownloader::~EkQuickUrlDownloader()
 
 bool EkQuickUrlDownloader::start(const QString &url, const QString &filePath, bool createFolder)
 {
-    if (m_reply) {
-        QNetworkReply *old = m_reply;
-        m_reply = nullptr;
-        old->disconnect(this);
-        old->abort();
-        old->deleteLater();
-    }
+    dropReply();
     m_finished = false;
     m_redirectCount = 0;
     m_filePath = filePath;
@@ -74,16 +68,22 @@ void EkQuickUrlDownloader::stop()
 {
     if (m_finished)
         return;
-    if (m_reply) {
-        QNetworkReply *reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    dropReply();
     closeFile();
     m_finished = true;
     m_redirectCount = 0;
+}
+
+void EkQuickUrlDownloader::dropReply()
+{
+    if (!m_reply)
+        return;
+    // Cleared first: the abort's own signals must not find it current.
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
 }
 
 void EkQuickUrlDownloader::sendRequest(const QUrl &url)

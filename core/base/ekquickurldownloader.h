@@ -44,6 +44,7 @@ private slots:
     void downloadFinishedCallback();
 
 private:
+    void dropReply();
     void sendRequest(const QUrl &url);
     bool isRedirect(QNetworkReply *reply) const;
     void finish(bool success);

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QHostAddress>
 #include <QMutexLocker>
 #include <QNetworkProxyFactory>
 #include <QSettings>
@@ -174,12 +173,9 @@ void EkDvuManager::setGeoLocationLoader(std::function<void(const QString &path)>
 
 bool EkDvuManager::isValidIpRange(const QString &from, const QString &to)
 {
-    // The ranges are IPv4: an IPv6 text would count as 0.0.0.0 and block the wrong range.
-    bool firstOk = false;
-    bool lastOk = false;
-    const quint32 first = QHostAddress(from).toIPv4Address(&firstOk);
-    const quint32 last = QHostAddress(to).toIPv4Address(&lastOk);
-    return firstOk && lastOk && first <= last;
+    quint32 first = 0;
+    quint32 last = 0;
+    return EkEngineSettings::ipv4Range(from, to, first, last);
 }
 
 quint16 EkDvuManager::btListenPort() const

@@ -97,9 +97,15 @@ bool EkEngineSettings::parseBannedRange(const QString &item, quint32 &first, qui
     const QStringList parts = item.split(QLatin1Char('&'), Qt::SkipEmptyParts);
     if (parts.size() < 2)
         return false;
+    return ipv4Range(parts.at(0).trimmed(), parts.at(1).trimmed(), first, last);
+}
+
+bool EkEngineSettings::ipv4Range(const QString &from, const QString &to, quint32 &first, quint32 &last)
+{
+    // The ranges are IPv4: an IPv6 text would count as 0.0.0.0 and block the wrong range.
     bool firstOk = false;
     bool lastOk = false;
-    first = QHostAddress(parts.at(0).trimmed()).toIPv4Address(&firstOk);
-    last = QHostAddress(parts.at(1).trimmed()).toIPv4Address(&lastOk);
+    first = QHostAddress(from).toIPv4Address(&firstOk);
+    last = QHostAddress(to).toIPv4Address(&lastOk);
     return firstOk && lastOk && first <= last;
 }

@@ -57,4 +57,6 @@ struct EkEngineSettings
 
     // "a.b.c.d&e.f.g.h": the range when both are IPv4 addresses and the first is not above the last.
     static bool parseBannedRange(const QString &item, quint32 &first, quint32 &last);
+    // Both texts IPv4 addresses, the first not above the last.
+    static bool ipv4Range(const QString &from, const QString &to, quint32 &first, quint32 &last);
 };
