@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// One task's group under "DownloadTasks" as the task store read it. Values whose absence means
+// One task's stored group as the task store read it. Values whose absence means
 // different things to different readers stay optional; the others carry the stored format's own
 // default.
 struct EkStoredTask

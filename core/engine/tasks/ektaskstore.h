@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
-// The one owner of the stored tasks: the "DownloadTasks" group of the settings store, one group
+// The one owner of the stored tasks: the stored tasks' group of the settings store, one group
 // per task id. Every reader and writer of a task's stored values goes through here, so the keys and
 // the rules for writing them exist once. Each call opens the store for itself: any thread may use
 // its own EkTaskStore.
