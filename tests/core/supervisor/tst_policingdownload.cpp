@@ -378,6 +378,10 @@ void TestPolicingDownload::killedEngineStartsAgain()
         QVERIFY(engine.waitForStarted());
         QVERIFY(TestUtil::waitFor([&] { return engine.canReadLine(); }, 20000));
         QCOMPARE(engine.readLine(), QByteArray("ready\n"));
+        // "ready" comes before the supervisor's first tick; a slow (sanitizer) build may not have
+        // begun the transfer yet, and a kill then tests nothing.
+        const qint64 sentBefore = m_http.bodyBytesSent();
+        QVERIFY(TestUtil::waitFor([&] { return m_http.bodyBytesSent() > sentBefore; }, 20000));
         // Somewhere in the middle of the throttled download.
         QTest::qWait(int(random.bounded(300, 1500)));
         engine.kill();
