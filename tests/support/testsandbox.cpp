@@ -25,6 +25,8 @@ TestSandbox::TestSandbox()
     qputenv("XDG_RUNTIME_DIR", runtimeDir().toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (m_dir.path() + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (home() + QStringLiteral("/Documents")).toLocal8Bit());
+    // Secrets go to the sandbox's key file, never into the desktop keyring of whoever runs the tests.
+    qputenv("DORVU_SECRET_BACKEND", "file");
     g_sandbox = this;
 }
 
