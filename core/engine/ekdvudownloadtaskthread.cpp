@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QUrl>
 
 EkDvuDownloadTaskThread::EkDvuDownloadTaskThread(QObject *parent)
     : QThread(parent)
@@ -208,7 +209,8 @@ QList<EkConnectionView> EkDvuDownloadTaskThread::connectionViews() const
         for (const EkDvuHttpFtpDownloader *c : list) {
             const EkSegmentMap::Segment &s = c->segment();
             EkConnectionView view;
-            view.url = c->url.get();
+            // Views are shown: a login carried in the address stays out of them.
+            view.url = QUrl(c->url.get()).adjusted(QUrl::RemoveUserInfo).toString();
             view.state = s.state;
             view.rangeStart = s.rangeStart;
             view.rangeEnd = s.rangeEnd;

@@ -45,6 +45,16 @@ Start readHttpFtp(const EkStoredTask &task, Start start)
     r.fileLaidOut = false;
     r.percentFloor = (storedSize >= 100 && storedSize > storedCompleted) ? storedCompleted * 100 / storedSize : 0;
     r.url = task.url;
+    if (!task.urlUser.isEmpty() || !task.urlPassword.isEmpty()) {
+        // The login lives apart from the stored address; the connections of the main address
+        // take it from the address's user info, as they do for older records that kept it there.
+        QUrl url(task.url, QUrl::TolerantMode);
+        if (!task.urlUser.isEmpty())
+            url.setUserName(task.urlUser);
+        if (!task.urlPassword.isEmpty())
+            url.setPassword(task.urlPassword);
+        r.url = url.toString();
+    }
     r.referrer = task.referrer;
     r.mirrorUrls = task.mirrorUrls;
     r.sourceCount = int(r.mirrorUrls.size()) + 1;

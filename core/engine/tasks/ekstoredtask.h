@@ -23,6 +23,8 @@ struct EkStoredTask
     QString referrer;
     QStringList mirrorUrls;
     QString urlHostIp;                    // empty until the host's address is known
+    QString urlUser;                      // the server login, kept apart from the URL
+    QString urlPassword;                  // revealed from its protected stored form
 
     // BitTorrent
     QString torrentInput;                 // torrent copy path, magnet link or info hash
@@ -31,5 +33,5 @@ struct EkStoredTask
     QStringList newSaveFileNames;         // "index:name"
     int superSeeding = 0;
     int trackerLoginFlag = 0;
-    QStringList trackerLoginDetails;      // user name, then password
+    QStringList trackerLoginDetails;      // user name, then password (revealed)
 };

@@ -3,6 +3,7 @@
 #include "core/base/ektextutilities.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektasktype.h"
+#include "platform/eksecretstore.h"
 
 #include <QSettings>
 
@@ -20,6 +21,8 @@ const QString kUrl = QStringLiteral("URL");
 const QString kReferer = QStringLiteral("Referer");
 const QString kMirrorUrls = QStringLiteral("MirrorURLs");
 const QString kUrlHostIp = QStringLiteral("URLHostIP");
+const QString kUrlUser = QStringLiteral("URLUser");
+const QString kUrlPassword = QStringLiteral("URLPassword");
 const QString kTorrentInput = QStringLiteral("TorrentInput");
 const QString kTorrentName = QStringLiteral("TorrentName");
 const QString kIgnoredFiles = QStringLiteral("IgnoredFiles");
@@ -76,6 +79,8 @@ std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
     task.referrer = settings.value(kReferer).toString();
     task.mirrorUrls = settings.value(kMirrorUrls).toStringList();
     task.urlHostIp = settings.value(kUrlHostIp).toString();
+    task.urlUser = settings.value(kUrlUser).toString();
+    task.urlPassword = EkSecretStore::reveal(settings.value(kUrlPassword).toString());
     task.torrentInput = settings.value(kTorrentInput).toString();
     task.torrentName = settings.value(kTorrentName).toString();
     task.ignoredFiles = settings.value(kIgnoredFiles).toStringList();
@@ -83,6 +88,8 @@ std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
     task.superSeeding = settings.value(kSuperSeedingFlag, 0).toInt();
     task.trackerLoginFlag = settings.value(kTrackerLoginFlag, 0).toInt();
     task.trackerLoginDetails = settings.value(kTrackerLoginDetails).toStringList();
+    if (task.trackerLoginDetails.size() > 1)
+        task.trackerLoginDetails[1] = EkSecretStore::reveal(task.trackerLoginDetails.at(1));
     return task;
 }
 

@@ -5,6 +5,7 @@
 #include "tests/core/supervisor/policingengine.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testutil.h"
+#include "platform/eksecretstore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ private slots:
 
     void download_data();
     void download();
+    void loginFromTheProtectedStore();
     void failingServerIsRetried();
     void pauseStopResume_data();
     void pauseStopResume();
@@ -146,6 +148,34 @@ void TestPolicingDownload::download()
     QCOMPARE(engine.window.notices.size(), 1);
     QVERIFY(engine.supervisor->stopAndWait(10000));
     QCOMPARE(engine.window.wrongThread.loadRelaxed(), 0);
+}
+
+// The login lives apart from the stored address, its password sealed; the engine still logs in.
+void TestPolicingDownload::loginFromTheProtectedStore()
+{
+    const qint64 size = 300 * 1024;
+    const QString url = serve(QStringLiteral("http"), QStringLiteral("/login.bin"), size, 9);
+    const QString savePath = m_dir + QStringLiteral("/login.bin");
+    QVariantMap values = task(url, savePath);
+    values.insert(QStringLiteral("URLUser"), QStringLiteral("alice"));
+    values.insert(QStringLiteral("URLPassword"), EkSecretStore::protect(QStringLiteral("Sesame-42"), QStringLiteral("t")));
+    writeTask(QStringLiteral("l"), values);
+    QFile file(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("Sesame-42"));
+    m_http.clearLog();
+
+    Engine engine;
+    engine.supervisor->setTickInterval(kTick);
+    engine.supervisor->start();
+    engine.start(QStringLiteral("l"));
+    QVERIFY(TestUtil::waitFor([&] { return !engine.window.notices.isEmpty(); }, 60000));
+    QVERIFY(TestUtil::fileMatchesGenerated(savePath, 9, size));
+    const QList<TestHttpServer::Request> requests = m_http.requests();
+    QVERIFY(!requests.isEmpty());
+    for (const TestHttpServer::Request &request : requests)
+        QCOMPARE(request.headers.value("authorization"), "Basic " + QByteArray("alice:Sesame-42").toBase64());
+    QVERIFY(engine.supervisor->stopAndWait(10000));
 }
 
 void TestPolicingDownload::failingServerIsRetried()
