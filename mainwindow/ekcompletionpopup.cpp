@@ -125,8 +125,9 @@ EkCompletionPopup::~EkCompletionPopup() = default;
 
 void EkCompletionPopup::retranslate()
 {
-    folder_label->setText(tr("Open Folder"));
-    ok_pushButton->setText(tr("OK"));
+    // The form's texts belong to the form's own translation context, the tool tip to the class's.
+    folder_label->setText(QCoreApplication::translate("EkCompletionPopupClass", "Open Folder"));
+    ok_pushButton->setText(QCoreApplication::translate("EkCompletionPopupClass", "OK"));
 }
 
 bool EkCompletionPopup::isRunnable(const QString &path)

@@ -9,6 +9,7 @@
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekipcserver.h"
 #include "widgets/eksliceprogressbar.h"
+#include "core/supervisor/ekmediapreview.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "tasks/ektaskcommands.h"
 #include "tasks/ektaskloader.h"
@@ -95,8 +96,6 @@ MainWindow::MainWindow(QWidget *parent)
     EkUtilities::fillInitDoc(&initDoc);
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (initDoc.osVersion.majorVersion < 6)
-        QApplication::setPalette(QApplication::style()->standardPalette());
 
     loadStoredSettings();
 

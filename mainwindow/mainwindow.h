@@ -23,6 +23,7 @@
 class BorderLayout;
 class EkDvuManager;
 class EkIpcServer;
+class EkMediaPreview;
 class EkPolicingThread;
 class EkScheduleChecker;
 class EkScheduledAction;
@@ -555,4 +556,5 @@ private:
     std::unique_ptr<EkScheduleChecker> m_scheduleChecker;
     std::unique_ptr<EkScheduleWindow> m_scheduleWindow;
     std::unique_ptr<EkScheduledAction> m_scheduledAction;
+    std::unique_ptr<EkMediaPreview> m_mediaPreview;
 };

@@ -4,11 +4,13 @@
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/ekdvumanager.h"
 #include "mainwindow/ekspeedguifloating.h"
+#include "core/supervisor/ekmediapreview.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "core/supervisor/ekschedulechecker.h"
 #include "core/supervisor/ekscheduledaction.h"
 #include "core/supervisor/ekschedulewindow.h"
 #include "tasks/ektaskcommands.h"
+#include "widgets/ekdesktoputilities.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ektasktable.h"
 #include "core/engine/tasks/ektasktype.h"
@@ -43,8 +45,13 @@ private:
 void MainWindow::startSupervisor()
 {
     m_updaterNotice = std::make_unique<EkUpdaterNotice>(&initDoc);
-    if (!windowSettings.autoUpdate)
+    if (windowSettings.autoUpdate) {
+        // The supervisor runs the check at start; a second one now would lose the first's answer.
+        m_ui->actionCheck_Updates->setEnabled(false);
+        m_ui->actionCheck_Updates_menu->setEnabled(false);
+    } else {
         m_updaterNotice->skipCheck();
+    }
 
     policingThread = new EkPolicingThread(this);
     policingThread->setMainObjects(&manager->engine, manager, this);
@@ -53,6 +60,12 @@ void MainWindow::startSupervisor()
     m_scheduleWindow = std::make_unique<MainWindowSchedule>(this);
     m_scheduledAction = std::make_unique<EkScheduledAction>(m_scheduleWindow.get());
     policingThread->setScheduleChecker(m_scheduleChecker.get());
+    m_mediaPreview = std::make_unique<EkMediaPreview>(&initDoc, manager->engine.previewHeadBytes);
+    // The supervisor previews; the desktop's handler is asked from the window's thread.
+    m_mediaPreview->setOpener([this](const QString &path) {
+        QMetaObject::invokeMethod(this, [path] { EkUtilities::openLocalPath(path); }, Qt::QueuedConnection);
+    });
+    policingThread->setMediaPreview(m_mediaPreview.get());
     requestUpdateCheck = [this](int mode) { m_updaterNotice->requestCheck(mode); };
 
     for (const EkPolicingCommand &command : std::as_const(pendingCommands))

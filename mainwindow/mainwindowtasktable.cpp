@@ -68,6 +68,13 @@ public:
 
     void showDefaultBottomStackedPage() override { m_window->showDefaultBottomStackedPage(); }
 
+    bool isHeldTask(const QString &taskId) override { return m_window->taskLoader->isHeldTask(taskId); }
+    bool startHeldTask(const QString &taskId, const QString &savePath, int state) override
+    {
+        return m_window->taskLoader->startHeldTask(taskId, savePath, state);
+    }
+    void showMessage(const QString &text) override { showInfoDialog(m_window, text, 1); }
+
 private:
     MainWindow *m_window;
 };

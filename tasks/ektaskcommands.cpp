@@ -136,11 +136,24 @@ void EkTaskCommands::changeStates(int code)
     EkPolicingCommand command;
     command.code = code;
     const QString noRate = QStringLiteral("0 B/s");
+    bool folderMissing = false;
     for (int row : selectionWalk()) {
         const std::optional<int> changed = changedState(code, m_table->rowState(row));
         if (!changed)
             continue;
         const int newState = *changed;
+        const QString taskId = m_table->rowTaskId(row);
+        if (m_host->isHeldTask(taskId)) {
+            // Such a task has no run to pause or stop; it starts as at start-up once its folder is back.
+            if (code != EkPolicingCommand::Resume)
+                continue;
+            if (!m_host->startHeldTask(taskId, m_table->rowKey(row), newState)) {
+                folderMissing = true;
+                continue;
+            }
+            m_table->setRowState(row, newState);
+            continue;
+        }
         command.keys.append(m_table->rowKey(row));
         m_table->setRowState(row, newState);
         if (code != EkPolicingCommand::Resume) {
@@ -155,10 +168,13 @@ void EkTaskCommands::changeStates(int code)
             setCell(EkTaskRowDoc::QueueColumn, QStringLiteral("-"));
             setCell(EkTaskRowDoc::TimeLeftColumn, QStringLiteral("-"));
         }
-        m_store.writeState(m_table->rowTaskId(row), newState);
+        m_store.writeState(taskId, newState);
     }
     m_host->postCommand(command);
     finishWalk();
+    if (folderMissing)
+        m_host->showMessage(QCoreApplication::translate(
+            "MainWindow", "The folder of this task cannot be found. Connect the disk that holds it, then start the task again."));
 }
 
 void EkTaskCommands::finishWalk()

@@ -19,6 +19,13 @@ public:
     // The tracker address the user typed; false when the dialog was cancelled.
     virtual bool askTrackerUrl(QString *url) = 0;
     virtual void showDefaultBottomStackedPage() = 0;
+    // Rows whose task was kept at start-up without a run (its folder was missing): isHeldTask says
+    // which; startHeldTask stores the state and hands the task to the supervisor when its folder is
+    // back, and returns false (nothing changed) otherwise.
+    virtual bool isHeldTask(const QString &) { return false; }
+    virtual bool startHeldTask(const QString &, const QString &, int) { return false; }
+    // An OK-only message over the window; the text is translated already.
+    virtual void showMessage(const QString &) {}
 };
 
 // The user's operations on the rows of the task table: each changes the row and the stored

@@ -280,7 +280,9 @@ void EkTaskLoader::loadDownloadTasks()
             const QFileInfo saved(QDir::toNativeSeparators(task->savePath));
             if (!saved.exists() && !saved.isSymLink())
                 m_table->setRowState(row, EkTaskState::NotExist);
-        } else if (!lastFolderMissing && m_host) {
+        } else if (lastFolderMissing) {
+            m_heldTaskIds.insert(id);
+        } else if (m_host) {
             m_host->createSession();
             EkPolicingCommand command;
             command.code = EkPolicingCommand::StartStoredTask;
@@ -290,8 +292,26 @@ void EkTaskLoader::loadDownloadTasks()
     }
 }
 
+bool EkTaskLoader::startHeldTask(const QString &taskId, const QString &savePath, int state)
+{
+    if (!m_heldTaskIds.contains(taskId) || !QFileInfo(QDir::toNativeSeparators(savePath)).dir().exists())
+        return false;
+    if (!m_store.writeState(taskId, state))
+        return false;
+    m_heldTaskIds.remove(taskId);
+    if (m_host) {
+        m_host->createSession();
+        EkPolicingCommand command;
+        command.code = EkPolicingCommand::StartStoredTask;
+        command.taskId = taskId;
+        m_host->postCommand(command);
+    }
+    return true;
+}
+
 void EkTaskLoader::removeTaskData(const QString &taskId)
 {
+    m_heldTaskIds.remove(taskId);
     // The id names the files below: anything but one plain name could reach outside the folder.
     if (!EkTaskStore::isUsableTaskId(taskId))
         return;

@@ -3,6 +3,7 @@
 #include "core/engine/tasks/ektaskstore.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <libtorrent/fwd.hpp>
@@ -43,6 +44,13 @@ public:
     // Deletes the groups and rows of the tasks shown as "Not exist"; their files stay. The count removed.
     int removeNonexistentTasks();
 
+    // Tasks kept at start-up with their folder missing have no run in the supervisor: Start must
+    // hand them over (command 9) once the folder is back, and never pretend to resume them.
+    bool isHeldTask(const QString &taskId) const { return m_heldTaskIds.contains(taskId); }
+    // True when the folder is back: the task's "State" becomes state and the task goes to the
+    // supervisor. False leaves it held and its record as it was.
+    bool startHeldTask(const QString &taskId, const QString &savePath, int state);
+
     // "State" as the last validation read it; left alone by a rejection before that.
     int lastValidatedState = 0;
     // Set by a start-up validation that kept a task whose save folder is missing (an unmounted disk,
@@ -66,4 +74,5 @@ private:
     EkTaskLoaderHost *m_host;
     EkTaskStore m_store;
     QString m_dataDir;
+    QSet<QString> m_heldTaskIds;
 };

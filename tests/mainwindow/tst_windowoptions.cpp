@@ -1,6 +1,7 @@
 #include "tests/support/dorvutest.h"
 #include "mainwindow/ekcompletionpopup.h"
 #include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/base/ekmainwindowsettings.h"
 #include "core/engine/tasks/eknetworkoptions.h"
 #include "widgets/ekspeedgui.h"
@@ -36,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <memory>
@@ -82,6 +84,9 @@ private slots:
     void floatingWindowSamples();
 
     void popupPositionAndFade();
+    void popupTranslationContexts();
+    void previewOfRunningDownload_data();
+    void previewOfRunningDownload();
     void popupClicks_data();
     void popupClicks();
     void popupCloseOnlyHides();
@@ -102,8 +107,12 @@ void TestWindowOptions::initTestCase()
     m_server = std::make_unique<TestHttpServer>();
     QVERIFY(m_server->start());
     m_server->setBody(QStringLiteral("/dvu/z_dvu_z/separate_scripts/dvuselfip.php"), QByteArray("@[dvu]@##@[dvu]@"));
-    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"))
-        .setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
+        // The update check is the user's here: nothing starts one with the window.
+        store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+    }
     m_window = std::make_unique<MainWindow>();
     // The window asks for its own address as it starts: let that answer arrive first, so that each
     // row of the address test waits for its own reply.
@@ -673,6 +682,103 @@ void TestWindowOptions::floatingWindowSamples()
         floating.addDownloadRate(k + 1);
     QCOMPARE(floating.downloadSamples().size(), 12);
     QCOMPARE(floating.downloadSamples().first(), qint64(2));
+}
+
+void TestWindowOptions::previewOfRunningDownload_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("player");
+    QTest::newRow("the player's kind") << "clip.flv" << true;
+    QTest::newRow("any other kind") << "clip.ogv" << false;
+}
+
+// Preview of a download that is still running reaches the media player, or the desktop's handler
+// for what the player does not take, with a copy of what is there so far.
+void TestWindowOptions::previewOfRunningDownload()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, player);
+    TestHttpServer::Resource resource;
+    resource.size = 8 * 1024 * 1024;
+    resource.seed = 5;
+    resource.throttleBytesPerSecond = 128 * 1024;
+    m_server->setResource(QLatin1Char('/') + name, resource);
+    const QString savePath = TestSandbox::instance()->makeDir(QStringLiteral("preview-") + QString::number(player))
+                             + QLatin1Char('/') + name;
+    const QString id = player ? QStringLiteral("1800000001") : QStringLiteral("1800000002");
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.beginGroup(QStringLiteral("DownloadTasks/") + id);
+        store.setValue(QStringLiteral("TaskType"), 3);
+        store.setValue(QStringLiteral("URL"), m_server->url(QLatin1Char('/') + name).toString());
+        store.setValue(QStringLiteral("SavePathName"), savePath);
+        store.setValue(QStringLiteral("State"), 0);
+        store.setValue(QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1"));
+    }
+    QVERIFY(m_window->addNewTask(id));
+    EkPolicingCommand start;
+    start.code = EkPolicingCommand::StartStoredTask;
+    start.taskId = id;
+    m_window->postCommand(start);
+    QVERIFY(TestUtil::waitFor([&] {
+        const EkTaskThreadPtr thread = m_window->manager->taskThread(savePath);
+        return thread && thread->record.completedSize > 0;
+    }, 30000));
+
+    m_opened.clear();
+    EkPolicingCommand preview;
+    preview.code = EkPolicingCommand::Preview;
+    preview.keys = {savePath};
+    preview.progress = 1;
+    m_window->postCommand(preview);
+    // Little of the file is there: a copy of its head in the data folder is what plays.
+    const QString previews = m_window->initDoc.dataDir + QStringLiteral("/previews/");
+    if (player) {
+        const QStringList arguments = recordedArguments(m_companions, QStringLiteral("falmo"));
+        QCOMPARE(arguments.size(), 6);
+        QCOMPARE(arguments.at(2), QStringLiteral("/file"));
+        QVERIFY2(arguments.at(3).startsWith(previews) && arguments.at(3).endsWith(QStringLiteral(".flv")),
+                 qPrintable(arguments.at(3)));
+    } else {
+        QVERIFY(TestUtil::waitFor([&] { return !m_opened.isEmpty(); }, 10000));
+        QVERIFY2(m_opened.first().toLocalFile().startsWith(previews), qPrintable(m_opened.first().toString()));
+    }
+
+    EkPolicingCommand remove;
+    remove.code = EkPolicingCommand::Remove;
+    remove.keys = {savePath};
+    remove.deleteFiles = true;
+    m_window->postCommand(remove);
+    QVERIFY(TestUtil::waitFor([&] { return !m_window->manager->taskThread(savePath); }, 20000));
+}
+
+// Translators see the form's texts under the form's name and the warning under the class's: a
+// catalogue built that way must reach both.
+void TestWindowOptions::popupTranslationContexts()
+{
+    class Catalogue : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            const QByteArray key = QByteArray(context) + '|' + source;
+            if (key == "EkCompletionPopupClass|Open Folder")
+                return QStringLiteral("Ouvrir le dossier");
+            if (key == "EkCompletionPopupClass|OK")
+                return QStringLiteral("D'accord");
+            return QString();
+        }
+    } catalogue;
+    const QString file = TestSandbox::instance()->makeDir(QStringLiteral("translated")) + QStringLiteral("/b.zip");
+    QFile(file).open(QIODevice::WriteOnly);
+    m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Finished"));
+    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    QVERIFY(popup);
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    QTRY_COMPARE(popup->folderLabel()->text(), QStringLiteral("Ouvrir le dossier"));
+    QVERIFY(QCoreApplication::removeTranslator(&catalogue));
+    QTRY_COMPARE(popup->folderLabel()->text(), QStringLiteral("Open Folder"));
 }
 
 void TestWindowOptions::popupPositionAndFade()

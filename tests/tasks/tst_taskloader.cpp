@@ -3,6 +3,7 @@
 #include "widgets/ekdesktoputilities.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/engine/tasks/ektaskstore.h"
+#include "tasks/ektaskcommands.h"
 #include "tasks/ektaskloader.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "tasks/ektasktable.h"
@@ -155,6 +156,7 @@ private slots:
     void removeTaskDataStaysInItsFolder_data();
     void removeTaskDataStaysInItsFolder();
     void removeNonexistentTasks();
+    void heldTaskStartsWhenFolderIsBack();
 
 private:
     QString m_root;
@@ -580,6 +582,84 @@ void TestTaskLoader::removeNonexistentTasks()
     QCOMPARE(storedIds(), (QStringList{"1000000002", "1000000004"}));
     QVERIFY(QFile::exists(copy));
     QCOMPARE(m_host->commands.size(), 1);
+}
+
+// A task kept at start-up because its folder was missing has no run in the supervisor: Start
+// hands it over once the folder is back, and otherwise says why nothing happens.
+void TestTaskLoader::heldTaskStartsWhenFolderIsBack()
+{
+    class Commands : public EkTaskCommandsHost
+    {
+    public:
+        EkTaskLoader *loader = nullptr;
+        QList<EkPolicingCommand> posted;
+        QStringList messages;
+        void postCommand(const EkPolicingCommand &command) override { posted << command; }
+        bool confirm(const QString &) override { return true; }
+        bool askTrackerUrl(QString *) override { return false; }
+        void showDefaultBottomStackedPage() override {}
+        bool isHeldTask(const QString &taskId) override { return loader->isHeldTask(taskId); }
+        bool startHeldTask(const QString &taskId, const QString &savePath, int state) override
+        {
+            return loader->startHeldTask(taskId, savePath, state);
+        }
+        void showMessage(const QString &text) override { messages << text; }
+    } host;
+    host.loader = m_loader;
+    EkTaskCommands commands(m_rows, &host, kOrg, kApp, m_dataDir);
+
+    const QString folder = m_root + QStringLiteral("/unmounted");
+    const QString savePath = folder + QStringLiteral("/f.bin");
+    storeTask(QStringLiteral("1000000001"), {{"TaskType", 3}, {"URL", "http://127.0.0.1/f"}, {"SavePathName", savePath},
+                                             {"State", 4}});
+    storeTask(QStringLiteral("1000000002"), {{"TaskType", 3}, {"URL", "http://127.0.0.1/g"},
+                                             {"SavePathName", m_saveDir + QStringLiteral("/g.bin")}, {"State", 4}});
+    m_loader->loadDownloadTasks();
+    QCOMPARE(m_table->rowCount(), 2);
+    const int held = m_rows->findRow(QDir::toNativeSeparators(savePath));
+    QCOMPARE(m_rows->rowState(held), int(EkTaskState::Failed));
+    QVERIFY(m_loader->isHeldTask(QStringLiteral("1000000001")));
+    QVERIFY(!m_loader->isHeldTask(QStringLiteral("1000000002")));
+    m_host->commands.clear();
+
+    const QString heldKey = QDir::toNativeSeparators(savePath);
+    const auto postedFor = [&](const QString &key) {
+        int count = 0;
+        for (const EkPolicingCommand &command : std::as_const(host.posted))
+            count += int(command.keys.count(key));
+        return count;
+    };
+
+    // Still missing: nothing is posted for it, its record stays, the user is told; the other row
+    // resumes as usual.
+    m_table->selectAll();
+    commands.start();
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(m_rows->rowState(held), int(EkTaskState::Failed));
+    QCOMPARE(storedValue("1000000001", "State").toInt(), 4);
+    QCOMPARE(host.posted.size(), 1);
+    QCOMPARE(host.posted.first().code, int(EkPolicingCommand::Resume));
+    QCOMPARE(host.posted.first().keys, QStringList{QDir::toNativeSeparators(m_saveDir + QStringLiteral("/g.bin"))});
+    QVERIFY(m_host->commands.isEmpty());
+
+    // Pause and Stop have no run to act on.
+    m_table->selectRow(held);
+    commands.pause();
+    QCOMPARE(postedFor(heldKey), 0);
+    QCOMPARE(storedValue("1000000001", "State").toInt(), 4);
+
+    // The disk is back: Start hands the task over as start-up does, and it downloads.
+    QVERIFY(QDir().mkpath(folder));
+    m_table->selectRow(held);
+    commands.start();
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(postedFor(heldKey), 0);
+    QCOMPARE(m_host->commands.size(), 1);
+    QCOMPARE(m_host->commands.first().code, int(EkPolicingCommand::StartStoredTask));
+    QCOMPARE(m_host->commands.first().taskId, QStringLiteral("1000000001"));
+    QCOMPARE(storedValue("1000000001", "State").toInt(), int(EkTaskState::Downloading));
+    QCOMPARE(m_rows->rowState(held), int(EkTaskState::Downloading));
+    QVERIFY(!m_loader->isHeldTask(QStringLiteral("1000000001")));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestTaskLoader)

@@ -22,6 +22,7 @@ private slots:
     void cleanupTestCase();
     void checkForUpdates_data();
     void checkForUpdates();
+    void checkAtStart();
 
 private:
     std::unique_ptr<TestHttpServer> m_server;
@@ -98,6 +99,28 @@ void TestUpdateCheck::checkForUpdates()
     disconnect(watch);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(m_server->requestCount(kDescription), 1);
+}
+
+// With the automatic check on, the check runs at start: the entries wait for its notice, so the
+// user cannot start a second updater whose answer would be lost.
+void TestUpdateCheck::checkAtStart()
+{
+    m_window.reset();
+    m_server->setBody(kDescription, QByteArray("<Dorvu><Product Version=\"138\"/></Dorvu>"));
+    m_server->clearLog();
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 1);
+    store.sync();
+    // Whatever the check's outcome (the updater is looked for beside the test), its notice enables
+    // the entries again.
+    m_window = std::make_unique<MainWindow>();
+    QAction *check = formPart<QAction>(m_window.get(), "actionCheck_Updates");
+    QAction *menuCheck = formPart<QAction>(m_window.get(), "actionCheck_Updates_menu");
+    QVERIFY(!check->isEnabled());
+    QVERIFY(!menuCheck->isEnabled());
+    QVERIFY(TestUtil::waitFor([&] { return check->isEnabled(); }, 90000));
+    QVERIFY(menuCheck->isEnabled());
+    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestUpdateCheck)
