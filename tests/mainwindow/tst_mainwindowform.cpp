@@ -116,7 +116,12 @@ private:
 void TestMainWindowForm::initTestCase()
 {
     // Pages of the maker's server stay on a closed local port.
-    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+        // A check at start would hold "Check for Updates" until its notice.
+        store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+    }
     g_previousHandler = qInstallMessageHandler(recordSlotWarnings);
     m_window = std::make_unique<MainWindow>();
     qInstallMessageHandler(g_previousHandler);
