@@ -129,6 +129,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUpHttpFtpPane();
     setUpLibraryPage();
     createDownloadManager();
+    createSettingsDialog();
     createSpeedGraph();
     toolBoxMain->addStretch();
     setTitle();

@@ -21,6 +21,7 @@
 #include <memory>
 
 class BorderLayout;
+class EkConfigDialog;
 class EkDvuManager;
 class EkIpcServer;
 class EkMediaPreview;
@@ -158,6 +159,11 @@ public:
         bool network = false;
     };
     void applyOptions(const SavedOptionGroups &saved);
+    // Runs the settings dialog (on the given page, -1 for the one shown last), then applies the
+    // groups it has saved.
+    void runSettingsDialog(int page = -1);
+    // The settings dialog, made once with the window and kept for the life of the process.
+    EkConfigDialog *configDialog = nullptr;
     void setShowDropWindowChecked(bool checked);
     // Asks the supervisor for an update check at its next poll (mode 1); set with the supervisor.
     std::function<void(int mode)> requestUpdateCheck;
@@ -527,6 +533,7 @@ private:
     void setUpHttpFtpPane();
     void setUpLibraryPage();
     void createDownloadManager();
+    void createSettingsDialog();
     void createSpeedGraph();
     void setTitle();
     void startPosters();

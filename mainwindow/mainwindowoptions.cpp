@@ -3,6 +3,7 @@
 
 #include "core/base/ekautostart.h"
 #include "core/base/ekstoredflag.h"
+#include "dialogs/ekconfigdialog.h"
 #include "mainwindow/ekcompletionpopup.h"
 #include "widgets/ekdesktoputilities.h"
 #include "core/engine/ekdvumanager.h"
@@ -301,6 +302,44 @@ void MainWindow::on_actionBandwidth_Limit_Auto_triggered()
                     {m_ui->actionBandwidth_Limit_Low, m_ui->actionBandwidth_Limit_Medium, m_ui->actionBandwidth_Limit_High,
                      m_ui->actionBandwidth_Limit_Auto},
                     manager, -1);
+}
+
+void MainWindow::createSettingsDialog()
+{
+    configDialog = new EkConfigDialog(this);
+    // Apply takes effect while the dialog stays open.
+    connect(configDialog, &EkConfigDialog::groupsSaved, this, [this](bool general, bool proxy, bool security, bool network) {
+        applyOptions({general, proxy, security, network});
+    });
+    configDialog->setInitDoc(&initDoc);
+}
+
+void MainWindow::runSettingsDialog(int page)
+{
+    if (!configDialog)
+        return;
+    if (page >= 0)
+        configDialog->setCurrentPage(page);
+    modalDialogOpen = true;
+    configDialog->exec();
+    modalDialogOpen = false;
+    applyOptions({configDialog->generalGroupSaved, configDialog->proxyGroupSaved, configDialog->securityGroupSaved,
+                  configDialog->networkGroupSaved});
+}
+
+void MainWindow::on_actionSettings_triggered()
+{
+    runSettingsDialog();
+}
+
+void MainWindow::on_actionSettings_menu_triggered()
+{
+    runSettingsDialog();
+}
+
+void MainWindow::on_actionConfigure_IP_Filter_triggered()
+{
+    runSettingsDialog(EkConfigDialog::SecurityPage);
 }
 
 void MainWindow::applyOptions(const SavedOptionGroups &saved)

@@ -23,10 +23,7 @@ QAction *Ui::MainWindow::*const kPendingActions[] = {
     &Ui::MainWindow::actionOpen_MagnetUri_InfoHash_quickmenu,
     &Ui::MainWindow::actionCreate_Torrent,
     &Ui::MainWindow::actionCreate_Torrent_quickmenu,
-    // The settings and schedule dialogs.
-    &Ui::MainWindow::actionSettings,
-    &Ui::MainWindow::actionSettings_menu,
-    &Ui::MainWindow::actionConfigure_IP_Filter,
+    // The schedule dialog.
     &Ui::MainWindow::actionSchedule_Task,
     // The task menu, its files, the detail panes and their tables.
     &Ui::MainWindow::actionDownload_Task_Properties,

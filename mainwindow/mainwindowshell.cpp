@@ -8,19 +8,8 @@ void MainWindow::on_actionCreate_Torrent_triggered()
 {
 }
 
-void MainWindow::on_actionSettings_triggered()
-{
-}
-
-void MainWindow::on_actionConfigure_IP_Filter_triggered()
-{
-}
 
 void MainWindow::on_actionSchedule_Task_triggered()
-{
-}
-
-void MainWindow::on_actionSettings_menu_triggered()
 {
 }
 

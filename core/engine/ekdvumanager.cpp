@@ -273,8 +273,13 @@ void EkDvuManager::applyProxySettings(QSettings &config)
         proxy.proxyPassword = engineSettings.httpFtpProxy.password;
     }
     engine.setProxy(proxy);
-    if (session && engineSettings.p2pProxy.type != 0)
-        session->apply_settings(EkBtSessionSetup::proxyPack(engineSettings.p2pProxy));
+    if (session) {
+        libtorrent::settings_pack pack = EkBtSessionSetup::proxyPack(engineSettings.p2pProxy);
+        // A proxy switched off reaches peers directly again now, not only after a restart.
+        if (engineSettings.p2pProxy.type == 0)
+            pack.set_int(libtorrent::settings_pack::proxy_type, libtorrent::settings_pack::none);
+        session->apply_settings(std::move(pack));
+    }
 }
 
 void EkDvuManager::applySecuritySettings(QSettings &config)
@@ -284,8 +289,17 @@ void EkDvuManager::applySecuritySettings(QSettings &config)
     libtorrent::session *session = engine.session.load();
     if (!session)
         return;
-    if (engineSettings.encryption)
+    if (engineSettings.encryption) {
         session->apply_settings(EkBtSessionSetup::encryptionPack(engineSettings));
+    } else {
+        // Switched off while running: the library's own policy, as a new session has it.
+        using libtorrent::settings_pack;
+        settings_pack pack;
+        pack.set_int(settings_pack::out_enc_policy, settings_pack::pe_enabled);
+        pack.set_int(settings_pack::in_enc_policy, settings_pack::pe_enabled);
+        pack.set_int(settings_pack::allowed_enc_level, settings_pack::pe_both);
+        session->apply_settings(std::move(pack));
+    }
     // The new filter replaces the whole old one.
     session->set_ip_filter(EkBtSessionSetup::ipFilter(engineSettings));
 }

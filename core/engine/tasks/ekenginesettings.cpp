@@ -1,6 +1,7 @@
 #include "core/engine/tasks/ekenginesettings.h"
 
 #include "core/base/ekstoredflag.h"
+#include "platform/eksecretstore.h"
 
 #include <QHostAddress>
 #include <QSettings>
@@ -15,7 +16,8 @@ EkProxySetting readProxyGroup(QSettings &s, const char *group)
     proxy.host = s.value(QStringLiteral("Host")).toString();
     proxy.port = s.value(QStringLiteral("Port"), 3128).toInt();
     proxy.username = s.value(QStringLiteral("Username")).toString();
-    proxy.password = s.value(QStringLiteral("Password")).toString();
+    // Stored in the secret store's protected form; an older clear value passes unchanged.
+    proxy.password = EkSecretStore::reveal(s.value(QStringLiteral("Password")).toString());
     s.endGroup();
     return proxy;
 }
