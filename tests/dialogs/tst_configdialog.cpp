@@ -24,12 +24,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -111,6 +113,8 @@ private slots:
 
     void proxyPasswordNeverInClear();
     void legacyClearPasswordIsProtectedOnSave();
+    void proxyPasswordThroughKeyring();
+    void keyringChild();
 
     void rangesKeptWhileBanningOff();
     void rangeEntries();
@@ -509,6 +513,54 @@ void TestConfigDialog::legacyClearPasswordIsProtectedOnSave()
     const QString stored = QSettings(kOrganization, kProgram).value(QStringLiteral("Config/Proxy/P2P/Password")).toString();
     QVERIFY(EkSecretStore::isProtected(stored));
     QCOMPARE(EkSecretStore::reveal(stored), QStringLiteral("older-clear"));
+}
+
+// The same with the Secret Service: a keyring daemon on a bus of its own, the dialog in a child.
+void TestConfigDialog::proxyPasswordThroughKeyring()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+    const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    DORVU_REQUIRE_FIXTURE(!daemon.isEmpty() && !bus.isEmpty(), "gnome-keyring-daemon or dbus-run-session");
+    QProcess child;
+    child.setProgram(bus);
+    child.setArguments({QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("echo -n test | \"$1\" --unlock --components=secrets >/dev/null && \"$2\" keyringChild"),
+                        QStringLiteral("sh"), daemon, QCoreApplication::applicationFilePath()});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DORVU_SECRET_BACKEND"));
+    env.insert(QStringLiteral("DORVU_CONFIG_KEYRING_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start();
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray out = child.readAllStandardOutput() + child.readAllStandardError();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+    QVERIFY2(out.contains("PASS   : TestConfigDialog::keyringChild()"), out.constData());
+}
+
+void TestConfigDialog::keyringChild()
+{
+    if (qEnvironmentVariableIsEmpty("DORVU_CONFIG_KEYRING_CHILD"))
+        QSKIP("run by proxyPasswordThroughKeyring on its own bus");
+    EkSecretStore::setBackend(EkSecretStore::Backend::Automatic);
+    open(EkConfigDialog::ProxyPage);
+    edit(QStringLiteral("proxy_p2p_password_lineEdit=kept-in-keyring"));
+    click("ok_pushButton");
+    QFile file(QSettings(kOrganization, kProgram).fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("kept-in-keyring"));
+    const QString stored = QSettings(kOrganization, kProgram).value(QStringLiteral("Config/Proxy/P2P/Password")).toString();
+    QVERIFY2(stored.startsWith(QStringLiteral("dvsecret:kc:")), qPrintable(stored));
+    QSettings config(kOrganization, kProgram);
+    config.beginGroup(QStringLiteral("Config"));
+    EkEngineSettings engine;
+    engine.readProxy(config);
+    QCOMPARE(engine.p2pProxy.password, QStringLiteral("kept-in-keyring"));
+    // A reset takes the keyring entry along.
+    open(EkConfigDialog::ProxyPage);
+    click("reset_pushButton");
+    bool ok = true;
+    EkSecretStore::reveal(stored, &ok);
+    QVERIFY(!ok);
 }
 
 void TestConfigDialog::rangesKeptWhileBanningOff()
