@@ -11,6 +11,7 @@
 #include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/address.hpp>
 #include <libtorrent/ip_filter.hpp>
+#include <libtorrent/peer_info.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>
 #include <libtorrent/torrent_handle.hpp>
@@ -198,7 +199,9 @@ void TestWindowSettings::bannedRangeBlocksSeeder()
     handle.connect_peer(seederAddress);
     // Calls on a handle run in order: once the status is back, the peer was taken or refused.
     QCOMPARE(handle.status().list_peers, 0);
-    QVERIFY(handle.get_peer_info().empty());
+    std::vector<lt::peer_info> peers;
+    handle.get_peer_info(peers);
+    QVERIFY(peers.empty());
 
     // Removed again: the transfer goes on.
     QVERIFY(runDialog("actionConfigure_IP_Filter", [&](EkConfigDialog *) {
