@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 #include "core/supervisor/ekschedulechecker.h"
+#include "dialogs/ektorrentgenresultsdialog.h"
 #include "core/supervisor/ekscheduledaction.h"
 #include "core/supervisor/ekschedulewindow.h"
 #include "ui_mainwindow.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(QWidget *parent)
     setTitle();
     startPosters();
     startSupervisor();
+    createTorrentGeneration();
     startIpcServer();
     loadDownloadTasks();
 }

@@ -22,6 +22,7 @@
 
 class BorderLayout;
 class EkConfigDialog;
+class EkCreateTorrentPage;
 class EkDvuManager;
 class EkIpcServer;
 class EkMediaPreview;
@@ -36,6 +37,7 @@ class EkTaskCommandsHost;
 class EkTaskLoader;
 class EkTaskLoaderHost;
 class EkTaskTable;
+class EkTorrentGenResultsDialog;
 class EkUpdaterNotice;
 class EkTBb;
 class EkTBit;
@@ -43,6 +45,7 @@ class EkTBm;
 class EkToolbarSearch;
 class EkWebFrameTalker;
 class QCommandLinkButton;
+class QDialog;
 class QIntValidator;
 class QLabel;
 class QMenu;
@@ -308,6 +311,12 @@ public:
 
     EkIpcServer *ipcServer = nullptr;
 
+    // Torrent creation: the dialog that hosts the create-torrent page, and the window that shows a
+    // torrent being made. While one is made, the create-torrent entries stay disabled.
+    QDialog *createTorrentDialog = nullptr;
+    EkCreateTorrentPage *createTorrentPage = nullptr;
+    std::unique_ptr<EkTorrentGenResultsDialog> genResultsDialog;
+
 signals:
     void changed(const QMimeData *mimeData);
     // Every link that reaches the window, from the command line or another instance.
@@ -491,7 +500,7 @@ public slots:
     void selfipGettingFinishedCallback(QNetworkReply *reply);
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void dorvuQuitCallback();
-    void finishGeneratingTorrentCallback(bool success, const QString &torrentPath, int superSeeding);
+    void finishGeneratingTorrentCallback(bool seedingFlag, const QString &torrentPathName, int superSeedingFlag);
     void startupLoadLinkCallback();
     void capturemediaLink_clicked();
     void downloadwebimagesLink_clicked();
@@ -541,6 +550,7 @@ private:
     void startIpcServer();
     void loadDownloadTasks();
     void createTaskGate();
+    void createTorrentGeneration();
     // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).
     void disablePendingEntries();
     void showOfflinePage(QWebEngineView *view);

@@ -12,6 +12,8 @@
 #include "mainwindow/ekspeedguifloating.h"
 #include "widgets/ektoolbarsearch.h"
 #include "core/base/ekutilities.h"
+#include "core/supervisor/ekschedulechecker.h"
+#include "dialogs/ekscheduletaskdialog.h"
 #include "mainwindow/ekwebframetalker.h"
 
 #include <QDesktopServices>
@@ -23,6 +25,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
+
+#include <memory>
 
 // Options, web links, search kinds, the own address and the utility actions.
 
@@ -173,6 +177,39 @@ void MainWindow::selfipGettingFinishedCallback(QNetworkReply *reply)
 }
 
 // --- Options ---
+
+void MainWindow::on_actionSchedule_Task_triggered()
+{
+    if (m_scheduleChecker && m_scheduleChecker->isArmed()) {
+        m_scheduleChecker->disarm();
+        hideScheduleInfo();
+        return;
+    }
+    const QString optionKey = QStringLiteral("Config/General/ScheduleTaskOption");
+    const int storedMode = QSettings(initDoc.organizationName, initDoc.shortName).value(optionKey, 0).toInt();
+    auto dialog = std::make_unique<EkScheduleTaskDialog>(this, storedMode);
+    modalDialogOpen = true;
+    dialog->exec();
+    modalDialogOpen = false;
+    if (dialog->cancelled || !m_scheduleChecker)
+        return;
+
+    m_ui->actionSchedule_Task->setText(tr("Cancel Scheduled Task"));
+    scheduleIconLabel->show();
+    scheduleTextLabel->setText(tr("Task Scheduled"));
+    scheduleTextLabel->show();
+    QSettings(initDoc.organizationName, initDoc.shortName).setValue(optionKey, dialog->mode);
+    if (dialog->mode == EkScheduleChecker::AfterAllDownloads) {
+        m_scheduleChecker->arm(EkScheduleChecker::AfterAllDownloads);
+        scheduleIconLabel->setToolTip(tr("Turn off computer after download finish"));
+        return;
+    }
+    m_scheduleChecker->arm(EkScheduleChecker::Timed, dialog->action, dialog->hours * 60 + dialog->minutes);
+    const QStringList tips = {tr("Turn off computer"), tr("Log off"), tr("Start all tasks"), tr("Pause all tasks"),
+                              tr("Stop all tasks")};
+    if (dialog->action >= 0 && dialog->action < tips.size())
+        scheduleIconLabel->setToolTip(tips.at(dialog->action));
+}
 
 void MainWindow::on_actionDownload_Folder_triggered()
 {

@@ -21,10 +21,6 @@ QAction *Ui::MainWindow::*const kPendingActions[] = {
     &Ui::MainWindow::actionOpen_Torrent_Url_quickmenu,
     &Ui::MainWindow::actionOpen_MagnetUri_InfoHash,
     &Ui::MainWindow::actionOpen_MagnetUri_InfoHash_quickmenu,
-    &Ui::MainWindow::actionCreate_Torrent,
-    &Ui::MainWindow::actionCreate_Torrent_quickmenu,
-    // The schedule dialog.
-    &Ui::MainWindow::actionSchedule_Task,
     // The task menu, its files, the detail panes and their tables.
     &Ui::MainWindow::actionDownload_Task_Properties,
     &Ui::MainWindow::actionOpen_Task_File_Maindownloadtable,

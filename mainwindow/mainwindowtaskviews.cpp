@@ -242,10 +242,6 @@ void MainWindow::clipboardDataChangedCallback()
 {
 }
 
-void MainWindow::finishGeneratingTorrentCallback(bool, const QString &, int)
-{
-}
-
 void MainWindow::refreshLibraryTree()
 {
 }
