@@ -70,8 +70,8 @@ void TestWindowSchedule::answerScheduleDialog(bool turnOff, bool ok)
     QTimer::singleShot(0, m_window.get(), [turnOff, ok] {
         auto *dialog = qobject_cast<EkScheduleTaskDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        if (turnOff)
-            formPart<QRadioButton>(dialog, "turnoff_computer_radioButton")->setChecked(true);
+        formPart<QRadioButton>(dialog, turnOff ? "turnoff_computer_radioButton" : "schedule_timedtask_radioButton")
+            ->setChecked(true);
         formPart<QPushButton>(dialog, ok ? "ok_pushButton" : "cancel_pushButton")->click();
     });
     formPart<QAction>(m_window.get(), "actionSchedule_Task")->trigger();
@@ -87,7 +87,7 @@ void TestWindowSchedule::cancelledDialogArmsNothing()
     QVERIFY(w->scheduleTextLabel->isHidden());
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains(QStringLiteral("Config/General/ScheduleTaskOption")));
 
-    // A timed schedule, then the same action again cancels it.
+    // A timed schedule with the dialog's start values, then the same action again cancels it.
     answerScheduleDialog(false, true);
     QVERIFY(w->scheduleChecker()->isArmed());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
