@@ -13,6 +13,7 @@
 #include "tests/mainwindow/formpart.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -139,15 +140,19 @@ void TestWindowSchedule::powerOffAfterTheLastDownload()
 
     // Not while the download runs: the session end waits for it.
     bool completeAtPowerOff = false;
-    QVERIFY(TestUtil::waitFor(
+    QVERIFY2(TestUtil::waitFor(
         [&] {
             if (m_session.powerOffs == 0)
                 return false;
             completeAtPowerOff = TestUtil::fileMatchesGenerated(savePath, 7, kSize);
             return true;
         },
-        120000));
-    QVERIFY(completeAtPowerOff);
+        120000), qPrintable(QStringLiteral("no power-off; row state %1").arg(w->taskTable->rowState(row))));
+    const QString seen = QStringLiteral("row state %1, %2 of %3 bytes on disk")
+                             .arg(w->taskTable->rowState(row))
+                             .arg(QFileInfo(savePath).size())
+                             .arg(kSize);
+    QVERIFY2(completeAtPowerOff, qPrintable(seen));
     QCOMPARE(m_session.powerOffs, 1);
     QCOMPARE(m_session.logOffs, 0);
     QVERIFY(!w->scheduleChecker()->isArmed());
