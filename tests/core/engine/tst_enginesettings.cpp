@@ -1,6 +1,7 @@
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtsessionsetup.h"
 #include "core/engine/tasks/ekenginesettings.h"
+#include "platform/eksecretstore.h"
 
 #include <libtorrent/session.hpp>
 
@@ -231,12 +232,16 @@ void TestEngineSettings::sessionPack()
 
 void TestEngineSettings::proxies()
 {
+    // Passwords are stored sealed by the secret store; an older clear one still reads.
     const EkEngineSettings s = read({{"Proxy/P2P/Type", 2},
                                      {"Proxy/P2P/Host", "127.0.0.1"},
                                      {"Proxy/P2P/Port", 8080},
                                      {"Proxy/P2P/Username", "u"},
-                                     {"Proxy/P2P/Password", "p"},
+                                     {"Proxy/P2P/Password", EkSecretStore::protect(QStringLiteral("p"), QStringLiteral("P2P"))},
+                                     {"Proxy/HTTPFTP/Password", "older clear"},
                                      {"Proxy/HTTPFTP/Type", 1}});
+    QCOMPARE(s.p2pProxy.password, QStringLiteral("p"));
+    QCOMPARE(s.httpFtpProxy.password, QStringLiteral("older clear"));
     QCOMPARE(s.p2pProxy.type, 2);
     QCOMPARE(s.httpFtpProxy.type, 1);
     QCOMPARE(s.httpFtpProxy.port, 3128);
