@@ -38,7 +38,7 @@ public:
     bool sessionHasTorrent(const QByteArray &infoHash) override
     {
         const EkDvuManager *manager = m_window->manager;
-        return manager && manager->sessionCreated && EkTaskLoader::sessionHasTorrent(manager->engine.session, infoHash);
+        return manager && manager->sessionHasTorrent(infoHash);
     }
 
     void postCommand(const EkPolicingCommand &command) override { m_window->postCommand(command); }

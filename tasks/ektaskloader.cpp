@@ -12,9 +12,6 @@
 
 #include <exception>
 
-#include <libtorrent/session.hpp>
-#include <libtorrent/torrent_handle.hpp>
-#include <libtorrent/torrent_info.hpp>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,9 +22,6 @@
 #include <QTableWidget>
 
 namespace {
-
-// A torrent copy is small; anything larger is not one of ours.
-constexpr qint64 kMaxTorrentCopyBytes = 64 * 1024 * 1024;
 
 int percentOf(qint64 completed, qint64 total)
 {
@@ -47,27 +41,6 @@ bool isHex40(const QString &text)
     return hex.match(text).hasMatch();
 }
 
-// The 20-byte info hash of a torrent file, empty when the file is not a torrent we can read.
-QByteArray torrentFileInfoHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTorrentCopyBytes)
-        return QByteArray();
-    const QByteArray bytes = file.readAll();
-    try {
-        libtorrent::load_torrent_limits limits;
-        limits.max_buffer_size = int(kMaxTorrentCopyBytes);
-        const libtorrent::torrent_info info(libtorrent::span<char const>(bytes.constData(), bytes.size()), limits,
-                                            libtorrent::from_span);
-        if (!info.is_valid())
-            return QByteArray();
-        const libtorrent::sha1_hash hash = info.info_hashes().get_best();
-        return QByteArray(hash.data(), int(hash.size()));
-    } catch (const std::exception &) {
-        return QByteArray();
-    }
-}
-
 } // namespace
 
 EkTaskLoaderHost::~EkTaskLoaderHost() = default;
@@ -76,17 +49,6 @@ EkTaskLoader::EkTaskLoader(EkTaskTable *table, EkTaskLoaderHost *host, const QSt
                            const QString &applicationName, const QString &dataDir)
     : m_table(table), m_host(host), m_store(organizationName, applicationName), m_dataDir(dataDir)
 {
-}
-
-bool EkTaskLoader::sessionHasTorrent(libtorrent::session *session, const QByteArray &infoHash)
-{
-    if (!session || infoHash.size() != 20)
-        return false;
-    try {
-        return session->find_torrent(libtorrent::sha1_hash(infoHash.constData())).is_valid();
-    } catch (const std::exception &) {
-        return false;
-    }
 }
 
 QString EkTaskLoader::torrentCopyPath(const QString &taskId) const

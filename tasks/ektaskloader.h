@@ -6,8 +6,6 @@
 #include <QSet>
 #include <QString>
 
-#include <libtorrent/fwd.hpp>
-
 class EkTaskTable;
 struct EkPolicingCommand;
 struct EkStoredTask;
@@ -56,8 +54,6 @@ public:
     // Set by a start-up validation that kept a task whose save folder is missing (an unmounted disk,
     // say): the row shows it failed, and it is not started.
     bool lastFolderMissing = false;
-
-    static bool sessionHasTorrent(libtorrent::session *session, const QByteArray &infoHash);
 
     QString torrentCopyPath(const QString &taskId) const;
     QString resumeFilePath(const QString &taskId) const;

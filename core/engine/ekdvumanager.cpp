@@ -314,3 +314,19 @@ void EkDvuManager::loadSystemProxySetting()
     if (stored.systemProxy)
         QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
+
+bool EkDvuManager::sessionHasTorrent(const QByteArray &infoHash) const
+{
+    return sessionCreated && sessionHasTorrent(engine.session, infoHash);
+}
+
+bool EkDvuManager::sessionHasTorrent(libtorrent::session *session, const QByteArray &infoHash)
+{
+    if (!session || infoHash.size() != 20)
+        return false;
+    try {
+        return session->find_torrent(libtorrent::sha1_hash(infoHash.constData())).is_valid();
+    } catch (const std::exception &) {
+        return false;
+    }
+}

@@ -82,6 +82,9 @@ public:
 
     void addMetadataReceived(const libtorrent::torrent_handle &handle);
     bool isMetadataReceived(const libtorrent::torrent_handle &handle) const;
+    // True when the session exists and holds a torrent with the 20-byte info hash.
+    bool sessionHasTorrent(const QByteArray &infoHash) const;
+    static bool sessionHasTorrent(libtorrent::session *session, const QByteArray &infoHash);
     void removeMetadataReceived(const libtorrent::torrent_handle &handle);
     int metadataReceivedCount() const;
 

@@ -3,11 +3,6 @@
 #include "core/base/ektextutilities.h"
 #include "core/base/ekutilities.h"
 
-#include <system_error>
-
-#include <libtorrent/torrent_handle.hpp>
-#include <libtorrent/torrent_info.hpp>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -43,27 +38,6 @@ QString EkMediaPreview::previewBtFile(const QString &key, const QString &fileEnt
         return QString();
     }
     return preview(file, progress, fileSize * progress / 100);
-}
-
-QString EkMediaPreview::previewBtTask(const QString &key, const libtorrent::torrent_handle &handle, int fileIndex,
-                                      int progress)
-{
-    QString entryPath;
-    qint64 fileSize = 0;
-    try {
-        if (!handle.is_valid())
-            return QString();
-        const std::shared_ptr<const libtorrent::torrent_info> info = handle.torrent_file();
-        if (!info || fileIndex < 0 || fileIndex >= info->num_files())
-            return QString();
-        const libtorrent::file_index_t index(fileIndex);
-        entryPath = QString::fromStdString(info->files().file_path(index));
-        fileSize = info->files().file_size(index);
-    } catch (const std::system_error &error) {
-        qWarning("Preview of a torrent file failed: %s", error.what());
-        return QString();
-    }
-    return previewBtFile(key, entryPath, fileSize, progress);
 }
 
 QString EkMediaPreview::btFilePath(const QString &key, const QString &fileEntryPath)

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-#include <libtorrent/fwd.hpp>
-
 #include <QString>
 
 // Preview of a media file that is still being downloaded: plays the partly written file itself or,
@@ -37,9 +35,6 @@ public:
     // save path; its downloaded amount is estimated from the file's progress. A path that leads out
     // of that folder is not previewed.
     QString previewBtFile(const QString &key, const QString &fileEntryPath, qint64 fileSize, int progress);
-    // The same for file number fileIndex of the task's torrent, looked up through its handle;
-    // nothing happens for a handle without metadata or an index outside the torrent.
-    QString previewBtTask(const QString &key, const libtorrent::torrent_handle &handle, int fileIndex, int progress);
     QString preview(const QString &file, int progress, qint64 downloaded);
 
     // Where a torrent's file lies; empty when its path leaves the task's folder.

@@ -1,5 +1,6 @@
 #include "core/supervisor/ekpolicingthread.h"
 
+#include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
@@ -256,8 +257,11 @@ void EkPolicingThread::runCommand(const EkPolicingCommand &command)
             if (command.code == C::Remove)
                 thread->deleteFiles = command.deleteFiles;
             if (command.code == C::Preview) {
-                if (m_preview && r.torrentAdded)
-                    m_preview->previewBtTask(key, thread->btHandle.get(), command.fileIndex, command.progress);
+                QString entryPath;
+                qint64 fileSize = 0;
+                if (m_preview && r.torrentAdded
+                    && torrentFileEntry(thread->btHandle.get(), command.fileIndex, &entryPath, &fileSize))
+                    m_preview->previewBtFile(key, entryPath, fileSize, command.progress);
             } else if (command.code != C::EndFailedTask && m_bt) {
                 m_bt->command(command.code, *thread, command.text);
             }

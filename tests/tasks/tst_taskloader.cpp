@@ -3,6 +3,7 @@
 #include "widgets/ekdesktoputilities.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/engine/tasks/ektaskstore.h"
+#include "core/engine/ekdvumanager.h"
 #include "tasks/ektaskcommands.h"
 #include "tasks/ektaskloader.h"
 #include "core/engine/tasks/ektaskstate.h"
@@ -508,10 +509,10 @@ void TestTaskLoader::sessionLookup()
     params.flags &= ~libtorrent::torrent_flags::auto_managed;
     session.add_torrent(params);
 
-    QVERIFY(EkTaskLoader::sessionHasTorrent(&session, hash));
-    QVERIFY(!EkTaskLoader::sessionHasTorrent(&session, QByteArray(20, 'x')));
-    QVERIFY(!EkTaskLoader::sessionHasTorrent(&session, hash.left(10)));
-    QVERIFY(!EkTaskLoader::sessionHasTorrent(nullptr, hash));
+    QVERIFY(EkDvuManager::sessionHasTorrent(&session, hash));
+    QVERIFY(!EkDvuManager::sessionHasTorrent(&session, QByteArray(20, 'x')));
+    QVERIFY(!EkDvuManager::sessionHasTorrent(&session, hash.left(10)));
+    QVERIFY(!EkDvuManager::sessionHasTorrent(nullptr, hash));
 }
 
 void TestTaskLoader::removeTaskDataStaysInItsFolder_data()

@@ -1,5 +1,11 @@
 #include "core/engine/bt/ekbtfiles.h"
 
+#include "core/engine/bt/ekbttorrent.h"
+
+#include <exception>
+
+#include <libtorrent/torrent_info.hpp>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -73,4 +79,23 @@ bool saveFileAtomically(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+QByteArray torrentFileInfoHash(const QString &path)
+{
+    QByteArray bytes;
+    if (!readFileBytes(path, bytes, EkBtTorrent::kMaxTorrentFileBytes))
+        return QByteArray();
+    try {
+        libtorrent::load_torrent_limits limits;
+        limits.max_buffer_size = int(EkBtTorrent::kMaxTorrentFileBytes);
+        const libtorrent::torrent_info info(libtorrent::span<char const>(bytes.constData(), bytes.size()), limits,
+                                            libtorrent::from_span);
+        if (!info.is_valid())
+            return QByteArray();
+        const libtorrent::sha1_hash hash = info.info_hashes().get_best();
+        return QByteArray(hash.data(), int(hash.size()));
+    } catch (const std::exception &) {
+        return QByteArray();
+    }
 }

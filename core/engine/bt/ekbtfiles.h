@@ -28,5 +28,7 @@ EkVolumeSpace freeDiskSpace(const QString &path);
 // Reads the whole file into `buffer` unless it is larger than maxBytes; false when it cannot be
 // read (the buffer is then left empty).
 bool readFileBytes(const QString &path, QByteArray &buffer, qint64 maxBytes);
+// The 20-byte info hash of a torrent file, empty when the file is not a torrent we can read.
+QByteArray torrentFileInfoHash(const QString &path);
 // The same for bytes that are already bencoded (resume data).
 bool saveFileAtomically(const QString &path, const QByteArray &bytes);

@@ -10,3 +10,6 @@
 void addFilesToStorage(libtorrent::file_storage &storage, const QString &path);
 // Writes the bencoding of the entry; the old file stays whole until the new one is complete.
 bool saveBencodedFile(const QString &path, const libtorrent::entry &entry);
+// File number fileIndex of the handle's torrent: its path inside the torrent and its size. False
+// for a handle without metadata or an index outside the torrent.
+bool torrentFileEntry(const libtorrent::torrent_handle &handle, int fileIndex, QString *path, qint64 *size);

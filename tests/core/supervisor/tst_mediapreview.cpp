@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/supervisor/ekmediapreview.h"
 #include "tests/support/testutil.h"
 
@@ -207,18 +208,25 @@ void TestMediaPreview::torrentHandle()
     const lt::torrent_handle handle = session.add_torrent(std::move(params));
 
     EkMediaPreview preview(&f.doc, 1000);
+    // What the supervisor does for a torrent's file: look it up through the handle, then preview it.
+    const auto previewBtTask = [&](const lt::torrent_handle &of, int index, int progress) {
+        QString entryPath;
+        qint64 fileSize = 0;
+        return torrentFileEntry(of, index, &entryPath, &fileSize) ? preview.previewBtFile(key, entryPath, fileSize, progress)
+                                                                  : QString();
+    };
     // 30 % of 40000 bytes is below twenty heads of 1000: a copy of eight heads.
-    const QString copy = preview.previewBtTask(key, handle, flvIndex, 30);
+    const QString copy = previewBtTask(handle, flvIndex, 30);
     QVERIFY(copy.startsWith(f.doc.dataDir + QStringLiteral("/previews/")));
     QVERIFY(copy.endsWith(QStringLiteral(".flv")));
     QVERIFY(TestUtil::fileMatchesGenerated(copy, 2, 8000));
     QCOMPARE(playerArguments(f.appDir).value(2), QLatin1Char('[') + copy + QLatin1Char(']'));
     // 60 % of it is more than twenty heads: the file itself.
-    QCOMPARE(preview.previewBtTask(key, handle, flvIndex, 60), key + QStringLiteral("/s1/part.flv"));
+    QCOMPARE(previewBtTask(handle, flvIndex, 60), key + QStringLiteral("/s1/part.flv"));
 
-    QVERIFY(preview.previewBtTask(key, handle, 2, 10).isEmpty());
-    QVERIFY(preview.previewBtTask(key, handle, -1, 10).isEmpty());
-    QVERIFY(preview.previewBtTask(key, lt::torrent_handle(), 0, 10).isEmpty());
+    QVERIFY(previewBtTask(handle, 2, 10).isEmpty());
+    QVERIFY(previewBtTask(handle, -1, 10).isEmpty());
+    QVERIFY(previewBtTask(lt::torrent_handle(), 0, 10).isEmpty());
 }
 
 void TestMediaPreview::btFilePath_data()
