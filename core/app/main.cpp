@@ -9,9 +9,11 @@
 
 #include "platform/ekcrashhook.h"
 #include "platform/eksingleinstance.h"
+#include "widgets/ekinfodialog.h"
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QTableWidget>
 #include <QTimer>
@@ -59,6 +61,21 @@ void runTestAction(MainWindow &window, const QString &action)
         printLink("window", windowState(window));
     } else if (action == QLatin1String("report")) {
         printLink("window", windowState(window));
+    } else if (action == QLatin1String("select-all")) {
+        if (window.taskTable)
+            window.taskTable->table()->selectAll();
+    } else if (action == QLatin1String("delete-with-files")) {
+        // Its question runs a loop of its own: the next line ("answer-ok") is read inside it.
+        QTimer::singleShot(0, &window, [&window] { window.on_actionDelete_Task_Files_triggered(); });
+    } else if (action == QLatin1String("answer-ok")) {
+        QPushButton *ok = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<EkInfoDialog *>(widget) && widget->isVisible())
+                ok = widget->findChild<QPushButton *>(QStringLiteral("ok_pushButton"));
+        }
+        if (ok)
+            ok->click();
+        printLink("answered", ok ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (action == QLatin1String("bt-port")) {
         printLink("bt-port", QString::number(window.manager ? window.manager->btListenPort() : 0));
     }

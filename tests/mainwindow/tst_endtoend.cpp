@@ -41,10 +41,12 @@ private slots:
     void storedTasksDownload();
     void killedDuringDownloadsCompletes();
     void quitDuringDownloadsResumes();
+    void deleteDuringDownloadRemovesEverything();
 
 private:
     QProcess *startProgram(const QStringList &args = {}, const QString &action = QStringLiteral("stdin"));
-    // A line of test actions for a program started with "stdin" (start-all, quit, close, report).
+    // A line of test actions for a program started with "stdin" (start-all, quit, close, report,
+    // select-all, delete-with-files, answer-ok).
     void act(QProcess *process, const QByteArray &action);
     // Asks the program for its BitTorrent port until it listens, so the seeder can reach it.
     bool learnBtPort(QProcess *process);
@@ -514,6 +516,44 @@ void TestEndToEnd::quitDuringDownloadsResumes()
     QVERIFY(m_seeder->uploaded() - uploadedAtQuit < kTorrentSize);
     for (const QString &id : {httpId, btId})
         QVERIFY(TestUtil::waitFor([&] { return stored(id, QStringLiteral("State")).toInt() == 6; }, 10000));
+}
+
+// Delete with files while five connections receive from a slow server: the task, its record and
+// its file go, nothing completes, and the server sends nothing more.
+void TestEndToEnd::deleteDuringDownloadRemovesEverything()
+{
+    const QString id = QStringLiteral("1700000100");
+    const QString savePath = serveThrottled(QStringLiteral("slow.bin"), 41, 32 * 1024 * 1024);
+    storeTask(id, httpFtpTask(m_http.url(QStringLiteral("/slow.bin")).toString(), savePath));
+    QProcess *program = startProgram();
+    QVERIFY(program);
+    QVERIFY(TestUtil::waitFor([&] {
+        return m_http.requestCount(QStringLiteral("/slow.bin")) >= 3 && QFileInfo(savePath).size() > 0;
+    }, 60000));
+
+    act(program, "select-all");
+    act(program, "delete-with-files");
+    QVERIFY(TestUtil::waitFor([&] {
+        if (output(program).contains(QLatin1String("answered: 1")))
+            return true;
+        act(program, "answer-ok");
+        TestUtil::waitFor([] { return false; }, 300);
+        return false;
+    }, 20000));
+
+    QVERIFY(TestUtil::waitFor([&] { return !stored(id, QStringLiteral("URL")).isValid() && !QFile::exists(savePath); },
+                              20000));
+    // What was on its way when the connections closed may still arrive; then nothing.
+    TestUtil::waitFor([] { return false; }, 1000);
+    const qint64 sent = m_http.bodyBytesSent();
+    TestUtil::waitFor([] { return false; }, 10000);
+    QVERIFY2(m_http.bodyBytesSent() - sent < 64 * 1024, qPrintable(QString::number(m_http.bodyBytesSent() - sent)));
+    QVERIFY(!QFile::exists(savePath));
+    QVERIFY(!stored(id, QStringLiteral("URL")).isValid());
+    QVERIFY(completions(program).isEmpty());
+    act(program, "quit");
+    QVERIFY(exitsWithZero(program, 30000));
+    QVERIFY(!stored(id, QStringLiteral("URL")).isValid());
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEndToEnd)
