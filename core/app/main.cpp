@@ -6,6 +6,7 @@
 #include "tasks/ektasktable.h"
 #include "mainwindow/mainwindow.h"
 #include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
 
 #include "platform/ekcrashhook.h"
 #include "platform/eksingleinstance.h"
@@ -61,6 +62,15 @@ void runTestAction(MainWindow &window, const QString &action)
         printLink("window", windowState(window));
     } else if (action == QLatin1String("report")) {
         printLink("window", windowState(window));
+    } else if (action == QLatin1String("preview-first")) {
+        if (window.taskTable && window.taskTable->table()->rowCount() > 0) {
+            EkPolicingCommand preview;
+            preview.code = EkPolicingCommand::Preview;
+            preview.keys = {window.taskTable->rowKey(0)};
+            const QProgressBar *bar = window.taskTable->progressBar(0);
+            preview.progress = bar ? bar->value() : 0;
+            window.postCommand(preview);
+        }
     } else if (action == QLatin1String("select-all")) {
         if (window.taskTable)
             window.taskTable->table()->selectAll();

@@ -42,11 +42,14 @@ private slots:
     void killedDuringDownloadsCompletes();
     void quitDuringDownloadsResumes();
     void deleteDuringDownloadRemovesEverything();
+    void previewOfRunningDownloadReachesPlayer();
 
 private:
-    QProcess *startProgram(const QStringList &args = {}, const QString &action = QStringLiteral("stdin"));
+    // program: the path of the executable, the build's own when empty.
+    QProcess *startProgram(const QStringList &args = {}, const QString &action = QStringLiteral("stdin"),
+                           const QString &program = QString());
     // A line of test actions for a program started with "stdin" (start-all, quit, close, report,
-    // select-all, delete-with-files, answer-ok).
+    // select-all, delete-with-files, answer-ok, preview-first).
     void act(QProcess *process, const QByteArray &action);
     // Asks the program for its BitTorrent port until it listens, so the seeder can reach it.
     bool learnBtPort(QProcess *process);
@@ -162,7 +165,7 @@ void TestEndToEnd::cleanup()
     m_output.clear();
 }
 
-QProcess *TestEndToEnd::startProgram(const QStringList &args, const QString &action)
+QProcess *TestEndToEnd::startProgram(const QStringList &args, const QString &action, const QString &programPath)
 {
     auto *process = new QProcess;
     m_processes.append(process);
@@ -174,7 +177,7 @@ QProcess *TestEndToEnd::startProgram(const QStringList &args, const QString &act
         env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), action);
     process->setProcessEnvironment(env);
     process->setStandardErrorFile(QProcess::nullDevice());
-    const QString program = TestUtil::binDir() + QStringLiteral("/dorvu");
+    const QString program = programPath.isEmpty() ? TestUtil::binDir() + QStringLiteral("/dorvu") : programPath;
     process->start(program, args);
     if (!waitUntilProgramAccepts(program, 30000))
         return nullptr;
@@ -554,6 +557,44 @@ void TestEndToEnd::deleteDuringDownloadRemovesEverything()
     act(program, "quit");
     QVERIFY(exitsWithZero(program, 30000));
     QVERIFY(!stored(id, QStringLiteral("URL")).isValid());
+}
+
+// Preview of a download that is still running: the player beside the program (a stand-in that
+// records its arguments) gets a copy of the head that is already there.
+void TestEndToEnd::previewOfRunningDownloadReachesPlayer()
+{
+    const QString appDir = TestSandbox::instance()->makeDir(QStringLiteral("preview-app"));
+    QVERIFY(QFile::copy(TestUtil::binDir() + QStringLiteral("/dorvu"), appDir + QStringLiteral("/dorvu")));
+    QFile::setPermissions(appDir + QStringLiteral("/dorvu"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile player(appDir + QStringLiteral("/falmo"));
+    QVERIFY(player.open(QIODevice::WriteOnly));
+    player.write("#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/falmo.tmp\"\n"
+                 "mv \"$(dirname \"$0\")/falmo.tmp\" \"$(dirname \"$0\")/falmo.args\"\n");
+    player.close();
+    player.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString savePath = serveThrottled(QStringLiteral("clip.flv"), 43, 16 * 1024 * 1024);
+    storeTask(QStringLiteral("1700000200"), httpFtpTask(m_http.url(QStringLiteral("/clip.flv")).toString(), savePath));
+    QProcess *program = startProgram({}, QStringLiteral("stdin"), appDir + QStringLiteral("/dorvu"));
+    QVERIFY(program);
+    QVERIFY(TestUtil::waitFor([&] { return QFileInfo(savePath).size() > 0; }, 60000));
+
+    act(program, "preview-first");
+    const QString arguments = appDir + QStringLiteral("/falmo.args");
+    QVERIFY(TestUtil::waitFor([&] { return QFile::exists(arguments); }, 20000));
+    QFile recorded(arguments);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QStringLiteral("[/file]"));
+    const QString played = lines.at(1).mid(1, lines.at(1).size() - 2);
+    QVERIFY2(played.startsWith(dataDir() + QStringLiteral("/previews/")) && played.endsWith(QStringLiteral(".flv")),
+             qPrintable(played));
+    QVERIFY(QFileInfo(played).size() > 0);
+    QCOMPARE(lines.at(2), QStringLiteral("[1]"));
+    QCOMPARE(lines.at(3), QStringLiteral("[]"));
+    act(program, "quit");
+    QVERIFY(exitsWithZero(program, 30000));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEndToEnd)
