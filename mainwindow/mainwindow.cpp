@@ -5,6 +5,8 @@
 #include "core/supervisor/ekschedulewindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/ektaskrecords.h"
+
 #include "widgets/borderlayout.h"
 #include "core/base/ekcheckphrase.h"
 #include "core/engine/ekdvumanager.h"

@@ -26,6 +26,8 @@ class EkCreateTorrentPage;
 class EkDvuManager;
 class EkIpcServer;
 class EkMediaPreview;
+class EkOpenLinkGui;
+class EkTaskRecords;
 class EkPolicingThread;
 class EkScheduleChecker;
 class EkScheduledAction;
@@ -280,6 +282,17 @@ public:
     // "State" as the last validation read it.
     int lastValidatedState() const;
     void postCommand(const EkPolicingCommand &command);
+
+    // New tasks: the last step of every road once a task is stored (validation, row, start); false
+    // when the validation refused it, whose stored data are then gone.
+    bool handOverNewTask(const QString &taskId);
+    // A magnet link or info hash stored and started without a window.
+    bool addMagnetTaskSilently(const QString &text);
+    // The torrent-address (open-link mode 0) and magnet (mode 1) actions, pre-filled from the clipboard.
+    void openLinkAction(int mode);
+    // The writers of new task records and the open-link dialog; made with the task gate.
+    EkTaskRecords *taskRecords() const { return m_taskRecords.get(); }
+    EkOpenLinkGui *openLinkDialog = nullptr;
 
     EkTaskTable *taskTable = nullptr;
     EkTaskLoader *taskLoader = nullptr;
@@ -565,6 +578,7 @@ private:
     const EkDownloadTaskDoc *m_shownTaskRecord = nullptr;
     bool m_formReady = false;
     bool m_quitting = false;
+    std::unique_ptr<EkTaskRecords> m_taskRecords;
     std::unique_ptr<EkTaskLoaderHost> m_taskHost;
     std::unique_ptr<EkTaskLoader> m_taskLoader;
     std::unique_ptr<EkTaskCommandsHost> m_taskCommandsHost;

@@ -17,10 +17,6 @@ QAction *Ui::MainWindow::*const kPendingActions[] = {
     &Ui::MainWindow::actionOpen_Torrent_File,
     &Ui::MainWindow::actionOpen_Torrent_File_menu,
     &Ui::MainWindow::actionOpen_Torrent_File_quickmenu,
-    &Ui::MainWindow::actionOpen_Torrent_Url,
-    &Ui::MainWindow::actionOpen_Torrent_Url_quickmenu,
-    &Ui::MainWindow::actionOpen_MagnetUri_InfoHash,
-    &Ui::MainWindow::actionOpen_MagnetUri_InfoHash_quickmenu,
     // The task menu, its files, the detail panes and their tables.
     &Ui::MainWindow::actionDownload_Task_Properties,
     &Ui::MainWindow::actionOpen_Task_File_Maindownloadtable,

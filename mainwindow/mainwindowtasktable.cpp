@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/ekopenlinkgui.h"
+#include "dialogs/ektaskrecords.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "widgets/ekinfodialog.h"
@@ -92,6 +94,9 @@ void MainWindow::createTaskGate()
     m_taskCommands = std::make_unique<EkTaskCommands>(taskTable, m_taskCommandsHost.get(), initDoc.organizationName,
                                                       initDoc.shortName, initDoc.dataDir);
     taskCommands = m_taskCommands.get();
+    m_taskRecords = std::make_unique<EkTaskRecords>(initDoc.organizationName, initDoc.shortName, initDoc.dataDir);
+    openLinkDialog = new EkOpenLinkGui(this);
+    openLinkDialog->setInitDoc(&initDoc);
 }
 
 void MainWindow::loadDownloadTasks()

@@ -122,14 +122,6 @@ void MainWindow::on_actionOpen_Torrent_File_triggered()
 {
 }
 
-void MainWindow::on_actionOpen_Torrent_Url_triggered()
-{
-}
-
-void MainWindow::on_actionOpen_MagnetUri_InfoHash_triggered()
-{
-}
-
 void MainWindow::on_actionVerify_Hash_triggered()
 {
 }
@@ -179,14 +171,6 @@ void MainWindow::on_actionExport_Torrent_triggered()
 }
 
 void MainWindow::on_actionOpen_Torrent_File_quickmenu_triggered()
-{
-}
-
-void MainWindow::on_actionOpen_Torrent_Url_quickmenu_triggered()
-{
-}
-
-void MainWindow::on_actionOpen_MagnetUri_InfoHash_quickmenu_triggered()
 {
 }
 

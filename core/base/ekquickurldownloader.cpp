@@ -130,6 +130,12 @@ void EkQuickUrlDownloader::readyReadCallback()
         if (length.isValid())
             m_totalBytes = length.toLongLong();
     }
+    // Cut off as soon as the answer says or shows it is too long, not once it has filled the disk.
+    if (m_maxBytes >= 0 && (m_totalBytes > m_maxBytes || m_bytesRead + data.size() > m_maxBytes)) {
+        m_writeFailed = true;
+        reply->abort();
+        return;
+    }
     m_bytesRead += data.size();
     if (m_file->write(data) != data.size()) {
         m_writeFailed = true;

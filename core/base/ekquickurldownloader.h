@@ -24,6 +24,9 @@ public:
     // Aborts a running transfer quietly; what was written stays on disk. Nothing when idle.
     void stop();
 
+    // A final answer longer than this many bytes is cut off as it arrives and fails; -1: no limit.
+    void setMaxBytes(qint64 maxBytes) { m_maxBytes = maxBytes; }
+
     bool isFinished() const { return m_finished; }
     // The 64-bit counts of the current (or last) final reply: body bytes received so far and the
     // announced size, -1 when the server gives none.
@@ -60,4 +63,5 @@ private:
     bool m_writeFailed = false;
     qint64 m_bytesRead = 0;
     qint64 m_totalBytes = -1;
+    qint64 m_maxBytes = -1;
 };

@@ -30,6 +30,8 @@ const QString kNewSaveFileNames = QStringLiteral("NewSaveFileNames");
 const QString kSuperSeedingFlag = QStringLiteral("SuperSeedingFlag");
 const QString kTrackerLoginFlag = QStringLiteral("TrackerLoginFlag");
 const QString kTrackerLoginDetails = QStringLiteral("TrackerLoginDetails");
+const QString kDescription = QStringLiteral("Description");
+const QString kConvertType = QStringLiteral("ConvertType");
 
 } // namespace
 
@@ -110,6 +112,81 @@ bool EkTaskStore::write(const QString &taskId, const QList<QPair<QString, QVaria
     // the previous values or these, never a mix.
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+bool EkTaskStore::createGroup(const QString &taskId, const QList<QPair<QString, QVariant>> &values)
+{
+    if (!isUsableTaskId(taskId))
+        return false;
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    if (settings.childGroups().contains(taskId))
+        return false;
+    settings.beginGroup(taskId);
+    for (const auto &value : values)
+        settings.setValue(value.first, value.second);
+    settings.endGroup();
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    // Whatever part of the group reached the store must not pass for a task.
+    settings.remove(kGroup + QLatin1Char('/') + taskId);
+    settings.sync();
+    return false;
+}
+
+bool EkTaskStore::create(const QString &taskId, const EkNewBtPageTask &task)
+{
+    QList<QPair<QString, QVariant>> values{{kTaskType, int(EkTaskType::StoredTorrentCopy)},
+                                           {kSize, task.size},
+                                           {kTorrentInput, task.torrentCopyPath},
+                                           {kIgnoredFiles, task.ignoredFiles},
+                                           {kNewSaveFileNames, task.newSaveFileNames},
+                                           {kSavePathName, task.savePathName},
+                                           {kTorrentName, task.torrentName},
+                                           {kTrackerLoginFlag, task.trackerLogin ? 1 : 0}};
+    if (task.trackerLogin)
+        values.append({kTrackerLoginDetails, task.trackerLoginDetails});
+    return createGroup(taskId, values);
+}
+
+bool EkTaskStore::create(const QString &taskId, const EkNewTorrentFileTask &task)
+{
+    QList<QPair<QString, QVariant>> values{{kTaskType, int(EkTaskType::StoredTorrentCopy)}, {kSize, task.size}};
+    if (task.completed)
+        values.append({kCompletedSize, task.size});
+    values.append({{kTorrentInput, task.torrentCopyPath},
+                   {kIgnoredFiles, QStringList()},
+                   {kNewSaveFileNames, QStringList()},
+                   {kSavePathName, task.savePathName},
+                   {kTorrentName, task.torrentName},
+                   {kSuperSeedingFlag, task.superSeeding}});
+    return createGroup(taskId, values);
+}
+
+bool EkTaskStore::create(const QString &taskId, const EkNewHttpFtpTask &task)
+{
+    QList<QPair<QString, QVariant>> values{{kTaskType, int(EkTaskType::StoredHttpFtp)},
+                                           {kUrl, task.url},
+                                           {kReferer, task.referrer},
+                                           {kSavePathName, task.savePathName},
+                                           {kDescription, task.description},
+                                           {kMirrorUrls, task.mirrorUrls}};
+    if (task.convertType == 1 || task.convertType == 2)
+        values.append({kConvertType, task.convertType});
+    return createGroup(taskId, values);
+}
+
+bool EkTaskStore::create(const QString &taskId, const EkNewMagnetTask &task)
+{
+    return createGroup(taskId, {{kTaskType, int(EkTaskType::StoredMagnet)},
+                                {kSize, 1},
+                                {kTorrentInput, task.torrentInput},
+                                {kIgnoredFiles, QStringList()},
+                                {kNewSaveFileNames, QStringList()},
+                                {kSavePathName, task.savePathName},
+                                {kTorrentName, task.torrentName}});
 }
 
 bool EkTaskStore::writeProgress(const QString &taskId, qint64 completedSize, int state, std::optional<qint64> size)

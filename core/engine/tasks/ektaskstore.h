@@ -10,6 +10,49 @@
 #include <QStringList>
 #include <QVariant>
 
+// A new BitTorrent task of the new-task dialog's BitTorrent page, backed by the program's torrent copy.
+struct EkNewBtPageTask
+{
+    qint64 size = 0;                  // the ticked files' sum
+    QString torrentCopyPath;          // absolute, forward slashes
+    QStringList ignoredFiles;         // unticked file indexes, base 10
+    QStringList newSaveFileNames;     // "row:name"
+    QString savePathName;             // native separators
+    QString torrentName;
+    bool trackerLogin = false;
+    QStringList trackerLoginDetails;  // user name, then password; only written with trackerLogin
+};
+
+// A new BitTorrent task from a torrent file added without the dialog (a torrent just created, say).
+struct EkNewTorrentFileTask
+{
+    qint64 size = 0;                  // the torrent's total size
+    bool completed = false;           // the content is there already: the completed size is the size
+    QString torrentCopyPath;
+    QString savePathName;
+    QString torrentName;
+    int superSeeding = 0;
+};
+
+// A new HTTP, HTTPS or FTP task.
+struct EkNewHttpFtpTask
+{
+    QString url;
+    QString referrer;
+    QString savePathName;
+    QString description;
+    QStringList mirrorUrls;
+    int convertType = 0;              // 0 none (no key written), 1 to MP3, 2 to MP4
+};
+
+// A new BitTorrent task from a magnet link or a bare info hash, until its metadata arrive.
+struct EkNewMagnetTask
+{
+    QString torrentInput;             // the link or hash as checked
+    QString savePathName;
+    QString torrentName;
+};
+
 // The one owner of the stored tasks: the stored tasks' group of the settings store, one group
 // per task id. Every reader and writer of a task's stored values goes through here, so the keys and
 // the rules for writing them exist once. Each call opens the store for itself: any thread may use
@@ -27,6 +70,13 @@ public:
     bool contains(const QString &taskId) const;
     // Nothing for an unusable id or a task without a group.
     std::optional<EkStoredTask> read(const QString &taskId) const;
+
+    // A new task's group, written whole and synced at once. Refused, with nothing written, when the
+    // id is unusable or a group of that id exists already: a new task never mixes with an old one.
+    bool create(const QString &taskId, const EkNewBtPageTask &task);
+    bool create(const QString &taskId, const EkNewTorrentFileTask &task);
+    bool create(const QString &taskId, const EkNewHttpFtpTask &task);
+    bool create(const QString &taskId, const EkNewMagnetTask &task);
 
     // Writes go only into a group that exists (a removed task's group is never brought back
     // half-filled) and are synced at once. False when nothing was written or the store failed.
@@ -46,6 +96,7 @@ public:
     void removeAll();
 
 private:
+    bool createGroup(const QString &taskId, const QList<QPair<QString, QVariant>> &values);
     bool write(const QString &taskId, const QList<QPair<QString, QVariant>> &values);
 
     QString m_organizationName;

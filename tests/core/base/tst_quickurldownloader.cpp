@@ -31,6 +31,8 @@ private slots:
     void transfers_data();
     void transfers();
     void hugeContentLengthIsRead();
+    void sizeLimit_data();
+    void sizeLimit();
     void unknownSizeReportsMinusOne();
     void folderCreatedOnlyWhenAsked();
     void existingFileIsReplaced();
@@ -202,6 +204,49 @@ void TestQuickUrlDownloader::hugeContentLengthIsRead()
     QVERIFY(!outcome.progress.isEmpty());
     QCOMPARE(outcome.progress.last().at(2).toInt(), INT_MAX);
     QVERIFY(!QFile::exists(target));
+}
+
+void TestQuickUrlDownloader::sizeLimit_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("success");
+    const qint64 limit = 100000;
+    QTest::newRow("announced, at the limit") << true << limit << true;
+    QTest::newRow("unannounced, at the limit") << false << limit << true;
+    QTest::newRow("announced, one byte over") << true << limit + 1 << false;
+    QTest::newRow("announced, far over") << true << qint64(200) * 1024 * 1024 << false;
+    QTest::newRow("unannounced, far over") << false << qint64(200) * 1024 * 1024 << false;
+}
+
+void TestQuickUrlDownloader::sizeLimit()
+{
+    QFETCH(bool, announced);
+    QFETCH(qint64, size);
+    QFETCH(bool, success);
+    TestHttpServer::Resource r;
+    r.size = size;
+    r.seed = 3;
+    r.sendContentLength = announced;
+    const QString path = QStringLiteral("/limited-%1-%2").arg(announced).arg(size);
+    m_server.setResource(path, r);
+    const qint64 sentBefore = m_server.bodyBytesSent();
+
+    EkQuickUrlDownloader downloader(nullptr, 9);
+    downloader.setMaxBytes(100000);
+    const QString target = freshPath(QStringLiteral("limited.bin"));
+    const Outcome outcome = run(downloader, m_server.url(path).toString(), target);
+    QVERIFY(outcome.done);
+    QCOMPARE(outcome.success, success);
+    if (success) {
+        QVERIFY(TestUtil::fileMatchesGenerated(target, 3, size));
+        return;
+    }
+    QCOMPARE(outcome.error, QStringLiteral("Request failed"));
+    QVERIFY(!QFile::exists(target));
+    // Cut off while arriving: the server never got to send the whole answer.
+    QVERIFY2(m_server.bodyBytesSent() - sentBefore < size || size < 1000000,
+             qPrintable(QString::number(m_server.bodyBytesSent() - sentBefore)));
 }
 
 void TestQuickUrlDownloader::unknownSizeReportsMinusOne()

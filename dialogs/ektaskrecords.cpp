@@ -1,0 +1,158 @@
+#include "dialogs/ektaskrecords.h"
+
+#include "core/base/ektextutilities.h"
+#include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekmagnetlink.h"
+
+#include <libtorrent/load_torrent.hpp>
+#include <libtorrent/torrent_info.hpp>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("EkTaskRecords", text);
+}
+
+} // namespace
+
+EkTaskRecords::EkTaskRecords(const QString &organizationName, const QString &applicationName, const QString &dataDir)
+    : m_store(organizationName, applicationName), m_ids(organizationName, applicationName, dataDir), m_dataDir(dataDir)
+{
+}
+
+QString EkTaskRecords::torrentCopyPath(const QString &taskId) const
+{
+    return ::torrentCopyPath(m_dataDir, taskId);
+}
+
+QString EkTaskRecords::refuse(const QString &error)
+{
+    m_error = error;
+    return QString();
+}
+
+bool EkTaskRecords::copyTorrent(const QString &torrentFile, const QString &copyPath)
+{
+    const QFileInfo target(copyPath);
+    // Never over another task's file: the id was chosen so that none is there.
+    if (target.exists() || target.isSymLink() || !QDir().mkpath(target.absolutePath()))
+        return false;
+    // The copy goes through a temporary file and a rename: it is whole or absent.
+    if (QFile::copy(torrentFile, copyPath) && QFileInfo(copyPath).size() == QFileInfo(torrentFile).size())
+        return true;
+    QFile::remove(copyPath);
+    return false;
+}
+
+QString EkTaskRecords::addBtPageTask(const QString &torrentFile, EkNewBtPageTask task)
+{
+    m_error.clear();
+    const QString id = m_ids.next();
+    task.torrentCopyPath = torrentCopyPath(id);
+    if (!copyTorrent(torrentFile, task.torrentCopyPath))
+        return refuse(tr("The torrent file cannot be copied into the program's data folder."));
+    if (!m_store.create(id, task)) {
+        QFile::remove(task.torrentCopyPath);
+        return refuse(tr("The task cannot be stored."));
+    }
+    m_ids.take(id);
+    return id;
+}
+
+QString EkTaskRecords::addTorrentFileTask(const QString &torrentFile, EkNewTorrentFileTask task)
+{
+    m_error.clear();
+    const QString id = m_ids.next();
+    task.torrentCopyPath = torrentCopyPath(id);
+    if (!copyTorrent(torrentFile, task.torrentCopyPath))
+        return refuse(tr("The torrent file cannot be copied into the program's data folder."));
+    if (!m_store.create(id, task)) {
+        QFile::remove(task.torrentCopyPath);
+        return refuse(tr("The task cannot be stored."));
+    }
+    m_ids.take(id);
+    return id;
+}
+
+QString EkTaskRecords::addTorrentFile(const QString &torrentFile, const QString &saveFolder, bool completed,
+                                      int superSeeding)
+{
+    m_error.clear();
+    const QString notTorrent = tr("It is NOT a valid Torrent file. Please choose another one.");
+    QByteArray bytes;
+    if (!readFileBytes(torrentFile, bytes, kMaxTorrentBytes))
+        return refuse(notTorrent);
+    EkNewTorrentFileTask task;
+    try {
+        libtorrent::load_torrent_limits limits;
+        limits.max_buffer_size = int(kMaxTorrentBytes);
+        const libtorrent::torrent_info info(libtorrent::span<const char>(bytes.constData(), bytes.size()), limits,
+                                            libtorrent::from_span);
+        if (!info.is_valid() || info.num_files() <= 0)
+            return refuse(notTorrent);
+        task.size = info.total_size();
+        task.torrentName = EkUtilities::plainFileName(QString::fromStdString(info.name()).trimmed());
+    } catch (const std::exception &) {
+        return refuse(notTorrent);
+    }
+    if (task.torrentName.isEmpty())
+        return refuse(notTorrent);
+    task.completed = completed;
+    task.superSeeding = superSeeding ? 1 : 0;
+    task.savePathName = savePathBelow(saveFolder, task.torrentName);
+    if (task.savePathName.isEmpty())
+        return refuse(tr("The save path of this task lies outside the chosen folder."));
+    return addTorrentFileTask(torrentFile, task);
+}
+
+QString EkTaskRecords::addHttpFtpTask(const EkNewHttpFtpTask &task)
+{
+    m_error.clear();
+    const QString id = m_ids.next();
+    if (!m_store.create(id, task))
+        return refuse(tr("The task cannot be stored."));
+    m_ids.take(id);
+    return id;
+}
+
+QString EkTaskRecords::magnetTaskName(const QString &link, const QString &taskId)
+{
+    // A bare hash has no name; the parser hands "dn" back decoded and reduced to one plain name.
+    if (!link.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive))
+        return taskId;
+    const QString name = EkMagnetLink::parse(link).name;
+    return name.isEmpty() ? taskId : name;
+}
+
+QString EkTaskRecords::savePathBelow(const QString &saveFolder, const QString &name)
+{
+    if (saveFolder.isEmpty())
+        return QString();
+    const QString folder = QDir(saveFolder).absolutePath();
+    const QString path = QDir(folder).absoluteFilePath(name);
+    if (!EkUtilities::isPlainFileName(name) || !EkUtilities::isPathInside(folder, path))
+        return QString();
+    return QDir::toNativeSeparators(path);
+}
+
+QString EkTaskRecords::addMagnetTask(const QString &link, const QString &saveFolder)
+{
+    m_error.clear();
+    const QString id = m_ids.next();
+    EkNewMagnetTask task;
+    task.torrentInput = link;
+    task.torrentName = magnetTaskName(link, id);
+    task.savePathName = savePathBelow(saveFolder, task.torrentName);
+    if (task.savePathName.isEmpty())
+        return refuse(tr("The save path of this task lies outside the chosen folder."));
+    if (!m_store.create(id, task))
+        return refuse(tr("The task cannot be stored."));
+    m_ids.take(id);
+    return id;
+}
