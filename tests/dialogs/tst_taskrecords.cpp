@@ -2,6 +2,7 @@
 #include "core/engine/bt/ekbtfiles.h"
 #include "dialogs/ektaskidscheme.h"
 #include "dialogs/ektaskrecords.h"
+#include "platform/eksecretstore.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 
@@ -27,7 +28,19 @@ QMap<QString, QString> storedGroup(const QString &taskId)
     settings.beginGroup(QStringLiteral("DownloadTasks/") + taskId);
     QMap<QString, QString> values;
     for (const QString &key : settings.childKeys()) {
-        const QVariant value = settings.value(key);
+        QVariant value = settings.value(key);
+        // Passwords are in the file only protected; the table speaks of what they protect.
+        if (key == QLatin1String("URLPassword")) {
+            if (!EkSecretStore::isProtected(value.toString()))
+                return {};
+            value = EkSecretStore::reveal(value.toString());
+        } else if (key == QLatin1String("TrackerLoginDetails")) {
+            QStringList details = value.toStringList();
+            if (details.size() != 2 || !EkSecretStore::isProtected(details.at(1)))
+                return {};
+            details[1] = EkSecretStore::reveal(details.at(1));
+            value = details;
+        }
         values.insert(key, value.typeId() == QMetaType::QStringList || !value.isValid()
                                ? value.toStringList().join(QLatin1Char('|'))
                                : value.toString());
@@ -152,6 +165,8 @@ void TestTaskRecords::keyTables_data()
     QTest::newRow("torrent file, completed, super-seeding") << 1 << 1;
     QTest::newRow("HTTP/FTP") << 2 << 0;
     QTest::newRow("HTTP/FTP converted to MP4") << 2 << 1;
+    QTest::newRow("HTTP/FTP with a login in the address") << 2 << 2;
+    QTest::newRow("HTTP/FTP with a login typed apart") << 2 << 3;
     QTest::newRow("magnet") << 3 << 0;
     QTest::newRow("info hash") << 3 << 1;
 }
@@ -197,17 +212,23 @@ void TestTaskRecords::keyTables()
             table.append({"CompletedSize", 70000});
     } else if (writer == 2) {
         EkNewHttpFtpTask task;
-        task.url = QStringLiteral("https://127.0.0.1/file.flv");
+        task.url = variant == 2 ? QStringLiteral("https://me:p%40ss@127.0.0.1/file.flv") : QStringLiteral("https://127.0.0.1/file.flv");
+        if (variant == 3) {
+            task.user = QStringLiteral("me");
+            task.password = QStringLiteral("p@ss");
+        }
         task.referrer = QStringLiteral("https://127.0.0.1/page");
         task.savePathName = folder + QStringLiteral("/file.flv");
         task.description = QStringLiteral("a film, two lines\nsecond");
         task.mirrorUrls = QStringList{"http://127.0.0.2/file.flv"};
         task.convertType = variant == 1 ? 2 : 0;
         written = records.addHttpFtpTask(task);
-        table = {{"TaskType", 3}, {"URL", task.url}, {"Referer", task.referrer}, {"SavePathName", task.savePathName},
-                 {"Description", task.description}, {"MirrorURLs", task.mirrorUrls}};
+        table = {{"TaskType", 3}, {"URL", "https://127.0.0.1/file.flv"}, {"Referer", task.referrer},
+                 {"SavePathName", task.savePathName}, {"Description", task.description}, {"MirrorURLs", task.mirrorUrls}};
         if (variant == 1)
             table.append({"ConvertType", 2});
+        if (variant >= 2)
+            table.append({{"URLUser", "me"}, {"URLPassword", "p@ss"}});
     } else {
         const QString hash = QStringLiteral("0123456789abcdef0123456789ABCDEF01234567");
         const QString link = variant == 0 ? "magnet:?xt=urn:btih:" + hash + "&dn=Some%20Film" : hash;

@@ -6,6 +6,7 @@
 #include "platform/eksecretstore.h"
 
 #include <QSettings>
+#include <QUrl>
 
 namespace {
 
@@ -146,8 +147,15 @@ bool EkTaskStore::create(const QString &taskId, const EkNewBtPageTask &task)
                                            {kSavePathName, task.savePathName},
                                            {kTorrentName, task.torrentName},
                                            {kTrackerLoginFlag, task.trackerLogin ? 1 : 0}};
-    if (task.trackerLogin)
-        values.append({kTrackerLoginDetails, task.trackerLoginDetails});
+    if (task.trackerLogin) {
+        QStringList details = task.trackerLoginDetails;
+        if (details.size() > 1 && !details.at(1).isEmpty()) {
+            details[1] = EkSecretStore::protect(details.at(1), kTrackerLoginDetails);
+            if (details.at(1).isEmpty())
+                return false;
+        }
+        values.append({kTrackerLoginDetails, details});
+    }
     return createGroup(taskId, values);
 }
 
@@ -167,12 +175,29 @@ bool EkTaskStore::create(const QString &taskId, const EkNewTorrentFileTask &task
 
 bool EkTaskStore::create(const QString &taskId, const EkNewHttpFtpTask &task)
 {
+    // The login lives apart from the address, so that no view of the address shows it.
+    QUrl url(task.url, QUrl::TolerantMode);
+    QString user = task.user.isEmpty() ? url.userName() : task.user;
+    QString password = task.password.isEmpty() ? url.password() : task.password;
+    QString address = task.url;
+    if (!url.userInfo().isEmpty()) {
+        url.setUserInfo(QString());
+        address = url.toString();
+    }
     QList<QPair<QString, QVariant>> values{{kTaskType, int(EkTaskType::StoredHttpFtp)},
-                                           {kUrl, task.url},
+                                           {kUrl, address},
                                            {kReferer, task.referrer},
                                            {kSavePathName, task.savePathName},
                                            {kDescription, task.description},
                                            {kMirrorUrls, task.mirrorUrls}};
+    if (!user.isEmpty())
+        values.append({kUrlUser, user});
+    if (!password.isEmpty()) {
+        const QString stored = EkSecretStore::protect(password, kUrlPassword);
+        if (stored.isEmpty())
+            return false;
+        values.append({kUrlPassword, stored});
+    }
     if (task.convertType == 1 || task.convertType == 2)
         values.append({kConvertType, task.convertType});
     return createGroup(taskId, values);

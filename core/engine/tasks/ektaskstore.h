@@ -20,7 +20,7 @@ struct EkNewBtPageTask
     QString savePathName;             // native separators
     QString torrentName;
     bool trackerLogin = false;
-    QStringList trackerLoginDetails;  // user name, then password; only written with trackerLogin
+    QStringList trackerLoginDetails;  // user name, then password (stored protected); only with trackerLogin
 };
 
 // A new BitTorrent task from a torrent file added without the dialog (a torrent just created, say).
@@ -37,7 +37,9 @@ struct EkNewTorrentFileTask
 // A new HTTP, HTTPS or FTP task.
 struct EkNewHttpFtpTask
 {
-    QString url;
+    QString url;                      // a login inside it is stored apart, like user and password
+    QString user;
+    QString password;                 // stored only in protected form
     QString referrer;
     QString savePathName;
     QString description;
@@ -73,6 +75,8 @@ public:
 
     // A new task's group, written whole and synced at once. Refused, with nothing written, when the
     // id is unusable or a group of that id exists already: a new task never mixes with an old one.
+    // Passwords reach the file only in the secret store's protected form; a password that cannot
+    // be protected refuses the task.
     bool create(const QString &taskId, const EkNewBtPageTask &task);
     bool create(const QString &taskId, const EkNewTorrentFileTask &task);
     bool create(const QString &taskId, const EkNewHttpFtpTask &task);
