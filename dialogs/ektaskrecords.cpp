@@ -3,9 +3,7 @@
 #include "core/base/ektextutilities.h"
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekmagnetlink.h"
-
-#include <libtorrent/load_torrent.hpp>
-#include <libtorrent/torrent_info.hpp>
+#include "core/engine/bt/ektorrentpreview.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,22 +83,12 @@ QString EkTaskRecords::addTorrentFile(const QString &torrentFile, const QString 
 {
     m_error.clear();
     const QString notTorrent = tr("It is NOT a valid Torrent file. Please choose another one.");
-    QByteArray bytes;
-    if (!readFileBytes(torrentFile, bytes, kMaxTorrentBytes))
+    const EkTorrentPreview torrent = EkTorrentPreview::load(torrentFile);
+    if (torrent.status != EkTorrentPreview::Loaded || torrent.files.isEmpty())
         return refuse(notTorrent);
     EkNewTorrentFileTask task;
-    try {
-        libtorrent::load_torrent_limits limits;
-        limits.max_buffer_size = int(kMaxTorrentBytes);
-        const libtorrent::torrent_info info(libtorrent::span<const char>(bytes.constData(), bytes.size()), limits,
-                                            libtorrent::from_span);
-        if (!info.is_valid() || info.num_files() <= 0)
-            return refuse(notTorrent);
-        task.size = info.total_size();
-        task.torrentName = EkUtilities::plainFileName(QString::fromStdString(info.name()).trimmed());
-    } catch (const std::exception &) {
-        return refuse(notTorrent);
-    }
+    task.size = torrent.totalSize;
+    task.torrentName = EkUtilities::plainFileName(torrent.name);
     if (task.torrentName.isEmpty())
         return refuse(notTorrent);
     task.completed = completed;

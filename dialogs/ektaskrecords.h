@@ -31,8 +31,6 @@ public:
     // The folder joined with a plain name, native separators; empty when the path would leave the folder.
     static QString savePathBelow(const QString &saveFolder, const QString &name);
 
-    // Largest torrent file that is read.
-    static constexpr qint64 kMaxTorrentBytes = 64 * 1024 * 1024;
 
     QString error() const { return m_error; }
     EkTaskIdScheme &idScheme() { return m_ids; }

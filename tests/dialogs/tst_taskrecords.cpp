@@ -3,6 +3,7 @@
 #include "dialogs/ektaskidscheme.h"
 #include "dialogs/ektaskrecords.h"
 #include "platform/eksecretstore.h"
+#include "tests/support/bttestswarm.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 
@@ -80,6 +81,7 @@ private slots:
     void keyTables_data();
     void keyTables();
     void torrentCopyIsByteEqual();
+    void torrentFileReadForItsRecord();
     void refusedWriterLeavesNothing_data();
     void refusedWriterLeavesNothing();
 
@@ -253,6 +255,35 @@ void TestTaskRecords::torrentCopyIsByteEqual()
     QVERIFY(source.open(QIODevice::ReadOnly));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), source.readAll());
+}
+
+void TestTaskRecords::torrentFileReadForItsRecord()
+{
+    const QString seedDir = TestSandbox::instance()->makeDir(QStringLiteral("made"));
+    const BtTest::MadeTorrent made = BtTest::makeSingleFileTorrent(seedDir, QStringLiteral("clip.bin"), 3, 100000);
+    const QString torrentPath = seedDir + QStringLiteral("/clip.torrent");
+    QFile file(torrentPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(made.bytes);
+    file.close();
+
+    EkTaskRecords records(kOrg, kApp, m_dataDir);
+    const QString id = records.addTorrentFile(torrentPath, seedDir, true, 1);
+    QVERIFY2(!id.isEmpty(), qPrintable(records.error()));
+    const std::optional<EkStoredTask> task = EkTaskStore(kOrg, kApp).read(id);
+    QVERIFY(task);
+    QCOMPARE(task->taskType, std::optional<int>(0));
+    QCOMPARE(task->size, std::optional<qint64>(100000));
+    QCOMPARE(task->completedSize, qint64(100000));
+    QCOMPARE(task->torrentName, QStringLiteral("clip.bin"));
+    QCOMPARE(task->savePath, seedDir + QStringLiteral("/clip.bin"));
+    QCOMPARE(task->superSeeding, 1);
+
+    // Not a torrent: refused, nothing stored.
+    const QString before = records.idScheme().next();
+    QVERIFY(records.addTorrentFile(seedDir + QStringLiteral("/clip.bin"), seedDir, false, 0).isEmpty());
+    QCOMPARE(EkTaskStore(kOrg, kApp).taskIds(), QStringList{id});
+    QCOMPARE(records.idScheme().next(), before);
 }
 
 void TestTaskRecords::refusedWriterLeavesNothing_data()
