@@ -26,6 +26,7 @@ class EkCreateTorrentPage;
 class EkDvuManager;
 class EkIpcServer;
 class EkMediaPreview;
+class EkNewTaskDialog;
 class EkOpenLinkGui;
 class EkTaskRecords;
 class EkPolicingThread;
@@ -293,6 +294,11 @@ public:
     // The writers of new task records and the open-link dialog; made with the task gate.
     EkTaskRecords *taskRecords() const { return m_taskRecords.get(); }
     EkOpenLinkGui *openLinkDialog = nullptr;
+
+    // The one new-task dialog, made with the task gate and kept for the whole run.
+    EkNewTaskDialog *newTaskDialog = nullptr;
+    // The first selected row's task in the new-task dialog's read-only view.
+    void showSelectedTaskProperties();
 
     EkTaskTable *taskTable = nullptr;
     EkTaskLoader *taskLoader = nullptr;

@@ -11,14 +11,7 @@
 namespace {
 
 QAction *Ui::MainWindow::*const kPendingActions[] = {
-    // New tasks: the task dialogs and the open-link dialog.
-    &Ui::MainWindow::actionHttp_Ftp,
-    &Ui::MainWindow::actionHttp_Ftp_quickmenu,
-    &Ui::MainWindow::actionOpen_Torrent_File,
-    &Ui::MainWindow::actionOpen_Torrent_File_menu,
-    &Ui::MainWindow::actionOpen_Torrent_File_quickmenu,
-    // The task menu, its files, the detail panes and their tables.
-    &Ui::MainWindow::actionDownload_Task_Properties,
+    // The task menu's files, the detail panes and their tables.
     &Ui::MainWindow::actionOpen_Task_File_Maindownloadtable,
     &Ui::MainWindow::actionOpen_Task_File_Folder_Maindownloadtable,
     &Ui::MainWindow::actionExport_Torrent,

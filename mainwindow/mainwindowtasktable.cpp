@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/eknewtaskdialog.h"
 #include "dialogs/ekopenlinkgui.h"
 #include "dialogs/ektaskrecords.h"
 #include "core/engine/ekdvumanager.h"
@@ -97,6 +98,9 @@ void MainWindow::createTaskGate()
     m_taskRecords = std::make_unique<EkTaskRecords>(initDoc.organizationName, initDoc.shortName, initDoc.dataDir);
     openLinkDialog = new EkOpenLinkGui(this);
     openLinkDialog->setInitDoc(&initDoc);
+    newTaskDialog = new EkNewTaskDialog(this);
+    newTaskDialog->setTaskRecords(m_taskRecords.get(), openLinkDialog);
+    newTaskDialog->setMainObjects(&initDoc, manager ? &manager->engine : nullptr, this);
 }
 
 void MainWindow::loadDownloadTasks()

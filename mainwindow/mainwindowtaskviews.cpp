@@ -1,4 +1,15 @@
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "core/base/ekutilities.h"
+#include "core/engine/tasks/ektaskstore.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "dialogs/eknewtaskdialog.h"
+#include "tasks/ektasktable.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
 
 // Slots of the task views: the task table, the detail panes and My Library.
 
@@ -112,6 +123,21 @@ void MainWindow::on_remove_library_pushButton_clicked()
 
 void MainWindow::on_actionHttp_Ftp_triggered()
 {
+    if (modalDialogOpen)
+        return;
+    QString text;
+    if (const QClipboard *clipboard = QGuiApplication::clipboard()) {
+        const QString clip = clipboard->text().trimmed();
+        if (clip.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+            || clip.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
+            || clip.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive))
+            text = clip;
+    }
+    modalDialogOpen = true;
+    newTaskDialog->openNewTask(EkNewTaskDialog::HttpFtpMode, text);
+    modalDialogOpen = false;
+    if (newTaskDialog->resultFlag == 0)
+        handOverNewTask(newTaskDialog->taskId);
 }
 
 void MainWindow::on_actionPlay_Media_triggered()
@@ -120,6 +146,16 @@ void MainWindow::on_actionPlay_Media_triggered()
 
 void MainWindow::on_actionOpen_Torrent_File_triggered()
 {
+    if (modalDialogOpen)
+        return;
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open Torrent file"), EkUtilities::productDocumentsDir(),
+                                                            tr("Torrent (*.torrent);;All Files (*)"));
+    m_ui->search_stackedPage->update();
+    for (const QString &path : paths) {
+        newTaskDialog->openNewTask(EkNewTaskDialog::TorrentFileMode, path);
+        if (newTaskDialog->resultFlag == 0)
+            handOverNewTask(newTaskDialog->taskId);
+    }
 }
 
 void MainWindow::on_actionVerify_Hash_triggered()
@@ -128,6 +164,7 @@ void MainWindow::on_actionVerify_Hash_triggered()
 
 void MainWindow::on_actionDownload_Task_Properties_triggered()
 {
+    showSelectedTaskProperties();
 }
 
 void MainWindow::on_actionOpen_Task_File_Maindownloadtable_triggered()
@@ -164,6 +201,7 @@ void MainWindow::on_actionOpen_BT_Task_File_Folder_triggered()
 
 void MainWindow::on_actionOpen_Torrent_File_menu_triggered()
 {
+    on_actionOpen_Torrent_File_triggered();
 }
 
 void MainWindow::on_actionExport_Torrent_triggered()
@@ -172,10 +210,12 @@ void MainWindow::on_actionExport_Torrent_triggered()
 
 void MainWindow::on_actionOpen_Torrent_File_quickmenu_triggered()
 {
+    on_actionOpen_Torrent_File_triggered();
 }
 
 void MainWindow::on_actionHttp_Ftp_quickmenu_triggered()
 {
+    on_actionHttp_Ftp_triggered();
 }
 
 void MainWindow::on_actionUnblock_All_IP_triggered()
@@ -228,4 +268,25 @@ void MainWindow::clipboardDataChangedCallback()
 
 void MainWindow::refreshLibraryTree()
 {
+}
+
+void MainWindow::showSelectedTaskProperties()
+{
+    QTableWidget *table = m_ui->maindownloads_tableWidget;
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    if (ranges.isEmpty() || !taskTable)
+        return;
+    int row = ranges.first().topRow();
+    for (const QTableWidgetSelectionRange &range : ranges)
+        row = qMin(row, range.topRow());
+    const QString taskId = taskTable->rowTaskId(row);
+    const QTableWidgetItem *type = table->item(row, EkTaskRowDoc::TypeColumn);
+    const QString typeText = type ? type->text() : QString();
+    if (typeText == QLatin1String("BT")) {
+        const std::optional<EkStoredTask> stored = EkTaskStore(initDoc.organizationName, initDoc.shortName).read(taskId);
+        if (stored && stored->taskType.value_or(-1) == 0)
+            newTaskDialog->showTaskProperties(EkNewTaskDialog::BtProperties, taskId);
+    } else if (typeText == QLatin1String("HTTPS") || typeText == QLatin1String("HTTP") || typeText == QLatin1String("FTP")) {
+        newTaskDialog->showTaskProperties(EkNewTaskDialog::HttpFtpProperties, taskId);
+    }
 }

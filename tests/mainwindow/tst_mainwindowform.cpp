@@ -690,12 +690,12 @@ void TestMainWindowForm::pendingEntries_data()
                              "actionRemove_Nonexistent_Tasks", "actionEnglish", "actionShow_Dorvu_2", "actionSettings",
                              "actionSettings_menu", "actionConfigure_IP_Filter", "actionCreate_Torrent",
                              "actionCreate_Torrent_quickmenu", "actionSchedule_Task", "actionOpen_Torrent_Url",
-                             "actionOpen_MagnetUri_InfoHash"})
+                             "actionOpen_MagnetUri_InfoHash", "actionHttp_Ftp", "actionHttp_Ftp_quickmenu",
+                             "actionOpen_Torrent_File", "actionOpen_Torrent_File_menu", "actionOpen_Torrent_File_quickmenu",
+                             "actionDownload_Task_Properties"})
         QTest::newRow(name) << true;
     // Entries whose work is still to come: a click on them would do nothing.
-    for (const char *name : {"actionHttp_Ftp", "actionHttp_Ftp_quickmenu", "actionOpen_Torrent_File",
-                             "actionOpen_Torrent_File_menu", "actionOpen_Torrent_File_quickmenu",
-                             "actionShow_Search_Page", "actionPlay_Media", "actionVerify_Hash", "actionExport_Torrent",
+    for (const char *name : {"actionShow_Search_Page", "actionPlay_Media", "actionVerify_Hash", "actionExport_Torrent",
                              "actionConvert_to_MP4", "actionAdd_Category", "actionSViewPaste"})
         QTest::newRow(name) << false;
 }

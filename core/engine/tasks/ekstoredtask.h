@@ -21,6 +21,7 @@ struct EkStoredTask
     // HTTP/FTP
     QString url;
     QString referrer;
+    QString description;
     QStringList mirrorUrls;
     QString urlHostIp;                    // empty until the host's address is known
     QString urlUser;                      // the server login, kept apart from the URL

@@ -82,6 +82,7 @@ std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
     task.referrer = settings.value(kReferer).toString();
     task.mirrorUrls = settings.value(kMirrorUrls).toStringList();
     task.urlHostIp = settings.value(kUrlHostIp).toString();
+    task.description = settings.value(kDescription).toString();
     task.urlUser = settings.value(kUrlUser).toString();
     task.urlPassword = EkSecretStore::reveal(settings.value(kUrlPassword).toString());
     task.torrentInput = settings.value(kTorrentInput).toString();
