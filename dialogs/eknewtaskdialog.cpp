@@ -155,11 +155,6 @@ QString EkNewTaskDialog::dataDir() const
     return initDoc ? initDoc->dataDir : QString();
 }
 
-QWidget *EkNewTaskDialog::createTorrentPageHost() const
-{
-    return ui->newtorrenttask_stackedPage;
-}
-
 void EkNewTaskDialog::setMessageSink(MessageSink sink)
 {
     messageSink() = std::move(sink);
@@ -208,10 +203,6 @@ void EkNewTaskDialog::openNewTask(int newMode, const QString &text)
         if (EkUrlProbe::isProbeable(text))
             probeUrl(text);
         setStaysOnTop(true);
-        break;
-    case CreateTorrentMode:
-        ui->tasks_stackedWidget->setCurrentWidget(ui->newtorrenttask_stackedPage);
-        setStaysOnTop(false);
         break;
     default:
         return;

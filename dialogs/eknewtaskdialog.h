@@ -28,7 +28,8 @@ class EkNewTaskDialog : public QDialog
     Q_OBJECT
 
 public:
-    enum Mode { TorrentFileMode = 0, TorrentUrlMode = 1, MagnetMode = 2, HttpFtpMode = 3, CreateTorrentMode = 4 };
+    // Torrent creation (mode 4) has a window of its own.
+    enum Mode { TorrentFileMode = 0, TorrentUrlMode = 1, MagnetMode = 2, HttpFtpMode = 3 };
     enum PropertiesType { HttpFtpProperties = 3, BtProperties = 5 };
 
     explicit EkNewTaskDialog(QWidget *parent = nullptr);
@@ -47,9 +48,6 @@ public:
     void addHttpFtpTaskSilently(const QString &url, const QString &fileName, int convertType);
     bool addMagnetTask(const QString &text, int openLinkMode);
     bool addMagnetTaskSilently(const QString &text);
-
-    // The page of the creation of torrents is its own class; it is placed into this dialog.
-    QWidget *createTorrentPageHost() const;
 
     // The one way the dialog puts a message to the user (0 OK, 1 Cancel or closed). Tests replace
     // the sink so that no modal message waits for a click.

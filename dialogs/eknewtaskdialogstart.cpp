@@ -80,8 +80,12 @@ void EkNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
     for (int index : std::as_const(ignoredFileIndexes))
         task.ignoredFiles.append(QString::number(index));
     const QString name = ui->bttask_torrentname_label->text();
+    // The torrent's name becomes a folder or file name below the chosen folder: one plain name.
+    QString pathName = EkUtilities::plainFileName(name);
+    if (pathName.isEmpty())
+        pathName = tr("Unknown");
     task.size = selectedSize;
-    task.savePathName = QDir::toNativeSeparators(folder + QLatin1Char('/') + name);
+    task.savePathName = QDir::toNativeSeparators(folder + QLatin1Char('/') + pathName);
     task.torrentName = name;
     task.trackerLogin = ui->bttask_trackerlogin_checkBox->isChecked();
     if (task.trackerLogin)
@@ -99,21 +103,16 @@ void EkNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
 
 bool EkNewTaskDialog::addTorrentFileTask(const QString &torrentFilePath, bool completed, int superSeeding)
 {
-    const EkTorrentPreview torrent = EkTorrentPreview::load(torrentFilePath);
-    if (torrent.status != EkTorrentPreview::Loaded) {
+    if (EkTorrentPreview::load(torrentFilePath).status != EkTorrentPreview::Loaded) {
         showInfoMessage(this, tr("Failed to download Torrent. Please try another one."), 1);
         return false;
     }
-    EkNewTorrentFileTask task;
-    task.size = torrent.totalSize;
-    task.completed = completed;
-    task.savePathName = QDir::toNativeSeparators(EkUtilities::folderOfPath(torrentFilePath) + QLatin1Char('/')
-                                                 + torrent.name);
-    task.torrentName = torrent.name;
-    task.superSeeding = superSeeding;
-    const QString id = m_records->addTorrentFileTask(torrentFilePath, task);
-    if (id.isEmpty())
+    const QString id = m_records->addTorrentFile(torrentFilePath, EkUtilities::folderOfPath(torrentFilePath), completed,
+                                                 superSeeding);
+    if (id.isEmpty()) {
+        showInfoMessage(this, m_records->error(), 1);
         return false;
+    }
     taskId = id;
     return true;
 }
