@@ -8,6 +8,7 @@
 #include "core/supervisor/ekschedulechecker.h"
 #include "core/supervisor/ekscheduledaction.h"
 #include "tests/mainwindow/formpart.h"
+#include "dialogs/eknewtaskdialog.h"
 
 #include <QAction>
 #include <QCommandLinkButton>
@@ -16,7 +17,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSettings>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -59,6 +63,7 @@ private slots:
     void selectionPreparesThePane();
     void removeNonexistentTasks();
     void actionsAndScheduleReachTheSupervisor();
+    void newTaskReachesTableAndSupervisor();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -68,6 +73,8 @@ private:
 void TestWindowTaskTable::initTestCase()
 {
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    // A new task brings up the BitTorrent session: on loopback only.
+    qputenv("DORVU_TEST_BT_LISTEN_ADDRESS", "127.0.0.1");
     m_saveDir = TestSandbox::instance()->makeDir(QStringLiteral("save"));
     QFile done(m_saveDir + QStringLiteral("/done.bin"));
     QVERIFY(done.open(QIODevice::WriteOnly));
@@ -263,6 +270,50 @@ void TestWindowTaskTable::removeNonexistentTasks()
 
 // The form's actions reach the task commands by name, and a due schedule runs them or stops the
 // program's work and ends the session.
+// A task the new-task dialog wrote gets its row and the supervisor's start command; its
+// properties open read-only from the task menu's entry.
+void TestWindowTaskTable::newTaskReachesTableAndSupervisor()
+{
+    MainWindow *w = m_window.get();
+    QStringList messages;
+    EkNewTaskDialog::setMessageSink([&messages](QWidget *, const QString &text, int) {
+        messages.append(text);
+        return 0;
+    });
+    EkPolicingThread *const running = w->policingThread;
+    w->policingThread = nullptr; // commands collect in pendingCommands
+    w->pendingCommands.clear();
+
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("Config/General/DownloadedTo"), m_saveDir);
+    w->newTaskDialog->addHttpFtpTaskSilently(QStringLiteral("http://127.0.0.1:9/new.bin"), QStringLiteral("new.bin"), 0);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(w->newTaskDialog->resultFlag, 0);
+    const QString id = w->newTaskDialog->taskId;
+    QVERIFY(w->handOverNewTask(id));
+    QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (w->taskTable->rowTaskId(r) == id)
+            row = r;
+    QVERIFY(row >= 0);
+    QCOMPARE(w->pendingCommands.size(), 1);
+    QCOMPARE(w->pendingCommands.first().code, int(EkPolicingCommand::StartStoredTask));
+    QCOMPARE(w->pendingCommands.first().taskId, id);
+
+    table->clearSelection();
+    table->selectRow(row);
+    QString shownUrl;
+    QTimer::singleShot(0, w->newTaskDialog, [&] {
+        shownUrl = w->newTaskDialog->findChild<QLineEdit *>(QStringLiteral("httpftptask_url_lineEdit"))->text();
+        w->newTaskDialog->findChild<QPushButton *>(QStringLiteral("httpftptask_cancel_pushButton"))->click();
+    });
+    formPart<QAction>(w, "actionDownload_Task_Properties")->trigger();
+    QCOMPARE(shownUrl, QStringLiteral("http://127.0.0.1:9/new.bin"));
+    w->policingThread = running;
+    w->pendingCommands.clear();
+    EkNewTaskDialog::setMessageSink({});
+}
+
 void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
 {
     MainWindow *w = m_window.get();
