@@ -71,6 +71,15 @@ void runTestAction(MainWindow &window, const QString &action)
             preview.progress = bar ? bar->value() : 0;
             window.postCommand(preview);
         }
+    } else if (action.startsWith(QLatin1String("add-stored "))) {
+        // A task already written to the store, handed over as the new-task dialog hands it.
+        const QString taskId = action.mid(11).trimmed();
+        if (window.addNewTask(taskId)) {
+            EkPolicingCommand start;
+            start.code = EkPolicingCommand::StartStoredTask;
+            start.taskId = taskId;
+            window.postCommand(start);
+        }
     } else if (action == QLatin1String("select-all")) {
         if (window.taskTable)
             window.taskTable->table()->selectAll();
