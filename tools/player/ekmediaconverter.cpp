@@ -11,8 +11,7 @@
 namespace {
 
 const QStringList kConvertedSuffixes = {QStringLiteral("flv"), QStringLiteral("f4v"), QStringLiteral("mov"),
-                                        QStringLiteral("qt"),  QStringLiteral("3gp"), QStringLiteral("3g2"),
-                                        QStringLiteral("dvu")};
+                                        QStringLiteral("qt"),  QStringLiteral("3gp"), QStringLiteral("3g2")};
 // Codecs the engine plays inside WebM.
 const QStringList kWebCodecs = {QStringLiteral("vp8"), QStringLiteral("vp9"), QStringLiteral("av1"),
                                 QStringLiteral("opus"), QStringLiteral("vorbis")};
