@@ -1,11 +1,14 @@
 #include "core/engine/ekdvumanager.h"
 
+#include "core/engine/bt/ekaddressfromstring.h"
 #include "core/engine/bt/ekbtsessionsetup.h"
 #include "core/base/ekinitdoc.h"
 
 #include <algorithm>
 
+#include <libtorrent/alert_types.hpp>
 #include <libtorrent/session.hpp>
+#include <libtorrent/session_stats.hpp>
 #include <libtorrent/settings_pack.hpp>
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_info.hpp>
@@ -300,8 +303,95 @@ void EkDvuManager::applySecuritySettings(QSettings &config)
         pack.set_int(settings_pack::allowed_enc_level, settings_pack::pe_both);
         session->apply_settings(std::move(pack));
     }
-    // The new filter replaces the whole old one.
-    session->set_ip_filter(EkBtSessionSetup::ipFilter(engineSettings));
+    // The new filter replaces the whole old one; addresses blocked by hand stay blocked.
+    QMutexLocker lock(&m_filterMutex);
+    libtorrent::ip_filter filter = EkBtSessionSetup::ipFilter(engineSettings);
+    for (const quint32 address : std::as_const(m_manualBlocks))
+        filter.add_rule(libtorrent::address_v4(address), libtorrent::address_v4(address), libtorrent::ip_filter::blocked);
+    session->set_ip_filter(filter);
+    ipFilterActive = engineSettings.banRanges || !m_manualBlocks.isEmpty();
+}
+
+bool EkDvuManager::blockAddress(const QString &address)
+{
+    libtorrent::session *session = engine.session.load();
+    if (!session || !isValidIpRange(address, address))
+        return false;
+    const libtorrent::address_v4 v4 = addressFromString(address.toLatin1());
+    QMutexLocker lock(&m_filterMutex);
+    libtorrent::ip_filter filter = session->get_ip_filter();
+    filter.add_rule(v4, v4, libtorrent::ip_filter::blocked);
+    session->set_ip_filter(filter);
+    if (!m_manualBlocks.contains(v4.to_uint()))
+        m_manualBlocks.append(v4.to_uint());
+    ipFilterActive = true;
+    return true;
+}
+
+void EkDvuManager::unblockManualAddresses()
+{
+    libtorrent::session *session = engine.session.load();
+    QMutexLocker lock(&m_filterMutex);
+    m_manualBlocks.clear();
+    // Rebuilt from the settings as last applied, so that their ranges are kept.
+    if (session)
+        session->set_ip_filter(EkBtSessionSetup::ipFilter(engineSettings));
+    ipFilterActive = engineSettings.banRanges;
+}
+
+QList<quint32> EkDvuManager::manuallyBlocked() const
+{
+    QMutexLocker lock(&m_filterMutex);
+    return m_manualBlocks;
+}
+
+void EkDvuManager::requestSessionStats()
+{
+    if (libtorrent::session *session = engine.session.load())
+        session->post_session_stats();
+}
+
+void EkDvuManager::recordSessionStats(const libtorrent::session_stats_alert &alert)
+{
+    struct Metric
+    {
+        const char *name;
+        qint64 EkBtSessionStats::*field;
+    };
+    static const Metric kMetrics[] = {
+        {"net.recv_bytes", &EkBtSessionStats::totalDownload},
+        {"net.sent_bytes", &EkBtSessionStats::totalUpload},
+        {"net.recv_failed_bytes", &EkBtSessionStats::totalFailed},
+        {"net.recv_redundant_bytes", &EkBtSessionStats::totalRedundant},
+        {"peer.num_peers_connected", &EkBtSessionStats::connections},
+        {"dht.dht_nodes", &EkBtSessionStats::dhtNodes},
+        {"disk.disk_blocks_in_use", &EkBtSessionStats::diskBlocksInUse},
+        {"disk.num_blocks_written", &EkBtSessionStats::blocksWritten},
+        {"disk.num_write_ops", &EkBtSessionStats::writeOperations},
+    };
+    const auto counters = alert.counters();
+    EkBtSessionStats sample;
+    for (const Metric &metric : kMetrics) {
+        const int index = libtorrent::find_metric_idx(metric.name);
+        if (index >= 0 && index < int(counters.size()))
+            sample.*metric.field = counters[index];
+    }
+    sample.sampleMicroseconds =
+        std::chrono::duration_cast<std::chrono::microseconds>(alert.timestamp().time_since_epoch()).count();
+    sample.valid = true;
+    QMutexLocker lock(&m_statsMutex);
+    const qint64 elapsed = sample.sampleMicroseconds - m_stats.sampleMicroseconds;
+    if (m_stats.valid && elapsed > 0) {
+        sample.downloadRate = std::max<qint64>(sample.totalDownload - m_stats.totalDownload, 0) * 1000000 / elapsed;
+        sample.uploadRate = std::max<qint64>(sample.totalUpload - m_stats.totalUpload, 0) * 1000000 / elapsed;
+    }
+    m_stats = sample;
+}
+
+EkBtSessionStats EkDvuManager::sessionStats() const
+{
+    QMutexLocker lock(&m_statsMutex);
+    return m_stats;
 }
 
 void EkDvuManager::loadSystemProxySetting()

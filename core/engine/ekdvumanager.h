@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/ekatomic.h"
+#include "core/engine/bt/ekbtsessionstats.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
@@ -96,6 +97,23 @@ public:
 
     static bool isValidIpRange(const QString &from, const QString &to);
 
+    // True while the session's IP filter blocks something: the Security settings' ranges or
+    // addresses blocked by hand.
+    EkAtomic<bool> ipFilterActive = false;
+    // Blocks one IPv4 address (dotted text) in the session's filter; false when the text is not
+    // an address or there is no session.
+    bool blockAddress(const QString &address);
+    // Lets every address blocked by hand through again; the Security settings' ranges stay.
+    void unblockManualAddresses();
+    QList<quint32> manuallyBlocked() const;
+
+    // Asks the session for a statistics sample; it arrives with the alerts the supervisor drains.
+    void requestSessionStats();
+    // Supervisor thread, for each statistics alert.
+    void recordSessionStats(const libtorrent::session_stats_alert &alert);
+    // The latest sample; `valid` false before the first.
+    EkBtSessionStats sessionStats() const;
+
 private:
     mutable QMutex m_registryMutex;
     QHash<QString, EkTaskThreadPtr> m_taskThreads;
@@ -104,4 +122,8 @@ private:
     QMutex m_geoMutex;
     std::function<void(const QString &)> m_geoLoader;
     std::unique_ptr<libtorrent::session> m_session;
+    mutable QMutex m_filterMutex;
+    QList<quint32> m_manualBlocks;
+    mutable QMutex m_statsMutex;
+    EkBtSessionStats m_stats;
 };

@@ -15,6 +15,7 @@
 #include <libtorrent/announce_entry.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
 #include <libtorrent/write_resume_data.hpp>
 
@@ -23,6 +24,27 @@
 #include <QThread>
 
 namespace lt = libtorrent;
+
+namespace {
+
+// Bytes of the files that are not ignored (priority above 0); `fallback` before the metadata.
+qint64 wantedFileBytes(const lt::torrent_handle &handle, qint64 fallback)
+{
+    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+    if (!info)
+        return fallback;
+    const std::vector<lt::download_priority_t> priorities = handle.get_file_priorities();
+    const lt::file_storage &files = info->files();
+    qint64 wanted = 0;
+    for (const lt::file_index_t f : files.file_range()) {
+        const std::size_t i = std::size_t(static_cast<int>(f));
+        if (i >= priorities.size() || priorities[i] > lt::dont_download)
+            wanted += files.file_size(f);
+    }
+    return wanted;
+}
+
+} // namespace
 
 EkBtSupervisor::EkBtSupervisor(EkDvuManager *manager)
     : m_manager(manager)
@@ -90,6 +112,8 @@ void EkBtSupervisor::drainAlerts()
                 if (thread->record.setEngineState(EkTaskState::Failed))
                     thread->record.failureText = QString::fromStdString(a->message());
             }
+        } else if (const auto *a = lt::alert_cast<lt::session_stats_alert>(alert)) {
+            m_manager->recordSessionStats(*a);
         } else if (const auto *a = lt::alert_cast<lt::file_error_alert>(alert)) {
             if (const EkTaskThreadPtr thread = findTask(a->handle)) {
                 if (thread->record.setEngineState(EkTaskState::Failed))
@@ -128,12 +152,15 @@ EkBtSupervisor::Poll EkBtSupervisor::poll(EkDvuDownloadTaskThread &thread)
                 r.runState = EkTaskState::Failed;
                 return result;
             }
-            if (st.total_wanted != r.size) {
-                r.size = st.total_wanted;
+            // The library counts wanted bytes by whole pieces, so a file that shares a piece with an
+            // ignored one would count twice; the task's size is its wanted files' bytes.
+            const qint64 wanted = wantedFileBytes(h, st.total_wanted);
+            if (wanted != r.size) {
+                r.size = wanted;
                 r.sizeStored = false;
             }
             if (st.state == lt::torrent_status::downloading || st.total_wanted_done > r.completedSize)
-                r.completedSize = st.total_wanted_done;
+                r.completedSize = std::min<qint64>(st.total_wanted_done, wanted);
             result.downloadRate = st.download_rate;
             result.uploadRate = st.upload_rate;
             r.activeConnections = st.num_peers;

@@ -242,6 +242,16 @@ bool EkTaskStore::convertToTorrentCopy(const QString &taskId, const QString &cop
                           {kTorrentName, torrentName}});
 }
 
+bool EkTaskStore::writeFileSelection(const QString &taskId, qint64 size, qint64 completedSize,
+                                     const QList<int> &ignoredFiles)
+{
+    QStringList indexes;
+    indexes.reserve(ignoredFiles.size());
+    for (const int file : ignoredFiles)
+        indexes.append(QString::number(file));
+    return write(taskId, {{kSize, size}, {kCompletedSize, completedSize}, {kIgnoredFiles, indexes}});
+}
+
 bool EkTaskStore::writeCreationTime(const QString &taskId, const QString &creationTime)
 {
     return write(taskId, {{kCreationTime, creationTime}});

@@ -93,6 +93,8 @@ public:
     // A magnet or info-hash task whose metadata arrived becomes a task backed by the torrent copy.
     bool convertToTorrentCopy(const QString &taskId, const QString &copyPath, const QString &torrentName);
     bool writeCreationTime(const QString &taskId, const QString &creationTime);
+    // A torrent's file choice: its ignored file indexes and the sizes that follow from them.
+    bool writeFileSelection(const QString &taskId, qint64 size, qint64 completedSize, const QList<int> &ignoredFiles);
 
     // Removes one task's group; an unusable id removes nothing.
     bool remove(const QString &taskId);

@@ -1,0 +1,352 @@
+#include "core/engine/bt/ekbttorrentview.h"
+
+#include "core/engine/bt/ekbthandleslot.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <QSet>
+
+#include <libtorrent/announce_entry.hpp>
+#include <libtorrent/peer_info.hpp>
+#include <libtorrent/torrent_flags.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+namespace lt = libtorrent;
+
+namespace {
+
+EkBtPieceMap pieceMap(const lt::typed_bitfield<lt::piece_index_t> &field)
+{
+    EkBtPieceMap map;
+    map.count = field.size();
+    if (map.count > 0)
+        map.bits = QByteArray(field.data(), (map.count + 7) / 8);
+    return map;
+}
+
+template <typename Duration> qint64 seconds(Duration duration)
+{
+    return qint64(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
+}
+
+} // namespace
+
+bool EkBtPieceMap::hasAll(int first, int n) const
+{
+    const int end = std::min(first + std::max(n, 0), count);
+    for (int piece = std::max(first, 0); piece < end; ++piece)
+        if (!has(piece))
+            return false;
+    return true;
+}
+
+EkBtTorrentView::EkBtTorrentView(const EkBtHandleSlot &slot)
+    : m_handle(std::make_unique<lt::torrent_handle>(slot.get()))
+{
+}
+
+EkBtTorrentView::~EkBtTorrentView() = default;
+
+bool EkBtTorrentView::isValid() const
+{
+    return m_handle->is_valid();
+}
+
+EkBtTorrentFacts EkBtTorrentView::facts() const
+{
+    EkBtTorrentFacts facts;
+    try {
+        if (!m_handle->is_valid())
+            return facts;
+        const std::shared_ptr<const lt::torrent_info> info = m_handle->torrent_file();
+        if (!info || !info->is_valid())
+            return facts;
+        const lt::file_storage &files = info->files();
+        facts.files.reserve(files.num_files());
+        for (const lt::file_index_t f : files.file_range()) {
+            EkBtFileEntry entry;
+            entry.path = QString::fromStdString(files.file_path(f));
+            const auto name = files.file_name(f);
+            entry.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
+            entry.size = files.file_size(f);
+            facts.files.append(entry);
+        }
+        facts.totalSize = info->total_size();
+        facts.isPrivate = info->priv();
+        const lt::sha1_hash hash = info->info_hashes().v1;
+        facts.infoHash = QString::fromLatin1(QByteArray(hash.data(), qsizetype(hash.size())).toHex().toUpper());
+        facts.pieceCount = info->num_pieces();
+        facts.pieceLength = info->piece_length();
+        facts.trackerCount = int(m_handle->trackers().size());
+        facts.valid = true;
+    } catch (const std::exception &) {
+        return EkBtTorrentFacts();
+    }
+    return facts;
+}
+
+EkBtStatusView EkBtTorrentView::status() const
+{
+    EkBtStatusView view;
+    try {
+        if (!m_handle->is_valid())
+            return view;
+        const lt::torrent_status st = m_handle->status(lt::torrent_handle::query_pieces
+                                                       | lt::torrent_handle::query_distributed_copies);
+        view.state = int(st.state);
+        view.pieces = pieceMap(st.pieces);
+        view.distributedCopies = st.distributed_copies;
+        view.totalWanted = st.total_wanted;
+        view.totalWantedDone = st.total_wanted_done;
+        view.downloadRate = st.download_rate;
+        view.uploadRate = st.upload_rate;
+        view.totalFailed = st.total_failed_bytes;
+        view.totalDownload = st.total_download;
+        view.totalUpload = st.total_upload;
+        view.totalRedundant = st.total_redundant_bytes;
+        view.connections = st.num_connections;
+        view.seeds = st.num_seeds;
+        view.listSeeds = st.list_seeds;
+        view.peers = st.num_peers;
+        view.listPeers = st.list_peers;
+        view.activeSeconds = seconds(st.active_duration);
+        view.seedingSeconds = seconds(st.seeding_duration);
+        view.currentTracker = QString::fromStdString(st.current_tracker);
+        view.nextAnnounceSeconds = std::max<qint64>(seconds(st.next_announce), 0);
+        view.valid = true;
+    } catch (const std::exception &) {
+        return EkBtStatusView();
+    }
+    return view;
+}
+
+std::vector<int> EkBtTorrentView::pieceAvailability() const
+{
+    std::vector<int> availability;
+    try {
+        if (m_handle->is_valid())
+            m_handle->piece_availability(availability);
+    } catch (const std::exception &) {
+        availability.clear();
+    }
+    return availability;
+}
+
+QVector<qint64> EkBtTorrentView::fileProgress() const
+{
+    QVector<qint64> progress;
+    try {
+        if (!m_handle->is_valid())
+            return progress;
+        std::vector<std::int64_t> bytes;
+        m_handle->file_progress(bytes);
+        progress.reserve(qsizetype(bytes.size()));
+        for (const std::int64_t b : bytes)
+            progress.append(b);
+    } catch (const std::exception &) {
+        progress.clear();
+    }
+    return progress;
+}
+
+QList<EkBtPeerView> EkBtTorrentView::peers() const
+{
+    std::vector<lt::peer_info> list;
+    try {
+        if (m_handle->is_valid())
+            m_handle->get_peer_info(list);
+    } catch (const std::exception &) {
+        list.clear();
+    }
+    return peerViews(list);
+}
+
+int EkBtTorrentView::filePriority(int file) const
+{
+    try {
+        if (m_handle->is_valid())
+            return int(static_cast<std::uint8_t>(m_handle->file_priority(lt::file_index_t(file))));
+    } catch (const std::exception &) {
+    }
+    return kIgnoredPriority;
+}
+
+void EkBtTorrentView::setFilePriority(int file, int priority) const
+{
+    try {
+        if (m_handle->is_valid())
+            m_handle->file_priority(lt::file_index_t(file),
+                                    lt::download_priority_t(std::uint8_t(std::clamp(priority, 0, 7))));
+    } catch (const std::exception &) {
+    }
+}
+
+void EkBtTorrentView::setAllFilePriorities(int priority) const
+{
+    try {
+        if (!m_handle->is_valid())
+            return;
+        const std::shared_ptr<const lt::torrent_info> info = m_handle->torrent_file();
+        if (!info)
+            return;
+        m_handle->prioritize_files(std::vector<lt::download_priority_t>(
+            std::size_t(info->num_files()), lt::download_priority_t(std::uint8_t(std::clamp(priority, 0, 7)))));
+    } catch (const std::exception &) {
+    }
+}
+
+void EkBtTorrentView::prioritiseHead(int firstPiece, int count) const
+{
+    try {
+        if (!m_handle->is_valid())
+            return;
+        const std::shared_ptr<const lt::torrent_info> info = m_handle->torrent_file();
+        if (!info)
+            return;
+        const int end = int(std::min<qint64>(qint64(firstPiece) + std::max(count, 0), info->num_pieces()));
+        for (int piece = std::max(firstPiece, 0); piece < end; ++piece)
+            m_handle->piece_priority(lt::piece_index_t(piece), lt::top_priority);
+    } catch (const std::exception &) {
+    }
+}
+
+int EkBtTorrentView::downloadLimit() const
+{
+    try {
+        if (m_handle->is_valid())
+            return m_handle->download_limit();
+    } catch (const std::exception &) {
+    }
+    return -1;
+}
+
+int EkBtTorrentView::uploadLimit() const
+{
+    try {
+        if (m_handle->is_valid())
+            return m_handle->upload_limit();
+    } catch (const std::exception &) {
+    }
+    return -1;
+}
+
+void EkBtTorrentView::setDownloadLimit(int bytesPerSecond) const
+{
+    try {
+        if (m_handle->is_valid())
+            m_handle->set_download_limit(bytesPerSecond);
+    } catch (const std::exception &) {
+    }
+}
+
+void EkBtTorrentView::setUploadLimit(int bytesPerSecond) const
+{
+    try {
+        if (m_handle->is_valid())
+            m_handle->set_upload_limit(bytesPerSecond);
+    } catch (const std::exception &) {
+    }
+}
+
+void EkBtTorrentView::setSuperSeeding(bool on) const
+{
+    try {
+        if (!m_handle->is_valid())
+            return;
+        if (on)
+            m_handle->set_flags(lt::torrent_flags::super_seeding);
+        else
+            m_handle->unset_flags(lt::torrent_flags::super_seeding);
+    } catch (const std::exception &) {
+    }
+}
+
+bool EkBtTorrentView::superSeeding() const
+{
+    try {
+        if (m_handle->is_valid())
+            return bool(m_handle->flags() & lt::torrent_flags::super_seeding);
+    } catch (const std::exception &) {
+    }
+    return false;
+}
+
+QList<EkBtPeerView> EkBtTorrentView::peerViews(const std::vector<lt::peer_info> &peers)
+{
+    // The library's bits, paired with the ones the peer table is written against.
+    static const std::pair<lt::peer_flags_t, quint32> kFlags[] = {
+        {lt::peer_info::interesting, EkBtPeerView::Interesting},
+        {lt::peer_info::choked, EkBtPeerView::Choked},
+        {lt::peer_info::remote_interested, EkBtPeerView::RemoteInterested},
+        {lt::peer_info::remote_choked, EkBtPeerView::RemoteChoked},
+        {lt::peer_info::local_connection, EkBtPeerView::LocalConnection},
+        {lt::peer_info::handshake, EkBtPeerView::Handshake},
+        {lt::peer_info::connecting, EkBtPeerView::Connecting},
+        {lt::peer_info::seed, EkBtPeerView::Seed},
+        {lt::peer_info::upload_only, EkBtPeerView::UploadOnly},
+        {lt::peer_info::rc4_encrypted, EkBtPeerView::Rc4Encrypted},
+    };
+    static const std::pair<lt::peer_source_flags_t, quint32> kSources[] = {
+        {lt::peer_info::tracker, EkBtPeerView::Tracker},
+        {lt::peer_info::dht, EkBtPeerView::Dht},
+        {lt::peer_info::pex, EkBtPeerView::PeerExchange},
+        {lt::peer_info::lsd, EkBtPeerView::LocalNetwork},
+        {lt::peer_info::resume_data, EkBtPeerView::ResumeData},
+    };
+    QList<EkBtPeerView> views;
+    views.reserve(qsizetype(peers.size()));
+    for (const lt::peer_info &peer : peers) {
+        EkBtPeerView view;
+        const lt::address address = peer.ip.address();
+        view.ipv4 = address.is_v4();
+        view.port = peer.ip.port();
+        if (view.ipv4) {
+            view.address = address.to_v4().to_uint();
+            view.key = QString::fromStdString(address.to_string()) + QLatin1Char(':') + QString::number(view.port);
+        }
+        for (const auto &[library, ours] : kFlags)
+            if (peer.flags & library)
+                view.flags |= ours;
+        for (const auto &[library, ours] : kSources)
+            if (peer.source & library)
+                view.source |= ours;
+        // libtorrent 2.0 gives the kind as one bit each; the table counts them 0, 1, 2.
+        if (peer.connection_type & lt::peer_info::web_seed)
+            view.connectionType = 1;
+        else if (peer.connection_type & lt::peer_info::http_seed)
+            view.connectionType = 2;
+        else
+            view.connectionType = 0;
+        view.client = QString::fromStdString(peer.client);
+        view.pieces = pieceMap(peer.pieces);
+        view.downSpeed = peer.down_speed;
+        view.upSpeed = peer.up_speed;
+        view.totalDownload = peer.total_download;
+        view.totalUpload = peer.total_upload;
+        views.append(view);
+    }
+    return views;
+}
+
+qint64 EkBtTorrentView::wantedBytes(const QList<EkBtFileEntry> &files, const QList<int> &ignored)
+{
+    const QSet<int> skipped(ignored.cbegin(), ignored.cend());
+    qint64 total = 0;
+    for (int f = 0; f < files.size(); ++f)
+        if (!skipped.contains(f))
+            total += files.at(f).size;
+    return total;
+}
+
+qint64 EkBtTorrentView::wantedDoneBytes(const QVector<qint64> &progress, const QList<int> &ignored)
+{
+    const QSet<int> skipped(ignored.cbegin(), ignored.cend());
+    qint64 total = 0;
+    for (int f = 0; f < progress.size(); ++f)
+        if (!skipped.contains(f))
+            total += progress.at(f);
+    return total;
+}
