@@ -14,6 +14,7 @@
 #include "widgets/eksliceprogressbar.h"
 #include "core/supervisor/ekmediapreview.h"
 #include "core/supervisor/ekpolicingthread.h"
+#include "tasks/ekbttaskpane.h"
 #include "tasks/ektaskcommands.h"
 #include "tasks/ektaskloader.h"
 #include "core/supervisor/ekupdaternotice.h"
@@ -27,6 +28,8 @@
 #include "core/base/ekutilities.h"
 #include "mainwindow/ekwebframetalker.h"
 #include "mainwindow/webview.h"
+#include "widgets/ekdesktoputilities.h"
+#include "widgets/ekinfodialog.h"
 
 #include "platform/eksingleinstance.h"
 
@@ -42,6 +45,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSplitter>
@@ -529,6 +533,35 @@ void MainWindow::placeSliceBars()
 
 void MainWindow::setUpBtPane()
 {
+    btPane = new EkBtTaskPane(this, btDownloadedBar, btAvailabilityBar, btPaneTabFilled, this);
+    btPane->setInitDoc(&initDoc);
+    btPane->hooks.requestRefresh = [this] {
+        if (policingThread)
+            policingThread->taskInfoRequested = true;
+    };
+    btPane->hooks.refreshPending = [this] { return policingThread && policingThread->taskInfoRequested; };
+    btPane->hooks.postCommand = [this](const EkPolicingCommand &command) { postCommand(command); };
+    btPane->hooks.confirm = [this](const QString &question) { return showInfoDialog(this, question, 2) == 0; };
+    btPane->hooks.startProgram = [this](const QString &program, const QStringList &arguments) {
+        if (!program.isEmpty())
+            QProcess::startDetached(program, arguments, initDoc.applicationDir);
+    };
+    btPane->hooks.openTaskFile = [this](const QString &path) {
+        if (EkUtilities::isPlayerVideoSuffix(QFileInfo(path).suffix()))
+            QProcess::startDetached(EkUtilities::siblingProgramPath(&initDoc, EkUtilities::MediaPlayerProgram),
+                                    {QStringLiteral("/file"), path, QStringLiteral("1")}, initDoc.applicationDir);
+        else
+            EkUtilities::openLocalPath(path);
+    };
+    btPane->hooks.openFolder = [](const QString &path) { EkUtilities::openLocalPath(path); };
+    btPane->hooks.showComments = [this](const QString &, const QString &) {
+        if (btCommentPageLoaded) {
+            m_ui->bt_comment_webView->reload();
+        } else {
+            m_ui->bt_comment_webView->load(QUrl(commentUrl));
+            btCommentPageLoaded = true;
+        }
+    };
     m_ui->taskinfo_bt_savepath_label->installEventFilter(this);
     m_ui->taskinfo_bt_pagenav_pageno_lineEdit->setValidator(pageNumberValidator);
     setColumnWidths(m_ui->taskinfo_bt_files_tableWidget, {70, 230, 70, 140, 70, 70});
@@ -551,6 +584,7 @@ void MainWindow::setUpLibraryPage()
 void MainWindow::createDownloadManager()
 {
     manager = new EkDvuManager(this, &initDoc, this);
+    btPane->setManager(manager);
     manager->loadSystemProxySetting();
     // Test hook: keep the BitTorrent session on one address (empty: every interface).
     manager->btListenAddress = qEnvironmentVariable("DORVU_TEST_BT_LISTEN_ADDRESS");

@@ -21,8 +21,10 @@
 #include <memory>
 
 class BorderLayout;
+class EkBtTaskPane;
 class EkConfigDialog;
 class EkCreateTorrentPage;
+class EkDvuDownloadTaskThread;
 class EkDvuManager;
 class EkIpcServer;
 class EkMediaPreview;
@@ -154,8 +156,9 @@ public:
     void updateStatusbarScheduleTaskInfo(const QString &text) override;
     // The due schedule's action: start, pause or stop all tasks, or stop and power off or log off.
     void handleScheduleTask(int mode, int action) override;
-    // The running record a detail pane showed last; null when none or the task has no thread.
-    const EkDownloadTaskDoc *shownTaskRecord() const { return m_shownTaskRecord; }
+    // The running record a detail pane showed last; null when none, or when its task has been
+    // retired since.
+    const EkDownloadTaskDoc *shownTaskRecord() const;
 
     // Options: the settings-dialog groups that were saved decide what applyOptions takes over.
     struct SavedOptionGroups {
@@ -315,6 +318,9 @@ public:
     QList<EkPolicingCommand> pendingCommands;
     // Which tabs of the detail panes were filled since the selection changed.
     bool btPaneTabFilled[4] = {};
+    // The BitTorrent task's pane: General, Peers, User Comments and Statistics.
+    EkBtTaskPane *btPane = nullptr;
+    bool btCommentPageLoaded = false;
     bool httpFtpPaneTabFilled[2] = {};
     QHash<QString, QProcess *> conversions;
     EkToolbarSearch *toolbarSearch = nullptr;
@@ -579,9 +585,10 @@ private:
     void toggleFullScreen();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
-    // The task a detail pane shows: its key, and its running record (null for a task without a thread).
+    // The task a detail pane shows: its key, and its running thread, held weakly so that a task
+    // retired meanwhile is noticed (empty for a task without a thread).
     QString m_shownTaskKey;
-    const EkDownloadTaskDoc *m_shownTaskRecord = nullptr;
+    std::weak_ptr<EkDvuDownloadTaskThread> m_shownTask;
     bool m_formReady = false;
     bool m_quitting = false;
     std::unique_ptr<EkTaskRecords> m_taskRecords;

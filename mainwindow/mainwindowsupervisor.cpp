@@ -9,6 +9,7 @@
 #include "core/supervisor/ekschedulechecker.h"
 #include "core/supervisor/ekscheduledaction.h"
 #include "core/supervisor/ekschedulewindow.h"
+#include "tasks/ekbttaskpane.h"
 #include "tasks/ektaskcommands.h"
 #include "widgets/ekdesktoputilities.h"
 #include "core/supervisor/ektaskrowdoc.h"
@@ -90,6 +91,7 @@ void MainWindow::displayDownloadTaskInfo()
         return;
     const QList<QTableWidgetItem *> selected = m_ui->maindownloads_tableWidget->selectedItems();
     if (selected.isEmpty()) {
+        btPane->forgetShown();
         showDefaultBottomStackedPage();
         return;
     }
@@ -101,25 +103,36 @@ void MainWindow::displayDownloadTaskInfo()
         const bool ready = (record->taskKind == EkTaskType::KindBitTorrent) ? bool(record->torrentAdded)
                                                                    : bool(record->fileLaidOut);
         if (!ready) {
+            btPane->forgetShown();
             showDefaultBottomStackedPage();
             return;
         }
         m_shownTaskKey = key;
-        m_shownTaskRecord = record;
-        if ((record->taskKind == EkTaskType::KindBitTorrent))
+        m_shownTask = thread;
+        if ((record->taskKind == EkTaskType::KindBitTorrent)) {
+            btPane->display(thread);
             showBtTaskInfoPage();
-        else
+        } else {
+            btPane->forgetShown();
             showHttpFtpTaskInfoPage();
+        }
         return;
     }
+    btPane->forgetShown();
     const QTableWidgetItem *typeItem = m_ui->maindownloads_tableWidget->item(row, EkTaskRowDoc::TypeColumn);
     if (typeItem && typeItem->text() != QLatin1String("BT")) {
         m_shownTaskKey.clear();
-        m_shownTaskRecord = nullptr;
+        m_shownTask.reset();
         showHttpFtpTaskInfoPage();
     } else {
         showDefaultBottomStackedPage();
     }
+}
+
+const EkDownloadTaskDoc *MainWindow::shownTaskRecord() const
+{
+    const EkTaskThreadPtr thread = m_shownTask.lock();
+    return thread ? &thread->record : nullptr;
 }
 
 void MainWindow::updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,

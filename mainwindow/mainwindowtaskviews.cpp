@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
+#include "tasks/ekbttaskpane.h"
+
 // Slots of the task views: the task table, the detail panes and My Library.
 
 void MainWindow::on_maindownloads_tableWidget_itemDoubleClicked(QTableWidgetItem *)
@@ -21,76 +23,93 @@ void MainWindow::on_maindownloads_tableWidget_customContextMenuRequested(const Q
 {
 }
 
-void MainWindow::on_taskinfo_bt_tabWidget_currentChanged(int)
+void MainWindow::on_taskinfo_bt_tabWidget_currentChanged(int index)
 {
+    btPane->tabChanged(index);
 }
 
 void MainWindow::on_taskinfo_httpftp_tabWidget_currentChanged(int)
 {
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem *)
+void MainWindow::on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem *item)
 {
+    btPane->fileDoubleClicked(item);
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_customContextMenuRequested(const QPoint &)
+void MainWindow::on_taskinfo_bt_files_tableWidget_customContextMenuRequested(const QPoint &pos)
 {
+    btPane->filesContextMenu(pos);
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem *)
+void MainWindow::on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem *item)
 {
+    btPane->fileItemClicked(item);
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_cellClicked(int, int)
+void MainWindow::on_taskinfo_bt_files_tableWidget_cellClicked(int row, int column)
 {
+    btPane->fileCellClicked(row, column);
 }
 
 void MainWindow::on_taskinfo_bt_files_tableWidget_itemSelectionChanged()
 {
+    btPane->filesSelectionChanged();
 }
 
-void MainWindow::on_taskinfo_bt_files_selectall_checkBox_stateChanged(int)
+void MainWindow::on_taskinfo_bt_files_selectall_checkBox_stateChanged(int state)
 {
+    btPane->selectAllChanged(state);
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_first_toolButton_clicked()
 {
+    btPane->firstPage();
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_prev_toolButton_clicked()
 {
+    btPane->previousPage();
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_next_toolButton_clicked()
 {
+    btPane->nextPage();
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_last_toolButton_clicked()
 {
+    btPane->lastPage();
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_pageno_lineEdit_returnPressed()
 {
+    btPane->pageNumberEntered();
 }
 
-void MainWindow::on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int)
+void MainWindow::on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int value)
 {
+    btPane->downloadLimitChanged(value);
 }
 
-void MainWindow::on_taskinfo_bt_uploadlimit_horizontalSlider_valueChanged(int)
+void MainWindow::on_taskinfo_bt_uploadlimit_horizontalSlider_valueChanged(int value)
 {
+    btPane->uploadLimitChanged(value);
 }
 
 void MainWindow::on_taskinfo_bt_shareratio_spinBox_editingFinished()
 {
+    btPane->shareRatioEdited();
 }
 
-void MainWindow::on_taskinfo_bt_superseeding_checkBox_toggled(bool)
+void MainWindow::on_taskinfo_bt_superseeding_checkBox_toggled(bool checked)
 {
+    btPane->superSeedingToggled(checked);
 }
 
-void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint &)
+void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint &pos)
 {
+    btPane->peersContextMenu(pos);
 }
 
 void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
@@ -177,26 +196,32 @@ void MainWindow::on_actionOpen_Task_File_Folder_Maindownloadtable_triggered()
 
 void MainWindow::on_actionIncrease_BT_File_Download_Priority_triggered()
 {
+    btPane->raiseFilePriority();
 }
 
 void MainWindow::on_actionDecrease_BT_File_Download_Priority_triggered()
 {
+    btPane->lowerFilePriority();
 }
 
 void MainWindow::on_actionLook_up_for_Peer_Location_triggered()
 {
+    btPane->lookUpPeerLocation();
 }
 
 void MainWindow::on_actionBlock_Selected_Peer_triggered()
 {
+    btPane->blockSelectedPeer();
 }
 
 void MainWindow::on_actionOpen_BT_Task_File_triggered()
 {
+    btPane->openSelectedFile();
 }
 
 void MainWindow::on_actionOpen_BT_Task_File_Folder_triggered()
 {
+    btPane->openSelectedFileFolder();
 }
 
 void MainWindow::on_actionOpen_Torrent_File_menu_triggered()
@@ -220,10 +245,12 @@ void MainWindow::on_actionHttp_Ftp_quickmenu_triggered()
 
 void MainWindow::on_actionUnblock_All_IP_triggered()
 {
+    btPane->unblockAll();
 }
 
 void MainWindow::on_actionPreview_BT_Task_File_triggered()
 {
+    btPane->previewSelectedFile();
 }
 
 void MainWindow::on_actionConvert_to_MP4_triggered()

@@ -1,0 +1,881 @@
+#include "tasks/ekbttaskpane.h"
+
+#include "core/base/ekinitdoc.h"
+#include "core/base/ekutilities.h"
+#include "core/engine/ekdvudownloadtaskthread.h"
+#include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektaskstore.h"
+#include "tasks/ekbtpeertable.h"
+#include "tasks/ektasktable.h"
+#include "widgets/ekdesktoputilities.h"
+#include "widgets/eksliceprogressbar.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+template <typename T> T *part(QWidget *root, const char *name)
+{
+    return root->findChild<T *>(QLatin1String(name));
+}
+
+QString sizeText(qint64 bytes)
+{
+    return EkUtilities::formatSize(float(bytes), 'f', 2);
+}
+
+QString speedText(qint64 bytesPerSecond)
+{
+    return EkUtilities::formatSpeed(float(bytesPerSecond), 'f', 2);
+}
+
+// Percent of a file done; an empty file is complete.
+int filePercent(qint64 done, qint64 size)
+{
+    if (size <= 0)
+        return 100;
+    return int(std::clamp<qint64>(done * 100 / size, 0, 100));
+}
+
+void setLook(QTableWidgetItem *item, const QString &text, const char *icon)
+{
+    item->setText(text);
+    item->setIcon(QIcon(QLatin1String(icon)));
+    item->setToolTip(text);
+}
+
+} // namespace
+
+EkBtTaskPane::EkBtTaskPane(QWidget *window, EkSliceProgressBar *downloadedBar, EkSliceProgressBar *availabilityBar,
+                           bool *filled, QObject *parent)
+    : QObject(parent), m_window(window), m_downloadedBar(downloadedBar), m_availabilityBar(availabilityBar),
+      m_filled(filled)
+{
+    m_tabs = part<QTabWidget>(window, "taskinfo_bt_tabWidget");
+    const char *const tabs[] = {"taskinfo_bt_general_tab", "taskinfo_bt_peers_tab", "taskinfo_bt_comment_tab",
+                                "taskinfo_bt_statistics_tab"};
+    for (int i = 0; i < 4; ++i)
+        m_tabPages[i] = part<QWidget>(window, tabs[i]);
+    m_copiesCaption = part<QLabel>(window, "taskinfo_bt_copies_name_label");
+    m_copies = part<QLabel>(window, "taskinfo_bt_copies_label");
+    m_superSeeding = part<QCheckBox>(window, "taskinfo_bt_superseeding_checkBox");
+    m_downloadSlider = part<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider");
+    m_downloadLimitLabel = part<QLabel>(window, "taskinfo_bt_downloadlimitvalue_label");
+    m_uploadSlider = part<QSlider>(window, "taskinfo_bt_uploadlimit_horizontalSlider");
+    m_uploadLimitLabel = part<QLabel>(window, "taskinfo_bt_uploadlimitvalue_label");
+    m_shareRatio = part<QSpinBox>(window, "taskinfo_bt_shareratio_spinBox");
+    m_savePath = part<QLabel>(window, "taskinfo_bt_savepath_label");
+    m_filePageTotal = part<QLabel>(window, "taskinfo_bt_pagenav_totalfilepageno_label");
+    m_first = part<QToolButton>(window, "taskinfo_bt_pagenav_first_toolButton");
+    m_previous = part<QToolButton>(window, "taskinfo_bt_pagenav_prev_toolButton");
+    m_next = part<QToolButton>(window, "taskinfo_bt_pagenav_next_toolButton");
+    m_last = part<QToolButton>(window, "taskinfo_bt_pagenav_last_toolButton");
+    m_pageNumber = part<QLineEdit>(window, "taskinfo_bt_pagenav_pageno_lineEdit");
+    m_files = part<QTableWidget>(window, "taskinfo_bt_files_tableWidget");
+    m_selectAll = part<QCheckBox>(window, "taskinfo_bt_files_selectall_checkBox");
+    m_peers = part<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
+    m_previewAction = part<QAction>(window, "actionPreview_BT_Task_File");
+    m_openAction = part<QAction>(window, "actionOpen_BT_Task_File");
+    m_openFolderAction = part<QAction>(window, "actionOpen_BT_Task_File_Folder");
+    m_raiseAction = part<QAction>(window, "actionIncrease_BT_File_Download_Priority");
+    m_lowerAction = part<QAction>(window, "actionDecrease_BT_File_Download_Priority");
+    m_lookUpAction = part<QAction>(window, "actionLook_up_for_Peer_Location");
+    m_blockAction = part<QAction>(window, "actionBlock_Selected_Peer");
+    m_unblockAction = part<QAction>(window, "actionUnblock_All_IP");
+    m_ipFilterAction = part<QAction>(window, "actionConfigure_IP_Filter");
+    m_peerTable = std::make_unique<EkBtPeerTable>(m_peers);
+
+    // Texts from torrents, trackers and peers are shown as they are, never as markup.
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->objectName().startsWith(QLatin1String("taskinfo_bt_")))
+            label->setTextFormat(Qt::PlainText);
+}
+
+EkBtTaskPane::~EkBtTaskPane() = default;
+
+void EkBtTaskPane::setManager(EkDvuManager *manager)
+{
+    m_manager = manager;
+    m_peerTable->setGeoLocation(manager ? &manager->geoLocation : nullptr);
+}
+
+std::shared_ptr<EkDvuDownloadTaskThread> EkBtTaskPane::shownTask() const
+{
+    EkTaskThreadPtr task = m_task.lock();
+    // A task removed from the registry (or replaced under its key) is not the one to act on.
+    if (!task || !m_manager || m_manager->taskThread(m_key) != task)
+        return nullptr;
+    return task;
+}
+
+void EkBtTaskPane::forgetShown()
+{
+    m_rebuild = true;
+}
+
+int EkBtTaskPane::pageCount() const
+{
+    const int n = int(m_facts.files.size());
+    return n / kFilesPerPage + (n % kFilesPerPage > 0 ? 1 : 0);
+}
+
+void EkBtTaskPane::display(const std::shared_ptr<EkDvuDownloadTaskThread> &thread)
+{
+    if (!thread)
+        return;
+    const bool rebuild = m_rebuild || m_task.expired() || m_task.lock() != thread;
+    if (m_task.expired() || m_task.lock() != thread)
+        m_setPriorities.clear();
+    m_task = thread;
+    m_key = thread->record.savePath;
+    m_rebuild = false;
+    switch (m_tabs ? m_tabs->currentIndex() : -1) {
+    case GeneralTab:
+        fillGeneral(*thread, rebuild);
+        break;
+    case StatisticsTab:
+        fillStatistics(*thread);
+        break;
+    case CommentTab:
+        if (!m_filled[CommentTab]) {
+            const EkBtTorrentFacts facts = EkBtTorrentView(thread->btHandle).facts();
+            if (hooks.showComments)
+                hooks.showComments(facts.infoHash, thread->record.taskId);
+            m_filled[CommentTab] = true;
+        }
+        break;
+    case PeersTab:
+        fillPeers(*thread, rebuild);
+        break;
+    default:
+        break;
+    }
+}
+
+void EkBtTaskPane::tabChanged(int index)
+{
+    if (index < 0 || index > StatisticsTab || m_filled[index])
+        return;
+    m_rebuild = true;
+    if (hooks.requestRefresh)
+        hooks.requestRefresh();
+}
+
+// --- General ---
+
+void EkBtTaskPane::setLimitLabel(QLabel *label, int value, int maximum)
+{
+    if (!label)
+        return;
+    label->setText(value == maximum ? tr("Unlimited") : QString::number(value) + QStringLiteral(" KB/s"));
+}
+
+void EkBtTaskPane::fillGeneral(EkDvuDownloadTaskThread &task, bool rebuild)
+{
+    EkDownloadTaskDoc &record = task.record;
+    const EkBtTorrentView view(task.btHandle);
+    const EkBtStatusView status = view.status();
+    if (status.state == EkBtStatusView::Seeding) {
+        m_downloadedBar->setFull();
+        m_availabilityBar->setFull();
+        m_copiesCaption->hide();
+        m_copies->clear();
+        m_filling = true;
+        m_superSeeding->setChecked(record.superSeeding == 1);
+        m_filling = false;
+        m_superSeeding->show();
+    } else {
+        m_downloadedBar->setPieces(status.pieces.bits.constData(), status.pieces.count);
+        m_availabilityBar->setSegments(view.pieceAvailability());
+        m_copiesCaption->show();
+        m_copies->setText(QString::number(status.distributedCopies, 'f', 2));
+        m_superSeeding->hide();
+    }
+    if (rebuild) {
+        m_facts = view.facts();
+        // Each slider's slot applies its value to the torrent again, as the user's move would.
+        const auto placeSlider = [](QSlider *slider, int limit) {
+            const int value = limit < 0 ? slider->maximum() : limit / 1024;
+            slider->setValue(std::clamp(value, slider->minimum(), slider->maximum()));
+        };
+        placeSlider(m_downloadSlider, record.downloadLimit);
+        setLimitLabel(m_downloadLimitLabel, m_downloadSlider->value(), m_downloadSlider->maximum());
+        placeSlider(m_uploadSlider, record.uploadLimit);
+        setLimitLabel(m_uploadLimitLabel, m_uploadSlider->value(), m_uploadSlider->maximum());
+        const float ratio = record.torrentShareRatio;
+        m_shareRatio->setValue(ratio == 0.0f ? 0 : int(ratio * 100.0f));
+        m_savePath->setText(downloadFolder(record));
+        const int n = int(m_facts.files.size());
+        m_filePageTotal->setText(tr("Total %1 Files - %2 Pages").arg(n).arg(pageCount()));
+        m_page = 0;
+        fillFilesPage(task, status);
+        if (record.ignoredFiles.isEmpty())
+            m_selectAll->setChecked(true);
+    } else {
+        refreshFilesPage(task, status);
+    }
+    m_filled[GeneralTab] = true;
+}
+
+void EkBtTaskPane::downloadLimitChanged(int value)
+{
+    const bool unlimited = value == m_downloadSlider->maximum();
+    setLimitLabel(m_downloadLimitLabel, value, m_downloadSlider->maximum());
+    const EkTaskThreadPtr task = shownTask();
+    if (!task)
+        return;
+    const int limit = unlimited ? -1 : value * 1024;
+    task->record.downloadLimit = limit;
+    EkBtTorrentView(task->btHandle).setDownloadLimit(limit);
+}
+
+void EkBtTaskPane::uploadLimitChanged(int value)
+{
+    const bool unlimited = value == m_uploadSlider->maximum();
+    setLimitLabel(m_uploadLimitLabel, value, m_uploadSlider->maximum());
+    const EkTaskThreadPtr task = shownTask();
+    if (!task)
+        return;
+    const int limit = unlimited ? -1 : value * 1024;
+    task->record.uploadLimit = limit;
+    EkBtTorrentView(task->btHandle).setUploadLimit(limit);
+}
+
+void EkBtTaskPane::shareRatioEdited()
+{
+    const EkTaskThreadPtr task = shownTask();
+    if (!task)
+        return;
+    const int v = m_shareRatio->value();
+    // libtorrent 2.0 has no per-torrent ratio: the supervisor stops seeding at the record's.
+    task->record.torrentShareRatio = v == 0 ? 0.0f : float(v) / 100.0f;
+}
+
+void EkBtTaskPane::superSeedingToggled(bool checked)
+{
+    const EkTaskThreadPtr task = shownTask();
+    if (m_filling || !task)
+        return;
+    EkDownloadTaskDoc &record = task->record;
+    if (checked && record.superSeeding == 0) {
+        const bool ok = hooks.confirm
+            && hooks.confirm(tr("Super seeding is recommended only for initial seeder. Are you sure to continue?"));
+        if (!ok) {
+            m_superSeeding->setChecked(false);
+            return;
+        }
+        EkBtTorrentView(task->btHandle).setSuperSeeding(true);
+        record.superSeeding = 1;
+    } else if (!checked && record.superSeeding == 1) {
+        EkBtTorrentView(task->btHandle).setSuperSeeding(false);
+        record.superSeeding = 0;
+    }
+}
+
+// --- Statistics ---
+
+QString EkBtTaskPane::announceText(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    return QString::number(seconds / 3600) + QLatin1Char(':') + QString::number((seconds / 60) % 60) + QLatin1Char(':')
+        + QString::number(seconds % 60);
+}
+
+QString EkBtTaskPane::hitRateText(qint64 hits, qint64 total)
+{
+    if (total <= 0)
+        return QStringLiteral("0%");
+    const qint64 percent = std::max<qint64>(hits, 0) * 100 / total;
+    return QString::number(double(percent), 'f', 2) + QLatin1Char('%');
+}
+
+void EkBtTaskPane::fillStatistics(EkDvuDownloadTaskThread &task)
+{
+    const auto set = [this](const char *name, const QString &text) {
+        if (QLabel *label = part<QLabel>(m_window, name))
+            label->setText(text);
+    };
+    const EkDownloadTaskDoc &record = task.record;
+    const EkBtTorrentView view(task.btHandle);
+    const EkBtStatusView st = view.status();
+    if (m_facts.files.isEmpty() || m_rebuild)
+        m_facts = view.facts();
+
+    static const char *const kStates[] = {QT_TR_NOOP("Queued"),      QT_TR_NOOP("Checking"),
+                                          QT_TR_NOOP("Retrieving"),  QT_TR_NOOP("Downloading"),
+                                          QT_TR_NOOP("Completed"),   QT_TR_NOOP("Seeding")};
+    if (st.valid && st.state >= 0 && st.state < int(std::size(kStates)))
+        set("taskinfo_bt_state_label", tr(kStates[st.state]));
+    if (record.runState == EkTaskState::Paused)
+        set("taskinfo_bt_state_label", tr("Paused"));
+    else if (record.runState == EkTaskState::Stopped)
+        set("taskinfo_bt_state_label", tr("Stopped"));
+
+    set("taskinfo_bt_totalsize_label", sizeText(m_facts.totalSize));
+    set("taskinfo_bt_downloadsize_label", sizeText(record.size));
+    set("taskinfo_bt_downloadrate_label", speedText(st.downloadRate));
+    set("taskinfo_bt_uploadrate_label", speedText(st.uploadRate));
+    set("taskinfo_bt_corrupted_label", sizeText(st.totalFailed));
+    set("taskinfo_bt_downloaded_label", sizeText(st.totalDownload));
+    set("taskinfo_bt_uploaded_label", sizeText(st.totalUpload));
+    set("taskinfo_bt_wasted_label", sizeText(st.totalRedundant));
+    set("taskinfo_bt_numberofconnections_label", QString::number(st.connections));
+    set("taskinfo_bt_seeds_label", QString::number(st.seeds) + QLatin1Char('/') + QString::number(st.listSeeds));
+    set("taskinfo_bt_peers_label", QString::number(st.peers) + QLatin1Char('/') + QString::number(st.listPeers));
+    set("taskinfo_bt_activetime_label", EkUtilities::formatDuration(quint64(st.activeSeconds)));
+    set("taskinfo_bt_seedingtime_label", EkUtilities::formatDuration(quint64(st.seedingSeconds)));
+    set("taskinfo_bt_privatetorrent_label", m_facts.isPrivate ? tr("True") : tr("False"));
+    set("taskinfo_bt_backuptrackers_label", QString::number(m_facts.trackerCount));
+    set("taskinfo_bt_currenttracker_label", st.currentTracker);
+    set("taskinfo_bt_nextannounce_label", announceText(st.nextAnnounceSeconds));
+
+    if (m_manager) {
+        // The sample asked for now arrives with the supervisor's next alerts; this shows the last.
+        m_manager->requestSessionStats();
+        const EkBtSessionStats s = m_manager->sessionStats();
+        set("taskinfo_bt_globaldownloadrate_label", speedText(s.downloadRate));
+        set("taskinfo_bt_globaluploadrate_label", speedText(s.uploadRate));
+        set("taskinfo_bt_globalcorrupted_label", sizeText(s.totalFailed));
+        set("taskinfo_bt_globaldownloaded_label", sizeText(s.totalDownload));
+        set("taskinfo_bt_globaluploaded_label", sizeText(s.totalUpload));
+        set("taskinfo_bt_globalwasted_label", sizeText(s.totalRedundant));
+        set("taskinfo_bt_globalnumberofconnections_label", QString::number(s.connections));
+        set("taskinfo_bt_globallisteningport_label", QString::number(m_manager->btListenPort()));
+        // libtorrent 2.0 counts no global DHT nodes and keeps no read cache.
+        set("taskinfo_bt_globalactivedhtnodes_label", QString::number(s.dhtNodes) + QStringLiteral("/-"));
+        set("taskinfo_bt_globalcachesize_label", sizeText(s.diskBlocksInUse * 16384));
+        set("taskinfo_bt_globalreadcachehits_label", QStringLiteral("-"));
+        set("taskinfo_bt_globalwritecachehits_label",
+            hitRateText(s.blocksWritten - s.writeOperations, s.blocksWritten));
+    }
+    m_filled[StatisticsTab] = true;
+}
+
+// --- Peers ---
+
+void EkBtTaskPane::fillPeers(EkDvuDownloadTaskThread &task, bool rebuild)
+{
+    // Every new row looks its address up: nothing before the table is there.
+    if (!m_manager || !m_manager->geoDatabaseLoaded)
+        return;
+    const QList<EkBtPeerView> peers = EkBtTorrentView(task.btHandle).peers();
+    if (rebuild)
+        m_peerTable->fill(peers);
+    else
+        m_peerTable->refresh(peers);
+    m_filled[PeersTab] = true;
+}
+
+void EkBtTaskPane::updatePeerActions()
+{
+    const bool selected = !m_peers->selectedItems().isEmpty();
+    m_lookUpAction->setEnabled(selected);
+    m_blockAction->setEnabled(selected);
+    m_unblockAction->setEnabled(m_manager && m_manager->ipFilterActive);
+}
+
+void EkBtTaskPane::peersContextMenu(const QPoint &pos)
+{
+    updatePeerActions();
+    QMenu menu(m_peers);
+    menu.addAction(m_lookUpAction);
+    menu.addSeparator();
+    menu.addAction(m_blockAction);
+    menu.addAction(m_unblockAction);
+    menu.addAction(m_ipFilterAction);
+    menu.exec(m_peers->viewport()->mapToGlobal(pos));
+}
+
+void EkBtTaskPane::lookUpPeerLocation()
+{
+    const QStringList arguments = m_peerTable->locationArguments();
+    if (arguments.isEmpty() || !hooks.startProgram)
+        return;
+    hooks.startProgram(EkUtilities::siblingProgramPath(m_initDoc, EkUtilities::LocationViewerProgram), arguments);
+}
+
+void EkBtTaskPane::blockSelectedPeer()
+{
+    if (!hooks.confirm || !hooks.confirm(tr("Are you sure to block this peer?")))
+        return;
+    const QList<QTableWidgetItem *> selected = m_peers->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = selected.first()->row();
+    const QString address = m_peerTable->selectedAddress();
+    if (!address.isEmpty() && m_manager)
+        m_manager->blockAddress(address);
+    m_peers->removeRow(row);
+}
+
+void EkBtTaskPane::unblockAll()
+{
+    if (m_manager)
+        m_manager->unblockManualAddresses();
+}
+
+// --- Files ---
+
+QString EkBtTaskPane::fillPriorityText(int priority)
+{
+    switch (priority) {
+    case EkBtTorrentView::kNormalPriority:
+        return tr("Normal");
+    case EkBtTorrentView::kNormalPriority + 1:
+        return tr("Medium");
+    case EkBtTorrentView::kNormalPriority + 2:
+        return tr("High");
+    default:
+        return QString();
+    }
+}
+
+QString EkBtTaskPane::actionPriorityText(int priority)
+{
+    switch (priority) {
+    case EkBtTorrentView::kNormalPriority:
+        return tr("Normal");
+    case EkBtTorrentView::kNormalPriority + 1:
+        return tr("Higher");
+    case EkBtTorrentView::kNormalPriority + 2:
+        return tr("Highest");
+    default:
+        return QString();
+    }
+}
+
+QString EkBtTaskPane::downloadFolder(const EkDownloadTaskDoc &record) const
+{
+    return QDir::toNativeSeparators(QFileInfo(record.savePath).absolutePath());
+}
+
+QString EkBtTaskPane::filePath(const EkDownloadTaskDoc &record, int file) const
+{
+    if (file < 0 || file >= m_facts.files.size())
+        return QString();
+    // The library keeps the names inside the torrent's folder; a path that climbs out is not ours.
+    const QString folder = QFileInfo(record.savePath).absolutePath();
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + m_facts.files.at(file).path);
+    if (!path.startsWith(QDir::cleanPath(folder) + QLatin1Char('/')))
+        return QString();
+    return path;
+}
+
+bool EkBtTaskPane::previewReady(EkDvuDownloadTaskThread &task, int file, const EkBtStatusView &status, bool complete)
+{
+    EkDownloadTaskDoc &record = task.record;
+    if (record.previewReadyFiles.read([file](const QList<bool> &ready) { return ready.value(file); }))
+        return true;
+    if (!record.mediaFiles.read([file](const QList<bool> &media) { return media.value(file); }))
+        return false;
+    const int first = record.firstPieces.read([file](const QList<int> &pieces) { return pieces.value(file, -1); });
+    const bool ready = complete || (first >= 0 && status.pieces.hasAll(first, record.previewPieceCount));
+    if (ready)
+        record.previewReadyFiles.update([file](QList<bool> &flags) {
+            if (file < flags.size())
+                flags[file] = true;
+        });
+    return ready;
+}
+
+void EkBtTaskPane::buildIgnoredRow(int row)
+{
+    QTableWidgetItem *status = m_files->item(row, 0);
+    status->setCheckState(Qt::Unchecked);
+    setLook(status, tr("Ignored"), ":/icons/cross.png");
+    m_files->removeCellWidget(row, 3);
+    delete m_files->takeItem(row, 4);
+    m_files->removeCellWidget(row, 5);
+}
+
+void EkBtTaskPane::buildIncludedRow(EkDvuDownloadTaskThread &task, int row, int file, qint64 done, int priority,
+                                    const QString &priorityText, const EkBtStatusView &status, bool shortcut)
+{
+    const EkDownloadTaskDoc &record = task.record;
+    const qint64 size = m_facts.files.at(file).size;
+    const int percent = filePercent(done, size);
+    QTableWidgetItem *state = m_files->item(row, 0);
+    state->setCheckState(Qt::Checked);
+    if (percent == 100)
+        setLook(state, tr("Completed"), ":/icons/ok.png");
+    else
+        setLook(state, tr("Downloading"), ":/icons/download.png");
+
+    auto *bar = new QProgressBar;
+    static QStyle *const barStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (barStyle)
+        bar->setStyle(barStyle);
+    bar->setRange(0, 100);
+    bar->setMaximumHeight(18);
+    bar->setValue(percent);
+    m_files->setCellWidget(row, 3, bar);
+
+    auto *priorityItem = new QTableWidgetItem(priorityText);
+    priorityItem->setTextAlignment(Qt::AlignCenter);
+    m_files->setItem(row, 4, priorityItem);
+    Q_UNUSED(priority);
+
+    auto *preview = new QLabel;
+    preview->setPixmap(QPixmap(QStringLiteral(":/icons/play.png")));
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setCursor(Qt::PointingHandCursor);
+    const bool complete = shortcut && (done >= size || record.completedSize >= record.size);
+    preview->setEnabled(previewReady(task, file, status, complete));
+    m_files->setCellWidget(row, 5, preview);
+}
+
+void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatusView &status)
+{
+    const EkBtTorrentView view(task.btHandle);
+    const QVector<qint64> progress = view.fileProgress();
+    m_files->setRowCount(0);
+    m_pageNumber->setText(QString::number(m_page + 1));
+    const int n = int(m_facts.files.size());
+    const int first = m_page * kFilesPerPage;
+    m_first->setEnabled(m_page != 0);
+    m_previous->setEnabled(m_page != 0);
+    m_next->setEnabled(first + kFilesPerPage < n);
+    m_last->setEnabled(first + kFilesPerPage < n);
+    const int rows = std::max(std::min(first + kFilesPerPage, n) - first, 0);
+    const QList<int> &ignored = task.record.ignoredFiles;
+    for (int i = 0; i < rows; ++i) {
+        const int f = first + i;
+        const EkBtFileEntry &entry = m_facts.files.at(f);
+        m_files->insertRow(i);
+        m_files->setVerticalHeaderItem(i, new QTableWidgetItem(QString::number(f + 1)));
+        auto *state = new QTableWidgetItem;
+        state->setFlags(state->flags() | Qt::ItemIsUserCheckable);
+        m_files->setItem(i, 0, state);
+        auto *name = new QTableWidgetItem(QIcon(EkUtilities::fileTypeIcon(QFileInfo(entry.name).suffix(), 0)),
+                                          entry.name);
+        name->setToolTip(EkTaskTable::plainToolTip(entry.name));
+        m_files->setItem(i, 1, name);
+        auto *size = new QTableWidgetItem(sizeText(entry.size));
+        size->setTextAlignment(Qt::AlignCenter);
+        m_files->setItem(i, 2, size);
+        if (ignored.contains(f)) {
+            buildIgnoredRow(i);
+            continue;
+        }
+        const int priority = filePriority(view, f);
+        buildIncludedRow(task, i, f, progress.value(f), priority, fillPriorityText(priority), status, true);
+    }
+}
+
+void EkBtTaskPane::refreshFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatusView &status)
+{
+    const QVector<qint64> progress = EkBtTorrentView(task.btHandle).fileProgress();
+    const int first = m_page * kFilesPerPage;
+    const QList<int> &ignored = task.record.ignoredFiles;
+    for (int row = 0; row < m_files->rowCount(); ++row) {
+        const int f = first + row;
+        if (f >= m_facts.files.size() || ignored.contains(f))
+            continue;
+        auto *bar = qobject_cast<QProgressBar *>(m_files->cellWidget(row, 3));
+        if (!bar || bar->value() == 100)
+            continue;
+        const int percent = filePercent(progress.value(f), m_facts.files.at(f).size);
+        bar->setValue(percent);
+        if (percent == 100)
+            setLook(m_files->item(row, 0), tr("Completed"), ":/icons/ok.png");
+        if (auto *preview = qobject_cast<QLabel *>(m_files->cellWidget(row, 5)))
+            if (!preview->isEnabled() && previewReady(task, f, status, false))
+                preview->setEnabled(true);
+    }
+}
+
+void EkBtTaskPane::showPage(int page)
+{
+    const EkTaskThreadPtr task = shownTask();
+    if (!task)
+        return;
+    m_page = std::clamp(page, 0, std::max(pageCount() - 1, 0));
+    fillFilesPage(*task, EkBtTorrentView(task->btHandle).status());
+}
+
+void EkBtTaskPane::firstPage()
+{
+    showPage(0);
+}
+
+void EkBtTaskPane::previousPage()
+{
+    showPage(m_page - 1);
+}
+
+void EkBtTaskPane::nextPage()
+{
+    showPage(m_page + 1);
+}
+
+void EkBtTaskPane::lastPage()
+{
+    showPage(pageCount() - 1);
+}
+
+void EkBtTaskPane::pageNumberEntered()
+{
+    bool ok = false;
+    const int c = m_pageNumber->text().toInt(&ok);
+    const int pages = pageCount();
+    if (!ok || c <= 0)
+        showPage(0);
+    else if (c > pages)
+        showPage(pages - 1);
+    else
+        showPage(c - 1);
+}
+
+int EkBtTaskPane::filePriority(const EkBtTorrentView &view, int file) const
+{
+    const auto it = m_setPriorities.constFind(file);
+    return it != m_setPriorities.cend() ? it.value() : view.filePriority(file);
+}
+
+int EkBtTaskPane::selectedFile() const
+{
+    const QList<QTableWidgetItem *> selected = m_files->selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    return selected.first()->row() + m_page * kFilesPerPage;
+}
+
+void EkBtTaskPane::filesSelectionChanged()
+{
+    const EkTaskThreadPtr task = shownTask();
+    if (!task)
+        return;
+    const int f = selectedFile();
+    if (f < 0) {
+        m_savePath->setText(downloadFolder(task->record));
+        return;
+    }
+    if (hooks.refreshPending && hooks.refreshPending())
+        return;
+    const QString path = filePath(task->record, f);
+    if (!path.isEmpty())
+        m_savePath->setText(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+}
+
+void EkBtTaskPane::setFilePriorityBoth(EkDvuDownloadTaskThread &task, const EkBtTorrentView &view, int file,
+                                       int priority)
+{
+    view.setFilePriority(file, priority);
+    m_setPriorities.insert(file, priority);
+    const EkDownloadTaskDoc &record = task.record;
+    const bool media = record.mediaFiles.read([file](const QList<bool> &list) { return list.value(file); });
+    const int firstPiece = record.firstPieces.read([file](const QList<int> &list) { return list.value(file, -1); });
+    if (media && firstPiece >= 0 && priority > 0 && m_manager)
+        view.prioritiseHead(firstPiece, record.previewPieceCount);
+}
+
+void EkBtTaskPane::storeSelection(EkDvuDownloadTaskThread &task, const EkBtTorrentView &view)
+{
+    EkDownloadTaskDoc &record = task.record;
+    // The library applies priorities later: the sizes follow from the files and the ignored list.
+    const qint64 size = EkBtTorrentView::wantedBytes(m_facts.files, record.ignoredFiles);
+    const qint64 done = EkBtTorrentView::wantedDoneBytes(view.fileProgress(), record.ignoredFiles);
+    record.size = size;
+    record.completedSize = std::min(done, size);
+    record.sizeStored = false;
+    if (m_initDoc)
+        EkTaskStore(m_initDoc->organizationName, m_initDoc->shortName)
+            .writeFileSelection(record.taskId, size, record.completedSize, record.ignoredFiles);
+}
+
+void EkBtTaskPane::fileItemClicked(QTableWidgetItem *item)
+{
+    const EkTaskThreadPtr task = shownTask();
+    if (!task || !item || item->column() != 0 || item->tableWidget() != m_files)
+        return;
+    const int row = item->row();
+    const int f = row + m_page * kFilesPerPage;
+    if (f >= m_facts.files.size())
+        return;
+    EkDownloadTaskDoc &record = task->record;
+    const EkBtTorrentView view(task->btHandle);
+    const bool ignored = record.ignoredFiles.contains(f);
+    if (ignored && item->checkState() == Qt::Checked) {
+        setFilePriorityBoth(*task, view, f, EkBtTorrentView::kNormalPriority);
+        record.ignoredFiles.removeOne(f);
+        storeSelection(*task, view);
+        buildIncludedRow(*task, row, f, view.fileProgress().value(f), EkBtTorrentView::kNormalPriority,
+                         actionPriorityText(EkBtTorrentView::kNormalPriority), view.status(), false);
+    } else if (!ignored && item->checkState() == Qt::Unchecked) {
+        view.setFilePriority(f, EkBtTorrentView::kIgnoredPriority);
+        m_setPriorities.insert(f, EkBtTorrentView::kIgnoredPriority);
+        record.ignoredFiles.append(f);
+        storeSelection(*task, view);
+        buildIgnoredRow(row);
+    }
+}
+
+void EkBtTaskPane::selectAllChanged(int state)
+{
+    const EkTaskThreadPtr task = shownTask();
+    if (!task)
+        return;
+    EkDownloadTaskDoc &record = task->record;
+    const EkBtTorrentView view(task->btHandle);
+    const int n = int(m_facts.files.size());
+    if (state == Qt::Checked) {
+        record.ignoredFiles.clear();
+        view.setAllFilePriorities(EkBtTorrentView::kNormalPriority);
+        for (int f = 0; f < n; ++f) {
+            m_setPriorities.insert(f, EkBtTorrentView::kNormalPriority);
+            const bool media = record.mediaFiles.read([f](const QList<bool> &list) { return list.value(f); });
+            const int firstPiece = record.firstPieces.read([f](const QList<int> &list) { return list.value(f, -1); });
+            if (media && firstPiece >= 0)
+                view.prioritiseHead(firstPiece, record.previewPieceCount);
+        }
+        const EkBtStatusView status = view.status();
+        const QVector<qint64> progress = view.fileProgress();
+        for (int row = 0; row < m_files->rowCount(); ++row) {
+            const int f = row + m_page * kFilesPerPage;
+            buildIncludedRow(*task, row, f, progress.value(f), EkBtTorrentView::kNormalPriority,
+                             actionPriorityText(EkBtTorrentView::kNormalPriority), status, false);
+        }
+    } else {
+        record.ignoredFiles.clear();
+        for (int f = 0; f < n; ++f)
+            record.ignoredFiles.append(f);
+        view.setAllFilePriorities(EkBtTorrentView::kIgnoredPriority);
+        for (int f = 0; f < n; ++f)
+            m_setPriorities.insert(f, EkBtTorrentView::kIgnoredPriority);
+        for (int row = 0; row < m_files->rowCount(); ++row)
+            buildIgnoredRow(row);
+    }
+    storeSelection(*task, view);
+}
+
+void EkBtTaskPane::updateFileActions()
+{
+    const EkTaskThreadPtr task = shownTask();
+    const QList<QTableWidgetItem *> selected = m_files->selectedItems();
+    for (QAction *action : {m_previewAction, m_openAction, m_openFolderAction, m_raiseAction, m_lowerAction})
+        action->setEnabled(false);
+    if (!task || selected.isEmpty())
+        return;
+    const int row = selected.first()->row();
+    m_openAction->setEnabled(true);
+    m_openFolderAction->setEnabled(true);
+    const QTableWidgetItem *state = m_files->item(row, 0);
+    if (!state || state->checkState() != Qt::Checked)
+        return;
+    const auto *preview = qobject_cast<QLabel *>(m_files->cellWidget(row, 5));
+    m_previewAction->setEnabled(preview && preview->isEnabled());
+    const int priority = filePriority(EkBtTorrentView(task->btHandle), row + m_page * kFilesPerPage);
+    m_raiseAction->setEnabled(priority < EkBtTorrentView::kHighestUserPriority);
+    m_lowerAction->setEnabled(priority > EkBtTorrentView::kNormalPriority);
+}
+
+void EkBtTaskPane::filesContextMenu(const QPoint &pos)
+{
+    updateFileActions();
+    QMenu menu(m_files);
+    menu.addAction(m_previewAction);
+    menu.addAction(m_openAction);
+    menu.addAction(m_openFolderAction);
+    menu.addSeparator();
+    menu.addAction(m_raiseAction);
+    menu.addAction(m_lowerAction);
+    menu.exec(m_files->viewport()->mapToGlobal(pos));
+}
+
+void EkBtTaskPane::raiseFilePriority()
+{
+    const EkTaskThreadPtr task = shownTask();
+    const int f = selectedFile();
+    if (!task || f < 0 || f >= m_facts.files.size() || task->record.ignoredFiles.contains(f))
+        return;
+    const EkBtTorrentView view(task->btHandle);
+    const int p = std::clamp(filePriority(view, f) + 1, int(EkBtTorrentView::kNormalPriority),
+                             int(EkBtTorrentView::kHighestUserPriority));
+    setFilePriorityBoth(*task, view, f, p);
+    if (QTableWidgetItem *item = m_files->item(f - m_page * kFilesPerPage, 4))
+        item->setText(actionPriorityText(p));
+}
+
+void EkBtTaskPane::lowerFilePriority()
+{
+    const EkTaskThreadPtr task = shownTask();
+    const int f = selectedFile();
+    if (!task || f < 0 || f >= m_facts.files.size() || task->record.ignoredFiles.contains(f))
+        return;
+    const EkBtTorrentView view(task->btHandle);
+    const int p = std::clamp(filePriority(view, f) - 1, int(EkBtTorrentView::kNormalPriority),
+                             int(EkBtTorrentView::kHighestUserPriority));
+    setFilePriorityBoth(*task, view, f, p);
+    if (QTableWidgetItem *item = m_files->item(f - m_page * kFilesPerPage, 4))
+        item->setText(actionPriorityText(p));
+}
+
+void EkBtTaskPane::fileCellClicked(int row, int column)
+{
+    if (column != 5)
+        return;
+    const auto *preview = qobject_cast<QLabel *>(m_files->cellWidget(row, 5));
+    if (!preview || !preview->isEnabled())
+        return;
+    const EkTaskThreadPtr task = shownTask();
+    if (!task || !hooks.postCommand)
+        return;
+    const auto *bar = qobject_cast<QProgressBar *>(m_files->cellWidget(row, 3));
+    EkPolicingCommand command;
+    command.code = EkPolicingCommand::Preview;
+    command.keys = {task->record.savePath};
+    command.fileIndex = row + m_page * kFilesPerPage;
+    command.progress = bar ? bar->value() : 0;
+    hooks.postCommand(command);
+}
+
+void EkBtTaskPane::previewSelectedFile()
+{
+    const QList<QTableWidgetItem *> selected = m_files->selectedItems();
+    if (!selected.isEmpty())
+        fileCellClicked(selected.first()->row(), 5);
+}
+
+void EkBtTaskPane::fileDoubleClicked(QTableWidgetItem *item)
+{
+    const EkTaskThreadPtr task = shownTask();
+    if (!task || !item || !hooks.openTaskFile)
+        return;
+    const QString path = filePath(task->record, item->row() + m_page * kFilesPerPage);
+    if (!path.isEmpty())
+        hooks.openTaskFile(path);
+}
+
+void EkBtTaskPane::openSelectedFile()
+{
+    const QList<QTableWidgetItem *> selected = m_files->selectedItems();
+    if (!selected.isEmpty())
+        fileDoubleClicked(selected.first());
+}
+
+void EkBtTaskPane::openSelectedFileFolder()
+{
+    const EkTaskThreadPtr task = shownTask();
+    const int f = selectedFile();
+    if (!task || f < 0 || !hooks.openFolder)
+        return;
+    const QString path = filePath(task->record, f);
+    if (!path.isEmpty())
+        hooks.openFolder(QFileInfo(path).absolutePath());
+}

@@ -1,0 +1,525 @@
+#include "tests/support/bttestswarm.h"
+#include "tests/support/dorvutest.h"
+#include "tests/support/testutil.h"
+#include "core/base/ekutilities.h"
+#include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekbtsupervisor.h"
+#include "core/engine/bt/ekbttorrentview.h"
+#include "core/engine/bt/ekdvubt.h"
+#include "core/engine/ekdvudownloadtaskthread.h"
+#include "core/engine/ekdvumanager.h"
+#include "core/engine/tasks/ekstoredtask.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektaskstore.h"
+#include "core/supervisor/ekpolicingthread.h"
+#include "core/supervisor/ekstoredtaskreader.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "mainwindow/mainwindow.h"
+#include "tasks/ekbttaskpane.h"
+#include "tests/mainwindow/formpart.h"
+
+#include <libtorrent/ip_filter.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_handle.hpp>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <memory>
+
+namespace lt = libtorrent;
+
+// The BitTorrent pane in the window, over a torrent of 45 generated files that a loopback seeder
+// serves: the paged file list with ignore and priorities, the limits, the statistics, the peers
+// with Block Peer and the location viewer, and a task removed while its pane is shown.
+class TestBtPane : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void filePages();
+    void ignoreAndInclude();
+    void priorityStaysWithinItsEnds();
+    void limitsAndShareRatio();
+    void statistics();
+    void peers();
+    void removedTaskWhileShown();
+
+private:
+    EkTaskThreadPtr startTask(const QString &taskId, const QString &folderName);
+    void showTab(int tab);
+    // Runs the supervisor's refresh as it would: the window must be the active one.
+    void refresh() { static_cast<EkPolicingWindow *>(m_window.get())->displayDownloadTaskInfo(); }
+    QTableWidget *files() const { return formPart<QTableWidget>(m_window.get(), "taskinfo_bt_files_tableWidget"); }
+    QWidget *currentPage() const
+    {
+        return formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget();
+    }
+    QString label(const char *name) const { return formPart<QLabel>(m_window.get(), name)->text(); }
+    // Clicks the check box of the file's row on the current page.
+    void setFileChecked(int row, bool checked);
+    QStringList storedIgnored() const;
+    qint64 storedSize() const;
+
+    std::unique_ptr<MainWindow> m_window;
+    EkPolicingThread m_standIn; // never started: the pane's refresh requests land here
+    BtTest::MadeTorrent m_torrent;
+    std::unique_ptr<BtTest::Seeder> m_seeder;
+    EkTaskThreadPtr m_task;
+    QString m_taskId = QStringLiteral("1800000100");
+    QList<qint64> m_sizes; // in torrent order
+    int m_emptyFile = -1;
+};
+
+void TestBtPane::initTestCase()
+{
+    EkDvuBt::setMetadataPollInterval(200);
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+        for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+            store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+        store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
+        // A configured ban that "Unblock All" must keep.
+        store.setValue(QStringLiteral("Config/Security/BanIPRangeFlag"), 1);
+        store.setValue(QStringLiteral("Config/Security/BannedIPRanges"), QStringList{QStringLiteral("10.9.0.1&10.9.0.9")});
+    }
+    qputenv("DORVU_TEST_BT_LISTEN_ADDRESS", "127.0.0.1");
+
+    const QString content = TestSandbox::instance()->makeDir(QStringLiteral("seed"));
+    QList<BtTest::GeneratedFile> generated;
+    for (int i = 0; i < 45; ++i)
+        generated.append({QStringLiteral("f%1.bin").arg(i, 2, 10, QLatin1Char('0')), quint32(100 + i),
+                          i == 7 ? 0 : qint64(3000 + 1111 * i)});
+    m_torrent = BtTest::makeMultiFileTorrent(content, QStringLiteral("album"), generated, 16384);
+    QVERIFY(!m_torrent.bytes.isEmpty());
+    m_seeder = std::make_unique<BtTest::Seeder>();
+    QVERIFY(m_seeder->seed(m_torrent, content));
+
+    m_window = std::make_unique<MainWindow>();
+    // The window's own supervisor goes: the test runs each refresh itself.
+    QVERIFY(m_window->policingThread->stopAndWait(20000));
+    delete m_window->policingThread;
+    m_window->policingThread = &m_standIn;
+    m_window->manager->createSession();
+    BtTest::applyLoopbackSettings(*m_window->manager->engine.session.load());
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    m_task = startTask(m_taskId, QStringLiteral("bt-task"));
+    QVERIFY(m_task);
+    const EkBtTorrentFacts facts = EkBtTorrentView(m_task->btHandle).facts();
+    QCOMPARE(facts.files.size(), 45);
+    for (int f = 0; f < facts.files.size(); ++f) {
+        m_sizes.append(facts.files.at(f).size);
+        if (facts.files.at(f).size == 0)
+            m_emptyFile = f;
+    }
+    EkTaskRowDoc row;
+    row.name = QStringLiteral("album");
+    row.savePath = m_task->record.savePath;
+    row.typeText = QStringLiteral("BT");
+    row.taskId = m_taskId;
+    row.state = EkTaskState::Downloading;
+    const int tableRow = m_window->addTaskRow(row);
+    formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget")->selectRow(tableRow);
+    showTab(EkBtTaskPane::GeneralTab);
+    refresh();
+    QCOMPARE(currentPage(), formPart<QWidget>(m_window.get(), "taskinfo_bt_stackedPage"));
+}
+
+void TestBtPane::cleanupTestCase()
+{
+    m_task.reset();
+    m_window->policingThread = nullptr;
+    m_window.reset();
+}
+
+EkTaskThreadPtr TestBtPane::startTask(const QString &taskId, const QString &folderName)
+{
+    const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window->initDoc;
+    QDir().mkpath(btDownloadsDir(doc.dataDir));
+    const QString copy = torrentCopyPath(doc.dataDir, taskId);
+    if (!saveFileAtomically(copy, m_torrent.bytes))
+        return {};
+    const QString folder = TestSandbox::instance()->makeDir(folderName);
+    const QString savePath = QDir::toNativeSeparators(folder + QStringLiteral("/album"));
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    store.beginGroup(QStringLiteral("DownloadTasks/") + taskId);
+    store.setValue(QStringLiteral("TaskType"), 0);
+    store.setValue(QStringLiteral("TorrentInput"), copy);
+    store.setValue(QStringLiteral("SavePathName"), savePath);
+    store.setValue(QStringLiteral("Size"), m_torrent.size);
+    store.setValue(QStringLiteral("State"), 0);
+    store.endGroup();
+    store.sync();
+    const std::optional<EkStoredTask> task = EkTaskStore(doc.organizationName, doc.shortName).read(taskId);
+    if (!task)
+        return {};
+    const EkStoredTaskReader::Start start = EkStoredTaskReader::read(*task, -1);
+    if (start.outcome != EkStoredTaskReader::Start::Run)
+        return {};
+    m_window->manager->startTask(start.record, true);
+    EkTaskThreadPtr thread = m_window->manager->taskThread(savePath);
+    if (!thread || !TestUtil::waitFor([&] { return bool(thread->record.torrentAdded); }, 20000))
+        return {};
+    return thread;
+}
+
+void TestBtPane::showTab(int tab)
+{
+    formPart<QTabWidget>(m_window.get(), "taskinfo_bt_tabWidget")->setCurrentIndex(tab);
+}
+
+void TestBtPane::setFileChecked(int row, bool checked)
+{
+    QTableWidgetItem *item = files()->item(row, 0);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    emit files()->itemClicked(item);
+}
+
+QStringList TestBtPane::storedIgnored() const
+{
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    return store.value(QStringLiteral("DownloadTasks/") + m_taskId + QStringLiteral("/IgnoredFiles")).toStringList();
+}
+
+qint64 TestBtPane::storedSize() const
+{
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    return store.value(QStringLiteral("DownloadTasks/") + m_taskId + QStringLiteral("/Size")).toLongLong();
+}
+
+void TestBtPane::filePages()
+{
+    MainWindow *w = m_window.get();
+    QCOMPARE(label("taskinfo_bt_pagenav_totalfilepageno_label"), QStringLiteral("Total 45 Files - 3 Pages"));
+    auto *first = formPart<QToolButton>(w, "taskinfo_bt_pagenav_first_toolButton");
+    auto *prev = formPart<QToolButton>(w, "taskinfo_bt_pagenav_prev_toolButton");
+    auto *next = formPart<QToolButton>(w, "taskinfo_bt_pagenav_next_toolButton");
+    auto *last = formPart<QToolButton>(w, "taskinfo_bt_pagenav_last_toolButton");
+    auto *number = formPart<QLineEdit>(w, "taskinfo_bt_pagenav_pageno_lineEdit");
+
+    QCOMPARE(files()->rowCount(), 20);
+    QCOMPARE(number->text(), QStringLiteral("1"));
+    QVERIFY(!first->isEnabled() && !prev->isEnabled() && next->isEnabled() && last->isEnabled());
+    QCOMPARE(files()->verticalHeaderItem(0)->text(), QStringLiteral("1"));
+    // The empty file is complete, and no division by its size happens.
+    QVERIFY(m_emptyFile >= 0 && m_emptyFile < 20);
+    QCOMPARE(files()->item(m_emptyFile, 0)->text(), QStringLiteral("Completed"));
+    QCOMPARE(qobject_cast<QProgressBar *>(files()->cellWidget(m_emptyFile, 3))->value(), 100);
+    refresh();
+    QCOMPARE(qobject_cast<QProgressBar *>(files()->cellWidget(m_emptyFile, 3))->value(), 100);
+
+    next->click();
+    QCOMPARE(number->text(), QStringLiteral("2"));
+    QCOMPARE(files()->verticalHeaderItem(0)->text(), QStringLiteral("21"));
+    last->click();
+    QCOMPARE(number->text(), QStringLiteral("3"));
+    QCOMPARE(files()->rowCount(), 5);
+    QVERIFY(first->isEnabled() && prev->isEnabled() && !next->isEnabled() && !last->isEnabled());
+    prev->click();
+    QCOMPARE(number->text(), QStringLiteral("2"));
+    first->click();
+    QCOMPARE(number->text(), QStringLiteral("1"));
+
+    const struct
+    {
+        const char *typed;
+        const char *page;
+    } entries[] = {{"0", "1"}, {"abc", "1"}, {"7", "3"}, {"2", "2"}};
+    for (const auto &entry : entries) {
+        number->setText(QLatin1String(entry.typed));
+        w->btPane->pageNumberEntered();
+        QCOMPARE(number->text(), QLatin1String(entry.page));
+    }
+    w->btPane->firstPage();
+}
+
+void TestBtPane::ignoreAndInclude()
+{
+    const int k = 3;
+    const EkBtTorrentView view(m_task->btHandle);
+    setFileChecked(k, false);
+    QCOMPARE(storedIgnored(), QStringList{QString::number(k)});
+    qint64 others = 0;
+    for (int f = 0; f < m_sizes.size(); ++f)
+        if (f != k)
+            others += m_sizes.at(f);
+    QCOMPARE(storedSize(), others);
+    QCOMPARE(qint64(m_task->record.size), others);
+    QCOMPARE(files()->item(k, 0)->text(), QStringLiteral("Ignored"));
+    QVERIFY(!files()->cellWidget(k, 3) && !files()->item(k, 4) && !files()->cellWidget(k, 5));
+    QVERIFY(TestUtil::waitFor([&] { return view.filePriority(k) == 0; }, 10000));
+    // The supervisor's poll keeps that size: the library's own count goes by whole pieces, and
+    // the ignored file shares its pieces with its neighbours.
+    EkBtSupervisor poll(m_window->manager);
+    (void)poll.poll(*m_task);
+    QCOMPARE(qint64(m_task->record.size), others);
+
+    // Unchanged clicks do nothing.
+    emit files()->itemClicked(files()->item(k, 0));
+    QCOMPARE(storedIgnored(), QStringList{QString::number(k)});
+
+    setFileChecked(k, true);
+    QVERIFY(storedIgnored().isEmpty());
+    QCOMPARE(storedSize(), m_torrent.size);
+    QVERIFY(TestUtil::waitFor([&] { return view.filePriority(k) == 4; }, 10000));
+    QCOMPARE(files()->item(k, 4)->text(), QStringLiteral("Normal"));
+    QVERIFY(files()->cellWidget(k, 3));
+
+    // Select All off ignores everything; on again takes every file back at "Normal".
+    auto *all = formPart<QCheckBox>(m_window.get(), "taskinfo_bt_files_selectall_checkBox");
+    QVERIFY(all->isChecked());
+    all->setChecked(false);
+    QCOMPARE(storedIgnored().size(), 45);
+    QCOMPARE(storedIgnored().first(), QStringLiteral("0"));
+    QCOMPARE(storedSize(), qint64(0));
+    all->setChecked(true);
+    QVERIFY(storedIgnored().isEmpty());
+    QCOMPARE(storedSize(), m_torrent.size);
+    QVERIFY(TestUtil::waitFor([&] { return view.filePriority(44) == 4; }, 10000));
+}
+
+void TestBtPane::priorityStaysWithinItsEnds()
+{
+    MainWindow *w = m_window.get();
+    const EkBtTorrentView view(m_task->btHandle);
+    const int row = 5;
+    files()->clearSelection();
+    w->btPane->updateFileActions();
+    QVERIFY(!formPart<QAction>(w, "actionIncrease_BT_File_Download_Priority")->isEnabled());
+    files()->selectRow(row);
+    w->btPane->updateFileActions();
+    QVERIFY(formPart<QAction>(w, "actionIncrease_BT_File_Download_Priority")->isEnabled());
+    QVERIFY(!formPart<QAction>(w, "actionDecrease_BT_File_Download_Priority")->isEnabled());
+    QVERIFY(formPart<QAction>(w, "actionOpen_BT_Task_File")->isEnabled());
+
+    const struct
+    {
+        bool raise;
+        int priority;
+        const char *text;
+    } steps[] = {{true, 5, "Higher"}, {true, 6, "Highest"}, {true, 6, "Highest"},
+                 {false, 5, "Higher"}, {false, 4, "Normal"}, {false, 4, "Normal"}};
+    for (const auto &step : steps) {
+        if (step.raise)
+            w->btPane->raiseFilePriority();
+        else
+            w->btPane->lowerFilePriority();
+        QVERIFY(TestUtil::waitFor([&] { return view.filePriority(row) == step.priority; }, 10000));
+        QCOMPARE(files()->item(row, 4)->text(), QLatin1String(step.text));
+    }
+    w->btPane->raiseFilePriority();
+    w->btPane->raiseFilePriority();
+    QVERIFY(TestUtil::waitFor([&] { return view.filePriority(row) == 6; }, 10000));
+    // A page fill names the same step in its own words.
+    w->btPane->firstPage();
+    QCOMPARE(files()->item(row, 4)->text(), QStringLiteral("High"));
+    w->btPane->updateFileActions();
+    QVERIFY(!formPart<QAction>(w, "actionIncrease_BT_File_Download_Priority")->isEnabled());
+}
+
+void TestBtPane::limitsAndShareRatio()
+{
+    MainWindow *w = m_window.get();
+    auto *down = formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider");
+    auto *up = formPart<QSlider>(w, "taskinfo_bt_uploadlimit_horizontalSlider");
+    auto *ratio = formPart<QSpinBox>(w, "taskinfo_bt_shareratio_spinBox");
+    const EkBtTorrentView view(m_task->btHandle);
+
+    m_task->record.downloadLimit = 102400;
+    m_task->record.uploadLimit = -1;
+    m_task->record.torrentShareRatio = 0.5f;
+    w->btPane->forgetShown();
+    refresh();
+    QCOMPARE(down->value(), 100);
+    QCOMPARE(label("taskinfo_bt_downloadlimitvalue_label"), QStringLiteral("100 KB/s"));
+    QCOMPARE(up->value(), up->maximum());
+    QCOMPARE(label("taskinfo_bt_uploadlimitvalue_label"), QStringLiteral("Unlimited"));
+    QCOMPARE(ratio->value(), 50);
+    QVERIFY(TestUtil::waitFor([&] { return view.downloadLimit() == 102400; }, 10000));
+
+    down->setValue(250);
+    QCOMPARE(m_task->record.downloadLimit.load(), 250 * 1024);
+    QVERIFY(TestUtil::waitFor([&] { return view.downloadLimit() == 250 * 1024; }, 10000));
+    // The top end removes the limit; it never means 1005 KB/s.
+    down->setValue(down->maximum());
+    QCOMPARE(m_task->record.downloadLimit.load(), -1);
+    QCOMPARE(label("taskinfo_bt_downloadlimitvalue_label"), QStringLiteral("Unlimited"));
+    QVERIFY(TestUtil::waitFor([&] { return view.downloadLimit() <= 0; }, 10000));
+    up->setValue(30);
+    QVERIFY(TestUtil::waitFor([&] { return view.uploadLimit() == 30 * 1024; }, 10000));
+    up->setValue(up->maximum());
+
+    ratio->setValue(150);
+    emit ratio->editingFinished();
+    QCOMPARE(m_task->record.torrentShareRatio.load(), 1.5f);
+    ratio->setValue(0);
+    QCOMPARE(ratio->text(), QStringLiteral("∞"));
+    emit ratio->editingFinished();
+    QCOMPARE(m_task->record.torrentShareRatio.load(), 0.0f);
+
+    // An update leaves the user's values alone.
+    m_task->record.downloadLimit = 4096;
+    refresh();
+    QCOMPARE(down->value(), down->maximum());
+}
+
+void TestBtPane::statistics()
+{
+    MainWindow *w = m_window.get();
+    m_standIn.taskInfoRequested = false;
+    showTab(EkBtTaskPane::StatisticsTab);
+    QVERIFY(m_standIn.taskInfoRequested);
+    refresh();
+    // The sample asked for arrives with the session's alerts.
+    EkBtSupervisor alerts(w->manager);
+    QVERIFY(TestUtil::waitFor([&] {
+        alerts.drainAlerts();
+        return w->manager->sessionStats().valid;
+    }, 10000));
+    refresh();
+    QCOMPARE(label("taskinfo_bt_globallisteningport_label"), QString::number(w->manager->btListenPort()));
+    QCOMPARE(label("taskinfo_bt_globalreadcachehits_label"), QStringLiteral("-"));
+    QVERIFY(label("taskinfo_bt_globalactivedhtnodes_label").endsWith(QStringLiteral("/-")));
+    QCOMPARE(label("taskinfo_bt_privatetorrent_label"), QStringLiteral("False"));
+    QCOMPARE(label("taskinfo_bt_totalsize_label"), EkUtilities::formatSize(float(m_torrent.size), 'f', 2));
+    QVERIFY(!label("taskinfo_bt_state_label").isEmpty());
+    QCOMPARE(formPart<QLabel>(w, "taskinfo_bt_currenttracker_label")->textFormat(), Qt::PlainText);
+
+    m_task->record.runState = EkTaskState::Paused;
+    refresh();
+    QCOMPARE(label("taskinfo_bt_state_label"), QStringLiteral("Paused"));
+    m_task->record.runState = EkTaskState::Downloading;
+
+    QCOMPARE(EkBtTaskPane::announceText(3725), QStringLiteral("1:2:5"));
+    QCOMPARE(EkBtTaskPane::hitRateText(3, 8), QStringLiteral("37.00%"));
+    QCOMPARE(EkBtTaskPane::hitRateText(0, 0), QStringLiteral("0%"));
+
+    // Every tab filled: switching asks for nothing more.
+    showTab(EkBtTaskPane::GeneralTab);
+    m_standIn.taskInfoRequested = false;
+    showTab(EkBtTaskPane::StatisticsTab);
+    QVERIFY(!m_standIn.taskInfoRequested);
+    showTab(EkBtTaskPane::GeneralTab);
+}
+
+void TestBtPane::peers()
+{
+    MainWindow *w = m_window.get();
+    auto *table = formPart<QTableWidget>(w, "taskinfo_bt_peers_tableWidget");
+    const lt::torrent_handle handle = m_task->btHandle.get();
+    handle.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_seeder->port()));
+    const QString key = QStringLiteral("127.0.0.1:%1").arg(m_seeder->port());
+
+    // Before the geo database is loaded the tab stays as it is.
+    showTab(EkBtTaskPane::PeersTab);
+    refresh();
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(!w->btPaneTabFilled[EkBtTaskPane::PeersTab]);
+    w->manager->loadGeoLocation();
+    QVERIFY(TestUtil::waitFor([&] {
+        refresh();
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == key)
+                return true;
+        return false;
+    }, 30000));
+    QVERIFY(w->btPaneTabFilled[EkBtTaskPane::PeersTab]);
+    QCOMPARE(table->item(0, 0)->text(), key);
+
+    table->clearSelection();
+    w->btPane->updatePeerActions();
+    QVERIFY(!formPart<QAction>(w, "actionBlock_Selected_Peer")->isEnabled());
+    table->selectRow(0);
+    w->btPane->updatePeerActions();
+    QVERIFY(formPart<QAction>(w, "actionBlock_Selected_Peer")->isEnabled());
+    QVERIFY(formPart<QAction>(w, "actionUnblock_All_IP")->isEnabled()); // the configured ban
+
+    QString program;
+    QStringList arguments;
+    w->btPane->hooks.startProgram = [&](const QString &p, const QStringList &a) {
+        program = p;
+        arguments = a;
+    };
+    w->btPane->lookUpPeerLocation();
+    QVERIFY(program.endsWith(QStringLiteral("/kelpa")));
+    QCOMPARE(arguments, (QStringList{QStringLiteral("/geo-ip"), QStringLiteral("127.0.0.1&no")}));
+
+    lt::session &session = *w->manager->engine.session.load();
+    const auto blocked = [&](const char *address) {
+        return (session.get_ip_filter().access(lt::make_address(address)) & lt::ip_filter::blocked) != 0;
+    };
+    QVERIFY(blocked("10.9.0.5"));
+    // Cancel leaves the table and the filter as they were.
+    w->btPane->hooks.confirm = [](const QString &) { return false; };
+    w->btPane->blockSelectedPeer();
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(!blocked("127.0.0.1"));
+    w->btPane->hooks.confirm = [](const QString &) { return true; };
+    w->btPane->blockSelectedPeer();
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(blocked("127.0.0.1"));
+
+    w->btPane->unblockAll();
+    QVERIFY(!blocked("127.0.0.1"));
+    QVERIFY(blocked("10.9.0.5"));
+    QVERIFY(w->manager->ipFilterActive);
+    showTab(EkBtTaskPane::GeneralTab);
+}
+
+void TestBtPane::removedTaskWhileShown()
+{
+    MainWindow *w = m_window.get();
+    refresh();
+    QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
+    QVERIFY(w->btPane->shownTask());
+
+    // The task is retired as the supervisor does it: out of the registry, stopped, released.
+    const QString key = m_task->record.savePath;
+    EkTaskThreadPtr removed = w->manager->removeTaskThread(key);
+    QVERIFY(removed);
+    m_task.reset();
+    removed->stopRun();
+    removed.reset();
+    QVERIFY(!w->btPane->shownTask());
+    QVERIFY(!w->shownTaskRecord());
+
+    // Every control of the pane now does nothing.
+    formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider")->setValue(40);
+    setFileChecked(1, false);
+    w->btPane->nextPage();
+    w->btPane->raiseFilePriority();
+    emit formPart<QSpinBox>(w, "taskinfo_bt_shareratio_spinBox")->editingFinished();
+    formPart<QCheckBox>(w, "taskinfo_bt_files_selectall_checkBox")->setChecked(false);
+    QVERIFY(storedIgnored().isEmpty());
+    refresh();
+    QVERIFY(currentPage() != formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
+
+    // A new task under the same key is a rebuild with its own record.
+    m_task = startTask(m_taskId, QStringLiteral("bt-task"));
+    QVERIFY(m_task);
+    m_task->record.downloadLimit = 51200;
+    showTab(EkBtTaskPane::GeneralTab);
+    refresh();
+    QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
+    QCOMPARE(formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider")->value(), 50);
+    QCOMPARE(w->shownTaskRecord(), &m_task->record);
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestBtPane)
+#include "tst_btpane.moc"
