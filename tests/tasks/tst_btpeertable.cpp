@@ -8,6 +8,7 @@
 #include <libtorrent/peer_info.hpp>
 
 #include <QApplication>
+#include <QIcon>
 #include <QTableWidget>
 
 namespace lt = libtorrent;
@@ -217,6 +218,10 @@ void TestBtPeerTable::countryFlags()
     QCOMPARE(m_peers->flagIconPath(0x0B000001), QStringLiteral(":/icons/question.png"));
     m_peers->setGeoLocation(nullptr);
     QCOMPARE(m_peers->flagIconPath(0x0A000001), QStringLiteral(":/icons/question.png"));
+    // The pictures are built in.
+    for (const char *path : {":/icons/flags/de.png", ":/icons/flags/us.png", ":/icons/question.png",
+                             ":/icons/queue.png", ":/icons/wave.png", ":/icons/encrypted.png"})
+        QVERIFY2(!QIcon(QLatin1String(path)).pixmap(16, 16).isNull(), path);
 }
 
 void TestBtPeerTable::locationArguments()
