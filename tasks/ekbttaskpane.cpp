@@ -145,6 +145,9 @@ void EkBtTaskPane::display(const std::shared_ptr<EkDvuDownloadTaskThread> &threa
     m_task = thread;
     m_key = thread->record.savePath;
     m_rebuild = false;
+    // Whichever tab is current, what the others show of the files follows the new task.
+    if (rebuild)
+        m_facts = EkBtTorrentView(thread->btHandle).facts();
     switch (m_tabs ? m_tabs->currentIndex() : -1) {
     case GeneralTab:
         fillGeneral(*thread, rebuild);
@@ -154,9 +157,8 @@ void EkBtTaskPane::display(const std::shared_ptr<EkDvuDownloadTaskThread> &threa
         break;
     case CommentTab:
         if (!m_filled[CommentTab]) {
-            const EkBtTorrentFacts facts = EkBtTorrentView(thread->btHandle).facts();
             if (hooks.showComments)
-                hooks.showComments(facts.infoHash, thread->record.taskId);
+                hooks.showComments(m_facts.infoHash, thread->record.taskId);
             m_filled[CommentTab] = true;
         }
         break;
@@ -208,7 +210,6 @@ void EkBtTaskPane::fillGeneral(EkDvuDownloadTaskThread &task, bool rebuild)
         m_superSeeding->hide();
     }
     if (rebuild) {
-        m_facts = view.facts();
         // Each slider's slot applies its value to the torrent again, as the user's move would.
         const auto placeSlider = [](QSlider *slider, int limit) {
             const int value = limit < 0 ? slider->maximum() : limit / 1024;
@@ -314,8 +315,6 @@ void EkBtTaskPane::fillStatistics(EkDvuDownloadTaskThread &task)
     const EkDownloadTaskDoc &record = task.record;
     const EkBtTorrentView view(task.btHandle);
     const EkBtStatusView st = view.status();
-    if (m_facts.files.isEmpty() || m_rebuild)
-        m_facts = view.facts();
 
     static const char *const kStates[] = {QT_TR_NOOP("Queued"),      QT_TR_NOOP("Checking"),
                                           QT_TR_NOOP("Retrieving"),  QT_TR_NOOP("Downloading"),
