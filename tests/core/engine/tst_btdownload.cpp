@@ -243,6 +243,12 @@ void TestBtDownload::magnetTask()
     // The copy keeps the original info hash, and only then the task became copy-backed.
     const QString copy = torrentCopyPath(engine.initDoc.dataDir, taskId);
     QByteArray bytes;
+    // The task thread writes the copy, then turns the record, at its next metadata check, which a
+    // small torrent on a loaded machine can outrun.
+    QVERIFY(engine.waitFor([&] {
+        QSettings stored(engine.initDoc.organizationName, engine.initDoc.shortName);
+        return stored.value(QStringLiteral("DownloadTasks/%1/TaskType").arg(taskId)).toInt() == 0;
+    }, 20000));
     QVERIFY(readFileBytes(copy, bytes, 1 << 20));
     const lt::torrent_info info(lt::span<const char>(bytes.constData(), bytes.size()), lt::from_span);
     QCOMPARE(QString::fromLatin1(QByteArray(info.info_hashes().v1.data(), 20).toHex()), m_torrent.infoHash);
