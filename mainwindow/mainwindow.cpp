@@ -664,17 +664,6 @@ void MainWindow::startupLoadLinkCallback()
     openLink(startupLink, false);
 }
 
-void MainWindow::openLink(const QString &link, bool fromOtherInstance)
-{
-    if (m_quitting)
-        return;
-    if (fromOtherInstance && link.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive)) {
-        showNormal();
-        raise();
-        activateWindow();
-    }
-    emit linkArrived(link);
-}
 
 void MainWindow::showOfflinePage(QWebEngineView *view)
 {

@@ -294,6 +294,15 @@ public:
     bool addMagnetTaskSilently(const QString &text);
     // The torrent-address (open-link mode 0) and magnet (mode 1) actions, pre-filled from the clipboard.
     void openLinkAction(int mode);
+    // The new-task dialog's entry by mode (0 torrent file, 1 torrent address, 2 magnet link or info
+    // hash, 3 HTTP/FTP address); ends in the hand-over when a task was written. Modes 1 and 2 run
+    // through the open-link dialog.
+    void openNewTask(int mode, const QString &text);
+    // Where the roads (drops, clipboard, other instances, command line) hand a text to the new-task
+    // dialog: openNewTask unless a test records the calls instead.
+    std::function<void(int mode, const QString &text)> newTaskGateway;
+    // True while a dialog that takes new tasks is on screen: the clipboard then stays unwatched.
+    bool newTaskDialogVisible() const;
     // The writers of new task records and the open-link dialog; made with the task gate.
     EkTaskRecords *taskRecords() const { return m_taskRecords.get(); }
     EkOpenLinkGui *openLinkDialog = nullptr;
@@ -541,6 +550,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void loadStoredSettings();

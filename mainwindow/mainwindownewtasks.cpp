@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 
 // Roads by which new tasks enter the window, and the hand-over that ends each of them.
 
@@ -99,4 +102,84 @@ void MainWindow::on_actionOpen_MagnetUri_InfoHash_triggered()
 void MainWindow::on_actionOpen_MagnetUri_InfoHash_quickmenu_triggered()
 {
     openLinkAction(EkOpenLinkGui::MagnetMode);
+}
+
+bool MainWindow::newTaskDialogVisible() const
+{
+    return openLinkDialog && openLinkDialog->isVisible();
+}
+
+void MainWindow::openNewTask(int mode, const QString &text)
+{
+    if (!openLinkDialog || !m_taskRecords)
+        return;
+    QString taskId;
+    if (mode == 2) {
+        if (const auto added = EkMagnetTask::add(*openLinkDialog, *m_taskRecords, text, EkOpenLinkGui::MagnetMode))
+            taskId = added->taskId;
+    } else if (mode == 1) {
+        const EkOpenLinkResult fetched = openLinkDialog->openLink(EkOpenLinkGui::UrlMode, text);
+        if (!fetched.failed) {
+            taskId = m_taskRecords->addTorrentFile(fetched.torrentFilePath, fetched.savePath, false, 0);
+            openLinkDialog->discardFetchedFile(fetched.torrentFilePath);
+            if (taskId.isEmpty())
+                showInfoDialog(this, m_taskRecords->error(), 1);
+        }
+    }
+    // Modes 0 and 3 need the new-task dialog's pages.
+    if (!taskId.isEmpty())
+        handOverNewTask(taskId);
+}
+
+void MainWindow::openLink(const QString &link, bool fromOtherInstance)
+{
+    if (m_quitting)
+        return;
+    emit linkArrived(link);
+    const QString text = link.trimmed();
+    if (isWebAddress(text)) {
+        if (newTaskGateway)
+            newTaskGateway(isTorrentAddress(text) ? 1 : 3, text);
+    } else if (isMagnetLink(text)) {
+        addMagnetTaskSilently(text);
+        // Whatever became of the link, the user sees the program that took it.
+        if (fromOtherInstance) {
+            showNormal();
+            raise();
+            activateWindow();
+        }
+    } else if (!text.isEmpty() && QFileInfo(text).isFile()) {
+        if (newTaskGateway)
+            newTaskGateway(0, text);
+    }
+}
+
+void MainWindow::clipboardDataChangedCallback()
+{
+    if (!windowSettings.monitorClipboard || modalDialogOpen || newTaskDialogVisible() || !newTaskGateway)
+        return;
+    const QString text = QApplication::clipboard()->text().trimmed();
+    if (text.isEmpty())
+        return;
+    if (isWebAddress(text)) {
+        // The ending must be one of the watched types, as written; an address without a dot after
+        // its scheme has none.
+        const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
+        if (dot < text.indexOf(QLatin1String("://")) + 3)
+            return;
+        const QString ending = text.mid(dot);
+        if (!windowSettings.clipboardFileTypes.contains(ending))
+            return;
+        newTaskGateway(ending.toLower() == QLatin1String(".torrent") ? 1 : 3, text);
+    } else if (isMagnetLink(text)) {
+        newTaskGateway(2, text);
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (isVisible())
+        activateWindow();
+    handleDroppedData(event->mimeData());
+    event->acceptProposedAction();
 }

@@ -434,16 +434,13 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
 
 void MainWindow::handleDroppedData(const QMimeData *mimeData)
 {
-    if (!mimeData)
+    if (!mimeData || !mimeData->hasUrls())
         return;
-    if (mimeData->hasUrls()) {
-        for (const QUrl &url : mimeData->urls())
-            openLink(url.isLocalFile() ? url.toLocalFile() : url.toString(), false);
-        return;
+    // Only files: a dropped web address has no path of a torrent file to open.
+    for (const QUrl &url : mimeData->urls()) {
+        if (url.isLocalFile() && newTaskGateway)
+            newTaskGateway(0, url.toLocalFile());
     }
-    const QString text = mimeData->text().trimmed();
-    if (!text.isEmpty())
-        openLink(text, false);
 }
 
 // --- Completion notices ---

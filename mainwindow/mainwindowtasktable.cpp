@@ -101,6 +101,7 @@ void MainWindow::createTaskGate()
     newTaskDialog = new EkNewTaskDialog(this);
     newTaskDialog->setTaskRecords(m_taskRecords.get(), openLinkDialog);
     newTaskDialog->setMainObjects(&initDoc, manager ? &manager->engine : nullptr, this);
+    newTaskGateway = [this](int mode, const QString &text) { openNewTask(mode, text); };
 }
 
 void MainWindow::loadDownloadTasks()

@@ -289,10 +289,6 @@ void MainWindow::on_actionRemove_triggered()
 {
 }
 
-void MainWindow::clipboardDataChangedCallback()
-{
-}
-
 void MainWindow::refreshLibraryTree()
 {
 }

@@ -12,6 +12,8 @@
 #include "widgets/ektoolbarsearch.h"
 #include "mainwindow/ekwebframetalker.h"
 #include "mainwindow/mainwindow.h"
+#include "core/engine/tasks/ektaskstore.h"
+#include "dialogs/ekopenlinkgui.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
 #include "mainwindow/webview.h"
@@ -19,6 +21,8 @@
 #include "platform/eksingleinstance.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDockWidget>
@@ -106,6 +110,8 @@ private slots:
     void bridgeOnlyForOwnPages_data();
     void bridgeOnlyForOwnPages();
     void offlinePageWhenFavoritesFail();
+    void clipboardMonitor_data();
+    void clipboardMonitor();
     void linkHandOverReachesWindow();
 
 private:
@@ -122,6 +128,8 @@ void TestMainWindowForm::initTestCase()
         // A check at start would hold "Check for Updates" until its notice.
         store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
     }
+    // A task started by a test announces itself on loopback only.
+    qputenv("DORVU_TEST_BT_LISTEN_ADDRESS", "127.0.0.1");
     g_previousHandler = qInstallMessageHandler(recordSlotWarnings);
     m_window = std::make_unique<MainWindow>();
     qInstallMessageHandler(g_previousHandler);
@@ -909,8 +917,54 @@ void TestMainWindowForm::offlinePageWhenFavoritesFail()
     QVERIFY(TestUtil::waitFor([&] { return !w.favoritesTalker->isAttached(); }, 10000));
 }
 
+void TestMainWindowForm::clipboardMonitor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("dialogShown");
+    QTest::addColumn<int>("mode"); // -1: nothing opens
+    QTest::addColumn<QString>("handed");
+    QTest::newRow("watched type, trimmed") << " HTTP://127.0.0.1/a.zip \n" << false << 3 << "HTTP://127.0.0.1/a.zip";
+    QTest::newRow("type in capitals") << "http://127.0.0.1/a.ZIP" << false << -1 << "";
+    QTest::newRow("no dot after the scheme") << "http://localhost/zip" << false << -1 << "";
+    QTest::newRow("unwatched type") << "http://127.0.0.1/a.xyz" << false << -1 << "";
+    QTest::newRow("torrent") << "https://127.0.0.1/b.torrent" << false << 1 << "https://127.0.0.1/b.torrent";
+    QTest::newRow("magnet") << "magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567" << false << 2
+                            << "magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567";
+    QTest::newRow("plain text") << "just words" << false << -1 << "";
+    QTest::newRow("dialog already shown") << "http://127.0.0.1/c.zip" << true << -1 << "";
+}
+
+void TestMainWindowForm::clipboardMonitor()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, dialogShown);
+    QFETCH(int, mode);
+    QFETCH(QString, handed);
+    MainWindow &w = *m_window;
+    QList<QPair<int, QString>> opened;
+    const auto gateway = w.newTaskGateway;
+    w.newTaskGateway = [&](int m, const QString &t) { opened.append({m, t}); };
+    w.windowSettings.monitorClipboard = true;
+    if (dialogShown)
+        w.openLinkDialog->show();
+    QApplication::clipboard()->setText(text);
+    QCoreApplication::processEvents();
+    w.openLinkDialog->hide();
+    w.newTaskGateway = gateway;
+    if (mode < 0) {
+        QVERIFY(opened.isEmpty());
+    } else {
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first, mode);
+        QCOMPARE(opened.first().second, handed);
+    }
+}
+
 void TestMainWindowForm::linkHandOverReachesWindow()
 {
+    QList<QPair<int, QString>> opened;
+    const auto gateway = m_window->newTaskGateway;
+    m_window->newTaskGateway = [&](int m, const QString &t) { opened.append({m, t}); };
     QSignalSpy arrived(m_window.get(), &MainWindow::linkArrived);
     const QByteArray command = EkIpcCommand::encode(QStringLiteral("link-url"), {QStringLiteral(" http://127.0.0.1/a b.zip ")});
     bool sent = false;
@@ -919,11 +973,27 @@ void TestMainWindowForm::linkHandOverReachesWindow()
     QVERIFY(arrived.wait(10000));
     QVERIFY(TestUtil::waitFor([&] { return sent; }, 5000));
     QCOMPARE(arrived.first().first().toString(), QStringLiteral("http://127.0.0.1/a b.zip"));
+    // An address goes to the dialog's HTTP/FTP mode, trimmed.
+    QCOMPARE(opened, (QList<QPair<int, QString>>{{3, QStringLiteral("http://127.0.0.1/a b.zip")}}));
 
-    m_window->setStartupLink(QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567"));
+    // The command-line link takes the same road after 500 ms: a magnet link is stored and started
+    // without a window.
+    const QString magnet = QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567&dn=clip");
+    const int rows = m_window->taskTable->table()->rowCount();
+    m_window->setStartupLink(QStringLiteral(" ") + magnet);
     QVERIFY(!arrived.wait(300) || arrived.size() == 1);
     QVERIFY(arrived.wait(2000));
-    QCOMPARE(arrived.last().first().toString(), QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567"));
+    m_window->newTaskGateway = gateway;
+    QCOMPARE(opened.size(), 1);
+    EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    QString stored;
+    for (const QString &id : store.taskIds()) {
+        if (store.read(id)->torrentInput == magnet)
+            stored = id;
+    }
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(store.read(stored)->torrentName, QStringLiteral("clip"));
+    QCOMPARE(m_window->taskTable->table()->rowCount(), rows + 1);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestMainWindowForm)

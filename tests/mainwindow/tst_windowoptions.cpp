@@ -644,9 +644,12 @@ void TestWindowOptions::floatingWindowDropAndMenu()
 {
     EkSpeedGuiFloating floating;
     floating.init(m_window.get(), 1000, 42, 4);
-    QSignalSpy links(m_window.get(), &MainWindow::linkArrived);
+    // Drops on either window hand local files to the new-task dialog, and nothing else.
+    QList<QPair<int, QString>> opened;
+    const auto gateway = m_window->newTaskGateway;
+    m_window->newTaskGateway = [&](int mode, const QString &text) { opened.append({mode, text}); };
     QMimeData data;
-    data.setUrls({QUrl(QStringLiteral("http://127.0.0.1:1/file.zip"))});
+    data.setUrls({QUrl(QStringLiteral("http://127.0.0.1:1/file.zip")), QUrl(QStringLiteral("file:///tmp/x/a%20b.torrent"))});
     QSignalSpy entered(&floating, &EkSpeedGuiFloating::changed);
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&floating, &enter);
@@ -654,8 +657,15 @@ void TestWindowOptions::floatingWindowDropAndMenu()
     QCOMPARE(entered.size(), 1);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&floating, &drop);
-    QCOMPARE(links.size(), 1);
-    QCOMPARE(links.first().first().toString(), QStringLiteral("http://127.0.0.1:1/file.zip"));
+    const QList<QPair<int, QString>> expected{{0, QStringLiteral("/tmp/x/a b.torrent")}};
+    QCOMPARE(opened, expected);
+    opened.clear();
+    QDragEnterEvent windowEnter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &windowEnter);
+    QDropEvent windowDrop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &windowDrop);
+    QCOMPARE(opened, expected);
+    m_window->newTaskGateway = gateway;
 
     // The tray menu's entries, the first one showing or hiding the main window.
     QMenu tray;
