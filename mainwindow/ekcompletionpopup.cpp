@@ -132,16 +132,7 @@ void EkCompletionPopup::retranslate()
 
 bool EkCompletionPopup::isRunnable(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return false;
-    if (info.isExecutable())
-        return true;
-    // Launchers and programs that the desktop's handler starts although they carry no mode bit.
-    static const QStringList runners = {QStringLiteral("desktop"), QStringLiteral("exe"), QStringLiteral("msi"),
-                                        QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("com"),
-                                        QStringLiteral("jar"), QStringLiteral("appimage")};
-    return runners.contains(info.suffix().toLower());
+    return EkUtilities::isRunnableFile(path);
 }
 
 void EkCompletionPopup::setInfo(const QString &path, EkUtilities::DorvuDocs::EkInitDoc *doc, const QString &id,

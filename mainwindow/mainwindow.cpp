@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "dialogs/ektaskrecords.h"
+#include "tasks/ektaskfiles.h"
 
 #include "widgets/borderlayout.h"
 #include "core/base/ekcheckphrase.h"

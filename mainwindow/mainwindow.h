@@ -30,6 +30,7 @@ class EkIpcServer;
 class EkMediaPreview;
 class EkNewTaskDialog;
 class EkOpenLinkGui;
+class EkTaskFiles;
 class EkTaskRecords;
 class EkPolicingThread;
 class EkScheduleChecker;
@@ -306,6 +307,15 @@ public:
     // The writers of new task records and the open-link dialog; made with the task gate.
     EkTaskRecords *taskRecords() const { return m_taskRecords.get(); }
     EkOpenLinkGui *openLinkDialog = nullptr;
+    // One task's files: open, play, verify, export.
+    EkTaskFiles *taskFiles() const { return m_taskFiles.get(); }
+    // The task table's menu for its first selected row (parent: the table); the caller runs and
+    // deletes it.
+    QMenu *buildTaskMenu();
+    // The first selected row, -1 when none.
+    int firstSelectedRow() const;
+    // Where a task's content lies when its save path is gone: the save path's folder and its name.
+    QString taskFallbackPath(int row) const;
 
     // The one new-task dialog, made with the task gate and kept for the whole run.
     EkNewTaskDialog *newTaskDialog = nullptr;
@@ -602,6 +612,7 @@ private:
     bool m_formReady = false;
     bool m_quitting = false;
     std::unique_ptr<EkTaskRecords> m_taskRecords;
+    std::unique_ptr<EkTaskFiles> m_taskFiles;
     std::unique_ptr<EkTaskLoaderHost> m_taskHost;
     std::unique_ptr<EkTaskLoader> m_taskLoader;
     std::unique_ptr<EkTaskCommandsHost> m_taskCommandsHost;

@@ -11,10 +11,7 @@
 namespace {
 
 QAction *Ui::MainWindow::*const kPendingActions[] = {
-    // The task menu's files, the detail panes and their tables.
-    &Ui::MainWindow::actionOpen_Task_File_Maindownloadtable,
-    &Ui::MainWindow::actionOpen_Task_File_Folder_Maindownloadtable,
-    &Ui::MainWindow::actionExport_Torrent,
+    // The detail panes and their tables.
     &Ui::MainWindow::actionConvert_Media_Filestable,
     // Media conversion of a task's file.
     &Ui::MainWindow::actionConvert_to_MP4,
@@ -31,9 +28,6 @@ QAction *Ui::MainWindow::*const kPendingActions[] = {
     &Ui::MainWindow::actionShow_Search_Page,
     &Ui::MainWindow::actionSViewCopy,
     &Ui::MainWindow::actionSViewPaste,
-    // The media player and the file verifier.
-    &Ui::MainWindow::actionPlay_Media,
-    &Ui::MainWindow::actionVerify_Hash,
 };
 
 } // namespace
@@ -42,7 +36,4 @@ void MainWindow::disablePendingEntries()
 {
     for (QAction *Ui::MainWindow::*action : kPendingActions)
         (m_ui.get()->*action)->setEnabled(false);
-    // The tool box's items for the same work.
-    playMediaItem->setEnabled(false);
-    verifyHashItem->setEnabled(false);
 }

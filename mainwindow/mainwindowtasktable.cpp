@@ -9,6 +9,7 @@
 #include "widgets/ekinfodialog.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "tasks/ektaskcommands.h"
+#include "tasks/ektaskfiles.h"
 #include "tasks/ektaskloader.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ektasktable.h"
@@ -102,6 +103,7 @@ void MainWindow::createTaskGate()
     newTaskDialog->setTaskRecords(m_taskRecords.get(), openLinkDialog);
     newTaskDialog->setMainObjects(&initDoc, manager ? &manager->engine : nullptr, this);
     newTaskGateway = [this](int mode, const QString &text) { openNewTask(mode, text); };
+    m_taskFiles = std::make_unique<EkTaskFiles>(&initDoc);
 }
 
 void MainWindow::loadDownloadTasks()

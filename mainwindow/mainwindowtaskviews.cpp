@@ -15,14 +15,6 @@
 
 // Slots of the task views: the task table, the detail panes and My Library.
 
-void MainWindow::on_maindownloads_tableWidget_itemDoubleClicked(QTableWidgetItem *)
-{
-}
-
-void MainWindow::on_maindownloads_tableWidget_customContextMenuRequested(const QPoint &)
-{
-}
-
 void MainWindow::on_taskinfo_bt_tabWidget_currentChanged(int index)
 {
     btPane->tabChanged(index);
@@ -159,10 +151,6 @@ void MainWindow::on_actionHttp_Ftp_triggered()
         handOverNewTask(newTaskDialog->taskId);
 }
 
-void MainWindow::on_actionPlay_Media_triggered()
-{
-}
-
 void MainWindow::on_actionOpen_Torrent_File_triggered()
 {
     if (modalDialogOpen)
@@ -177,21 +165,9 @@ void MainWindow::on_actionOpen_Torrent_File_triggered()
     }
 }
 
-void MainWindow::on_actionVerify_Hash_triggered()
-{
-}
-
 void MainWindow::on_actionDownload_Task_Properties_triggered()
 {
     showSelectedTaskProperties();
-}
-
-void MainWindow::on_actionOpen_Task_File_Maindownloadtable_triggered()
-{
-}
-
-void MainWindow::on_actionOpen_Task_File_Folder_Maindownloadtable_triggered()
-{
 }
 
 void MainWindow::on_actionIncrease_BT_File_Download_Priority_triggered()
@@ -227,10 +203,6 @@ void MainWindow::on_actionOpen_BT_Task_File_Folder_triggered()
 void MainWindow::on_actionOpen_Torrent_File_menu_triggered()
 {
     on_actionOpen_Torrent_File_triggered();
-}
-
-void MainWindow::on_actionExport_Torrent_triggered()
-{
 }
 
 void MainWindow::on_actionOpen_Torrent_File_quickmenu_triggered()

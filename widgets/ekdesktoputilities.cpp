@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
+#include <QStringList>
 #include <QUrl>
 
 namespace EkUtilities {
@@ -18,6 +19,20 @@ void openLocalPath(const QString &path)
     if (path.isEmpty())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool isRunnableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (info.isExecutable())
+        return true;
+    // Launchers and programs that the desktop's handler starts although they carry no mode bit.
+    static const QStringList runners = {QStringLiteral("desktop"), QStringLiteral("exe"), QStringLiteral("msi"),
+                                        QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("com"),
+                                        QStringLiteral("jar"), QStringLiteral("appimage")};
+    return runners.contains(info.suffix().toLower());
 }
 
 QString fileTypeLookupName(const QString &suffix)

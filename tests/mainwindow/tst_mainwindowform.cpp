@@ -700,11 +700,10 @@ void TestMainWindowForm::pendingEntries_data()
                              "actionCreate_Torrent_quickmenu", "actionSchedule_Task", "actionOpen_Torrent_Url",
                              "actionOpen_MagnetUri_InfoHash", "actionHttp_Ftp", "actionHttp_Ftp_quickmenu",
                              "actionOpen_Torrent_File", "actionOpen_Torrent_File_menu", "actionOpen_Torrent_File_quickmenu",
-                             "actionDownload_Task_Properties"})
+                             "actionDownload_Task_Properties", "actionPlay_Media", "actionVerify_Hash", "actionExport_Torrent"})
         QTest::newRow(name) << true;
     // Entries whose work is still to come: a click on them would do nothing.
-    for (const char *name : {"actionShow_Search_Page", "actionPlay_Media", "actionVerify_Hash", "actionExport_Torrent",
-                             "actionConvert_to_MP4", "actionAdd_Category", "actionSViewPaste"})
+    for (const char *name : {"actionShow_Search_Page", "actionConvert_to_MP4", "actionAdd_Category", "actionSViewPaste"})
         QTest::newRow(name) << false;
 }
 
@@ -724,9 +723,7 @@ void TestMainWindowForm::pendingToolBoxItems()
 {
     // The tool box's items start the same work as the menu entries.
     MainWindow &w = *m_window;
-    QVERIFY(!w.playMediaItem->isEnabled());
-    QVERIFY(!w.verifyHashItem->isEnabled());
-    for (EkTBit *item : {w.captureMediaItem, w.downloadWebImagesItem, w.downloadWebVideoItem, w.convertMediaItem})
+    for (EkTBit *item : {w.playMediaItem, w.verifyHashItem, w.captureMediaItem, w.downloadWebImagesItem, w.downloadWebVideoItem, w.convertMediaItem})
         QVERIFY(item->isEnabled());
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QMenu>
 #include <QSettings>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +65,8 @@ private slots:
     void removeNonexistentTasks();
     void actionsAndScheduleReachTheSupervisor();
     void newTaskReachesTableAndSupervisor();
+    void taskMenu_data();
+    void taskMenu();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -388,6 +391,72 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     EkSystemSession::setCurrent(nullptr);
     w->policingThread = running;
     w->pendingCommands.clear();
+}
+
+void TestWindowTaskTable::taskMenu_data()
+{
+    QTest::addColumn<QString>("name"); // the row's file; empty: nothing selected
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList common{"-", "actionShow_Search_Page", "-", "Convert Audio/Video (Express)", "actionConvert_Media",
+                             "actionVerify_Hash", "-", "actionRemove_Nonexistent_Tasks"};
+    const QStringList deletes{"actionDelete", "actionDelete_Task_Files", "-"};
+    QTest::newRow("nothing selected") << "" << "" << 0
+                                      << QStringList{"actionOpen_Torrent_File_menu", "actionOpen_Torrent_Url",
+                                                     "actionOpen_MagnetUri_InfoHash", "-", "actionWeb_Video_Download",
+                                                     "actionHttp_Ftp", "actionWeb_Image_Download"};
+    QTest::newRow("completed HTTP with its file")
+        << "done.bin" << "HTTP" << 6
+        << QStringList{"actionOpen_Task_File_Maindownloadtable", "actionOpen_Task_File_Folder_Maindownloadtable"} + common
+               + deletes + QStringList{"actionDownload_Task_Properties"};
+    QTest::newRow("failed HTTP") << "menu-failed.bin" << "HTTP" << 9
+                                 << QStringList{"actionOpen_Task_File_Folder_Maindownloadtable"} + common
+                                        + QStringList{"actionStart"} + deletes
+                                        + QStringList{"actionDownload_Task_Properties"};
+    QTest::newRow("converting") << "menu-conv.bin" << "HTTP" << 13
+                                << QStringList{"actionOpen_Task_File_Folder_Maindownloadtable"} + common
+                                       + QStringList{"actionAbort_Conversion", "actionStart", "actionPause", "actionStop"}
+                                       + deletes + QStringList{"actionDownload_Task_Properties"};
+    QTest::newRow("downloading BitTorrent")
+        << "menu-bt" << "BT" << 1
+        << QStringList{"actionOpen_Task_File_Folder_Maindownloadtable", "actionExport_Torrent"} + common
+               + QStringList{"actionStart", "actionPause", "actionStop"} + deletes
+               + QStringList{"actionMove_To_Top_Of_Queue", "actionMove_Up_Queue", "actionMove_Down_Queue",
+                             "actionMove_To_Bottom_Of_Queue", "-", "Advanced...", "actionDownload_Task_Properties"};
+}
+
+void TestWindowTaskTable::taskMenu()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(int, state);
+    QFETCH(QStringList, entries);
+    MainWindow *w = m_window.get();
+    formPart<QCommandLinkButton>(w, "alltasks_commandLinkButton")->click();
+    QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
+    table->clearSelection();
+    if (!name.isEmpty()) {
+        const QString path = m_saveDir + "/" + name;
+        int row = w->taskTable->findRow(path);
+        if (row < 0) {
+            EkTaskRowDoc doc;
+            doc.state = state;
+            doc.name = name;
+            doc.savePath = path;
+            doc.typeText = type;
+            doc.taskId = QStringLiteral("2000000%1").arg(state);
+            row = w->addTaskRow(doc);
+        }
+        QVERIFY(row >= 0);
+        table->selectRow(row);
+    }
+    std::unique_ptr<QMenu> menu(w->buildTaskMenu());
+    QCOMPARE(menu->parent(), table);
+    QStringList shown;
+    for (QAction *action : menu->actions())
+        shown.append(action->isSeparator() ? QStringLiteral("-") : action->menu() ? action->menu()->title() : action->objectName());
+    QCOMPARE(shown, entries);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWindowTaskTable)
