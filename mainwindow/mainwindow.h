@@ -293,11 +293,10 @@ public:
     bool handOverNewTask(const QString &taskId);
     // A magnet link or info hash stored and started without a window.
     bool addMagnetTaskSilently(const QString &text);
-    // The torrent-address (open-link mode 0) and magnet (mode 1) actions, pre-filled from the clipboard.
+    // The torrent-address and magnet actions (new-task dialog modes 1 and 2), pre-filled from the clipboard.
     void openLinkAction(int mode);
     // The new-task dialog's entry by mode (0 torrent file, 1 torrent address, 2 magnet link or info
-    // hash, 3 HTTP/FTP address); ends in the hand-over when a task was written. Modes 1 and 2 run
-    // through the open-link dialog.
+    // hash, 3 HTTP/FTP address); ends in the hand-over when a task was written.
     void openNewTask(int mode, const QString &text);
     // Where the roads (drops, clipboard, other instances, command line) hand a text to the new-task
     // dialog: openNewTask unless a test records the calls instead.

@@ -2,6 +2,7 @@
 
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "dialogs/ekmagnettask.h"
+#include "dialogs/eknewtaskdialog.h"
 #include "dialogs/ekopenlinkgui.h"
 #include "dialogs/ektaskrecords.h"
 #include "widgets/ekinfodialog.h"
@@ -58,77 +59,51 @@ bool MainWindow::addMagnetTaskSilently(const QString &text)
 
 void MainWindow::openLinkAction(int mode)
 {
-    if (modalDialogOpen || !openLinkDialog || !m_taskRecords)
+    if (modalDialogOpen || !newTaskDialog)
         return;
     QString text;
     const QString clipboard = QApplication::clipboard()->text().trimmed();
-    if (mode == EkOpenLinkGui::UrlMode ? isTorrentAddress(clipboard) : isMagnetLink(clipboard))
+    if (mode == EkNewTaskDialog::TorrentUrlMode ? isTorrentAddress(clipboard) : isMagnetLink(clipboard))
         text = clipboard;
-
     modalDialogOpen = true;
-    QString taskId;
-    if (mode == EkOpenLinkGui::MagnetMode) {
-        if (const auto added = EkMagnetTask::add(*openLinkDialog, *m_taskRecords, text, EkOpenLinkGui::MagnetMode))
-            taskId = added->taskId;
-    } else {
-        const EkOpenLinkResult fetched = openLinkDialog->openLink(EkOpenLinkGui::UrlMode, text);
-        if (!fetched.failed) {
-            taskId = m_taskRecords->addTorrentFile(fetched.torrentFilePath, fetched.savePath, false, 0);
-            openLinkDialog->discardFetchedFile(fetched.torrentFilePath);
-            if (taskId.isEmpty())
-                showInfoDialog(this, m_taskRecords->error(), 1);
-        }
-    }
+    newTaskDialog->openNewTask(mode, text);
     modalDialogOpen = false;
-    if (!taskId.isEmpty())
-        handOverNewTask(taskId);
+    if (newTaskDialog->resultFlag == 0)
+        handOverNewTask(newTaskDialog->taskId);
 }
 
 void MainWindow::on_actionOpen_Torrent_Url_triggered()
 {
-    openLinkAction(EkOpenLinkGui::UrlMode);
+    openLinkAction(EkNewTaskDialog::TorrentUrlMode);
 }
 
 void MainWindow::on_actionOpen_Torrent_Url_quickmenu_triggered()
 {
-    openLinkAction(EkOpenLinkGui::UrlMode);
+    openLinkAction(EkNewTaskDialog::TorrentUrlMode);
 }
 
 void MainWindow::on_actionOpen_MagnetUri_InfoHash_triggered()
 {
-    openLinkAction(EkOpenLinkGui::MagnetMode);
+    openLinkAction(EkNewTaskDialog::MagnetMode);
 }
 
 void MainWindow::on_actionOpen_MagnetUri_InfoHash_quickmenu_triggered()
 {
-    openLinkAction(EkOpenLinkGui::MagnetMode);
+    openLinkAction(EkNewTaskDialog::MagnetMode);
 }
 
 bool MainWindow::newTaskDialogVisible() const
 {
-    return openLinkDialog && openLinkDialog->isVisible();
+    return (openLinkDialog && openLinkDialog->isVisible()) || (newTaskDialog && newTaskDialog->isVisible());
 }
 
 void MainWindow::openNewTask(int mode, const QString &text)
 {
-    if (!openLinkDialog || !m_taskRecords)
+    if (!newTaskDialog)
         return;
-    QString taskId;
-    if (mode == 2) {
-        if (const auto added = EkMagnetTask::add(*openLinkDialog, *m_taskRecords, text, EkOpenLinkGui::MagnetMode))
-            taskId = added->taskId;
-    } else if (mode == 1) {
-        const EkOpenLinkResult fetched = openLinkDialog->openLink(EkOpenLinkGui::UrlMode, text);
-        if (!fetched.failed) {
-            taskId = m_taskRecords->addTorrentFile(fetched.torrentFilePath, fetched.savePath, false, 0);
-            openLinkDialog->discardFetchedFile(fetched.torrentFilePath);
-            if (taskId.isEmpty())
-                showInfoDialog(this, m_taskRecords->error(), 1);
-        }
-    }
-    // Modes 0 and 3 need the new-task dialog's pages.
-    if (!taskId.isEmpty())
-        handOverNewTask(taskId);
+    newTaskDialog->openNewTask(mode, text);
+    if (newTaskDialog->resultFlag == 0)
+        handOverNewTask(newTaskDialog->taskId);
 }
 
 void MainWindow::openLink(const QString &link, bool fromOtherInstance)
