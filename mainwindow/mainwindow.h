@@ -24,6 +24,9 @@ class BorderLayout;
 class EkBtTaskPane;
 class EkConfigDialog;
 class EkCreateTorrentPage;
+class EkCompletionActions;
+class EkCompletionActionsHost;
+class EkMediaConversions;
 class EkDvuDownloadTaskThread;
 class EkDvuManager;
 class EkIpcServer;
@@ -60,6 +63,7 @@ class QNetworkReply;
 class QProcess;
 class QProgressBar;
 class QSettings;
+class QSoundEffect;
 class QSplitter;
 class QThread;
 class QTableWidgetItem;
@@ -136,7 +140,7 @@ public:
     void updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,
                                      int state) override;
     void setCompletedDownloadTaskMainDownloadsTableRow(const QString &key) override;
-    // Completion actions of a finished task: the pop-up for now.
+    // Completion actions of a finished task, once per task: conversion, virus scan, sound and pop-up.
     void notifyTaskCompletion(const QString &savePath, const QString &taskId) override;
     // Refreshes the lower area from the selected row, only while the window is the active one.
     void displayDownloadTaskInfo() override;
@@ -183,6 +187,12 @@ public:
     void handleDroppedData(const QMimeData *mimeData);
     // One completion notice: the pop-up is created on the first and reused afterwards.
     void showCompletionNotice(const QString &filePath, const QString &taskId, const QString &message);
+    // Media conversion of a task's file (format "mp3" or "mp4"); at most one per task.
+    void startConversion(const QString &inputPath, const QString &taskId, const QString &format, int iPhoneVideo,
+                         bool deleteInput, bool showPopup);
+    void playCompletionSound();
+    // The outside antivirus product's offer, as far as the platform has one.
+    void offerAntivirus();
     // The text between the first two "@[dvu]@" markers names the own address; empty when not.
     static QString parseSelfIpReply(const QString &reply);
 
@@ -340,7 +350,8 @@ public:
     EkBtTaskPane *btPane = nullptr;
     bool btCommentPageLoaded = false;
     bool httpFtpPaneTabFilled[2] = {};
-    QHash<QString, QProcess *> conversions;
+    EkMediaConversions *conversions = nullptr;
+    EkCompletionActions *completionActions = nullptr;
     EkToolbarSearch *toolbarSearch = nullptr;
     QVector<QCommandLinkButton *> taskFilterButtons;
     QVector<QCommandLinkButton *> resourceButtons;
@@ -595,6 +606,9 @@ private:
     void loadDownloadTasks();
     void createTaskGate();
     void createTorrentGeneration();
+    void createConversions();
+    // The conversion presets on the selected rows: completed, not running, with a media suffix.
+    void convertSelectedRows(const QString &format, int iPhoneVideo);
     // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).
     void disablePendingEntries();
     void showOfflinePage(QWebEngineView *view);
@@ -621,4 +635,6 @@ private:
     std::unique_ptr<EkScheduleWindow> m_scheduleWindow;
     std::unique_ptr<EkScheduledAction> m_scheduledAction;
     std::unique_ptr<EkMediaPreview> m_mediaPreview;
+    std::unique_ptr<EkCompletionActionsHost> m_completionHost;
+    QSoundEffect *m_completionSound = nullptr;
 };

@@ -13,11 +13,6 @@ namespace {
 QAction *Ui::MainWindow::*const kPendingActions[] = {
     // The detail panes and their tables.
     &Ui::MainWindow::actionConvert_Media_Filestable,
-    // Media conversion of a task's file.
-    &Ui::MainWindow::actionConvert_to_MP4,
-    &Ui::MainWindow::actionConvert_to_MP3,
-    &Ui::MainWindow::actionConvert_to_iPhone_iPod_Video,
-    &Ui::MainWindow::actionAbort_Conversion,
     // My Library.
     &Ui::MainWindow::actionOpen_File,
     &Ui::MainWindow::actionOpen_Folder,

@@ -3,6 +3,7 @@
 #include "core/base/ekmainwindowsettings.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "mainwindow/webview.h"
+#include "tasks/ekmediaconversions.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -44,8 +45,9 @@ void MainWindow::quit()
     if (trayIcon)
         trayIcon->setVisible(false);
     (void)saveStateAndStopWorker();
-    for (QProcess *process : std::as_const(conversions))
-        process->close();
+    // Encoders end with the program; their unfinished outputs go.
+    if (conversions)
+        conversions->closeAll();
     // At once: neither the destructors nor the rest of main run, and the web engine's threads get
     // no chance to stall the exit. Settings are already written by the QSettings objects above.
     std::fflush(nullptr);

@@ -75,16 +75,6 @@ void MainWindow::startSupervisor()
     policingThread->start();
 }
 
-void MainWindow::notifyTaskCompletion(const QString &savePath, const QString &taskId)
-{
-    emit taskCompletionNotified(savePath, taskId);
-    if (!windowSettings.completionPopup || isActiveWindow())
-        return;
-    const int row = taskTable ? taskTable->findRow(savePath) : -1;
-    const QTableWidgetItem *name = row >= 0 ? m_ui->maindownloads_tableWidget->item(row, EkTaskRowDoc::NameColumn) : nullptr;
-    showCompletionNotice(savePath, taskId, name ? name->text() : QString());
-}
-
 void MainWindow::displayDownloadTaskInfo()
 {
     if (!isActiveWindow())

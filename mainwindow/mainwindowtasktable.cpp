@@ -104,6 +104,7 @@ void MainWindow::createTaskGate()
     newTaskDialog->setMainObjects(&initDoc, manager ? &manager->engine : nullptr, this);
     newTaskGateway = [this](int mode, const QString &text) { openNewTask(mode, text); };
     m_taskFiles = std::make_unique<EkTaskFiles>(&initDoc);
+    createConversions();
 }
 
 void MainWindow::loadDownloadTasks()

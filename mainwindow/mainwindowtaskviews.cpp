@@ -225,22 +225,6 @@ void MainWindow::on_actionPreview_BT_Task_File_triggered()
     btPane->previewSelectedFile();
 }
 
-void MainWindow::on_actionConvert_to_MP4_triggered()
-{
-}
-
-void MainWindow::on_actionConvert_to_MP3_triggered()
-{
-}
-
-void MainWindow::on_actionConvert_to_iPhone_iPod_Video_triggered()
-{
-}
-
-void MainWindow::on_actionAbort_Conversion_triggered()
-{
-}
-
 void MainWindow::on_actionOpen_File_triggered()
 {
 }

@@ -2,6 +2,7 @@
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtfiles.h"
 #include "tests/support/ftpserver.h"
+#include "tests/support/nginxserver.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testutil.h"
 
@@ -43,6 +44,7 @@ private slots:
     void quitDuringDownloadsResumes();
     void deleteDuringDownloadRemovesEverything();
     void previewOfRunningDownloadReachesPlayer();
+    void completedTaskConverts();
 
 private:
     // program: the path of the executable, the build's own when empty.
@@ -595,6 +597,45 @@ void TestEndToEnd::previewOfRunningDownloadReachesPlayer()
     QCOMPARE(lines.at(3), QStringLiteral("[]"));
     act(program, "quit");
     QVERIFY(exitsWithZero(program, 30000));
+}
+
+void TestEndToEnd::completedTaskConverts()
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    DORVU_REQUIRE_FIXTURE(!ffmpeg.isEmpty(), "ffmpeg");
+    DORVU_REQUIRE_FIXTURE(NginxServer::available(), "nginx");
+    const QString served = TestSandbox::instance()->makeDir(QStringLiteral("served-media"));
+    QProcess make;
+    make.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                        QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-y"),
+                        served + QStringLiteral("/tone.wav")});
+    QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+    QFile::setPermissions(served + QStringLiteral("/tone.wav"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    NginxServer nginx;
+    QVERIFY(nginx.start(served));
+
+    const QString wav = m_dir + QStringLiteral("/tone.wav");
+    const QString mp3 = m_dir + QStringLiteral("/tone.mp3");
+    QVariantMap task = httpFtpTask(nginx.url(QStringLiteral("/tone.wav")).toString(), wav);
+    task.insert(QStringLiteral("ConvertType"), 1);
+    storeTask(QStringLiteral("1700000031"), task);
+
+    QProcess *program = startProgram();
+    QVERIFY(program);
+    QVERIFY2(TestUtil::waitFor([&] { return completions(program).contains(wav); }, 60000), qPrintable(output(program)));
+    // The download makes way for its conversion; the task now names the result.
+    QVERIFY2(TestUtil::waitFor([&] { return QFileInfo::exists(mp3) && !QFileInfo::exists(wav); }, 60000),
+             qPrintable(QDir(m_dir).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(','))));
+    QVERIFY(TestUtil::waitFor([&] { return stored(QStringLiteral("1700000031"), QStringLiteral("SavePathName")).toString() == mp3; }));
+    QCOMPARE(stored(QStringLiteral("1700000031"), QStringLiteral("Size")).toLongLong(), QFileInfo(mp3).size());
+    QCOMPARE(QDir(m_dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tone.mp3")});
+    QVERIFY(!TestUtil::mediaStreams(mp3).isEmpty());
+
+    act(program, "quit");
+    QVERIFY(exitsWithZero(program, 60000));
+    QCOMPARE(completions(program), QStringList{wav});
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEndToEnd)

@@ -17,6 +17,7 @@ struct EkStoredTask
     qint64 completedSize = 0;
     QString savePath;                     // as stored, not yet with native separators
     QString creationTime = QStringLiteral("-1"); // "-1": none stored yet
+    std::optional<int> convertType;       // 1: to MP3, other non-zero: to MP4, once downloaded
 
     // HTTP/FTP
     QString url;

@@ -18,6 +18,7 @@ const QString kSize = QStringLiteral("Size");
 const QString kCompletedSize = QStringLiteral("CompletedSize");
 const QString kSavePathName = QStringLiteral("SavePathName");
 const QString kCreationTime = QStringLiteral("CreationTime");
+const QString kConvertType = QStringLiteral("ConvertType");
 const QString kUrl = QStringLiteral("URL");
 const QString kReferer = QStringLiteral("Referer");
 const QString kMirrorUrls = QStringLiteral("MirrorURLs");
@@ -32,7 +33,6 @@ const QString kSuperSeedingFlag = QStringLiteral("SuperSeedingFlag");
 const QString kTrackerLoginFlag = QStringLiteral("TrackerLoginFlag");
 const QString kTrackerLoginDetails = QStringLiteral("TrackerLoginDetails");
 const QString kDescription = QStringLiteral("Description");
-const QString kConvertType = QStringLiteral("ConvertType");
 
 } // namespace
 
@@ -78,6 +78,8 @@ std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
     task.completedSize = settings.value(kCompletedSize, 0).toLongLong();
     task.savePath = settings.value(kSavePathName).toString();
     task.creationTime = settings.value(kCreationTime, QStringLiteral("-1")).toString();
+    if (settings.contains(kConvertType))
+        task.convertType = settings.value(kConvertType).toInt();
     task.url = settings.value(kUrl).toString();
     task.referrer = settings.value(kReferer).toString();
     task.mirrorUrls = settings.value(kMirrorUrls).toStringList();
@@ -234,6 +236,11 @@ bool EkTaskStore::writeCompletion(const QString &taskId, qint64 completedSize, q
     if (size > 0)
         values.append({kSize, size});
     return write(taskId, values);
+}
+
+bool EkTaskStore::writeConvertedFile(const QString &taskId, const QString &savePath, qint64 size)
+{
+    return write(taskId, {{kSavePathName, savePath}, {kSize, size}, {kCompletedSize, size}});
 }
 
 bool EkTaskStore::convertToTorrentCopy(const QString &taskId, const QString &copyPath, const QString &torrentName)
