@@ -19,6 +19,7 @@
 #include "tasks/ektaskcommands.h"
 #include "tasks/ektaskloader.h"
 #include "core/supervisor/ekupdaternotice.h"
+#include "tasks/ekcompletionactions.h"
 #include "tasks/ektasktable.h"
 #include "widgets/ekspeedgui.h"
 #include "widgets/ektbb.h"

@@ -607,6 +607,7 @@ private:
     void createTaskGate();
     void createTorrentGeneration();
     void createConversions();
+    void locateEncoder();
     // The conversion presets on the selected rows: completed, not running, with a media suffix.
     void convertSelectedRows(const QString &format, int iPhoneVideo);
     // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).

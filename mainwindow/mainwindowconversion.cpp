@@ -50,11 +50,19 @@ void MainWindow::createConversions()
                                                 initDoc.organizationName, initDoc.shortName, this);
 }
 
+void MainWindow::locateEncoder()
+{
+    // Looked up at each start: a copy put beside the program later wins over the system's.
+    conversions->setEncoderProgram(EkUtilities::siblingProgramPath(&initDoc, EkUtilities::EncoderProgram));
+}
+
 void MainWindow::notifyTaskCompletion(const QString &savePath, const QString &taskId)
 {
     emit taskCompletionNotified(savePath, taskId);
-    if (completionActions)
-        completionActions->notifyTaskCompletion(savePath, taskId);
+    if (!completionActions)
+        return;
+    locateEncoder();
+    completionActions->notifyTaskCompletion(savePath, taskId);
 }
 
 void MainWindow::startConversion(const QString &inputPath, const QString &taskId, const QString &format,
@@ -62,8 +70,7 @@ void MainWindow::startConversion(const QString &inputPath, const QString &taskId
 {
     if (!conversions)
         return;
-    // Looked up at each start: a copy put beside the program later wins over the system's.
-    conversions->setEncoderProgram(EkUtilities::siblingProgramPath(&initDoc, EkUtilities::EncoderProgram));
+    locateEncoder();
     conversions->startConversion(inputPath, taskId, format, iPhoneVideo, deleteInput, showPopup);
 }
 

@@ -167,6 +167,7 @@ EkMediaConversions::StartResult EkMediaConversions::startConversion(const QStrin
             problem = windowText(QT_TRANSLATE_NOOP("MainWindow", "The folder cannot be written to."));
     }
     if (!problem.isEmpty()) {
+        qWarning("Conversion of %s failed: %s", qPrintable(inputPath), qPrintable(problem));
         showEnded(row, QT_TRANSLATE_NOOP("MainWindow", "Conversion failed"), problem);
         const QString id = process->taskId;
         delete process;
@@ -285,6 +286,7 @@ void EkMediaConversions::fail(EkConverterProcess *process, const QString &reason
 {
     const QString taskId = process->taskId;
     const QString input = process->inputPath;
+    qWarning("Conversion of %s failed: %s", qPrintable(input), qPrintable(reason));
     detach(process);
     const int row = m_table->findRow(input);
     if (row >= 0)

@@ -700,10 +700,12 @@ void TestMainWindowForm::pendingEntries_data()
                              "actionCreate_Torrent_quickmenu", "actionSchedule_Task", "actionOpen_Torrent_Url",
                              "actionOpen_MagnetUri_InfoHash", "actionHttp_Ftp", "actionHttp_Ftp_quickmenu",
                              "actionOpen_Torrent_File", "actionOpen_Torrent_File_menu", "actionOpen_Torrent_File_quickmenu",
-                             "actionDownload_Task_Properties", "actionPlay_Media", "actionVerify_Hash", "actionExport_Torrent"})
+                             "actionDownload_Task_Properties", "actionPlay_Media", "actionVerify_Hash", "actionExport_Torrent",
+                             "actionConvert_to_MP4", "actionConvert_to_MP3", "actionConvert_to_iPhone_iPod_Video",
+                             "actionAbort_Conversion"})
         QTest::newRow(name) << true;
     // Entries whose work is still to come: a click on them would do nothing.
-    for (const char *name : {"actionShow_Search_Page", "actionConvert_to_MP4", "actionAdd_Category", "actionSViewPaste"})
+    for (const char *name : {"actionShow_Search_Page", "actionAdd_Category", "actionSViewPaste"})
         QTest::newRow(name) << false;
 }
 

@@ -1,0 +1,168 @@
+#include "tests/support/dorvutest.h"
+#include "tests/support/testutil.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "mainwindow/ekcompletionpopup.h"
+#include "mainwindow/mainwindow.h"
+#include "tasks/ekmediaconversions.h"
+#include "tasks/ektasktable.h"
+#include "tests/mainwindow/formpart.h"
+#include "widgets/ektextdisplaypanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTableWidget>
+
+#include <memory>
+
+// The conversion entries and a completion that asks for a conversion, as the window carries them out.
+class TestWindowConversion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void presetsPickFinishedMediaRows();
+    void abortFromTheWindow();
+    void completionConvertsAndPopsUp();
+
+private:
+    int addRow(const QString &name, const QString &id, int state);
+    void installEncoder(const QByteArray &body);
+    void selectAll();
+
+    std::unique_ptr<MainWindow> m_window;
+    QTableWidget *m_table = nullptr;
+    QString m_saveDir;
+    QString m_appDir;
+};
+
+void TestWindowConversion::initTestCase()
+{
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    m_saveDir = TestSandbox::instance()->makeDir(QStringLiteral("save"));
+    m_appDir = TestSandbox::instance()->makeDir(QStringLiteral("app"));
+    m_window = std::make_unique<MainWindow>();
+    // A stand-in encoder beside the program wins over the system's.
+    m_window->initDoc.applicationDir = m_appDir;
+    m_table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
+}
+
+void TestWindowConversion::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+int TestWindowConversion::addRow(const QString &name, const QString &id, int state)
+{
+    const QString path = m_saveDir + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(path) && !TestUtil::writeGeneratedFile(path, 9, 4000))
+        return -1;
+    QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    settings.beginGroup(QStringLiteral("DownloadTasks/") + id);
+    settings.setValue(QStringLiteral("TaskType"), 3);
+    settings.setValue(QStringLiteral("SavePathName"), path);
+    settings.setValue(QStringLiteral("State"), state);
+    EkTaskRowDoc row;
+    row.state = state;
+    row.name = name;
+    row.savePath = path;
+    row.typeText = QStringLiteral("HTTP");
+    row.taskId = id;
+    return m_window->addTaskRow(row);
+}
+
+void TestWindowConversion::installEncoder(const QByteArray &body)
+{
+    QFile file(m_appDir + QStringLiteral("/ffmpeg"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("#!/bin/sh\nfor a in \"$@\"; do out=\"$a\"; done\n" + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestWindowConversion::selectAll()
+{
+    m_table->clearSelection();
+    m_table->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        m_table->selectRow(row);
+}
+
+void TestWindowConversion::presetsPickFinishedMediaRows()
+{
+    installEncoder("printf converted > \"$out\"");
+    const int song = addRow(QStringLiteral("song.wav"), QStringLiteral("2000000001"), EkTaskState::Completed);
+    const int paper = addRow(QStringLiteral("paper.pdf"), QStringLiteral("2000000002"), EkTaskState::Completed);
+    const int running = addRow(QStringLiteral("live.wav"), QStringLiteral("2000000003"), EkTaskState::Downloading);
+    const int hidden = addRow(QStringLiteral("hidden.wav"), QStringLiteral("2000000004"), EkTaskState::Completed);
+    m_table->setRowHidden(hidden, true);
+    selectAll();
+    auto *action = formPart<QAction>(m_window.get(), "actionConvert_to_MP3");
+    QVERIFY(action->isEnabled());
+    action->trigger();
+
+    QCOMPARE(m_window->conversions->count(), 1);
+    QVERIFY(m_window->conversions->isConverting(QStringLiteral("2000000001")));
+    QVERIFY(TestUtil::waitFor([&] { return m_window->conversions->count() == 0; }));
+    QCOMPARE(m_window->taskTable->rowKey(song), m_saveDir + QStringLiteral("/song.mp3"));
+    QCOMPARE(m_table->item(song, EkTaskRowDoc::StatusColumn)->text(), QStringLiteral("Completed"));
+    // A preset keeps the download.
+    QVERIFY(QFileInfo::exists(m_saveDir + QStringLiteral("/song.wav")));
+    for (int row : {paper, running, hidden})
+        QVERIFY(!m_window->taskTable->rowKey(row).endsWith(QLatin1String(".mp3")));
+    m_table->setRowHidden(hidden, false);
+}
+
+void TestWindowConversion::abortFromTheWindow()
+{
+    installEncoder("printf partial > \"$out\"; exec sleep 60");
+    m_table->setRowCount(0);
+    const int row = addRow(QStringLiteral("long.flv"), QStringLiteral("2000000011"), EkTaskState::Completed);
+    selectAll();
+    formPart<QAction>(m_window.get(), "actionConvert_to_MP4")->trigger();
+    QCOMPARE(m_window->taskTable->rowState(row), int(EkTaskState::Converting));
+    QCOMPARE(m_table->item(row, EkTaskRowDoc::StatusColumn)->text(), QStringLiteral("Converting"));
+    formPart<QAction>(m_window.get(), "actionAbort_Conversion")->trigger();
+    QCOMPARE(m_window->conversions->count(), 0);
+    QCOMPARE(m_table->item(row, EkTaskRowDoc::StatusColumn)->text(), QStringLiteral("Conversion aborted"));
+    QCOMPARE(m_window->taskTable->rowState(row), int(EkTaskState::Completed));
+    QCOMPARE(QDir(m_saveDir).entryList({QStringLiteral("*long*"), QStringLiteral(".dorvuconv*")},
+                                       QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("long.flv")});
+}
+
+void TestWindowConversion::completionConvertsAndPopsUp()
+{
+    installEncoder("echo 'Unknown Artist' >&2; printf converted > \"$out\"");
+    m_table->setRowCount(0);
+    const int row = addRow(QStringLiteral("tune.ogg"), QStringLiteral("2000000021"), EkTaskState::Completed);
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("DownloadTasks/2000000021/ConvertType"), 1);
+    m_window->windowSettings.completionPopup = true;
+    QVERIFY(!m_window->isActiveWindow());
+    // The completion finds the encoder itself, whatever an earlier conversion used.
+    m_window->conversions->setEncoderProgram(QString());
+
+    m_window->notifyTaskCompletion(m_saveDir + QStringLiteral("/tune.ogg"), QStringLiteral("2000000021"));
+    QCOMPARE(m_window->taskTable->rowState(row), int(EkTaskState::Converting));
+    QVERIFY(!m_window->completionPopup || !m_window->completionPopup->isVisible());
+    QVERIFY(TestUtil::waitFor([&] { return m_window->conversions->count() == 0; }));
+
+    const QString mp3 = m_saveDir + QStringLiteral("/tune.mp3");
+    QCOMPARE(m_window->taskTable->rowKey(row), mp3);
+    QVERIFY(!QFileInfo::exists(m_saveDir + QStringLiteral("/tune.ogg")));
+    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    QVERIFY(popup);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->messagePanel()->toPlainText(), QStringLiteral("tune.mp3"));
+    QCOMPARE(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"))
+                 .value(QStringLiteral("DownloadTasks/2000000021/SavePathName"))
+                 .toString(),
+             mp3);
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestWindowConversion)
+#include "tst_windowconversion.moc"
