@@ -212,6 +212,7 @@ QList<EkConnectionView> EkDvuDownloadTaskThread::connectionViews() const
             // Views are shown: a login carried in the address stays out of them.
             view.url = QUrl(c->url.get()).adjusted(QUrl::RemoveUserInfo).toString();
             view.state = s.state;
+            view.started = c->blockMapReady;
             view.rangeStart = s.rangeStart;
             view.rangeEnd = s.rangeEnd;
             // The three are changed one by one: show a position inside the range it belongs to.

@@ -3,6 +3,7 @@
 #include "core/base/ekatomic.h"
 #include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/httpftp/ekconnectionowner.h"
+#include "core/engine/httpftp/ekconnectionview.h"
 #include "core/engine/httpftp/eksegmentmap.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 
@@ -20,20 +21,6 @@ class EkDvuManager;
 namespace EkUtilities::DorvuDocs {
 struct EkInitDoc;
 }
-
-// What the detail pane shows of one connection, taken at one moment.
-struct EkConnectionView
-{
-    QString url;
-    int state = 0;
-    qint64 rangeStart = 0;
-    qint64 position = 0;
-    qint64 rangeEnd = 0;
-    qint64 bytesThisRun = 0;
-    qint64 paneLastBytes = 0; // bytesThisRun when the pane last showed the connection
-    qint64 paneLastTime = 0;  // that moment, seconds since 1970
-    QVector<int> blockMap;
-};
 
 // The thread that runs one task: it owns the live copy of the task record, its downloaders live
 // in it, and its event loop runs until the supervisor (or the manager, when another task takes the

@@ -368,6 +368,9 @@ bool EkDvuHttpFtpDownloader::flushPending()
         record->sizeStored = false;
     } else {
         record->completedSize += length;
+        // Here, in the task thread, rather than when the pane looks: the block map and the preview
+        // head then only ever change on the thread that writes the bytes.
+        markFinishedBlocks();
     }
     return true;
 }

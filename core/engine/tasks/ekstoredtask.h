@@ -27,6 +27,8 @@ struct EkStoredTask
     QString urlHostIp;                    // empty until the host's address is known
     QString urlUser;                      // the server login, kept apart from the URL
     QString urlPassword;                  // revealed from its protected stored form
+    QString fileHash;                     // the finished file's SHA-1, empty until known
+    QString urlCountryCode;               // the host's country, lower case, empty until looked up
 
     // BitTorrent
     QString torrentInput;                 // torrent copy path, magnet link or info hash

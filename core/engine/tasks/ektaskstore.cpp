@@ -25,6 +25,8 @@ const QString kMirrorUrls = QStringLiteral("MirrorURLs");
 const QString kUrlHostIp = QStringLiteral("URLHostIP");
 const QString kUrlUser = QStringLiteral("URLUser");
 const QString kUrlPassword = QStringLiteral("URLPassword");
+const QString kFileHash = QStringLiteral("FileHash");
+const QString kUrlCountryCode = QStringLiteral("URLCountryCode");
 const QString kTorrentInput = QStringLiteral("TorrentInput");
 const QString kTorrentName = QStringLiteral("TorrentName");
 const QString kIgnoredFiles = QStringLiteral("IgnoredFiles");
@@ -87,6 +89,8 @@ std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
     task.description = settings.value(kDescription).toString();
     task.urlUser = settings.value(kUrlUser).toString();
     task.urlPassword = EkSecretStore::reveal(settings.value(kUrlPassword).toString());
+    task.fileHash = settings.value(kFileHash).toString();
+    task.urlCountryCode = settings.value(kUrlCountryCode).toString();
     task.torrentInput = settings.value(kTorrentInput).toString();
     task.torrentName = settings.value(kTorrentName).toString();
     task.ignoredFiles = settings.value(kIgnoredFiles).toStringList();
@@ -262,6 +266,21 @@ bool EkTaskStore::writeFileSelection(const QString &taskId, qint64 size, qint64 
 bool EkTaskStore::writeCreationTime(const QString &taskId, const QString &creationTime)
 {
     return write(taskId, {{kCreationTime, creationTime}});
+}
+
+bool EkTaskStore::writeFileHash(const QString &taskId, const QString &sha1Hex)
+{
+    return write(taskId, {{kFileHash, sha1Hex}});
+}
+
+bool EkTaskStore::writeHostIp(const QString &taskId, const QString &address)
+{
+    return write(taskId, {{kUrlHostIp, address}});
+}
+
+bool EkTaskStore::writeCountryCode(const QString &taskId, const QString &code)
+{
+    return write(taskId, {{kUrlCountryCode, code}});
 }
 
 bool EkTaskStore::remove(const QString &taskId)

@@ -97,6 +97,11 @@ public:
     bool writeCreationTime(const QString &taskId, const QString &creationTime);
     // A torrent's file choice: its ignored file indexes and the sizes that follow from them.
     bool writeFileSelection(const QString &taskId, qint64 size, qint64 completedSize, const QList<int> &ignoredFiles);
+    // What the HTTP/FTP pane shows of a task's file and host: the finished file's SHA-1 (40 hex
+    // digits), the host's dotted IPv4 address, and its country code as the pane looked it up.
+    bool writeFileHash(const QString &taskId, const QString &sha1Hex);
+    bool writeHostIp(const QString &taskId, const QString &address);
+    bool writeCountryCode(const QString &taskId, const QString &code);
 
     // Removes one task's group; an unusable id removes nothing.
     bool remove(const QString &taskId);

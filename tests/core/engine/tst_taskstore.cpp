@@ -65,7 +65,8 @@ void TestTaskStore::readsEveryKey()
               {{"TaskType", 3}, {"State", 4}, {"Size", qint64(5000000000)}, {"CompletedSize", qint64(250)},
                {"SavePathName", "/d/a.bin"}, {"CreationTime", "Mon Jan 1 10:00:00 2024"}, {"URL", "http://h/a.bin"},
                {"Referer", "http://h/"}, {"MirrorURLs", QStringList{"http://m1/a", "http://m2/a"}},
-               {"URLHostIP", "10.0.0.1"}, {"TorrentInput", "in"}, {"TorrentName", "name"},
+               {"URLHostIP", "10.0.0.1"}, {"FileHash", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+               {"URLCountryCode", "us"}, {"TorrentInput", "in"}, {"TorrentName", "name"},
                {"IgnoredFiles", QStringList{"1", "3"}}, {"NewSaveFileNames", QStringList{"3:x.mkv"}},
                {"SuperSeedingFlag", 1}, {"TrackerLoginFlag", 1}, {"TrackerLoginDetails", QStringList{"u", "p"}}});
     const std::optional<EkStoredTask> task = EkTaskStore(kOrg, kApp).read(QStringLiteral("1700000001"));
@@ -81,6 +82,8 @@ void TestTaskStore::readsEveryKey()
     QCOMPARE(task->referrer, QStringLiteral("http://h/"));
     QCOMPARE(task->mirrorUrls, (QStringList{"http://m1/a", "http://m2/a"}));
     QCOMPARE(task->urlHostIp, QStringLiteral("10.0.0.1"));
+    QCOMPARE(task->fileHash, QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"));
+    QCOMPARE(task->urlCountryCode, QStringLiteral("us"));
     QCOMPARE(task->torrentInput, QStringLiteral("in"));
     QCOMPARE(task->torrentName, QStringLiteral("name"));
     QCOMPARE(task->ignoredFiles, (QStringList{"1", "3"}));
@@ -166,6 +169,9 @@ void TestTaskStore::writes_data()
                                   << with({{"TaskType", 0}, {"TorrentInput", "/data/downloads/t.dvubt"},
                                            {"TorrentName", "film"}});
     QTest::newRow("creation time") << 6 << with({{"CreationTime", "now"}});
+    QTest::newRow("file hash") << 7 << with({{"FileHash", "da39a3ee5e6b4b0d3255bfef95601890afd80709"}});
+    QTest::newRow("host address") << 8 << with({{"URLHostIP", "127.0.0.1"}});
+    QTest::newRow("country") << 9 << with({{"URLCountryCode", "de"}});
 }
 
 void TestTaskStore::writes()
@@ -184,6 +190,9 @@ void TestTaskStore::writes()
     case 4: written = tasks.writeCompletion(id, 700, 0); break;
     case 5: written = tasks.convertToTorrentCopy(id, QStringLiteral("/data/downloads/t.dvubt"), QStringLiteral("film")); break;
     case 6: written = tasks.writeCreationTime(id, QStringLiteral("now")); break;
+    case 7: written = tasks.writeFileHash(id, QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709")); break;
+    case 8: written = tasks.writeHostIp(id, QStringLiteral("127.0.0.1")); break;
+    case 9: written = tasks.writeCountryCode(id, QStringLiteral("de")); break;
     }
     QVERIFY(written);
     const QVariantMap actual = group(id);
@@ -202,6 +211,9 @@ void TestTaskStore::writesNeverCreateAGroup()
     QVERIFY(!tasks.writeCompletion(gone, 100, 100));
     QVERIFY(!tasks.convertToTorrentCopy(gone, QStringLiteral("/x.dvubt"), QStringLiteral("x")));
     QVERIFY(!tasks.writeCreationTime(gone, QStringLiteral("now")));
+    QVERIFY(!tasks.writeFileHash(gone, QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709")));
+    QVERIFY(!tasks.writeHostIp(gone, QStringLiteral("127.0.0.1")));
+    QVERIFY(!tasks.writeCountryCode(gone, QStringLiteral("us")));
     QVERIFY(tasks.taskIds().isEmpty());
     QVERIFY(!store().childGroups().contains(QStringLiteral("DownloadTasks")));
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// What the detail pane shows of one connection, taken at one moment by the task thread's rules
+// (EkDvuDownloadTaskThread::connectionViews): a copy the window may keep and read at leisure.
+struct EkConnectionView
+{
+    QString url;
+    int state = 0;
+    bool started = false; // the connection has begun a transfer in this run
+    qint64 rangeStart = 0;
+    qint64 position = 0;
+    qint64 rangeEnd = 0;
+    qint64 bytesThisRun = 0;
+    qint64 paneLastBytes = 0; // bytesThisRun when the pane last showed the connection
+    qint64 paneLastTime = 0;  // that moment, seconds since 1970
+    QVector<int> blockMap;    // 1 for each block this connection has written
+};
