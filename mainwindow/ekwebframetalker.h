@@ -28,6 +28,14 @@ public:
     int pageKind() const { return m_pageKind; }
     int commentTaskType() const { return m_commentTaskType; }
     void setCommentTaskType(int type) { m_commentTaskType = type; }
+    // The task a comment page is about: its file's hash (empty when not known) and its id.
+    void setCommentTask(const QString &hash, const QString &taskId)
+    {
+        m_commentHash = hash;
+        m_commentTaskId = taskId;
+    }
+    QString commentHash() const { return m_commentHash; }
+    QString commentTaskId() const { return m_commentTaskId; }
 
     // True while the page shows an address that may see this object.
     bool isAttached() const;
@@ -48,5 +56,7 @@ private:
     MainWindow *m_mainWindow;
     int m_pageKind;
     int m_commentTaskType = BitTorrentComments;
+    QString m_commentHash;
+    QString m_commentTaskId;
     QWebChannel *m_channel;
 };

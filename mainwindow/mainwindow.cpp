@@ -17,6 +17,7 @@
 #include "core/supervisor/ekpolicingthread.h"
 #include "tasks/ekbttaskpane.h"
 #include "tasks/ektaskcommands.h"
+#include "tasks/ekmylibrary.h"
 #include "tasks/ektaskloader.h"
 #include "core/supervisor/ekupdaternotice.h"
 #include "tasks/ekcompletionactions.h"
@@ -568,19 +569,6 @@ void MainWindow::setUpBtPane()
     m_ui->taskinfo_bt_pagenav_pageno_lineEdit->setValidator(pageNumberValidator);
     setColumnWidths(m_ui->taskinfo_bt_files_tableWidget, {70, 230, 70, 140, 70, 70});
     setColumnWidths(m_ui->taskinfo_bt_peers_tableWidget, {140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90});
-}
-
-void MainWindow::setUpHttpFtpPane()
-{
-    httpFtpDownloadedBar->setColors(QColor(0, 91, 136), QColor(0, 91, 136));
-    m_ui->taskinfo_httpftp_downloaded_horizontalLayout->addWidget(httpFtpDownloadedBar);
-    m_ui->taskinfo_httpftp_savepath_label->installEventFilter(this);
-    setColumnWidths(m_ui->taskinfo_httpftp_connections_tableWidget, {70, 70, 230, 70, 200});
-}
-
-void MainWindow::setUpLibraryPage()
-{
-    m_ui->mylibrary_treeWidget->header()->setVisible(true);
 }
 
 void MainWindow::createDownloadManager()

@@ -29,6 +29,9 @@ class EkCompletionActionsHost;
 class EkMediaConversions;
 class EkDvuDownloadTaskThread;
 class EkDvuManager;
+class EkHttpFtpPane;
+class EkLibraryPrompter;
+class EkMyLibrary;
 class EkIpcServer;
 class EkMediaPreview;
 class EkNewTaskDialog;
@@ -78,6 +81,7 @@ struct EkTaskRowDoc;
 namespace Ui {
 class MainWindow;
 }
+using EkTaskThreadPtr = std::shared_ptr<EkDvuDownloadTaskThread>;
 
 // The only main window: built from its form, and owner of the program's long-lived objects. It is
 // also the window side that the supervisor drives: the table, panes, labels and tray it calls on
@@ -164,6 +168,9 @@ public:
     // The running record a detail pane showed last; null when none, or when its task has been
     // retired since.
     const EkDownloadTaskDoc *shownTaskRecord() const;
+    // Fills the HTTP/FTP pane's current tab for a task; `thread` is null when the task has no
+    // running thread. Mode 1 rewrites the rows of the task shown last, 0 builds them anew.
+    void displayHttpFtpTaskInfo(const EkTaskThreadPtr &thread, int mode, const QString &key, const QString &taskId);
 
     // Options: the settings-dialog groups that were saved decide what applyOptions takes over.
     struct SavedOptionGroups {
@@ -352,6 +359,9 @@ public:
     bool httpFtpPaneTabFilled[2] = {};
     EkMediaConversions *conversions = nullptr;
     EkCompletionActions *completionActions = nullptr;
+    bool httpFtpCommentPageLoaded = false;
+    EkHttpFtpPane *httpFtpPane = nullptr;
+    EkMyLibrary *myLibrary = nullptr;
     EkToolbarSearch *toolbarSearch = nullptr;
     QVector<QCommandLinkButton *> taskFilterButtons;
     QVector<QCommandLinkButton *> resourceButtons;
@@ -638,4 +648,5 @@ private:
     std::unique_ptr<EkMediaPreview> m_mediaPreview;
     std::unique_ptr<EkCompletionActionsHost> m_completionHost;
     QSoundEffect *m_completionSound = nullptr;
+    std::unique_ptr<EkLibraryPrompter> m_libraryPrompter;
 };

@@ -13,12 +13,6 @@ namespace {
 QAction *Ui::MainWindow::*const kPendingActions[] = {
     // The detail panes and their tables.
     &Ui::MainWindow::actionConvert_Media_Filestable,
-    // My Library.
-    &Ui::MainWindow::actionOpen_File,
-    &Ui::MainWindow::actionOpen_Folder,
-    &Ui::MainWindow::actionAdd_File,
-    &Ui::MainWindow::actionAdd_Category,
-    &Ui::MainWindow::actionRemove,
     // The search page.
     &Ui::MainWindow::actionShow_Search_Page,
     &Ui::MainWindow::actionSViewCopy,

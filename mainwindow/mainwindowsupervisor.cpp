@@ -98,12 +98,14 @@ void MainWindow::displayDownloadTaskInfo()
             return;
         }
         m_shownTaskKey = key;
+        const int mode = record == shownTaskRecord() ? 1 : 0;
         m_shownTask = thread;
         if ((record->taskKind == EkTaskType::KindBitTorrent)) {
             btPane->display(thread);
             showBtTaskInfoPage();
         } else {
             btPane->forgetShown();
+            displayHttpFtpTaskInfo(thread, mode, key, taskTable->rowTaskId(row));
             showHttpFtpTaskInfoPage();
         }
         return;
@@ -113,6 +115,7 @@ void MainWindow::displayDownloadTaskInfo()
     if (typeItem && typeItem->text() != QLatin1String("BT")) {
         m_shownTaskKey.clear();
         m_shownTask.reset();
+        displayHttpFtpTaskInfo(nullptr, 0, key, taskTable->rowTaskId(row));
         showHttpFtpTaskInfoPage();
     } else {
         showDefaultBottomStackedPage();

@@ -20,10 +20,6 @@ void MainWindow::on_taskinfo_bt_tabWidget_currentChanged(int index)
     btPane->tabChanged(index);
 }
 
-void MainWindow::on_taskinfo_httpftp_tabWidget_currentChanged(int)
-{
-}
-
 void MainWindow::on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem *item)
 {
     btPane->fileDoubleClicked(item);
@@ -102,34 +98,6 @@ void MainWindow::on_taskinfo_bt_superseeding_checkBox_toggled(bool checked)
 void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint &pos)
 {
     btPane->peersContextMenu(pos);
-}
-
-void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
-{
-}
-
-void MainWindow::on_taskinfo_httpftp_urlhost_toolButton_clicked()
-{
-}
-
-void MainWindow::on_mylibrary_treeWidget_itemChanged(QTreeWidgetItem *, int)
-{
-}
-
-void MainWindow::on_mylibrary_treeWidget_customContextMenuRequested(const QPoint &)
-{
-}
-
-void MainWindow::on_filter_library_lineEdit_returnPressed()
-{
-}
-
-void MainWindow::on_add_library_pushButton_clicked()
-{
-}
-
-void MainWindow::on_remove_library_pushButton_clicked()
-{
 }
 
 void MainWindow::on_actionHttp_Ftp_triggered()
@@ -223,30 +191,6 @@ void MainWindow::on_actionUnblock_All_IP_triggered()
 void MainWindow::on_actionPreview_BT_Task_File_triggered()
 {
     btPane->previewSelectedFile();
-}
-
-void MainWindow::on_actionOpen_File_triggered()
-{
-}
-
-void MainWindow::on_actionOpen_Folder_triggered()
-{
-}
-
-void MainWindow::on_actionAdd_File_triggered()
-{
-}
-
-void MainWindow::on_actionAdd_Category_triggered()
-{
-}
-
-void MainWindow::on_actionRemove_triggered()
-{
-}
-
-void MainWindow::refreshLibraryTree()
-{
 }
 
 void MainWindow::showSelectedTaskProperties()

@@ -109,12 +109,29 @@ void TestWindowPolicing::paneFollowsTheSelection()
     QWidget *const httpPage = formPart<QWidget>(w, "taskinfo_httpftp_stackedPage");
     QWidget *const btPage = formPart<QWidget>(w, "taskinfo_bt_stackedPage");
 
-    // Completed HTTP (not registered): the HTTP/FTP pane for its id; completed torrent: no pane.
+    // Completed HTTP (not registered): the HTTP/FTP pane for its id, filled from its stored group;
+    // completed torrent: no pane.
+    const QString hash = QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d");
+    {
+        QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        settings.beginGroup(QStringLiteral("DownloadTasks/1800000001"));
+        settings.setValue(QStringLiteral("TaskType"), 3);
+        settings.setValue(QStringLiteral("State"), int(EkTaskState::Completed));
+        settings.setValue(QStringLiteral("URL"), QStringLiteral("http://www.example.com/done.zip"));
+        settings.setValue(QStringLiteral("URLHostIP"), QStringLiteral("93.184.216.34"));
+        settings.setValue(QStringLiteral("URLCountryCode"), QStringLiteral("us"));
+        settings.setValue(QStringLiteral("FileHash"), hash);
+    }
     selectOnly(doneHttp);
     m_policing->displayDownloadTaskInfo();
     QCOMPARE(currentPage(), httpPage);
     QVERIFY(!w->shownTaskRecord());
     QVERIFY(m_policing->shownTaskKey().isEmpty());
+    QCOMPARE(formPart<QLabel>(w, "taskinfo_httpftp_filename_label")->text(), QStringLiteral("done.zip"));
+    QCOMPARE(formPart<QLabel>(w, "taskinfo_httpftp_sha1hash_label")->text(), hash);
+    QCOMPARE(formPart<QLabel>(w, "taskinfo_httpftp_urlhost_label")->text(),
+             QStringLiteral("www.example.com [93.184.216.34]"));
+    QVERIFY(!formPart<QWidget>(w, "taskinfo_httpftp_preview_toolButton")->isEnabled());
     selectOnly(doneBt);
     m_policing->displayDownloadTaskInfo();
     QVERIFY(currentPage() != httpPage && currentPage() != btPage);
