@@ -704,8 +704,10 @@ void TestMainWindowForm::pendingEntries_data()
                              "actionConvert_to_MP4", "actionConvert_to_MP3", "actionConvert_to_iPhone_iPod_Video",
                              "actionAbort_Conversion"})
         QTest::newRow(name) << true;
+    for (const char *name : {"actionAdd_Category", "actionAdd_File", "actionRemove", "actionOpen_File", "actionOpen_Folder"})
+        QTest::newRow(name) << true;
     // Entries whose work is still to come: a click on them would do nothing.
-    for (const char *name : {"actionShow_Search_Page", "actionAdd_Category", "actionSViewPaste"})
+    for (const char *name : {"actionShow_Search_Page", "actionSViewPaste"})
         QTest::newRow(name) << false;
 }
 
