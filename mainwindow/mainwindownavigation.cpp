@@ -97,8 +97,7 @@ void MainWindow::showFavoritesPage()
 
 void MainWindow::on_mylibrary_commandLinkButton_clicked()
 {
-    if (!searchPageInstalled)
-        return;
+    // The library needs nothing of the search page's resource, so it does not wait for it.
     m_ui->maindownloads_tableWidget->clearSelection();
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->mylibrary_stackedPage);
     recordPressed(resourceButtons, m_ui->mylibrary_commandLinkButton, &currentResourceIndex);

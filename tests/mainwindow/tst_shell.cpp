@@ -354,8 +354,10 @@ void TestShell::resourcePages()
     QStackedWidget *bottom = formPart<QStackedWidget>(&w, "bottom_stackedWidget");
     bottom->setCurrentWidget(formPart<QWidget>(&w, "loading_stackedPage"));
     w.searchPageInstalled = false;
-    // Nothing before a search page is installed.
+    // The web pages wait until a search page is installed; My Library needs none.
     for (QCommandLinkButton *button : w.resourceButtons) {
+        if (button == formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton"))
+            continue;
         button->click();
         QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
     }
