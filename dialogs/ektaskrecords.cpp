@@ -5,6 +5,8 @@
 #include "core/engine/bt/ekmagnetlink.h"
 #include "core/engine/bt/ektorrentpreview.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -48,7 +50,8 @@ bool EkTaskRecords::copyTorrent(const QString &torrentFile, const QString &copyP
     return false;
 }
 
-QString EkTaskRecords::addBtPageTask(const QString &torrentFile, EkNewBtPageTask task)
+template <typename Task>
+QString EkTaskRecords::addCopyBackedTask(const QString &torrentFile, Task task)
 {
     m_error.clear();
     const QString id = m_ids.next();
@@ -63,19 +66,14 @@ QString EkTaskRecords::addBtPageTask(const QString &torrentFile, EkNewBtPageTask
     return id;
 }
 
+QString EkTaskRecords::addBtPageTask(const QString &torrentFile, EkNewBtPageTask task)
+{
+    return addCopyBackedTask(torrentFile, std::move(task));
+}
+
 QString EkTaskRecords::addTorrentFileTask(const QString &torrentFile, EkNewTorrentFileTask task)
 {
-    m_error.clear();
-    const QString id = m_ids.next();
-    task.torrentCopyPath = torrentCopyPath(id);
-    if (!copyTorrent(torrentFile, task.torrentCopyPath))
-        return refuse(tr("The torrent file cannot be copied into the program's data folder."));
-    if (!m_store.create(id, task)) {
-        QFile::remove(task.torrentCopyPath);
-        return refuse(tr("The task cannot be stored."));
-    }
-    m_ids.take(id);
-    return id;
+    return addCopyBackedTask(torrentFile, std::move(task));
 }
 
 QString EkTaskRecords::addTorrentFile(const QString &torrentFile, const QString &saveFolder, bool completed,

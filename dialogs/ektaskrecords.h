@@ -39,6 +39,9 @@ public:
 private:
     bool copyTorrent(const QString &torrentFile, const QString &copyPath);
     QString refuse(const QString &error);
+    // A task backed by a copy of its torrent: the copy first, then the group.
+    template <typename Task>
+    QString addCopyBackedTask(const QString &torrentFile, Task task);
 
     EkTaskStore m_store;
     EkTaskIdScheme m_ids;
