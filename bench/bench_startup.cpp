@@ -4,6 +4,7 @@
 //
 //   bench_startup [runs]      (5 by default; the median counts)
 
+#include "core/engine/tasks/ektaskstore.h"
 #include "tests/support/testhttpserver.h"
 
 #include <algorithm>
@@ -23,16 +24,15 @@
 
 namespace {
 
+// Written as the new-task dialog writes it.
 void storeTask(const QString &id, const QString &url, const QString &savePath)
 {
-    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    store.beginGroup(QStringLiteral("DownloadTasks/") + id);
-    store.remove(QString());
-    store.setValue(QStringLiteral("TaskType"), 3);
-    store.setValue(QStringLiteral("URL"), url);
-    store.setValue(QStringLiteral("SavePathName"), savePath);
-    store.setValue(QStringLiteral("State"), 0);
-    store.setValue(QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1"));
+    EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    store.remove(id);
+    EkNewHttpFtpTask task;
+    task.url = url;
+    task.savePathName = savePath;
+    store.create(id, task);
 }
 
 // Milliseconds until the path's first request, -1 after the time limit.
