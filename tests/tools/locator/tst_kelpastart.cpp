@@ -1,0 +1,216 @@
+#include "tests/support/dorvutest.h"
+#include "tests/support/testhttpserver.h"
+#include "tests/support/testutil.h"
+
+#include <QProcess>
+#include <QSettings>
+
+// kelpa run as the main program runs it: "/geo-ip" and "address&domain"; one window, later starts
+// hand their value to it and end; the maker's server is a local one.
+class TestKelpaStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void endsAtOnceWithoutAWindow_data();
+    void endsAtOnceWithoutAWindow();
+    void handsOverToTheRunningWindow_data();
+    void handsOverToTheRunningWindow();
+    void offlinePageIsTranslated_data();
+    void offlinePageIsTranslated();
+    void closingEndsWithZero();
+
+private:
+    static QString program() { return TestUtil::binDir() + QStringLiteral("/kelpa"); }
+    QProcess *start(const QStringList &args, const QString &action = QString());
+    // Reads lines until one starts with prefix; every line read lands in seen.
+    bool waitForLine(QProcess *process, const QString &prefix, QString *line, int timeoutMs = 60000);
+    static void setSite(const QString &site)
+    {
+        QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), site);
+    }
+
+    TestHttpServer *m_server = nullptr;
+    QList<QProcess *> m_processes;
+    QStringList m_seen;
+};
+
+namespace {
+const QString kPagePath = QStringLiteral("/dvu/pub/geo/dvulocation.php");
+}
+
+void TestKelpaStart::initTestCase()
+{
+    QVERIFY2(QFile::exists(program()), qPrintable(program()));
+}
+
+void TestKelpaStart::init()
+{
+    m_server = new TestHttpServer;
+    QVERIFY(m_server->start());
+    TestHttpServer::Resource where;
+    where.body = "<html><body>Somewhere</body></html>";
+    where.contentType = "text/html";
+    m_server->setResource(kPagePath, where);
+    setSite(m_server->url(QStringLiteral("/")).toString());
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("Language"));
+    m_seen.clear();
+}
+
+void TestKelpaStart::cleanup()
+{
+    for (QProcess *process : std::as_const(m_processes)) {
+        process->kill();
+        process->waitForFinished(10000);
+        delete process;
+    }
+    m_processes.clear();
+    delete m_server;
+    m_server = nullptr;
+}
+
+QProcess *TestKelpaStart::start(const QStringList &args, const QString &action)
+{
+    auto *process = new QProcess;
+    m_processes.append(process);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DORVU_TEST_LOCATOR_REPORT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    if (!action.isEmpty())
+        env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), action);
+    process->setProcessEnvironment(env);
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(program(), args);
+    return process;
+}
+
+bool TestKelpaStart::waitForLine(QProcess *process, const QString &prefix, QString *line, int timeoutMs)
+{
+    return TestUtil::waitFor(
+        [&] {
+            while (process->canReadLine()) {
+                const QString next = QString::fromUtf8(process->readLine().trimmed());
+                m_seen << next;
+                if (next.startsWith(prefix)) {
+                    *line = next;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+}
+
+void TestKelpaStart::endsAtOnceWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no arguments") << QStringList{};
+    QTest::newRow("switch alone") << QStringList{"/geo-ip"};
+    QTest::newRow("switch in capitals") << QStringList{"/GEO-IP", "10.0.0.1&no"};
+    QTest::newRow("value alone") << QStringList{"10.0.0.1&no"};
+    QTest::newRow("other switch") << QStringList{"/images-url", "10.0.0.1&no"};
+}
+
+void TestKelpaStart::endsAtOnceWithoutAWindow()
+{
+    QFETCH(QStringList, args);
+    QProcess *process = start(args);
+    QVERIFY(process->waitForFinished(60000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    QCOMPARE(process->readAllStandardOutput(), QByteArray());
+    QCOMPARE(m_server->requests().size(), 0);
+}
+
+void TestKelpaStart::handsOverToTheRunningWindow_data()
+{
+    QTest::addColumn<QString>("firstValue");
+    QTest::addColumn<QString>("firstTarget"); // empty: nothing is asked for
+    QTest::newRow("peer") << "10.0.0.1&no" << "?ip=10.0.0.1&domain=no";
+    QTest::newRow("three parts") << "10.0.0.1&example.com&more" << "?ip=10.0.0.1&domain=example.com";
+    QTest::newRow("no &") << "10.0.0.1" << "";
+    QTest::newRow("starts with &") << "&10.0.0.1&no" << "";
+}
+
+// The second start's value reaches the running window, which asks the server for it; a first
+// value that names no address and domain asks for nothing.
+void TestKelpaStart::handsOverToTheRunningWindow()
+{
+    QFETCH(QString, firstValue);
+    QFETCH(QString, firstTarget);
+
+    QProcess *first = start({QStringLiteral("/geo-ip"), firstValue});
+    QString line;
+    QVERIFY(waitForLine(first, QStringLiteral("ready"), &line));
+    if (!firstTarget.isEmpty()) {
+        QVERIFY(waitForLine(first, QStringLiteral("loaded:"), &line));
+        QCOMPARE(line, QStringLiteral("loaded: ok ") + m_server->url(kPagePath + firstTarget).toString());
+    }
+
+    QProcess *second = start({QStringLiteral("/geo-ip"), QStringLiteral("10.0.0.2&example.org")});
+    QVERIFY(second->waitForFinished(60000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(second->readAllStandardOutput().trimmed(), QByteArray("handed over"));
+    QVERIFY(waitForLine(first, QStringLiteral("handed:"), &line));
+    QCOMPARE(line, QStringLiteral("handed: 10.0.0.2&example.org"));
+    QVERIFY(waitForLine(first, QStringLiteral("loaded:"), &line));
+    QCOMPARE(line, QStringLiteral("loaded: ok ") + m_server->url(kPagePath + "?ip=10.0.0.2&domain=example.org").toString());
+    QCOMPARE(first->state(), QProcess::Running);
+
+    QStringList targets;
+    for (const TestHttpServer::Request &request : m_server->requests()) {
+        if (request.target.startsWith("/favicon.ico")) // the engine asks for the site's icon besides
+            continue;
+        QCOMPARE(request.method, QByteArray("GET"));
+        targets << QString::fromLatin1(request.target);
+    }
+    QStringList expected;
+    if (!firstTarget.isEmpty())
+        expected << kPagePath + firstTarget;
+    expected << kPagePath + QStringLiteral("?ip=10.0.0.2&domain=example.org");
+    QCOMPARE(targets, expected);
+}
+
+void TestKelpaStart::offlinePageIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("english") << "english" << "Unable to connect to server";
+    QTest::newRow("german") << "german" << "Keine Verbindung zum Server möglich";
+    QTest::newRow("french") << "french" << "Impossible de se connecter au serveur";
+}
+
+void TestKelpaStart::offlinePageIsTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("Language"), language);
+    TestUtil::RefusingPort refusing;
+    setSite(QStringLiteral("http://127.0.0.1:%1").arg(refusing.port()));
+
+    QProcess *viewer = start({QStringLiteral("/geo-ip"), QStringLiteral("10.0.0.1&no")});
+    QString line;
+    QVERIFY(waitForLine(viewer, QStringLiteral("loaded: failed"), &line));
+    QVERIFY(waitForLine(viewer, QStringLiteral("loaded: ok"), &line));
+    // The page shows its English text first; the translation follows once the bridge answers.
+    bool found = false;
+    while (!found && waitForLine(viewer, QStringLiteral("info: "), &line))
+        found = line == QStringLiteral("info: ") + text;
+    QVERIFY2(found, qPrintable(m_seen.join(QLatin1Char('\n'))));
+    // One offline page, loaded once: no loop of failing loads.
+    QCOMPARE(m_seen.filter(QStringLiteral("loaded:")).size(), 2);
+}
+
+void TestKelpaStart::closingEndsWithZero()
+{
+    QProcess *viewer = start({QStringLiteral("/geo-ip"), QStringLiteral("10.0.0.1&no")}, QStringLiteral("close"));
+    QVERIFY(viewer->waitForFinished(60000));
+    QCOMPARE(viewer->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(viewer->exitCode(), 0);
+}
+
+DORVU_TEST_WIDGETS_MAIN(TestKelpaStart)
+#include "tst_kelpastart.moc"
