@@ -126,7 +126,7 @@ void TestWindowOptions::initTestCase()
     m_companions = TestSandbox::instance()->makeDir(QStringLiteral("companions"));
     m_window->initDoc.applicationDir = m_companions;
     for (const QString &name : {QStringLiteral("gessik"), QStringLiteral("hurno"), QStringLiteral("falmo"),
-                                QStringLiteral("pravel")})
+                                QStringLiteral("pravel"), QStringLiteral("kelpa")})
         QVERIFY(!stage(name).isEmpty());
 }
 
@@ -538,6 +538,11 @@ void TestWindowOptions::companionPrograms()
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("gessik")), (QStringList{m_companions, "0"}));
     formPart<QAction>(m_window.get(), "actionWeb_Image_Download")->trigger();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("hurno")), (QStringList{m_companions, "0"}));
+    // The HTTP/FTP pane's host address goes to the location viewer with the host's domain.
+    formPart<QLabel>(m_window.get(), "taskinfo_httpftp_urlhost_label")->setText(QStringLiteral("www.example.com [93.184.216.34]"));
+    m_window->on_taskinfo_httpftp_urlhost_toolButton_clicked();
+    QCOMPARE(recordedArguments(m_companions, QStringLiteral("kelpa")),
+             (QStringList{m_companions, "2", "/geo-ip", "93.184.216.34&example.com"}));
 }
 
 void TestWindowOptions::converterArguments()
