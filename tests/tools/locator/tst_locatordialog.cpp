@@ -39,6 +39,7 @@ private slots:
     void trustedUrl();
     void loadsLocationPage();
     void offlinePageWhenServerIsDown();
+    void newLocationDuringALoad();
 
 private:
     static void setSite(const QString &site)
@@ -284,6 +285,39 @@ void TestLocatorDialog::offlinePageWhenServerIsDown()
     QVERIFY(TestUtil::waitFor([&] { return done; }, 30000));
     QCOMPARE(color, QStringLiteral("rgb(135, 135, 135) 28"));
     QCOMPARE(finished.size(), 2);
+}
+
+// A hand-over while the server still answers the previous location: the new page shows, not the
+// offline page for the load it cut short.
+void TestLocatorDialog::newLocationDuringALoad()
+{
+    TestHttpServer server;
+    QVERIFY(server.start());
+    TestHttpServer::Resource where;
+    where.body = QByteArray("<html><body>") + QByteArray(4096, 'x') + "</body></html>";
+    where.contentType = "text/html";
+    where.stallAfterBytes = 10;
+    where.stallMs = 60000;
+    where.faultRequests = 1;
+    server.setResource(QStringLiteral("/dvu/pub/geo/dvulocation.php"), where);
+    setSite(server.url(QStringLiteral("/")).toString());
+
+    Dialog dialog;
+    auto *view = dialog.findChild<QWebEngineView *>(QStringLiteral("webView"));
+    auto *stack = dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QSignalSpy shown(&dialog, &Dialog::offlinePageShown);
+    dialog.show();
+    dialog.loadLocation(QStringLiteral("10.0.0.1&no"));
+    QVERIFY(TestUtil::waitFor([&] { return pageRequests(server).size() == 1; }, 60000));
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    dialog.loadLocation(QStringLiteral("10.0.0.2&no"));
+    QVERIFY(TestUtil::waitFor([&] {
+        return !finished.isEmpty() && finished.last().first().toBool()
+            && view->url().toString().contains(QLatin1String("ip=10.0.0.2"));
+    }, 60000));
+    QCOMPARE(shown.size(), 0);
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("webView_stackedPage"));
+    QCOMPARE(infoText(view), QString());
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestLocatorDialog)
