@@ -1,7 +1,9 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/testutil.h"
 #include "tests/widgets/prefixtranslator.h"
 
 #include "core/base/ekutilities.h"
+#include "recorder/ekcapturelibrary.h"
 #include "recorder/ekcapturesettingsdoc.h"
 #include "recorder/ekcapturesettingswriter.h"
 #include "recorder/gessik/ekcapturedevices.h"
@@ -101,6 +103,7 @@ private slots:
     void regionChoiceAsksTheWindow();
     void savePathButtonStoresTheFolder();
     void retranslationResetsTheFixedLists();
+    void asksTheCaptureLibrary();
 
 private:
     // Runs the dialog; `act` gets control inside the run. A watchdog ends a run the action did not
@@ -676,6 +679,33 @@ void TestEkNewRecord::retranslationResetsTheFixedLists()
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("New Recording Task"));
+}
+
+void TestEkNewRecord::asksTheCaptureLibrary()
+{
+    // The program's own devices: the built capture library with its simulated back-end.
+    qputenv("NERIT_BACKEND", "simulated");
+    QVERIFY(EkCaptureLibrary::bindCaptureLibrary(TestUtil::binDir()));
+    EkNewRecord dialog;
+    dialog.programInfo = &m_identity;
+    QStringList messages;
+    dialog.setMessageFunction([&](QWidget *, const QString &text) { messages << text; });
+    Ui::EkNewRecord *f = dialog.form();
+    f->tasktype_comboBox->setCurrentIndex(1);
+    QCOMPARE(itemsOf(f->camdv_audioinput_comboBox), QStringList{"Simulated Sound Card"});
+    QCOMPARE(itemsOf(f->camdv_audioinputline_comboBox), (QStringList{"Microphone", "Line In", "Stereo Mix"}));
+    QCOMPARE(f->camdv_audioinputline_comboBox->currentText(), QStringLiteral("Microphone"));
+    QCOMPARE(itemsOf(f->camdv_videoinput_comboBox), QStringList{"Simulated Camera"});
+    QVERIFY(f->camdv_savepath_lineEdit->text().endsWith(QStringLiteral(".avi")));
+    f->tasktype_comboBox->setCurrentIndex(2);
+    QCOMPARE(f->audiomp3_audioinputline_comboBox->currentText(), QStringLiteral("Stereo Mix"));
+    QVERIFY(messages.isEmpty());
+
+    qputenv("NERIT_SIMULATE", "no-device");
+    dialog.prepareAndRun();
+    qunsetenv("NERIT_SIMULATE");
+    QCOMPARE(dialog.cancelled, 1);
+    QCOMPARE(messages, QStringList{"No audio device detected. Please check your audio configuration."});
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEkNewRecord)
