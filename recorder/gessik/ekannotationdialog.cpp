@@ -38,7 +38,7 @@ EkAnnotationDialog::EkAnnotationDialog(QWidget *parent)
                    | Qt::WindowStaysOnTopHint);
     ui->remove_pushButton->setEnabled(false);
     ui->transparencycolor_label->setAutoFillBackground(true);
-    ui->transparencycolor_label->setText(tr("Auto Mode"));
+    setColorLabelText(tr("Auto Mode"));
     m_defaultPalette = ui->transparencycolor_label->palette();
     ui->defaulttransparencycolor_checkBox->setChecked(true);
     ui->listWidget->addAction(ui->actionRemove_Images);
@@ -141,15 +141,22 @@ void EkAnnotationDialog::on_selecttransparencycolor_pushButton_clicked()
     const QColor color = QColorDialog::getColor(Qt::white, this);
     if (!color.isValid())
         return;
-    ui->transparencycolor_label->setText(color.name());
+    setColorLabelText(color.name());
     ui->transparencycolor_label->setPalette(QPalette(color));
     ui->defaulttransparencycolor_checkBox->setChecked(false);
     m_colorChosen = true;
 }
 
+void EkAnnotationDialog::setColorLabelText(const QString &text)
+{
+    ui->transparencycolor_label->setText(text);
+    // The form's minimum would let the row squeeze a translated text.
+    ui->transparencycolor_label->setMinimumWidth(qMax(50, ui->transparencycolor_label->sizeHint().width()));
+}
+
 void EkAnnotationDialog::showAutoMode()
 {
-    ui->transparencycolor_label->setText(tr("Auto Mode"));
+    setColorLabelText(tr("Auto Mode"));
     ui->transparencycolor_label->setPalette(m_defaultPalette);
 }
 
@@ -214,8 +221,6 @@ void EkAnnotationDialog::changeEvent(QEvent *event)
         return;
     ui->retranslateUi(this);
     // The form's placeholder would hide which transparency is in force.
-    if (m_colorChosen)
-        ui->transparencycolor_label->setText(ui->transparencycolor_label->palette().color(QPalette::Window).name());
-    else
-        ui->transparencycolor_label->setText(tr("Auto Mode"));
+    setColorLabelText(m_colorChosen ? ui->transparencycolor_label->palette().color(QPalette::Window).name()
+                                    : tr("Auto Mode"));
 }

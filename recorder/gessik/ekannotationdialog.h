@@ -56,6 +56,7 @@ private slots:
 private:
     void removeSelectedImages();
     void showAutoMode();
+    void setColorLabelText(const QString &text);
 
     Ui::EkAnnotationDialog *ui;
     bool m_colorChosen = false;

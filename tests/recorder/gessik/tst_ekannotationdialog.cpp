@@ -257,12 +257,20 @@ void TestEkAnnotationDialog::transparencyColourCutsExactlyThatColour()
         QCOMPARE(f->transparencycolor_label->text(), QStringLiteral("#ffffff"));
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        f->defaulttransparencycolor_checkBox->setChecked(true);
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // The button row never squeezes the (longer) translated text.
+        QCOMPARE(f->transparencycolor_label->text(), QStringLiteral("fr:Auto Mode"));
+        QVERIFY(f->transparencycolor_label->minimumWidth() >= f->transparencycolor_label->sizeHint().width());
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 
     // Back to the automatic mask: only the white that touches the edge goes.
-    f->defaulttransparencycolor_checkBox->setChecked(true);
     QCOMPARE(f->transparencycolor_label->text(), QStringLiteral("Auto Mode"));
-    QCOMPARE(f->transparencycolor_label->palette(), m_dialog->form()->transparencycolor_label->palette());
+    QVERIFY(f->transparencycolor_label->palette().color(QPalette::Window) != QColor(Qt::white));
     doubleClick(0);
     QCOMPARE(annotations().size(), 2);
     EkScreenAnnotation *automatic = nullptr;
