@@ -320,7 +320,7 @@ void EkOpenLinkGui::startFetch()
         return;
     }
     folder.setAutoRemove(false);
-    m_current->result.torrentFilePath = QDir(folder.path()).absoluteFilePath(name);
+    m_current->result.torrentFilePath = EkUtilities::pathBelow(folder.path(), name);
 
     ui->ok_pushButton->setEnabled(false);
     ui->stackedWidget->setCurrentWidget(ui->progress_stackedPage);

@@ -121,7 +121,7 @@ QString EkTaskRecords::savePathBelow(const QString &saveFolder, const QString &n
     if (saveFolder.isEmpty())
         return QString();
     const QString folder = QDir(saveFolder).absolutePath();
-    const QString path = QDir(folder).absoluteFilePath(name);
+    const QString path = EkUtilities::pathBelow(folder, name);
     if (!EkUtilities::isPlainFileName(name) || !EkUtilities::isPathInside(folder, path))
         return QString();
     return QDir::toNativeSeparators(path);

@@ -280,13 +280,19 @@ QString truncateFileName(const QString &name, int maxBytes)
     return utf8Head(name, maxBytes);
 }
 
+QString pathBelow(const QString &folder, const QString &name)
+{
+    const QString root = QDir(folder).absolutePath();
+    return root.endsWith(QLatin1Char('/')) ? root + name : root + QLatin1Char('/') + name;
+}
+
 bool isPathInside(const QString &folder, const QString &path)
 {
     // No folder holds nothing; the working folder is no stand-in for it.
     if (folder.isEmpty())
         return false;
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
-    const QString target = QDir::cleanPath(QDir(root).absoluteFilePath(path));
+    const QString target = QDir::cleanPath(path.startsWith(QLatin1Char('/')) ? path : pathBelow(root, path));
     if (root == QLatin1String("/"))
         return target.size() > 1 && target.startsWith(root);
     return target.startsWith(root + QLatin1Char('/'));

@@ -48,6 +48,9 @@ QString plainFileName(const QString &name);
 bool isPlainFileName(const QString &name);
 // The name cut to at most maxBytes of UTF-8 at a character boundary, a short suffix kept.
 QString truncateFileName(const QString &name, int maxBytes = kMaxFileNameBytes);
+// The path of a name (one plain name, or a relative path) below a folder. Joined by hand: Qt's own
+// joining reads a name that starts with ":" as a resource path and drops the folder.
+QString pathBelow(const QString &folder, const QString &name);
 // True when path, made absolute below folder and clean, lies below folder (not the folder itself).
 // Names are judged as given: symbolic links are not resolved. False for an empty folder.
 bool isPathInside(const QString &folder, const QString &path);

@@ -43,8 +43,8 @@ QString EkMediaPreview::previewBtFile(const QString &key, const QString &fileEnt
 QString EkMediaPreview::btFilePath(const QString &key, const QString &fileEntryPath)
 {
     const QDir parent(QFileInfo(QDir::fromNativeSeparators(key)).absolutePath());
-    const QString file = QDir::cleanPath(parent.absoluteFilePath(QDir::fromNativeSeparators(fileEntryPath)));
-    if (QDir::isAbsolutePath(fileEntryPath) || !EkUtilities::isPathInside(parent.absolutePath(), file))
+    const QString file = QDir::cleanPath(EkUtilities::pathBelow(parent.absolutePath(), QDir::fromNativeSeparators(fileEntryPath)));
+    if (QDir::fromNativeSeparators(fileEntryPath).startsWith(QLatin1Char('/')) || !EkUtilities::isPathInside(parent.absolutePath(), file))
         return QString();
     return file;
 }

@@ -43,7 +43,10 @@ Start readHttpFtp(const EkStoredTask &task, Start start)
     r.failureCount = 0;
     r.retryCount = 0;
     r.fileLaidOut = false;
-    r.percentFloor = (storedSize >= 100 && storedSize > storedCompleted) ? storedCompleted * 100 / storedSize : 0;
+    // Stored values come from a file that may be damaged: no negative floor, no overflow.
+    r.percentFloor = (storedSize >= 100 && storedCompleted > 0 && storedSize > storedCompleted)
+                         ? qint64(__int128(storedCompleted) * 100 / storedSize)
+                         : 0;
     r.url = task.url;
     if (!task.urlUser.isEmpty() || !task.urlPassword.isEmpty()) {
         // The login lives apart from the stored address; the connections of the main address

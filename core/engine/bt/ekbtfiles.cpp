@@ -62,7 +62,8 @@ bool readFileBytes(const QString &path, QByteArray &buffer, qint64 maxBytes)
         return false;
     if (file.size() > maxBytes)
         return false;
-    QByteArray bytes = file.read(maxBytes + 1);
+    // What the file holds, not a buffer of the largest size allowed for every small file.
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
         return false;
     buffer = std::move(bytes);

@@ -137,8 +137,29 @@ QString magnetSavePath(const QString &folder, const QString &link, const QString
     QString name = QString::fromStdString(params.name);
     if (name.isEmpty())
         name = taskId;
-    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(name));
+    return QDir::toNativeSeparators(EkUtilities::pathBelow(folder, name));
 }
+
+namespace {
+// Resume data is read back from a file anyone with the user's rights may have changed: its piece
+// lists must be the torrent's, and its file renames may not lead out of the save folder.
+bool resumeFitsTorrent(const lt::add_torrent_params &stored, const lt::torrent_info &info, const QString &saveFolder)
+{
+    const auto fits = [&](const lt::typed_bitfield<lt::piece_index_t> &pieces) {
+        return pieces.empty() || pieces.size() == info.num_pieces();
+    };
+    if (!fits(stored.have_pieces) || !fits(stored.verified_pieces))
+        return false;
+    for (const auto &[index, name] : stored.renamed_files) {
+        if (index < lt::file_index_t(0) || index >= lt::file_index_t(info.num_files()))
+            return false;
+        const QString path = QString::fromStdString(name);
+        if (path.startsWith(QLatin1Char('/')) || !EkUtilities::isPathInside(saveFolder, path))
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFileNames, const QString &saveFolder,
                        const QString &resumePath, lt::add_torrent_params &params, QString *error)
@@ -198,7 +219,7 @@ bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFi
         lt::add_torrent_params stored = lt::read_resume_data(lt::span<const char>(resume.constData(), resume.size()), ec);
         // Resume data of another torrent (or none that parses) would put the torrent in error:
         // start without it and let the library check the files instead.
-        if (!ec && stored.info_hashes == info->info_hashes()) {
+        if (!ec && stored.info_hashes == info->info_hashes() && resumeFitsTorrent(stored, *info, saveFolder)) {
             params = std::move(stored);
             params.ti.reset();
         }

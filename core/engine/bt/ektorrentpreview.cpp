@@ -41,7 +41,7 @@ EkTorrentPreview EkTorrentPreview::load(const QString &path)
     }
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(kMaxFileBytes + 1);
+        bytes = file.readAll();
     if (bytes.size() > kMaxFileBytes) {
         preview.status = TooLarge;
         return preview;

@@ -349,6 +349,8 @@ void TestEkTextUtilities::pathInside_data()
     QTest::newRow("\"..\" deep walking out") << f << "/data/save/d/../../x.bin" << false;
     QTest::newRow("\"..\" into a sibling") << f << "/data/save/../saved/a.bin" << false;
     QTest::newRow("a relative path is taken below the folder") << f << "save/a.bin" << true;
+    // Qt reads a leading ":" as a resource path; on disk it is an ordinary relative name.
+    QTest::newRow("a relative name that starts with a colon") << f << ":a.bin" << true;
     QTest::newRow("an empty path") << f << "" << false;
     QTest::newRow("an empty folder") << "" << "/data/save/a.bin" << false;
     QTest::newRow("an empty folder, a relative path") << "" << "a.bin" << false;

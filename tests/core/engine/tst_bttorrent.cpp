@@ -285,6 +285,7 @@ void TestBtTorrent::magnetSavePaths_data()
     QTest::newRow("percent-encoded dn") << xt + "&dn=caf%C3%A9" << QString::fromUtf8("caf\xc3\xa9");
     QTest::newRow("dn with parents") << xt + "&dn=..%2F..%2Fetc" << ".._.._etc";
     QTest::newRow("dn of dots") << xt + "&dn=.." << "1700000000";
+    QTest::newRow("dn starting with a colon") << xt + "&dn=:Some+Film" << ":Some Film";
     QTest::newRow("no dn") << xt << "1700000000";
     QTest::newRow("empty dn") << xt + "&dn=" << "1700000000";
 }

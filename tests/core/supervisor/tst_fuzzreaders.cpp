@@ -159,7 +159,8 @@ void TestFuzzReaders::torrentFiles()
             const auto renamed = params.renamed_files.find(index);
             if (renamed != params.renamed_files.end())
                 relative = renamed->second;
-            const QString path = QDir(m_saveFolder).absoluteFilePath(QString::fromStdString(relative));
+            const QString name = QString::fromStdString(relative);
+            const QString path = name.startsWith(QLatin1Char('/')) ? name : EkUtilities::pathBelow(m_saveFolder, name);
             QVERIFY2(EkUtilities::isPathInside(m_saveFolder, path),
                      qPrintable(QStringLiteral("seed %1 case %2: %3").arg(fuzz.seed()).arg(i).arg(path)));
         }
