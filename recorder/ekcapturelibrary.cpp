@@ -55,10 +55,7 @@ std::vector<char16_t> units(const QString &text, qsizetype count)
 
 QStringList nameList(const std::vector<char16_t> &buffer)
 {
-    qsizetype length = 0;
-    while (length < qsizetype(buffer.size()) && buffer[static_cast<std::size_t>(length)])
-        ++length;
-    return QString::fromUtf16(buffer.data(), length).split(QLatin1Char('#'), Qt::SkipEmptyParts);
+    return EkCaptureLibrary::namesFromBuffer(buffer.data(), qsizetype(buffer.size()));
 }
 
 template<typename Fn, typename... Args>
@@ -234,6 +231,14 @@ int EkCaptureLibrary::resumeRecordingAudioToMp3()
 int EkCaptureLibrary::closeAudioInputDevices()
 {
     return call(g_closeAudioInputDevices);
+}
+
+QStringList EkCaptureLibrary::namesFromBuffer(const char16_t *buffer, qsizetype units)
+{
+    qsizetype length = 0;
+    while (length < units && buffer[length])
+        ++length;
+    return QString::fromUtf16(buffer, length).split(QLatin1Char('#'), Qt::SkipEmptyParts);
 }
 
 QStringList EkCaptureLibrary::audioInputDeviceNames()

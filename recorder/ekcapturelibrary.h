@@ -53,6 +53,9 @@ public:
     // The same calls with the buffers the recorder keeps (names of 128 units, a device name in a
     // line query of 256, paths and lists of 1024), cut to fit with their terminating NUL.
     static QStringList audioInputDeviceNames();
+    // A "#"-separated list as the library writes it, read up to its NUL or the buffer's end;
+    // empty names (a trailing or doubled "#") are dropped.
+    static QStringList namesFromBuffer(const char16_t *buffer, qsizetype units);
     static QStringList audioInputLineNames(const QString &device);
     static QStringList videoInputDeviceNames();
     static int setAudioRecordingVolume(const QString &device, const QString &line, int volume);

@@ -2,6 +2,9 @@
 #include "tests/support/dorvutest.h"
 #include "tests/support/testutil.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +18,38 @@ private slots:
     void bindsTheBuiltLibrary();
     void recorderStartsOnlyWithACompleteLibrary_data();
     void recorderStartsOnlyWithACompleteLibrary();
+    void nameListsDropEmptyNames_data();
+    void nameListsDropEmptyNames();
 };
+
+void TestEkCaptureLibrary::nameListsDropEmptyNames_data()
+{
+    QTest::addColumn<QString>("written"); // what the library left in the buffer
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("two") << "PulseAudio#ALSA" << 1024 << QStringList{"PulseAudio", "ALSA"};
+    QTest::newRow("trailing #") << "Microphone#Line In#" << 1024 << QStringList{"Microphone", "Line In"};
+    QTest::newRow("doubled ##") << "Microphone##Stereo Mix" << 1024 << QStringList{"Microphone", "Stereo Mix"};
+    QTest::newRow("leading #") << "#Camera" << 1024 << QStringList{"Camera"};
+    QTest::newRow("only separators") << "###" << 1024 << QStringList{};
+    QTest::newRow("empty") << "" << 1024 << QStringList{};
+    QTest::newRow("stops at the NUL") << QStringLiteral("A#B") + QChar(0) + QStringLiteral("#C") << 1024 << QStringList{"A", "B"};
+    // A library that filled the buffer without a terminator is read only up to the buffer's end.
+    QTest::newRow("no terminator") << "Line In#Mic" << 9 << QStringList{"Line In", "M"};
+}
+
+void TestEkCaptureLibrary::nameListsDropEmptyNames()
+{
+    QFETCH(QString, written);
+    QFETCH(int, units);
+    QFETCH(QStringList, names);
+    std::vector<char16_t> buffer(std::size_t(units) + 4, u'x');
+    const qsizetype copied = qMin<qsizetype>(written.size(), units);
+    std::copy_n(reinterpret_cast<const char16_t *>(written.utf16()), copied, buffer.begin());
+    if (copied < units)
+        buffer[std::size_t(copied)] = u'\0';
+    QCOMPARE(EkCaptureLibrary::namesFromBuffer(buffer.data(), units), names);
+}
 
 void TestEkCaptureLibrary::bindsTheBuiltLibrary()
 {
