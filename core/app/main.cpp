@@ -12,6 +12,7 @@
 #include "platform/eksingleinstance.h"
 #include "widgets/ekinfodialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
@@ -95,6 +96,13 @@ void runTestAction(MainWindow &window, const QString &action)
         if (ok)
             ok->click();
         printLink("answered", ok ? QStringLiteral("1") : QStringLiteral("0"));
+    } else if (action.startsWith(QLatin1String("trigger "))) {
+        // A menu or tool-bar entry, as a click on it: a dialog it opens runs its own loop.
+        QAction *entry = window.findChild<QAction *>(action.mid(8).trimmed());
+        const bool enabled = entry && entry->isEnabled();
+        if (enabled)
+            QTimer::singleShot(0, entry, &QAction::trigger);
+        printLink("triggered", enabled ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (action == QLatin1String("bt-port")) {
         printLink("bt-port", QString::number(window.manager ? window.manager->btListenPort() : 0));
     }

@@ -21,6 +21,8 @@ public:
     void stop();
     quint16 port() const { return m_port; }
     QUrl url(const QString &path) const;
+    // One line per request: "... \"GET /path HTTP/1.1\" <status> ..." (nginx's default format).
+    QString accessLogPath() const { return m_prefix + QStringLiteral("/logs/access.log"); }
     static bool available();
 
 private:
