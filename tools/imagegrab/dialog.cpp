@@ -4,10 +4,12 @@
 #include "core/base/ekutilities.h"
 #include "tools/frame/ekcompanionstartup.h"
 #include "tools/frame/eklanguageloader.h"
+#include "tools/frame/ekwebprofile.h"
 #include "tools/imagegrab/ekimagenames.h"
 #include "tools/imagegrab/ekpageimagecapture.h"
 #include "ui_dialog.h"
 #include "widgets/ekdesktoputilities.h"
+#include "widgets/ekscreenannotation.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -17,6 +19,7 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -25,7 +28,6 @@
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -83,7 +85,7 @@ Dialog::Dialog(QWidget *parent)
     ui->todownload_savepath_lineEdit->setText(QDir::toNativeSeparators(folder));
 
     // The pages' cookies and caches live in memory only and go with the process.
-    m_profile = new QWebEngineProfile(this);
+    m_profile = new EkWebProfile(this);
     QWebEngineSettings *settings = m_profile->settings();
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
@@ -374,7 +376,27 @@ void Dialog::on_todownload_files_listWidget_itemDoubleClicked(QListWidgetItem *i
 
 void Dialog::previewImage(QListWidgetItem *item)
 {
-    (void)item;
+    QPixmap picture(item->data(Qt::UserRole).toString());
+    // A file that is gone or unreadable shows nothing.
+    if (picture.isNull())
+        return;
+    // A corner's colour is taken as the background, so that only the picture's foreground floats.
+    picture.setMask(picture.createHeuristicMask());
+    auto *annotation = new EkScreenAnnotation(this);
+    annotation->setPixmap(picture);
+    annotation->setMask(picture.mask());
+
+    // Seeded with the second: previews opened within one second lie on top of one another.
+    QRandomGenerator random(quint32(QDateTime::currentSecsSinceEpoch()));
+    int r[4];
+    for (int &value : r)
+        value = int(random.bounded(32768));
+    const int dx = r[0] * 200 / 32767;
+    const int dy = r[1] * 200 / 32767;
+    const int signX = r[2] >= 16383 ? 1 : -1;
+    const int signY = r[3] >= 16383 ? 1 : -1;
+    annotation->move(annotation->pos() + QPoint(signX * dx, signY * dy));
+    annotation->show();
 }
 
 void Dialog::on_actionRemove_Image_triggered()

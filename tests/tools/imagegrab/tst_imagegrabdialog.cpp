@@ -4,6 +4,7 @@
 #include "tests/tools/imagegrab/imagefixtures.h"
 #include "tools/imagegrab/dialog.h"
 #include "tools/imagegrab/ekpageimagecapture.h"
+#include "widgets/ekscreenannotation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -82,6 +85,7 @@ private slots:
     void removeAll_data();
     void removeAll();
     void cancelWhileLoading();
+    void preview();
 
 private:
     std::unique_ptr<Dialog> newDialog();
@@ -463,6 +467,47 @@ void TestImageGrabDialog::cancelWhileLoading()
     QVERIFY(load(dialog.get(), m_server.url(QStringLiteral("/none.html")).toString()));
     QCOMPARE(ended.size(), 2);
     QCOMPARE(child<QListWidget>(dialog.get(), "todownload_files_listWidget")->count(), 0);
+}
+
+void TestImageGrabDialog::preview()
+{
+    auto dialog = newDialog();
+    QVERIFY(load(dialog.get(), m_server.url(QStringLiteral("/main.html")).toString()));
+    auto *list = child<QListWidget>(dialog.get(), "todownload_files_listWidget");
+    const auto annotations = [] {
+        QList<EkScreenAnnotation *> shown;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *annotation = qobject_cast<EkScreenAnnotation *>(widget); annotation && annotation->isVisible())
+                shown.append(annotation);
+        }
+        return shown;
+    };
+    QCOMPARE(annotations().size(), 0);
+
+    list->setCurrentRow(0); // red.jpg, 120 x 80
+    child<QAction>(dialog.get(), "actionPreview_Image")->trigger();
+    QCOMPARE(annotations().size(), 1);
+    QPointer<EkScreenAnnotation> first = annotations().first();
+    QCOMPARE(first->size(), QSize(120, 80));
+    // Centred, then moved by at most 200 pixels each way.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centred = screen.center() - QPoint(60, 40);
+    QVERIFY2(qAbs(first->x() - centred.x()) <= 201 && qAbs(first->y() - centred.y()) <= 201,
+             qPrintable(QStringLiteral("%1,%2").arg(first->x()).arg(first->y())));
+
+    // A double click on a thumbnail previews it too; the previews stand on their own.
+    emit list->itemDoubleClicked(list->item(1));
+    QCOMPARE(annotations().size(), 2);
+    QTest::mouseDClick(first.data(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(TestUtil::waitFor([&] { return first.isNull(); }));
+    QCOMPARE(annotations().size(), 1);
+    QCOMPARE(annotations().first()->size(), QSize(60, 90));
+
+    // A picture whose file is gone shows nothing.
+    QVERIFY(QFile::remove(list->item(2)->data(Qt::UserRole).toString()));
+    list->setCurrentRow(2);
+    child<QAction>(dialog.get(), "actionPreview_Image")->trigger();
+    QCOMPARE(annotations().size(), 1);
 }
 
 int main(int argc, char *argv[])
