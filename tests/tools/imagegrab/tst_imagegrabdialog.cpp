@@ -1,3 +1,4 @@
+#include "core/base/ekutilities.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +21,12 @@
 #include <QScreen>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -70,6 +74,10 @@ class TestImageGrabDialog : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void startState();
+    void typedAddress_data();
+    void typedAddress();
+    void fullScreenAndKeys();
     void capture();
     void savedPicture_data();
     void savedPicture();
@@ -187,6 +195,88 @@ QStringList TestImageGrabDialog::itemPaths(Dialog *dialog)
     for (int row = 0; row < list->count(); ++row)
         paths.append(list->item(row)->data(Qt::UserRole).toString());
     return paths;
+}
+
+void TestImageGrabDialog::startState()
+{
+    // Without a stored folder the documents folder's "web" is made and shown.
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("hurno")).remove(QStringLiteral("General/DownloadedTo"));
+    Dialog dialog;
+    const QString folder = EkUtilities::productDocumentsDir() + QStringLiteral("/web");
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(child<QLineEdit>(&dialog, "todownload_savepath_lineEdit")->text(), QDir::toNativeSeparators(folder));
+    QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("hurno")).contains(QStringLiteral("General/DownloadedTo")));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Web Image Downloader - Dorvu"));
+    QCOMPARE(child<QLabel>(&dialog, "todownload_info_label")->text(), QString());
+    QCOMPARE(child<QLineEdit>(&dialog, "todownload_webpageurl_lineEdit")->text(), QStringLiteral("http://"));
+    QVERIFY(child<QWidget>(&dialog, "todownload_loading_progressBar")->isHidden());
+    auto *list = child<QListWidget>(&dialog, "todownload_files_listWidget");
+    QCOMPARE(list->iconSize(), QSize(50, 50));
+    QCOMPARE(child<QSlider>(&dialog, "todownload_scaleview_horizontalSlider")->value(), 100);
+    const QList<QAction *> menu = list->actions();
+    QCOMPARE(menu.size(), 4);
+    QCOMPARE(menu.at(0)->text(), QStringLiteral("Preview Image"));
+    QCOMPARE(menu.at(3)->text(), QStringLiteral("Remove All"));
+    // The slider sets the thumbnails' size at once.
+    child<QSlider>(&dialog, "todownload_scaleview_horizontalSlider")->setValue(300);
+    QCOMPARE(list->iconSize(), QSize(300, 300));
+    // Painted, of a real size, never on the screen.
+    QVERIFY(dialog.webView()->testAttribute(Qt::WA_DontShowOnScreen));
+    QCOMPARE(dialog.webView()->size(), EkPageImageCapture::viewSize());
+}
+
+void TestImageGrabDialog::typedAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("leading blanks are trimmed") << "  %1" << true;
+    QTest::newRow("scheme in capitals") << "HTTP%2" << true;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/none.html" << false;
+    QTest::newRow("no scheme") << "127.0.0.1/none.html" << false;
+}
+
+void TestImageGrabDialog::typedAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const QString address = m_server.url(QStringLiteral("/none.html")).toString();
+    text.replace(QStringLiteral("%1"), address).replace(QStringLiteral("%2"), address.mid(4));
+    auto dialog = newDialog();
+    auto *field = child<QLineEdit>(dialog.get(), "todownload_webpageurl_lineEdit");
+    field->setText(text);
+    if (!valid) {
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(child<QLabel>(dialog.get(), "todownload_info_label")->text(), QStringLiteral("Incorrect Web Page URL"));
+        QVERIFY(!dialog->isLoading());
+        return;
+    }
+    QVERIFY(load(dialog.get(), text));
+    QCOMPARE(child<QLabel>(dialog.get(), "todownload_info_label")->text(), QString());
+}
+
+void TestImageGrabDialog::fullScreenAndKeys()
+{
+    auto dialog = newDialog();
+    auto *top = child<QWidget>(dialog.get(), "todownload_top_widget");
+    auto *button = child<QPushButton>(dialog.get(), "todownload_fullview_pushButton");
+    // Esc outside full screen neither closes nor rejects the window.
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), 0);
+    QTest::keyClick(dialog.get(), Qt::Key_F11);
+    QVERIFY(dialog->windowState() & Qt::WindowFullScreen);
+    QVERIFY(top->isHidden());
+    QVERIFY(child<QWidget>(dialog.get(), "todownload_bottom_widget")->isHidden());
+    QCOMPARE(button->text(), QStringLiteral("Restore"));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(!(dialog->windowState() & Qt::WindowFullScreen));
+    QVERIFY(!top->isHidden());
+    QCOMPARE(button->text(), QStringLiteral("Full Screen"));
+    QVERIFY(dialog->isVisible());
+    button->click();
+    QVERIFY(dialog->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(dialog.get(), Qt::Key_F11);
+    QVERIFY(!(dialog->windowState() & Qt::WindowFullScreen));
 }
 
 void TestImageGrabDialog::capture()
