@@ -198,15 +198,27 @@ void EkNewTaskDialog::openNewTask(int newMode, const QString &text)
         resultFlag = addMagnetTask(text, EkOpenLinkGui::MagnetMode) ? 0 : 1;
         return;
     case HttpFtpMode:
-        resetHttpFtpPage();
-        ui->httpftptask_url_lineEdit->setText(text);
-        if (EkUrlProbe::isProbeable(text))
-            probeUrl(text);
-        setStaysOnTop(true);
-        break;
+        openHttpFtpTask(text, QString(), 0);
+        return;
     default:
         return;
     }
+    runModal();
+}
+
+void EkNewTaskDialog::openHttpFtpTask(const QString &url, const QString &fileName, int convertType)
+{
+    mode = HttpFtpMode;
+    resultFlag = 1;
+    resetHttpFtpPage();
+    ui->httpftptask_url_lineEdit->setText(url);
+    ui->httpftptask_rename_lineEdit->setText(fileName);
+    ui->httpftptask_converttype_label->setText(convertType == 1   ? QStringLiteral("+")
+                                               : convertType == 2 ? QStringLiteral("-")
+                                                                  : QString());
+    if (fileName.trimmed().isEmpty() && EkUrlProbe::isProbeable(url))
+        probeUrl(url);
+    setStaysOnTop(true);
     runModal();
 }
 

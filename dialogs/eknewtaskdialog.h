@@ -42,6 +42,9 @@ public:
     void setTaskRecords(EkTaskRecords *records, EkOpenLinkGui *openLinkDialog);
 
     void openNewTask(int mode, const QString &text);
+    // The HTTP/FTP page shown filled in, for the user to confirm: a web page's request that may not
+    // start on its own. The address probe names the file only when no name came with the request.
+    void openHttpFtpTask(const QString &url, const QString &fileName, int convertType);
     int showTaskProperties(int type, const QString &taskId);
     bool addTorrentFileTask(const QString &torrentFilePath, bool completed, int superSeeding);
     bool addTorrentUrlTaskSilently(const QString &url);
@@ -92,6 +95,7 @@ private:
     void resetBtPage();
     void discardFetchedTorrent();
     bool loadTorrentFile(const QString &path);
+    bool addTorrentFileTaskTo(const QString &torrentFilePath, const QString &saveFolder, bool completed, int superSeeding);
     bool openTorrentUrl(const QString &url);
     void showBtTaskProperties(const QString &taskId);
     void resetHttpFtpPage();

@@ -103,12 +103,17 @@ void EkNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
 
 bool EkNewTaskDialog::addTorrentFileTask(const QString &torrentFilePath, bool completed, int superSeeding)
 {
+    return addTorrentFileTaskTo(torrentFilePath, EkUtilities::folderOfPath(torrentFilePath), completed, superSeeding);
+}
+
+bool EkNewTaskDialog::addTorrentFileTaskTo(const QString &torrentFilePath, const QString &saveFolder, bool completed,
+                                           int superSeeding)
+{
     if (EkTorrentPreview::load(torrentFilePath).status != EkTorrentPreview::Loaded) {
         showInfoMessage(this, tr("Failed to download Torrent. Please try another one."), 1);
         return false;
     }
-    const QString id = m_records->addTorrentFile(torrentFilePath, EkUtilities::folderOfPath(torrentFilePath), completed,
-                                                 superSeeding);
+    const QString id = m_records->addTorrentFile(torrentFilePath, saveFolder, completed, superSeeding);
     if (id.isEmpty()) {
         showInfoMessage(this, m_records->error(), 1);
         return false;
@@ -125,7 +130,9 @@ bool EkNewTaskDialog::addTorrentUrlTaskSilently(const QString &url)
             m_openLinkDialog->discardFetchedFile(fetched.torrentFilePath);
         return false;
     }
-    const bool added = addTorrentFileTask(fetched.torrentFilePath, false, 0);
+    // A fetched torrent lies in a private folder that goes right after: the content goes to the
+    // save folder the fetch settled, not beside the torrent.
+    const bool added = addTorrentFileTaskTo(fetched.torrentFilePath, fetched.savePath, false, 0);
     m_openLinkDialog->discardFetchedFile(fetched.torrentFilePath);
     return added;
 }

@@ -15,6 +15,7 @@
 #include <QSystemTrayIcon>
 #include <QStringList>
 #include <QTranslator>
+#include <QUrl>
 #include <QVector>
 
 #include <functional>
@@ -310,7 +311,8 @@ public:
     bool handOverNewTask(const QString &taskId);
     // A magnet link or info hash stored and started without a window.
     bool addMagnetTaskSilently(const QString &text);
-    // The torrent-address and magnet actions (new-task dialog modes 1 and 2), pre-filled from the clipboard.
+    // The torrent-address, magnet and HTTP/FTP actions (new-task dialog modes 1 to 3), pre-filled
+    // from the clipboard.
     void openLinkAction(int mode);
     // The new-task dialog's entry by mode (0 torrent file, 1 torrent address, 2 magnet link or info
     // hash, 3 HTTP/FTP address); ends in the hand-over when a task was written.
@@ -320,6 +322,19 @@ public:
     std::function<void(int mode, const QString &text)> newTaskGateway;
     // True while a dialog that takes new tasks is on screen: the clipboard then stays unwatched.
     bool newTaskDialogVisible() const;
+    // Requests of web pages: a torrent (address, magnet link or info hash) and a file (convertType
+    // 1 MP3, 2 MP4). Only the program's own pages add without asking; for any other page, or none
+    // named, the new-task dialog opens filled in and the user confirms.
+    void addTorrentTaskFromWeb(const QString &text, const QUrl &page = QUrl());
+    void addFileTaskFromWeb(const QString &url, const QString &fileName, int convertType, const QUrl &page = QUrl());
+    // The pages that get the bridge: qrc: and the maker's https origin.
+    bool isOwnPage(const QUrl &page) const;
+    // Every road that may use the new-task or open-link dialog runs through here, one after
+    // another: a request that arrives while one runs (its dialog open, its fetch waiting) waits
+    // its turn instead of re-entering the dialog.
+    void runRoad(std::function<void()> road);
+    bool roadRunning() const { return m_roadRunning; }
+    int waitingRoads() const { return int(m_waitingRoads.size()); }
     // The writers of new task records and the open-link dialog; made with the task gate.
     EkTaskRecords *taskRecords() const { return m_taskRecords.get(); }
     EkOpenLinkGui *openLinkDialog = nullptr;
@@ -635,6 +650,8 @@ private:
     std::weak_ptr<EkDvuDownloadTaskThread> m_shownTask;
     bool m_formReady = false;
     bool m_quitting = false;
+    bool m_roadRunning = false;
+    QList<std::function<void()>> m_waitingRoads;
     std::unique_ptr<EkTaskRecords> m_taskRecords;
     std::unique_ptr<EkTaskFiles> m_taskFiles;
     std::unique_ptr<EkTaskLoaderHost> m_taskHost;

@@ -5,6 +5,7 @@
 #include "dialogs/eknewtaskdialog.h"
 #include "dialogs/ekopenlinkgui.h"
 #include "dialogs/ektaskrecords.h"
+#include "mainwindow/ekwebframetalker.h"
 #include "widgets/ekinfodialog.h"
 
 #include <QApplication>
@@ -49,6 +50,61 @@ bool MainWindow::handOverNewTask(const QString &taskId)
     return true;
 }
 
+void MainWindow::runRoad(std::function<void()> road)
+{
+    m_waitingRoads.append(std::move(road));
+    // A road that runs serves the waiting ones when it is done: its dialog may be open in a nested
+    // loop right now, and would be reset under the user's hands.
+    if (m_roadRunning)
+        return;
+    m_roadRunning = true;
+    while (!m_waitingRoads.isEmpty() && !m_quitting)
+        m_waitingRoads.takeFirst()();
+    m_waitingRoads.clear();
+    m_roadRunning = false;
+}
+
+bool MainWindow::isOwnPage(const QUrl &page) const
+{
+    // One rule for what the program trusts: the pages that may see the bridge may also add tasks.
+    return EkWebFrameTalker::isTrustedUrl(page, initDoc.homeUrl);
+}
+
+void MainWindow::addTorrentTaskFromWeb(const QString &text, const QUrl &page)
+{
+    runRoad([this, text, own = isOwnPage(page)] {
+        if (!newTaskDialog)
+            return;
+        const bool address = text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+                             || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+        if (!own) {
+            // Another page may ask, never decide: the user sees the torrent or the link first.
+            newTaskDialog->openNewTask(address ? EkNewTaskDialog::TorrentUrlMode : EkNewTaskDialog::MagnetMode, text);
+            if (newTaskDialog->resultFlag == 0)
+                handOverNewTask(newTaskDialog->taskId);
+            return;
+        }
+        const bool added = address ? newTaskDialog->addTorrentUrlTaskSilently(text)
+                                   : newTaskDialog->addMagnetTaskSilently(text);
+        if (added)
+            handOverNewTask(newTaskDialog->taskId);
+    });
+}
+
+void MainWindow::addFileTaskFromWeb(const QString &url, const QString &fileName, int convertType, const QUrl &page)
+{
+    runRoad([this, url, fileName, convertType, own = isOwnPage(page)] {
+        if (!newTaskDialog)
+            return;
+        if (own)
+            newTaskDialog->addHttpFtpTaskSilently(url, fileName, convertType);
+        else
+            newTaskDialog->openHttpFtpTask(url, fileName, convertType);
+        if (newTaskDialog->resultFlag == 0)
+            handOverNewTask(newTaskDialog->taskId);
+    });
+}
+
 bool MainWindow::addMagnetTaskSilently(const QString &text)
 {
     if (!openLinkDialog || !m_taskRecords)
@@ -63,13 +119,17 @@ void MainWindow::openLinkAction(int mode)
         return;
     QString text;
     const QString clipboard = QApplication::clipboard()->text().trimmed();
-    if (mode == EkNewTaskDialog::TorrentUrlMode ? isTorrentAddress(clipboard) : isMagnetLink(clipboard))
+    if (mode == EkNewTaskDialog::TorrentUrlMode ? isTorrentAddress(clipboard)
+        : mode == EkNewTaskDialog::MagnetMode   ? isMagnetLink(clipboard)
+                                                : isWebAddress(clipboard))
         text = clipboard;
-    modalDialogOpen = true;
-    newTaskDialog->openNewTask(mode, text);
-    modalDialogOpen = false;
-    if (newTaskDialog->resultFlag == 0)
-        handOverNewTask(newTaskDialog->taskId);
+    runRoad([this, mode, text] {
+        modalDialogOpen = true;
+        newTaskDialog->openNewTask(mode, text);
+        modalDialogOpen = false;
+        if (newTaskDialog->resultFlag == 0)
+            handOverNewTask(newTaskDialog->taskId);
+    });
 }
 
 void MainWindow::on_actionOpen_Torrent_Url_triggered()
@@ -99,11 +159,13 @@ bool MainWindow::newTaskDialogVisible() const
 
 void MainWindow::openNewTask(int mode, const QString &text)
 {
-    if (!newTaskDialog)
-        return;
-    newTaskDialog->openNewTask(mode, text);
-    if (newTaskDialog->resultFlag == 0)
-        handOverNewTask(newTaskDialog->taskId);
+    runRoad([this, mode, text] {
+        if (!newTaskDialog)
+            return;
+        newTaskDialog->openNewTask(mode, text);
+        if (newTaskDialog->resultFlag == 0)
+            handOverNewTask(newTaskDialog->taskId);
+    });
 }
 
 void MainWindow::openLink(const QString &link, bool fromOtherInstance)
@@ -116,13 +178,15 @@ void MainWindow::openLink(const QString &link, bool fromOtherInstance)
         if (newTaskGateway)
             newTaskGateway(isTorrentAddress(text) ? 1 : 3, text);
     } else if (isMagnetLink(text)) {
-        addMagnetTaskSilently(text);
-        // Whatever became of the link, the user sees the program that took it.
-        if (fromOtherInstance) {
-            showNormal();
-            raise();
-            activateWindow();
-        }
+        runRoad([this, text, fromOtherInstance] {
+            addMagnetTaskSilently(text);
+            // Whatever became of the link, the user sees the program that took it.
+            if (fromOtherInstance) {
+                showNormal();
+                raise();
+                activateWindow();
+            }
+        });
     } else if (!text.isEmpty() && QFileInfo(text).isFile()) {
         if (newTaskGateway)
             newTaskGateway(0, text);
@@ -131,7 +195,7 @@ void MainWindow::openLink(const QString &link, bool fromOtherInstance)
 
 void MainWindow::clipboardDataChangedCallback()
 {
-    if (!windowSettings.monitorClipboard || modalDialogOpen || newTaskDialogVisible() || !newTaskGateway)
+    if (!windowSettings.monitorClipboard || modalDialogOpen || m_roadRunning || newTaskDialogVisible() || !newTaskGateway)
         return;
     const QString text = QApplication::clipboard()->text().trimmed();
     if (text.isEmpty())

@@ -7,9 +7,7 @@
 #include "dialogs/eknewtaskdialog.h"
 #include "tasks/ektasktable.h"
 
-#include <QClipboard>
 #include <QFileDialog>
-#include <QGuiApplication>
 
 #include "tasks/ekbttaskpane.h"
 
@@ -102,21 +100,7 @@ void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(con
 
 void MainWindow::on_actionHttp_Ftp_triggered()
 {
-    if (modalDialogOpen)
-        return;
-    QString text;
-    if (const QClipboard *clipboard = QGuiApplication::clipboard()) {
-        const QString clip = clipboard->text().trimmed();
-        if (clip.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-            || clip.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-            || clip.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive))
-            text = clip;
-    }
-    modalDialogOpen = true;
-    newTaskDialog->openNewTask(EkNewTaskDialog::HttpFtpMode, text);
-    modalDialogOpen = false;
-    if (newTaskDialog->resultFlag == 0)
-        handOverNewTask(newTaskDialog->taskId);
+    openLinkAction(EkNewTaskDialog::HttpFtpMode);
 }
 
 void MainWindow::on_actionOpen_Torrent_File_triggered()
@@ -126,11 +110,8 @@ void MainWindow::on_actionOpen_Torrent_File_triggered()
     const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open Torrent file"), EkUtilities::productDocumentsDir(),
                                                             tr("Torrent (*.torrent);;All Files (*)"));
     m_ui->search_stackedPage->update();
-    for (const QString &path : paths) {
-        newTaskDialog->openNewTask(EkNewTaskDialog::TorrentFileMode, path);
-        if (newTaskDialog->resultFlag == 0)
-            handOverNewTask(newTaskDialog->taskId);
-    }
+    for (const QString &path : paths)
+        openNewTask(EkNewTaskDialog::TorrentFileMode, path);
 }
 
 void MainWindow::on_actionDownload_Task_Properties_triggered()
@@ -205,11 +186,12 @@ void MainWindow::showSelectedTaskProperties()
     const QString taskId = taskTable->rowTaskId(row);
     const QTableWidgetItem *type = table->item(row, EkTaskRowDoc::TypeColumn);
     const QString typeText = type ? type->text() : QString();
+    // The properties view is the new-task dialog too: it waits its turn like the roads.
     if (typeText == QLatin1String("BT")) {
         const std::optional<EkStoredTask> stored = EkTaskStore(initDoc.organizationName, initDoc.shortName).read(taskId);
         if (stored && stored->taskType.value_or(-1) == 0)
-            newTaskDialog->showTaskProperties(EkNewTaskDialog::BtProperties, taskId);
+            runRoad([this, taskId] { newTaskDialog->showTaskProperties(EkNewTaskDialog::BtProperties, taskId); });
     } else if (typeText == QLatin1String("HTTPS") || typeText == QLatin1String("HTTP") || typeText == QLatin1String("FTP")) {
-        newTaskDialog->showTaskProperties(EkNewTaskDialog::HttpFtpProperties, taskId);
+        runRoad([this, taskId] { newTaskDialog->showTaskProperties(EkNewTaskDialog::HttpFtpProperties, taskId); });
     }
 }
