@@ -107,10 +107,14 @@ bool EkCaptureSettingsWriter::prepareTemporaryFolder(const QString &folder)
     QDir dir(folder);
     if (!dir.exists())
         return QDir().mkpath(folder);
-    // Only plain files: a link or a folder someone put there is not ours to remove.
-    const QFileInfoList left = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : left)
-        QFile::remove(info.absoluteFilePath());
+    // Only what earlier recordings left: other files, links and folders someone put there are not
+    // ours to remove.
+    const QFileInfoList left = dir.entryInfoList({QStringLiteral("*.dvu.tmp.avi"), QStringLiteral("*.dvu.tmp.wav")},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : left) {
+        if (!info.isSymLink())
+            QFile::remove(info.absoluteFilePath());
+    }
     return true;
 }
 

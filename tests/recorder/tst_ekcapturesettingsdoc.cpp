@@ -81,7 +81,7 @@ private slots:
     void pathThatDoesNotFitIsRefused();
     void copyToUnitsCutsWithTerminator_data();
     void copyToUnitsCutsWithTerminator();
-    void temporaryFolderIsEmptiedOfFiles();
+    void temporaryFolderIsEmptiedOfOwnFiles();
 };
 
 void TestEkCaptureSettingsDoc::startsZeroedOverDirtyMemory()
@@ -307,17 +307,29 @@ void TestEkCaptureSettingsDoc::copyToUnitsCutsWithTerminator()
     QCOMPARE(buffer[units], u'x'); // nothing written past the buffer
 }
 
-void TestEkCaptureSettingsDoc::temporaryFolderIsEmptiedOfFiles()
+void TestEkCaptureSettingsDoc::temporaryFolderIsEmptiedOfOwnFiles()
 {
     const QString folder = TestSandbox::instance()->root() + QStringLiteral("/recorder-temp");
     QVERIFY(EkCaptureSettingsWriter::prepareTemporaryFolder(folder));
     QVERIFY(QDir(folder).exists());
-    QFile old(folder + QStringLiteral("/2026-01-01_00-00-00.dvu.tmp.avi"));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.close();
+    // The recorder's own leftovers go; anything else in the folder (a user's file, a link to one,
+    // a folder) stays.
+    const QString outside = TestSandbox::instance()->root() + QStringLiteral("/outside.dvu.tmp.avi");
+    for (const QString &name : {QStringLiteral("/2026-01-01_00-00-00.dvu.tmp.avi"), QStringLiteral("/2026-01-01_00-00-00.dvu.tmp.wav"),
+                                QStringLiteral("/notes.txt"), QStringLiteral("/movie.avi")}) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QFile target(outside);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.close();
+    QVERIFY(QFile::link(outside, folder + QStringLiteral("/link.dvu.tmp.avi")));
     QVERIFY(QDir(folder).mkdir(QStringLiteral("kept")));
     QVERIFY(EkCaptureSettingsWriter::prepareTemporaryFolder(folder));
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kept")});
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+             (QStringList{QStringLiteral("kept"), QStringLiteral("link.dvu.tmp.avi"), QStringLiteral("movie.avi"),
+                          QStringLiteral("notes.txt")}));
+    QVERIFY(QFile::exists(outside));
     QVERIFY(EkCaptureSettingsWriter::temporaryFolder().endsWith(QStringLiteral("/Dorvu/gessik/temp")));
 }
 
