@@ -33,6 +33,11 @@ bool EkCompanionStartup::takeInstanceMarker()
     return m_marker.tryLock();
 }
 
+void EkCompanionStartup::releaseInstanceMarker()
+{
+    m_marker.release();
+}
+
 bool EkCompanionStartup::handOver(const QString &key, const QStringList &fields, int timeoutMs)
 {
     return EkSingleInstance::sendCommand(m_marker.serverName(), EkIpcCommand::encode(key, fields), timeoutMs);

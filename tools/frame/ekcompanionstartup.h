@@ -23,6 +23,8 @@ public:
     // Takes the instance marker; false when another process of this program file holds it. The
     // marker is held until this object goes.
     bool takeInstanceMarker();
+    // For a program that ends with _exit: the next start need not wait for the lock to go stale.
+    void releaseInstanceMarker();
 
     // Writes "{key=>[dvu]@field...}" to the running instance and waits for it to close the
     // connection. False when no instance accepted the connection in time (nothing was sent).
