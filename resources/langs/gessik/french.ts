@@ -275,4 +275,71 @@
         <translation>Zone du bureau</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>Enregistreur audio/vidéo - Dorvu</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>Enregistreur audio/vidéo</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>Nouvel enregistrement</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>Annotation d&apos;images à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>Dossier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>À propos de Dorvu</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>Cliquez sur l&apos;icône en bas à droite de la zone de notification ou appuyez sur Ctrl+P pour mettre l&apos;enregistrement en pause.</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>Le périphérique audio n&apos;a pu capturer aucune donnée. Veuillez décocher « Enregistrer le son » dans « Réglages audio ».</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;enregistrement dans %1.</translation>
+    </message>
+    <message>
+        <source>Program corrupted. Please reinstall the program.</source>
+        <translation>Programme endommagé. Veuillez réinstaller le programme.</translation>
+    </message>
+</context>
 </TS>

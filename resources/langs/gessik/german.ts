@@ -275,4 +275,71 @@
         <translation>Desktop-Bereich</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>Audio-/Videorekorder - Dorvu</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>Audio-/Videorekorder</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>Neue Aufnahme</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>Bildschirm-Bildanmerkung</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>Speicherordner</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>Über Dorvu</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>Klicken Sie auf das Symbol unten rechts im Infobereich oder drücken Sie Strg+P, um die Aufnahme anzuhalten.</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>Das Audiogerät konnte keine Daten aufnehmen. Bitte deaktivieren Sie „Ton aufnehmen“ unter „Audioeinstellungen“.</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>Die Aufnahme konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Program corrupted. Please reinstall the program.</source>
+        <translation>Das Programm ist beschädigt. Bitte installieren Sie es neu.</translation>
+    </message>
+</context>
 </TS>
