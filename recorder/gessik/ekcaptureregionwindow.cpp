@@ -18,6 +18,8 @@ bool isEmpty(const EkRecorderGlobals::Region &r)
 EkCaptureRegionWindow::EkCaptureRegionWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint)
 {
+    // Opened from the modal new-recording dialog: modal itself, or the dialog would keep the mouse.
+    setWindowModality(Qt::ApplicationModal);
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
     if (QScreen *screen = QGuiApplication::primaryScreen())

@@ -130,6 +130,7 @@ MainWindow::MainWindow(QWidget *parent)
     };
     m_hooks.openLocalPath = [](const QString &path) { EkUtilities::openLocalPath(path); };
     m_hooks.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    m_hooks.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
     m_ui->setupUi(this);
     EkLanguageLoader::load(&m_translator);
@@ -454,6 +455,10 @@ bool MainWindow::isRegionCapture() const
 
 void MainWindow::hideToTray(bool withHint)
 {
+    // Without a tray there would be no way back to a hidden window but the hot key, which only
+    // pauses and may not exist either: the window stays.
+    if (!m_hooks.systemTrayAvailable())
+        return;
     hide();
     showTrayIcon();
     if (withHint)
@@ -463,6 +468,8 @@ void MainWindow::hideToTray(bool withHint)
 void MainWindow::bringWindowBack()
 {
     QTimer::singleShot(500, this, [this] {
+        // The ticks while hidden did not write the time.
+        m_ui->duration_label->setText(formatElapsed(m_elapsedSeconds));
         showNormal();
         activateWindow();
         if (m_trayIcon) {

@@ -47,6 +47,7 @@ public:
         std::function<void(int code)> quitProcess;
         std::function<void(const QString &path)> openLocalPath;
         std::function<void(const QUrl &url)> openUrl;
+        std::function<bool()> systemTrayAvailable;
     };
 
     explicit MainWindow(QWidget *parent = nullptr);

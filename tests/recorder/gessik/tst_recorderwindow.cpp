@@ -59,6 +59,7 @@ private slots:
     void pausedTimeDoesNotCount();
     void hotKeyPausesOnlyWhileRecording();
     void trayClickPausesAndBringsTheWindowBack();
+    void windowStaysWithoutATray();
     void emptySoundFileRestartsWithoutSound();
     void videoReplacesTheChosenFile();
     void failedCopyIsReported();
@@ -79,6 +80,7 @@ private:
     QStringList m_messages;
     QList<QStringList> m_starts;
     QList<int> m_quits;
+    bool m_trayAvailable = true;
     QStringList m_opened;
     QString m_folder;
 };
@@ -97,6 +99,7 @@ void TestRecorderWindow::init()
     m_starts.clear();
     m_quits.clear();
     m_opened.clear();
+    m_trayAvailable = true;
     EkRecorderGlobals::setSelectedRegion({});
     m_window = std::make_unique<MainWindow>();
     MainWindow::Hooks &hooks = m_window->hooks();
@@ -108,6 +111,7 @@ void TestRecorderWindow::init()
     hooks.quitProcess = [this](int code) { m_quits << code; };
     hooks.openLocalPath = [this](const QString &path) { m_opened << path; };
     hooks.openUrl = [this](const QUrl &url) { m_opened << url.toString(); };
+    hooks.systemTrayAvailable = [this] { return m_trayAvailable; };
     m_window->newRecordDialog()->setMessageFunction([this](QWidget *, const QString &text) { m_messages << text; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -374,6 +378,7 @@ void TestRecorderWindow::hotKeyPausesOnlyWhileRecording()
     QVERIFY(!m_window->hotKeyFlag());
     QCOMPARE(m_window->elapsedSeconds(), 1);
     QVERIFY(TestUtil::waitFor([this] { return m_window->isVisible() && !m_window->trayIcon(); }));
+    QCOMPARE(widget<QLabel>(m_window.get(), "duration_label")->text(), QStringLiteral("00:00:01"));
     // Paused: the key does not resume.
     m_window->hotKeyPressed();
     QVERIFY(!m_window->hotKeyFlag());
@@ -401,6 +406,21 @@ void TestRecorderWindow::trayClickPausesAndBringsTheWindowBack()
     QVERIFY(TestUtil::waitFor([this] { return m_window->isVisible() && !m_window->trayIcon(); }));
     m_window->stopRecording();
     waitForDesktopFinish();
+}
+
+void TestRecorderWindow::windowStaysWithoutATray()
+{
+    m_trayAvailable = false;
+    startTask(MainWindow::DesktopTask, [this](EkNewRecord *dialog) {
+        widget<QLineEdit>(dialog, "desktopavi_savepath_lineEdit")->setText(outputPath(QStringLiteral("notray.avi")));
+        widget<QCheckBox>(dialog, "desktopavi_recordaudio_checkBox")->setChecked(false);
+        widget<QCheckBox>(dialog, "desktopavi_hidedialog_checkBox")->setChecked(true);
+    });
+    QCOMPARE(m_window->recordingState(), int(MainWindow::Recording));
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!m_window->trayIcon());
+    QVERIFY(m_messages.isEmpty());
+    m_window->stopRecording();
 }
 
 void TestRecorderWindow::emptySoundFileRestartsWithoutSound()
