@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -86,5 +87,7 @@ int main(int argc, char *argv[])
                    .arg(int(first))
                    .arg(int(window.newRecordDialog()->findChild<QCheckBox *>(QStringLiteral("desktopavi_recordaudio_checkBox"))
                                 ->isChecked())));
+    if (reporting())
+        report(QStringLiteral("title: ") + window.findChild<QLabel *>(QStringLiteral("title_label"))->text());
     return app.exec();
 }

@@ -21,9 +21,12 @@ private slots:
     void secondStartEndsUnlessItIsTheRestart();
     void startAfterQuitAndAfterCrash();
     void missingCaptureLibraryEndsWithTheMessage();
+    void windowSpeaksTheUsersLanguage_data();
+    void windowSpeaksTheUsersLanguage();
 
 private:
-    std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments);
+    std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments,
+                                    const QString &locale = QString());
     static bool waitForLine(QProcess *process, const QByteArray &line, QByteArray *seen = nullptr);
 
     QString m_program;
@@ -47,10 +50,13 @@ void TestGessikStart::cleanup()
     m_running.clear();
 }
 
-std::unique_ptr<QProcess> TestGessikStart::start(const QString &program, const QStringList &arguments)
+std::unique_ptr<QProcess> TestGessikStart::start(const QString &program, const QStringList &arguments,
+                                                 const QString &locale)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty())
+        env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("DORVU_TEST_GESSIK_REPORT"), QStringLiteral("1"));
     env.insert(QStringLiteral("NERIT_BACKEND"), QStringLiteral("simulated"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -146,6 +152,23 @@ void TestGessikStart::missingCaptureLibraryEndsWithTheMessage()
     QCOMPARE(process->exitCode(), 0);
     out += process->readAllStandardOutput();
     QVERIFY(!out.contains("started"));
+}
+
+void TestGessikStart::windowSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("title");
+    QTest::newRow("German") << "de_DE.UTF-8" << QByteArray("title: Audio-/Videorekorder - Dorvu");
+    QTest::newRow("French") << "fr_FR.UTF-8" << QByteArray("title: Enregistreur audio/vid\xC3\xA9o - Dorvu");
+    QTest::newRow("Italian (not carried)") << "it_IT.UTF-8" << QByteArray("title: Audio/Video Recorder - Dorvu");
+}
+
+void TestGessikStart::windowSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, title);
+    auto process = start(m_program, {}, locale);
+    QVERIFY(waitForLine(process.get(), title));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestGessikStart)
