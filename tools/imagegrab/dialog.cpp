@@ -93,11 +93,13 @@ Dialog::Dialog(QWidget *parent)
     settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, true);
     // The page is painted but never put on the screen: a window of its own, of a real size, that
     // the window system never maps.
-    m_webView = new QWebEngineView(this);
+    // A window from the start: had the view's GPU-drawn child ever been inside the dialog, the
+    // dialog would be composed through OpenGL too, and show black where there is none.
+    m_webView = new QWebEngineView;
+    m_webView->setParent(this, Qt::Window);
+    m_webView->setAttribute(Qt::WA_DontShowOnScreen);
     m_webView->setObjectName(QStringLiteral("downloadwebpage_webView"));
     m_webView->setPage(new QWebEnginePage(m_profile, m_webView));
-    m_webView->setWindowFlag(Qt::Window);
-    m_webView->setAttribute(Qt::WA_DontShowOnScreen);
     m_webView->resize(EkPageImageCapture::viewSize());
     m_webView->show();
     connect(m_webView, &QWebEngineView::loadProgress, this, &Dialog::downloadwebpage_webView_loadProgressCallback);

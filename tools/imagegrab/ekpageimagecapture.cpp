@@ -62,6 +62,9 @@ constexpr int kFrameTimeoutMs = 5000;
 void EkPageImageCapture::prepareApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Drawn in software: a view never put on the screen that draws through OpenGL leaves the
+    // program's other windows black on X11.
+    qputenv("QT_QUICK_BACKEND", "software");
     // No frame is drawn before all of its tiles are rasterised and its images decoded, so a frame
     // reported at a scroll position shows the pictures there, not placeholders.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

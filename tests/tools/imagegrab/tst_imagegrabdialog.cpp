@@ -78,6 +78,7 @@ private slots:
     void typedAddress_data();
     void typedAddress();
     void fullScreenAndKeys();
+    void windowDrawnOnScreen();
     void capture();
     void savedPicture_data();
     void savedPicture();
@@ -277,6 +278,27 @@ void TestImageGrabDialog::fullScreenAndKeys()
     QVERIFY(dialog->windowState() & Qt::WindowFullScreen);
     QTest::keyClick(dialog.get(), Qt::Key_F11);
     QVERIFY(!(dialog->windowState() & Qt::WindowFullScreen));
+}
+
+void TestImageGrabDialog::windowDrawnOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a window system");
+    // The view that is never shown must not keep the window from reaching the screen.
+    auto dialog = newDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const auto mostlyBlack = [&] {
+        const QImage shot = dialog->screen()->grabWindow(dialog->winId()).toImage();
+        if (shot.isNull())
+            return true;
+        qint64 black = 0;
+        for (int y = 0; y < shot.height(); y += 4) {
+            for (int x = 0; x < shot.width(); x += 4)
+                black += shot.pixelColor(x, y).lightness() < 16;
+        }
+        return black * 16 * 2 > qint64(shot.width()) * shot.height();
+    };
+    QVERIFY(TestUtil::waitFor([&] { return !mostlyBlack(); }));
 }
 
 void TestImageGrabDialog::capture()
