@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -71,5 +72,8 @@ int main(int argc, char *argv[])
     report(dialog.isLoading() ? QStringLiteral("state: loading") : QStringLiteral("state: idle"));
     if (!dialog.isLoading() && hasAddress)
         report(QStringLiteral("message: ") + dialog.findChild<QLabel *>(QStringLiteral("todownload_info_label"))->text());
+    // Test hook: the window closed as a user closes it.
+    if (qEnvironmentVariableIsSet("DORVU_TEST_HURNO_CLOSE"))
+        QTimer::singleShot(0, &dialog, &QWidget::close);
     return app.exec();
 }

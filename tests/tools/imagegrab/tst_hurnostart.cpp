@@ -24,6 +24,7 @@ private slots:
     void startAddress_data();
     void startAddress();
     void secondStartWithoutAddressOpensWindow();
+    void closingTheWindowEnds();
 
 private:
     static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/hurno"); }
@@ -201,6 +202,17 @@ void TestHurnoStart::secondStartWithoutAddressOpensWindow()
     QVERIFY(waitForLine(second, "alone", &line, 60000));
     QCOMPARE(second->state(), QProcess::Running);
     QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestHurnoStart::closingTheWindowEnds()
+{
+    // The page view, a window never shown, must not keep the program alive.
+    qputenv("DORVU_TEST_HURNO_CLOSE", "1");
+    QProcess *process = start({});
+    qunsetenv("DORVU_TEST_HURNO_CLOSE");
+    QVERIFY(process->waitForFinished(60000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestHurnoStart)
