@@ -21,13 +21,6 @@
 
 namespace {
 
-bool hasTaskScheme(const QString &url)
-{
-    return url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-           || url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-           || url.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive);
-}
-
 // The nine characters no name of ours may hold, then the project's one reducer.
 QString fileNameFrom(QString name)
 {
@@ -169,7 +162,7 @@ void EkNewTaskDialog::addHttpFtpTaskSilently(const QString &url, const QString &
 void EkNewTaskDialog::on_httpftptask_startdownload_pushButton_clicked()
 {
     const QString urlText = ui->httpftptask_url_lineEdit->text().trimmed();
-    if (urlText.size() < 8 || !hasTaskScheme(urlText)) {
+    if (urlText.size() < 8 || !EkUtilities::isHttpFtpAddress(urlText)) {
         showInfoMessage(this, tr("This is an incorrect URL. Please check the validity of input URL."), 1);
         return;
     }
@@ -223,7 +216,7 @@ void EkNewTaskDialog::on_httpftptask_startdownload_pushButton_clicked()
             const QString mirror = part.trimmed();
             if (mirror.isEmpty())
                 continue;
-            if (mirror.size() < 9 || !hasTaskScheme(mirror)) {
+            if (mirror.size() < 9 || !EkUtilities::isHttpFtpAddress(mirror)) {
                 showInfoMessage(this, tr("One or more mirror URLs are not valid."), 1);
                 return;
             }

@@ -1,10 +1,7 @@
 #include "mainwindow/ekspeedguifloating.h"
 
 #include "core/engine/ekdvumanager.h"
-#include "widgets/ekspeedgui.h"
 #include "mainwindow/mainwindow.h"
-
-#include <algorithm>
 
 #include <QBitmap>
 #include <QCursor>
@@ -40,9 +37,9 @@ void EkSpeedGuiFloating::init(MainWindow *window, qint64 rate, int height, int s
 {
     mainWindow = window;
     engineDoc = window && window->manager ? &window->manager->engine : nullptr;
-    topRate = rate;
+    history.setTopRate(rate);
     panelHeight = height;
-    sampleStep = std::max(step, 1);
+    history.setSampleStep(step);
     setFixedHeight(height);
 }
 
@@ -57,24 +54,18 @@ void EkSpeedGuiFloating::setSplashPixmap(QPixmap &pixmap)
 
 void EkSpeedGuiFloating::setMaxRate(qint64 rate)
 {
-    topRate = rate;
+    history.setTopRate(rate);
 }
 
 void EkSpeedGuiFloating::addDownloadRate(qint64 rate)
 {
-    addRate(downloadRates, rate);
+    history.addDownloadRate(rate, panelWidth);
+    rebuildPicture();
 }
 
 void EkSpeedGuiFloating::addUploadRate(qint64 rate)
 {
-    addRate(uploadRates, rate);
-}
-
-void EkSpeedGuiFloating::addRate(QList<qint64> &rates, qint64 rate)
-{
-    rates.append(rate);
-    while ((rates.size() - 2) * sampleStep > panelWidth)
-        rates.removeFirst();
+    history.addUploadRate(rate, panelWidth);
     rebuildPicture();
 }
 
@@ -90,10 +81,7 @@ void EkSpeedGuiFloating::rebuildPicture()
     QPainter painter(&picture);
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(font());
-    EkSpeedGui::drawCurve(painter, downloadRates, panelWidth, panelHeight, sampleStep, topRate,
-                          QColor(111, 169, 227, 160));
-    EkSpeedGui::drawCurve(painter, uploadRates, panelWidth, panelHeight, sampleStep, topRate,
-                          QColor(0, 170, 0, 160));
+    history.draw(painter, panelWidth, panelHeight);
     painter.end();
     update();
 }
@@ -122,12 +110,7 @@ void EkSpeedGuiFloating::mousePressEvent(QMouseEvent *event)
 
 void EkSpeedGuiFloating::mouseMoveEvent(QMouseEvent *event)
 {
-    // The engine empties the text for a moment on every refresh: show the last one meanwhile.
-    QString tip = engineDoc ? engineDoc->speedToolTip() : QString();
-    if (tip.isEmpty())
-        tip = lastToolTip;
-    else
-        lastToolTip = tip;
+    const QString tip = history.toolTip(engineDoc ? engineDoc->speedToolTip() : QString());
     const QPoint global = event->globalPosition().toPoint();
     QToolTip::showText(global, tip, this);
     if (dragging)

@@ -6,6 +6,8 @@
 #include <QSplashScreen>
 #include <QString>
 
+#include "widgets/ekratehistory.h"
+
 class EkDownloadEngineDoc;
 class MainWindow;
 class QMenu;
@@ -27,9 +29,9 @@ public:
     void addDownloadRate(qint64 rate);
     void addUploadRate(qint64 rate);
 
-    qint64 maxRate() const { return topRate; }
-    const QList<qint64> &downloadSamples() const { return downloadRates; }
-    const QList<qint64> &uploadSamples() const { return uploadRates; }
+    qint64 maxRate() const { return history.topRate(); }
+    const QList<qint64> &downloadSamples() const { return history.downloadRates(); }
+    const QList<qint64> &uploadSamples() const { return history.uploadRates(); }
     bool isDragging() const { return dragging; }
 
     // The context menu as it is shown: the tray menu in the form whose first entry shows or hides
@@ -55,16 +57,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void addRate(QList<qint64> &rates, qint64 rate);
     void rebuildPicture();
 
-    qint64 topRate = 5 * 1048576;
-    int sampleStep = 4;
-    QList<qint64> downloadRates;
-    QList<qint64> uploadRates;
+    EkRateHistory history;
     MainWindow *mainWindow = nullptr;
     EkDownloadEngineDoc *engineDoc = nullptr;
-    QString lastToolTip;
     int panelWidth;
     int panelHeight = 40;
     QPixmap splashPicture;

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/base/ektextutilities.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "dialogs/ekmagnettask.h"
 #include "dialogs/eknewtaskdialog.h"
@@ -18,16 +19,9 @@
 
 namespace {
 
-bool isWebAddress(const QString &text)
-{
-    return text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-           || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-           || text.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive);
-}
-
 bool isTorrentAddress(const QString &text)
 {
-    return isWebAddress(text) && text.mid(text.lastIndexOf(QLatin1Char('.'))).toLower() == QLatin1String(".torrent");
+    return EkUtilities::isHttpFtpAddress(text) && text.mid(text.lastIndexOf(QLatin1Char('.'))).toLower() == QLatin1String(".torrent");
 }
 
 bool isMagnetLink(const QString &text)
@@ -121,7 +115,7 @@ void MainWindow::openLinkAction(int mode)
     const QString clipboard = QApplication::clipboard()->text().trimmed();
     if (mode == EkNewTaskDialog::TorrentUrlMode ? isTorrentAddress(clipboard)
         : mode == EkNewTaskDialog::MagnetMode   ? isMagnetLink(clipboard)
-                                                : isWebAddress(clipboard))
+                                                : EkUtilities::isHttpFtpAddress(clipboard))
         text = clipboard;
     runRoad([this, mode, text] {
         modalDialogOpen = true;
@@ -174,7 +168,7 @@ void MainWindow::openLink(const QString &link, bool fromOtherInstance)
         return;
     emit linkArrived(link);
     const QString text = link.trimmed();
-    if (isWebAddress(text)) {
+    if (EkUtilities::isHttpFtpAddress(text)) {
         if (newTaskGateway)
             newTaskGateway(isTorrentAddress(text) ? 1 : 3, text);
     } else if (isMagnetLink(text)) {
@@ -200,7 +194,7 @@ void MainWindow::clipboardDataChangedCallback()
     const QString text = QApplication::clipboard()->text().trimmed();
     if (text.isEmpty())
         return;
-    if (isWebAddress(text)) {
+    if (EkUtilities::isHttpFtpAddress(text)) {
         // The ending must be one of the watched types, as written; an address without a dot after
         // its scheme has none.
         const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));

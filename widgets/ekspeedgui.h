@@ -7,10 +7,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "widgets/ekratehistory.h"
+
 // Recent total download and upload rates as two filled curves, newest sample at the right edge,
 // with the engine's rate summary as tool tip.
-class QPainter;
-
 class EkSpeedGui : public QWidget
 {
     Q_OBJECT
@@ -30,15 +30,11 @@ public:
     void addDownloadRate(qint64 rate);
     void addUploadRate(qint64 rate);
 
-    qint64 maxRate() const { return m_topRate; }
-    const QList<qint64> &downloadRates() const { return m_downloadRates; }
-    const QList<qint64> &uploadRates() const { return m_uploadRates; }
+    qint64 maxRate() const { return m_history.topRate(); }
+    const QList<qint64> &downloadRates() const { return m_history.downloadRates(); }
+    const QList<qint64> &uploadRates() const { return m_history.uploadRates(); }
 
-    static constexpr qint64 DefaultTopRate = 5 * 1048576;
-
-    // One filled rate curve, newest sample at the right edge w; also draws the floating window.
-    static void drawCurve(QPainter &painter, const QList<qint64> &rates, int w, int h, int step, qint64 topRate,
-                          const QColor &fill);
+    static constexpr qint64 DefaultTopRate = EkRateHistory::DefaultTopRate;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,15 +42,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void addRate(QList<qint64> &rates, qint64 rate);
     void rebuildPicture();
 
-    qint64 m_topRate = DefaultTopRate;
-    int m_sampleStep = 4;
-    QList<qint64> m_downloadRates;
-    QList<qint64> m_uploadRates;
+    EkRateHistory m_history;
     ToolTipSource m_toolTipSource;
-    QString m_lastToolTip;
     int m_panelWidth;
     int m_panelHeight = 40;
     QPixmap m_picture;

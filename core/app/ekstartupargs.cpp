@@ -1,14 +1,13 @@
 #include "core/app/ekstartupargs.h"
 
+#include "core/base/ektextutilities.h"
+
 #include <QFile>
 
 bool EkStartupArgs::countsAsLink(const QString &argument)
 {
-    const QString lower = argument.toLower();
-    for (const char *scheme : {"http://", "https://", "ftp://", "magnet:"}) {
-        if (lower.startsWith(QLatin1String(scheme)))
-            return true;
-    }
+    if (EkUtilities::isHttpFtpAddress(argument) || argument.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive))
+        return true;
     return !argument.isEmpty() && QFile::exists(argument);
 }
 

@@ -119,6 +119,13 @@ bool isHttpUrl(const QString &url)
     return url.startsWith(QLatin1String("http://"));
 }
 
+bool isHttpFtpAddress(const QString &text)
+{
+    return text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+           || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
+           || text.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive);
+}
+
 bool isRtmpUrl(const QString &url)
 {
     return url.startsWith(QLatin1String("rtmp://")) || url.startsWith(QLatin1String("rtmpe://"));

@@ -23,6 +23,8 @@ int getTokenCount(const QString &text, const QString &separator);
 
 bool isHttpUrl(const QString &url);
 bool isRtmpUrl(const QString &url);
+// An address a download task takes: "http://", "https://" or "ftp://" first, in any letter case.
+bool isHttpFtpAddress(const QString &text);
 bool isValidMediaUrl(const QString &url, bool rtmpAllowed);
 
 // Replaces the characters no file name may hold by the replacement and reduces the result to one

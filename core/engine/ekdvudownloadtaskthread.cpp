@@ -251,22 +251,9 @@ void EkDvuDownloadTaskThread::finishRun()
     }
     m_segments.clear();
 
-    const qint64 size = record.size;
-    const qint64 completed = record.completedSize;
-    if (size >= 100 && completed >= size) {
-        record.percentFloor = 0;
-    } else if (size >= 100) {
-        // A shorter run than an earlier one must not pull the shown progress back.
-        record.percentFloor = qMax<qint64>(record.percentFloor, completed * 100 / size);
-    }
-    record.size = 0;
-    record.completedSize = 0;
-    record.lastCompletedSize = 0;
+    record.percentFloor = EkDownloadTaskDoc::percentFloorAfter(record.size, record.completedSize, record.percentFloor);
+    record.clearRunProgress();
     record.sizeStored = false;
-    record.activeConnections = 0;
-    record.stallCount = 0;
-    record.failureCount = 0;
-    record.fileLaidOut = false;
 
     if (deleteFiles)
         QFile::remove(record.savePath);

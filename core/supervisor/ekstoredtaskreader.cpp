@@ -36,17 +36,10 @@ Start readHttpFtp(const EkStoredTask &task, Start start)
     EkDownloadTaskDoc &r = start.record;
     const qint64 storedSize = task.size.value_or(0);
     const qint64 storedCompleted = task.completedSize;
-    r.size = 0;
-    r.completedSize = 0;
+    r.clearRunProgress();
     r.completionNotified = false;
-    r.stallCount = 0;
-    r.failureCount = 0;
     r.retryCount = 0;
-    r.fileLaidOut = false;
-    // Stored values come from a file that may be damaged: no negative floor, no overflow.
-    r.percentFloor = (storedSize >= 100 && storedCompleted > 0 && storedSize > storedCompleted)
-                         ? qint64(__int128(storedCompleted) * 100 / storedSize)
-                         : 0;
+    r.percentFloor = EkDownloadTaskDoc::percentFloorAfter(storedSize, storedCompleted, 0);
     r.url = task.url;
     if (!task.urlUser.isEmpty() || !task.urlPassword.isEmpty()) {
         // The login lives apart from the stored address; the connections of the main address

@@ -32,6 +32,18 @@ template <typename Duration> qint64 seconds(Duration duration)
     return qint64(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
 }
 
+// Adds up one figure of every file (by index) the user did not ignore.
+template <typename Files, typename Figure>
+qint64 sumOverWantedFiles(const Files &files, const QList<int> &ignored, Figure figure)
+{
+    const QSet<int> skipped(ignored.cbegin(), ignored.cend());
+    qint64 total = 0;
+    for (int f = 0; f < files.size(); ++f)
+        if (!skipped.contains(f))
+            total += figure(files.at(f));
+    return total;
+}
+
 } // namespace
 
 bool EkBtPieceMap::hasAll(int first, int n) const
@@ -333,20 +345,10 @@ QList<EkBtPeerView> EkBtTorrentView::peerViews(const std::vector<lt::peer_info> 
 
 qint64 EkBtTorrentView::wantedBytes(const QList<EkBtFileEntry> &files, const QList<int> &ignored)
 {
-    const QSet<int> skipped(ignored.cbegin(), ignored.cend());
-    qint64 total = 0;
-    for (int f = 0; f < files.size(); ++f)
-        if (!skipped.contains(f))
-            total += files.at(f).size;
-    return total;
+    return sumOverWantedFiles(files, ignored, [](const EkBtFileEntry &file) { return file.size; });
 }
 
 qint64 EkBtTorrentView::wantedDoneBytes(const QVector<qint64> &progress, const QList<int> &ignored)
 {
-    const QSet<int> skipped(ignored.cbegin(), ignored.cend());
-    qint64 total = 0;
-    for (int f = 0; f < progress.size(); ++f)
-        if (!skipped.contains(f))
-            total += progress.at(f);
-    return total;
+    return sumOverWantedFiles(progress, ignored, [](qint64 done) { return done; });
 }

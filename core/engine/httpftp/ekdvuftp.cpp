@@ -102,22 +102,9 @@ bool EkDvuFtp::rawCommandReplyCallback(int replyCode, const QByteArray &detail)
             return false;
         }
         setBlockSize(size);
-        if (!openFile(false, 0)) {
-            markFailed(fileError());
-            return false;
-        }
-        m_bodyAccepted = true;
-        segment().replyEnd = size;
-        return true;
+        return acceptBody(size);
     }
-    if (size <= 0) {
-        if (!openFile(true, 0)) {
-            markFailed(fileError());
-            return false;
-        }
-        m_bodyAccepted = true;
-        segment().state = Streaming;
-        return true;
-    }
+    if (size <= 0)
+        return acceptStreamingBody();
     return layOutFile(size);
 }

@@ -209,13 +209,7 @@ bool EkDvuHttp::responseHeaderCallback(int status)
             }
             return true;
         }
-        if (!openFile(true, 0)) {
-            markFailed(fileError());
-            return false;
-        }
-        m_bodyAccepted = true;
-        segment().state = Streaming;
-        return true;
+        return acceptStreamingBody();
     }
     if (status == 206 && segment().ranged == 1)
         return acceptRangeResponse();
@@ -237,13 +231,7 @@ bool EkDvuHttp::acceptRangeResponse()
     if (first != segment().position || (m_contentLength >= 0 && m_contentLength != last - first + 1))
         return rangeRefused(false);
     setBlockSize(record->size);
-    if (!openFile(false, 0)) {
-        markFailed(fileError());
-        return false;
-    }
-    m_bodyAccepted = true;
-    segment().replyEnd = last + 1;
-    return true;
+    return acceptBody(last + 1);
 }
 
 bool EkDvuHttp::rangeRefused(bool bodyFromStart)
@@ -251,14 +239,8 @@ bool EkDvuHttp::rangeRefused(bool bodyFromStart)
     const EkSegmentMap::RangeFallback fallback = segmentMap()->rangeRefused(segmentIndex(), bodyFromStart);
     if (fallback == EkSegmentMap::ReadFromStart) {
         setBlockSize(record->size);
-        if (!openFile(false, 0)) {
-            markFailed(fileError());
-            return false;
-        }
         m_skip = segment().position;
-        m_bodyAccepted = true;
-        segment().replyEnd = record->size.load();
-        return true;
+        return acceptBody(record->size.load());
     }
     if (fallback == EkSegmentMap::GiveUp)
         markFailed();

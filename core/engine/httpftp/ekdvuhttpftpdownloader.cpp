@@ -474,3 +474,25 @@ bool EkDvuHttpFtpDownloader::layOutFile(qint64 size)
     record->fileLaidOut = true;
     return true;
 }
+
+bool EkDvuHttpFtpDownloader::acceptBody(qint64 replyEnd)
+{
+    if (!openFile(false, 0)) {
+        markFailed(fileError());
+        return false;
+    }
+    m_bodyAccepted = true;
+    segment().replyEnd = replyEnd;
+    return true;
+}
+
+bool EkDvuHttpFtpDownloader::acceptStreamingBody()
+{
+    if (!openFile(true, 0)) {
+        markFailed(fileError());
+        return false;
+    }
+    m_bodyAccepted = true;
+    segment().state = Streaming;
+    return true;
+}

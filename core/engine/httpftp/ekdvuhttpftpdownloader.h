@@ -84,6 +84,11 @@ protected:
     // The first connection learned the file's size: record it and lay the file out. False (and the
     // connection failed) when the file cannot be laid out.
     bool layOutFile(qint64 size);
+    // The reply's body goes into the file as it stands, up to `replyEnd`. False (and the
+    // connection failed) when the file cannot be opened.
+    bool acceptBody(qint64 replyEnd);
+    // A body of unknown length: the file is made anew and takes it from the start.
+    bool acceptStreamingBody();
     void closeFile();
     // Why openFile failed, as the task's failure text.
     QString fileError() const;

@@ -53,6 +53,31 @@ struct EkDownloadTaskDoc
         return state == EkTaskState::Removing || state == EkTaskState::RemovingWithFiles;
     }
 
+    // An HTTP/FTP task's shown percentage never falls back when a run starts again from less (a
+    // server without ranges, a changed file): the highest share reached so far, forgotten once
+    // the file is complete. Sizes below 100 bytes keep the previous floor.
+    static qint64 percentFloorAfter(qint64 size, qint64 completed, qint64 previousFloor)
+    {
+        if (size < 100)
+            return previousFloor;
+        if (completed >= size)
+            return 0;
+        // The counts may come from a damaged settings file: no negative share, no overflow.
+        const qint64 share = completed > 0 ? qint64(__int128(completed) * 100 / size) : 0;
+        return std::max(previousFloor, share);
+    }
+    // Before a run: nothing received, nothing laid out, no stalls or failures counted.
+    void clearRunProgress()
+    {
+        size = 0;
+        completedSize = 0;
+        lastCompletedSize = 0;
+        activeConnections = 0;
+        stallCount = 0;
+        failureCount = 0;
+        fileLaidOut = false;
+    }
+
     int taskKind = 0;                             // EkTaskType::Kind
     EkDvuDownloadTaskThread *ownerThread = nullptr;
     EkDownloadEngineDoc *engine = nullptr;

@@ -24,6 +24,8 @@ private slots:
     void tokens();
     void mediaUrls_data();
     void mediaUrls();
+    void downloadAddresses_data();
+    void downloadAddresses();
     void validFileNames_data();
     void validFileNames();
     void plainFileNames_data();
@@ -177,6 +179,29 @@ void TestEkTextUtilities::mediaUrls()
     const QString before = url;
     QCOMPARE(isValidMediaUrl(url, rtmpAllowed), valid);
     QCOMPARE(url, before);
+}
+
+void TestEkTextUtilities::downloadAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("http") << "http://example.com/a.zip" << true;
+    QTest::newRow("https") << "https://example.com/a.zip" << true;
+    QTest::newRow("ftp") << "ftp://example.com/a.zip" << true;
+    QTest::newRow("any letter case") << "HtTpS://example.com/a.zip" << true;
+    QTest::newRow("scheme alone") << "ftp://" << true;
+    QTest::newRow("blank before") << " http://example.com/" << false;
+    QTest::newRow("no slashes") << "http:example.com" << false;
+    QTest::newRow("ftps") << "ftps://example.com/" << false;
+    QTest::newRow("magnet") << "magnet:?xt=urn:btih:0123" << false;
+    QTest::newRow("file") << "file:///tmp/a" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestEkTextUtilities::downloadAddresses()
+{
+    QFETCH(QString, text);
+    QTEST(isHttpFtpAddress(text), "taken");
 }
 
 static QString repeated(const QString &part, int times)
