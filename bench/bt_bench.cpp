@@ -5,6 +5,7 @@
 //   idle <dir> <count>           <count> paused torrent tasks in Dorvu's engine; prints resident kB
 //   many <dir> <count>           <count> small torrents (for another client's idle test)
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekinitdoc.h"
@@ -231,7 +232,7 @@ int main(int argc, char *argv[])
             engine.supervisor->drainAlerts();
             engine.supervisor->poll(*thread);
             if (verbose && ++ticks % 10 == 0) {
-                const lt::torrent_handle h = thread->btHandle.get();
+                const lt::torrent_handle h = thread->btHandle->get();
                 if (h.is_valid()) {
                     const lt::torrent_status st = h.status();
                     std::fprintf(stderr, "state %d peers %d/%d done %lld rate %d\n", int(st.state), st.num_peers,

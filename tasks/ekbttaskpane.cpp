@@ -147,7 +147,7 @@ void EkBtTaskPane::display(const std::shared_ptr<EkDvuDownloadTaskThread> &threa
     m_rebuild = false;
     // Whichever tab is current, what the others show of the files follows the new task.
     if (rebuild)
-        m_facts = EkBtTorrentView(thread->btHandle).facts();
+        m_facts = EkBtTorrentView(*thread->btHandle).facts();
     switch (m_tabs ? m_tabs->currentIndex() : -1) {
     case GeneralTab:
         fillGeneral(*thread, rebuild);
@@ -191,7 +191,7 @@ void EkBtTaskPane::setLimitLabel(QLabel *label, int value, int maximum)
 void EkBtTaskPane::fillGeneral(EkDvuDownloadTaskThread &task, bool rebuild)
 {
     EkDownloadTaskDoc &record = task.record;
-    const EkBtTorrentView view(task.btHandle);
+    const EkBtTorrentView view(*task.btHandle);
     const EkBtStatusView status = view.status();
     if (status.state == EkBtStatusView::Seeding) {
         m_downloadedBar->setFull();
@@ -243,7 +243,7 @@ void EkBtTaskPane::downloadLimitChanged(int value)
         return;
     const int limit = unlimited ? -1 : value * 1024;
     task->record.downloadLimit = limit;
-    EkBtTorrentView(task->btHandle).setDownloadLimit(limit);
+    EkBtTorrentView(*task->btHandle).setDownloadLimit(limit);
 }
 
 void EkBtTaskPane::uploadLimitChanged(int value)
@@ -255,7 +255,7 @@ void EkBtTaskPane::uploadLimitChanged(int value)
         return;
     const int limit = unlimited ? -1 : value * 1024;
     task->record.uploadLimit = limit;
-    EkBtTorrentView(task->btHandle).setUploadLimit(limit);
+    EkBtTorrentView(*task->btHandle).setUploadLimit(limit);
 }
 
 void EkBtTaskPane::shareRatioEdited()
@@ -281,10 +281,10 @@ void EkBtTaskPane::superSeedingToggled(bool checked)
             m_superSeeding->setChecked(false);
             return;
         }
-        EkBtTorrentView(task->btHandle).setSuperSeeding(true);
+        EkBtTorrentView(*task->btHandle).setSuperSeeding(true);
         record.superSeeding = 1;
     } else if (!checked && record.superSeeding == 1) {
-        EkBtTorrentView(task->btHandle).setSuperSeeding(false);
+        EkBtTorrentView(*task->btHandle).setSuperSeeding(false);
         record.superSeeding = 0;
     }
 }
@@ -313,7 +313,7 @@ void EkBtTaskPane::fillStatistics(EkDvuDownloadTaskThread &task)
             label->setText(text);
     };
     const EkDownloadTaskDoc &record = task.record;
-    const EkBtTorrentView view(task.btHandle);
+    const EkBtTorrentView view(*task.btHandle);
     const EkBtStatusView st = view.status();
 
     static const char *const kStates[] = {QT_TR_NOOP("Queued"),      QT_TR_NOOP("Checking"),
@@ -373,7 +373,7 @@ void EkBtTaskPane::fillPeers(EkDvuDownloadTaskThread &task, bool rebuild)
     // Every new row looks its address up: nothing before the table is there.
     if (!m_manager || !m_manager->geoDatabaseLoaded)
         return;
-    const QList<EkBtPeerView> peers = EkBtTorrentView(task.btHandle).peers();
+    const QList<EkBtPeerView> peers = EkBtTorrentView(*task.btHandle).peers();
     if (rebuild)
         m_peerTable->fill(peers);
     else
@@ -541,7 +541,7 @@ void EkBtTaskPane::buildIncludedRow(EkDvuDownloadTaskThread &task, int row, int 
 
 void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatusView &status)
 {
-    const EkBtTorrentView view(task.btHandle);
+    const EkBtTorrentView view(*task.btHandle);
     const QVector<qint64> progress = view.fileProgress();
     m_files->setRowCount(0);
     m_pageNumber->setText(QString::number(m_page + 1));
@@ -579,7 +579,7 @@ void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatus
 
 void EkBtTaskPane::refreshFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatusView &status)
 {
-    const QVector<qint64> progress = EkBtTorrentView(task.btHandle).fileProgress();
+    const QVector<qint64> progress = EkBtTorrentView(*task.btHandle).fileProgress();
     const int first = m_page * kFilesPerPage;
     const QList<int> &ignored = task.record.ignoredFiles;
     for (int row = 0; row < m_files->rowCount(); ++row) {
@@ -605,7 +605,7 @@ void EkBtTaskPane::showPage(int page)
     if (!task)
         return;
     m_page = std::clamp(page, 0, std::max(pageCount() - 1, 0));
-    fillFilesPage(*task, EkBtTorrentView(task->btHandle).status());
+    fillFilesPage(*task, EkBtTorrentView(*task->btHandle).status());
 }
 
 void EkBtTaskPane::firstPage()
@@ -708,7 +708,7 @@ void EkBtTaskPane::fileItemClicked(QTableWidgetItem *item)
     if (f >= m_facts.files.size())
         return;
     EkDownloadTaskDoc &record = task->record;
-    const EkBtTorrentView view(task->btHandle);
+    const EkBtTorrentView view(*task->btHandle);
     const bool ignored = record.ignoredFiles.contains(f);
     if (ignored && item->checkState() == Qt::Checked) {
         setFilePriorityBoth(*task, view, f, EkBtTorrentView::kNormalPriority);
@@ -731,7 +731,7 @@ void EkBtTaskPane::selectAllChanged(int state)
     if (!task)
         return;
     EkDownloadTaskDoc &record = task->record;
-    const EkBtTorrentView view(task->btHandle);
+    const EkBtTorrentView view(*task->btHandle);
     const int n = int(m_facts.files.size());
     if (state == Qt::Checked) {
         record.ignoredFiles.clear();
@@ -779,7 +779,7 @@ void EkBtTaskPane::updateFileActions()
         return;
     const auto *preview = qobject_cast<QLabel *>(m_files->cellWidget(row, 5));
     m_previewAction->setEnabled(preview && preview->isEnabled());
-    const int priority = filePriority(EkBtTorrentView(task->btHandle), row + m_page * kFilesPerPage);
+    const int priority = filePriority(EkBtTorrentView(*task->btHandle), row + m_page * kFilesPerPage);
     m_raiseAction->setEnabled(priority < EkBtTorrentView::kHighestUserPriority);
     m_lowerAction->setEnabled(priority > EkBtTorrentView::kNormalPriority);
 }
@@ -803,7 +803,7 @@ void EkBtTaskPane::raiseFilePriority()
     const int f = selectedFile();
     if (!task || f < 0 || f >= m_facts.files.size() || task->record.ignoredFiles.contains(f))
         return;
-    const EkBtTorrentView view(task->btHandle);
+    const EkBtTorrentView view(*task->btHandle);
     const int p = std::clamp(filePriority(view, f) + 1, int(EkBtTorrentView::kNormalPriority),
                              int(EkBtTorrentView::kHighestUserPriority));
     setFilePriorityBoth(*task, view, f, p);
@@ -817,7 +817,7 @@ void EkBtTaskPane::lowerFilePriority()
     const int f = selectedFile();
     if (!task || f < 0 || f >= m_facts.files.size() || task->record.ignoredFiles.contains(f))
         return;
-    const EkBtTorrentView view(task->btHandle);
+    const EkBtTorrentView view(*task->btHandle);
     const int p = std::clamp(filePriority(view, f) - 1, int(EkBtTorrentView::kNormalPriority),
                              int(EkBtTorrentView::kHighestUserPriority));
     setFilePriorityBoth(*task, view, f, p);

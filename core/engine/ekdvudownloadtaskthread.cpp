@@ -1,5 +1,6 @@
 #include "core/engine/ekdvudownloadtaskthread.h"
 
+#include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekdvubt.h"
 #include "core/engine/httpftp/ekcurlmulti.h"
 #include "core/engine/httpftp/ekdvuftp.h"
@@ -18,6 +19,7 @@
 
 EkDvuDownloadTaskThread::EkDvuDownloadTaskThread(QObject *parent)
     : QThread(parent)
+    , btHandle(std::make_unique<EkBtHandleSlot>())
     , m_segments(EkDownloadEngineDoc::kMinSplitSize)
 {
 }

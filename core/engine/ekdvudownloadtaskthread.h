@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base/ekatomic.h"
-#include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/httpftp/ekconnectionowner.h"
 #include "core/engine/httpftp/ekconnectionview.h"
 #include "core/engine/httpftp/eksegmentmap.h"
@@ -15,6 +14,7 @@
 #include <QThread>
 #include <QVector>
 
+class EkBtHandleSlot;
 class EkCurlMulti;
 class EkDvuHttpFtpDownloader;
 class EkDvuManager;
@@ -42,7 +42,9 @@ public:
     EkUtilities::DorvuDocs::EkInitDoc *initDoc = nullptr;
     EkDvuManager *manager = nullptr;
     EkAtomic<bool> deleteFiles = false; // set by the supervisor when the task is removed with its files
-    EkBtHandleSlot btHandle;            // the BitTorrent task's torrent, for the supervisor and the window
+    // The BitTorrent task's torrent, for the supervisor and the window (through EkBtTorrentView);
+    // apart, so that the window sees no libtorrent type through this header.
+    const std::unique_ptr<EkBtHandleSlot> btHandle;
 
     // Ends the event loop and waits until run() has returned. Not from the thread itself.
     void stopRun();

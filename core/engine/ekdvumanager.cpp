@@ -1,17 +1,10 @@
 #include "core/engine/ekdvumanager.h"
 
-#include "core/engine/bt/ekaddressfromstring.h"
-#include "core/engine/bt/ekbtsessionsetup.h"
 #include "core/base/ekinitdoc.h"
+#include "core/engine/bt/ekbtsession.h"
+#include "core/engine/bt/ekbtsessionsetup.h"
 
-#include <algorithm>
-
-#include <libtorrent/alert_types.hpp>
 #include <libtorrent/session.hpp>
-#include <libtorrent/session_stats.hpp>
-#include <libtorrent/settings_pack.hpp>
-#include <libtorrent/torrent_handle.hpp>
-#include <libtorrent/torrent_info.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +13,9 @@
 #include <QSettings>
 
 EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow)
-    : QObject(parent), initDoc(initDoc), mainWindow(mainWindow)
+    : QObject(parent), initDoc(initDoc), mainWindow(mainWindow), m_bt(std::make_unique<EkBtSession>())
 {
+    engine.btSession = m_bt.get();
     if (initDoc)
         engine.setUserAgent(initDoc->applicationName + QLatin1Char('/') + initDoc->version);
     setGeoLocationLoader([this](const QString &path) { geoLocation.load(path); });
@@ -37,8 +31,7 @@ EkDvuManager::~EkDvuManager()
     }
     // Task threads remove their torrents when they stop: they go before the session.
     threads.clear();
-    engine.session = nullptr;
-    m_session.reset();
+    m_bt->close();
 }
 
 void EkDvuManager::startTask(EkDownloadTaskDoc record, bool startNow)
@@ -103,57 +96,8 @@ EkTaskThreadPtr EkDvuManager::removeTaskThread(const QString &key)
 
 void EkDvuManager::setDownloadRateLimit(int bytesPerSecond)
 {
-    libtorrent::session *session = engine.session.load();
-    if (!sessionCreated || !session)
-        return;
-    libtorrent::settings_pack pack;
-    // The library's "unlimited" is 0.
-    pack.set_int(libtorrent::settings_pack::download_rate_limit, std::max(bytesPerSecond, 0));
-    session->apply_settings(std::move(pack));
-}
-
-void EkDvuManager::setPiecePriorities(const libtorrent::torrent_handle &handle, int first, int count)
-{
-    try {
-        if (!handle.is_valid())
-            return;
-        const std::shared_ptr<const libtorrent::torrent_info> info = handle.torrent_file();
-        if (!info)
-            return;
-        const int end = int(std::min<qint64>(qint64(first) + std::max(count, 0), info->num_pieces()));
-        for (int piece = std::max(first, 0); piece < end; ++piece)
-            handle.piece_priority(libtorrent::piece_index_t(piece), libtorrent::top_priority);
-    } catch (const std::exception &) {
-        // A handle that went away meanwhile: nothing to prioritise.
-    }
-}
-
-void EkDvuManager::addMetadataReceived(const libtorrent::torrent_handle &handle)
-{
-    QMutexLocker lock(&metadataMutex);
-    engine.metadataReceived.push_back(handle);
-}
-
-bool EkDvuManager::isMetadataReceived(const libtorrent::torrent_handle &handle) const
-{
-    QMutexLocker lock(&metadataMutex);
-    return std::find(engine.metadataReceived.begin(), engine.metadataReceived.end(), handle)
-        != engine.metadataReceived.end();
-}
-
-void EkDvuManager::removeMetadataReceived(const libtorrent::torrent_handle &handle)
-{
-    QMutexLocker lock(&metadataMutex);
-    auto &list = engine.metadataReceived;
-    const auto it = std::find(list.begin(), list.end(), handle);
-    if (it != list.end())
-        list.erase(it);
-}
-
-int EkDvuManager::metadataReceivedCount() const
-{
-    QMutexLocker lock(&metadataMutex);
-    return int(engine.metadataReceived.size());
+    if (sessionCreated)
+        m_bt->setDownloadRateLimit(bytesPerSecond);
 }
 
 void EkDvuManager::loadGeoLocation()
@@ -183,8 +127,7 @@ bool EkDvuManager::isValidIpRange(const QString &from, const QString &to)
 
 quint16 EkDvuManager::btListenPort() const
 {
-    libtorrent::session *session = engine.session.load();
-    return session ? session->listen_port() : 0;
+    return m_bt->listenPort();
 }
 
 void EkDvuManager::createSession()
@@ -198,9 +141,8 @@ void EkDvuManager::createSession()
     settings.readSession(store);
     store.endGroup();
     // Listen ports, port mapping, DHT and local discovery are fixed here, at creation.
-    m_session = std::make_unique<libtorrent::session>(EkBtSessionSetup::sessionParams(
-        settings, engine.userAgent(), initDoc ? initDoc->versionNumber : 138, btListenAddress));
-    engine.session = m_session.get();
+    m_bt->create(EkBtSessionSetup::sessionParams(settings, engine.userAgent(), initDoc ? initDoc->versionNumber : 138,
+                                                 btListenAddress));
     loadSettings();
     sessionCreated = true;
 }
@@ -232,35 +174,15 @@ void EkDvuManager::applySessionSettings(QSettings &config)
 {
     engineSettings.readSession(config);
     engine.shareRatio = engineSettings.network.shareRatio;
-    libtorrent::session *session = engine.session;
-    if (!session)
-        return;
-    libtorrent::settings_pack pack = EkBtSessionSetup::networkPack(engineSettings);
-    // A changed port range reopens the listen sockets at once; an unchanged one leaves them be.
-    using libtorrent::settings_pack;
-    const settings_pack listen = EkBtSessionSetup::listenPack(engineSettings, btListenAddress);
-    const settings_pack current = session->get_settings();
-    if (listen.get_str(settings_pack::listen_interfaces) != current.get_str(settings_pack::listen_interfaces)
-        || listen.get_int(settings_pack::max_retry_port_bind) != current.get_int(settings_pack::max_retry_port_bind)) {
-        pack.set_str(settings_pack::listen_interfaces, listen.get_str(settings_pack::listen_interfaces));
-        pack.set_int(settings_pack::max_retry_port_bind, listen.get_int(settings_pack::max_retry_port_bind));
-    }
-    session->apply_settings(std::move(pack));
+    m_bt->applyNetwork(engineSettings, btListenAddress);
 }
 
 void EkDvuManager::applyProxySettings(QSettings &config)
 {
     engineSettings.readProxy(config);
-    libtorrent::session *session = engine.session.load();
     if (engineSettings.systemProxy) {
         // A system proxy the session cannot use (none, or of another kind) means none for peers.
-        const EkProxySetting system = EkBtSessionSetup::systemPeerProxy();
-        if (session) {
-            libtorrent::settings_pack pack = EkBtSessionSetup::proxyPack(system);
-            if (system.type == 0)
-                pack.set_int(libtorrent::settings_pack::proxy_type, libtorrent::settings_pack::none);
-            session->apply_settings(std::move(pack));
-        }
+        m_bt->applyPeerProxy(EkBtSessionSetup::systemPeerProxy());
         EkHttpFtpProxy proxy;
         proxy.system = true;
         engine.setProxy(proxy);
@@ -276,122 +198,44 @@ void EkDvuManager::applyProxySettings(QSettings &config)
         proxy.proxyPassword = engineSettings.httpFtpProxy.password;
     }
     engine.setProxy(proxy);
-    if (session) {
-        libtorrent::settings_pack pack = EkBtSessionSetup::proxyPack(engineSettings.p2pProxy);
-        // A proxy switched off reaches peers directly again now, not only after a restart.
-        if (engineSettings.p2pProxy.type == 0)
-            pack.set_int(libtorrent::settings_pack::proxy_type, libtorrent::settings_pack::none);
-        session->apply_settings(std::move(pack));
-    }
+    // A proxy switched off reaches peers directly again now, not only after a restart.
+    m_bt->applyPeerProxy(engineSettings.p2pProxy);
 }
 
 void EkDvuManager::applySecuritySettings(QSettings &config)
 {
     engineSettings.readSecurity(config);
     engine.bannedRangesActive = engineSettings.banRanges ? 1 : 0;
-    libtorrent::session *session = engine.session.load();
-    if (!session)
-        return;
-    if (engineSettings.encryption) {
-        session->apply_settings(EkBtSessionSetup::encryptionPack(engineSettings));
-    } else {
-        // Switched off while running: the library's own policy, as a new session has it.
-        using libtorrent::settings_pack;
-        settings_pack pack;
-        pack.set_int(settings_pack::out_enc_policy, settings_pack::pe_enabled);
-        pack.set_int(settings_pack::in_enc_policy, settings_pack::pe_enabled);
-        pack.set_int(settings_pack::allowed_enc_level, settings_pack::pe_both);
-        session->apply_settings(std::move(pack));
-    }
-    // The new filter replaces the whole old one; addresses blocked by hand stay blocked.
-    QMutexLocker lock(&m_filterMutex);
-    libtorrent::ip_filter filter = EkBtSessionSetup::ipFilter(engineSettings);
-    for (const quint32 address : std::as_const(m_manualBlocks))
-        filter.add_rule(libtorrent::address_v4(address), libtorrent::address_v4(address), libtorrent::ip_filter::blocked);
-    session->set_ip_filter(filter);
-    ipFilterActive = engineSettings.banRanges || !m_manualBlocks.isEmpty();
+    if (m_bt->session())
+        ipFilterActive = m_bt->applySecurity(engineSettings);
 }
 
 bool EkDvuManager::blockAddress(const QString &address)
 {
-    libtorrent::session *session = engine.session.load();
-    if (!session || !isValidIpRange(address, address))
+    if (!m_bt->blockAddress(address))
         return false;
-    const libtorrent::address_v4 v4 = addressFromString(address.toLatin1());
-    QMutexLocker lock(&m_filterMutex);
-    libtorrent::ip_filter filter = session->get_ip_filter();
-    filter.add_rule(v4, v4, libtorrent::ip_filter::blocked);
-    session->set_ip_filter(filter);
-    if (!m_manualBlocks.contains(v4.to_uint()))
-        m_manualBlocks.append(v4.to_uint());
     ipFilterActive = true;
     return true;
 }
 
 void EkDvuManager::unblockManualAddresses()
 {
-    libtorrent::session *session = engine.session.load();
-    QMutexLocker lock(&m_filterMutex);
-    m_manualBlocks.clear();
-    // Rebuilt from the settings as last applied, so that their ranges are kept.
-    if (session)
-        session->set_ip_filter(EkBtSessionSetup::ipFilter(engineSettings));
-    ipFilterActive = engineSettings.banRanges;
+    ipFilterActive = m_bt->unblockManualAddresses(engineSettings);
 }
 
 QList<quint32> EkDvuManager::manuallyBlocked() const
 {
-    QMutexLocker lock(&m_filterMutex);
-    return m_manualBlocks;
+    return m_bt->manuallyBlocked();
 }
 
 void EkDvuManager::requestSessionStats()
 {
-    if (libtorrent::session *session = engine.session.load())
-        session->post_session_stats();
-}
-
-void EkDvuManager::recordSessionStats(const libtorrent::session_stats_alert &alert)
-{
-    struct Metric
-    {
-        const char *name;
-        qint64 EkBtSessionStats::*field;
-    };
-    static const Metric kMetrics[] = {
-        {"net.recv_bytes", &EkBtSessionStats::totalDownload},
-        {"net.sent_bytes", &EkBtSessionStats::totalUpload},
-        {"net.recv_failed_bytes", &EkBtSessionStats::totalFailed},
-        {"net.recv_redundant_bytes", &EkBtSessionStats::totalRedundant},
-        {"peer.num_peers_connected", &EkBtSessionStats::connections},
-        {"dht.dht_nodes", &EkBtSessionStats::dhtNodes},
-        {"disk.disk_blocks_in_use", &EkBtSessionStats::diskBlocksInUse},
-        {"disk.num_blocks_written", &EkBtSessionStats::blocksWritten},
-        {"disk.num_write_ops", &EkBtSessionStats::writeOperations},
-    };
-    const auto counters = alert.counters();
-    EkBtSessionStats sample;
-    for (const Metric &metric : kMetrics) {
-        const int index = libtorrent::find_metric_idx(metric.name);
-        if (index >= 0 && index < int(counters.size()))
-            sample.*metric.field = counters[index];
-    }
-    sample.sampleMicroseconds =
-        std::chrono::duration_cast<std::chrono::microseconds>(alert.timestamp().time_since_epoch()).count();
-    sample.valid = true;
-    QMutexLocker lock(&m_statsMutex);
-    const qint64 elapsed = sample.sampleMicroseconds - m_stats.sampleMicroseconds;
-    if (m_stats.valid && elapsed > 0) {
-        sample.downloadRate = std::max<qint64>(sample.totalDownload - m_stats.totalDownload, 0) * 1000000 / elapsed;
-        sample.uploadRate = std::max<qint64>(sample.totalUpload - m_stats.totalUpload, 0) * 1000000 / elapsed;
-    }
-    m_stats = sample;
+    m_bt->requestStats();
 }
 
 EkBtSessionStats EkDvuManager::sessionStats() const
 {
-    QMutexLocker lock(&m_statsMutex);
-    return m_stats;
+    return m_bt->stats();
 }
 
 void EkDvuManager::loadSystemProxySetting()
@@ -407,16 +251,5 @@ void EkDvuManager::loadSystemProxySetting()
 
 bool EkDvuManager::sessionHasTorrent(const QByteArray &infoHash) const
 {
-    return sessionCreated && sessionHasTorrent(engine.session, infoHash);
-}
-
-bool EkDvuManager::sessionHasTorrent(libtorrent::session *session, const QByteArray &infoHash)
-{
-    if (!session || infoHash.size() != 20)
-        return false;
-    try {
-        return session->find_torrent(libtorrent::sha1_hash(infoHash.constData())).is_valid();
-    } catch (const std::exception &) {
-        return false;
-    }
+    return sessionCreated && EkBtSession::hasTorrent(m_bt->session(), infoHash);
 }

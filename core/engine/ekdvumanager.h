@@ -11,14 +11,13 @@
 #include <functional>
 #include <memory>
 
-#include <libtorrent/fwd.hpp>
-
 #include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class EkBtSession;
 class MainWindow;
 class QSettings;
 namespace EkUtilities::DorvuDocs {
@@ -28,6 +27,8 @@ struct EkInitDoc;
 // The one download manager: engine values, the BitTorrent session's entry points and the registry
 // of task threads, keyed by each task's native save path. The window thread, the supervisor and
 // the task threads use it at once; every call below is safe from any thread unless noted.
+// Everything here is Qt-only: the session itself is the engine's EkBtSession, so that the window,
+// which includes this header, never sees a libtorrent type.
 class EkDvuManager : public QObject
 {
     Q_OBJECT
@@ -78,16 +79,10 @@ public:
 
     // Window thread. <= 0 means unlimited. Does nothing before the session exists.
     void setDownloadRateLimit(int bytesPerSecond);
-    // Task threads. Top priority for pieces first .. first + count - 1, within the torrent.
-    void setPiecePriorities(const libtorrent::torrent_handle &handle, int first, int count);
-
-    void addMetadataReceived(const libtorrent::torrent_handle &handle);
-    bool isMetadataReceived(const libtorrent::torrent_handle &handle) const;
     // True when the session exists and holds a torrent with the 20-byte info hash.
     bool sessionHasTorrent(const QByteArray &infoHash) const;
-    static bool sessionHasTorrent(libtorrent::session *session, const QByteArray &infoHash);
-    void removeMetadataReceived(const libtorrent::torrent_handle &handle);
-    int metadataReceivedCount() const;
+    // The engine's BitTorrent side (downloaders, supervisor side, tests); never null.
+    EkBtSession *btSession() const { return m_bt.get(); }
 
     // Supervisor thread, about 8 s after start. Loads "ldb.dvuc" of the application folder at most
     // once in the life of the manager, through the loader below.
@@ -109,8 +104,6 @@ public:
 
     // Asks the session for a statistics sample; it arrives with the alerts the supervisor drains.
     void requestSessionStats();
-    // Supervisor thread, for each statistics alert.
-    void recordSessionStats(const libtorrent::session_stats_alert &alert);
     // The latest sample; `valid` false before the first.
     EkBtSessionStats sessionStats() const;
 
@@ -118,12 +111,7 @@ private:
     mutable QMutex m_registryMutex;
     QHash<QString, EkTaskThreadPtr> m_taskThreads;
     QMutex m_startMutex; // one registration at a time: stop the old thread, then register the new
-    mutable QMutex metadataMutex;
     QMutex m_geoMutex;
     std::function<void(const QString &)> m_geoLoader;
-    std::unique_ptr<libtorrent::session> m_session;
-    mutable QMutex m_filterMutex;
-    QList<quint32> m_manualBlocks;
-    mutable QMutex m_statsMutex;
-    EkBtSessionStats m_stats;
+    const std::unique_ptr<EkBtSession> m_bt;
 };

@@ -1,5 +1,6 @@
 #include "core/supervisor/ekpolicingthread.h"
 
+#include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
@@ -260,7 +261,7 @@ void EkPolicingThread::runCommand(const EkPolicingCommand &command)
                 QString entryPath;
                 qint64 fileSize = 0;
                 if (m_preview && r.torrentAdded
-                    && torrentFileEntry(thread->btHandle.get(), command.fileIndex, &entryPath, &fileSize))
+                    && torrentFileEntry(thread->btHandle->get(), command.fileIndex, &entryPath, &fileSize))
                     m_preview->previewBtFile(key, entryPath, fileSize, command.progress);
             } else if (command.code != C::EndFailedTask && m_bt) {
                 m_bt->command(command.code, *thread, command.text);

@@ -1,4 +1,6 @@
 #include "tests/support/bttestswarm.h"
+#include "core/engine/bt/ekbthandleslot.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "tests/support/dorvutest.h"
 #include "tests/support/testutil.h"
 #include "core/base/ekutilities.h"
@@ -114,14 +116,14 @@ void TestBtPane::initTestCase()
     delete m_window->policingThread;
     m_window->policingThread = &m_standIn;
     m_window->manager->createSession();
-    BtTest::applyLoopbackSettings(*m_window->manager->engine.session.load());
+    BtTest::applyLoopbackSettings(*m_window->manager->btSession()->session());
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
     m_task = startTask(m_taskId, QStringLiteral("bt-task"));
     QVERIFY(m_task);
-    const EkBtTorrentFacts facts = EkBtTorrentView(m_task->btHandle).facts();
+    const EkBtTorrentFacts facts = EkBtTorrentView(*m_task->btHandle).facts();
     QCOMPARE(facts.files.size(), 45);
     for (int f = 0; f < facts.files.size(); ++f) {
         m_sizes.append(facts.files.at(f).size);
@@ -252,7 +254,7 @@ void TestBtPane::filePages()
 void TestBtPane::ignoreAndInclude()
 {
     const int k = 3;
-    const EkBtTorrentView view(m_task->btHandle);
+    const EkBtTorrentView view(*m_task->btHandle);
     setFileChecked(k, false);
     QCOMPARE(storedIgnored(), QStringList{QString::number(k)});
     qint64 others = 0;
@@ -297,7 +299,7 @@ void TestBtPane::ignoreAndInclude()
 void TestBtPane::priorityStaysWithinItsEnds()
 {
     MainWindow *w = m_window.get();
-    const EkBtTorrentView view(m_task->btHandle);
+    const EkBtTorrentView view(*m_task->btHandle);
     const int row = 5;
     files()->clearSelection();
     w->btPane->updateFileActions();
@@ -339,7 +341,7 @@ void TestBtPane::limitsAndShareRatio()
     auto *down = formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider");
     auto *up = formPart<QSlider>(w, "taskinfo_bt_uploadlimit_horizontalSlider");
     auto *ratio = formPart<QSpinBox>(w, "taskinfo_bt_shareratio_spinBox");
-    const EkBtTorrentView view(m_task->btHandle);
+    const EkBtTorrentView view(*m_task->btHandle);
 
     m_task->record.downloadLimit = 102400;
     m_task->record.uploadLimit = -1;
@@ -422,7 +424,7 @@ void TestBtPane::peers()
 {
     MainWindow *w = m_window.get();
     auto *table = formPart<QTableWidget>(w, "taskinfo_bt_peers_tableWidget");
-    const lt::torrent_handle handle = m_task->btHandle.get();
+    const lt::torrent_handle handle = m_task->btHandle->get();
     handle.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_seeder->port()));
     const QString key = QStringLiteral("127.0.0.1:%1").arg(m_seeder->port());
 
@@ -460,7 +462,7 @@ void TestBtPane::peers()
     QVERIFY(program.endsWith(QStringLiteral("/kelpa")));
     QCOMPARE(arguments, (QStringList{QStringLiteral("/geo-ip"), QStringLiteral("127.0.0.1&no")}));
 
-    lt::session &session = *w->manager->engine.session.load();
+    lt::session &session = *w->manager->btSession()->session();
     const auto blocked = [&](const char *address) {
         return (session.get_ip_filter().access(lt::make_address(address)) & lt::ip_filter::blocked) != 0;
     };

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "mainwindow/ekcompletionpopup.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
@@ -389,7 +390,7 @@ void TestWindowOptions::applyOptionsReachesSession()
     manager->btListenAddress = QStringLiteral("127.0.0.1");
     manager->createSession();
     QVERIFY(manager->sessionCreated);
-    libtorrent::session *session = manager->engine.session;
+    libtorrent::session *session = manager->btSession()->session();
 
     settings.setValue(QStringLiteral("Config/Network/BandwidthLimitRadioGroup"), 1);
     settings.setValue(QStringLiteral("Config/Network/BandwidthLimitUpload"), 30);
@@ -478,7 +479,7 @@ void TestWindowOptions::savedOptionsReadAsAtStartup()
     };
     const auto taken = [manager]() {
         const EkNetworkOptions &options = manager->engineSettings.network;
-        const lt::settings_pack pack = manager->engine.session.load()->get_settings();
+        const lt::settings_pack pack = manager->btSession()->session()->get_settings();
         return Taken{manager->engine.extraConnections,
                      {options.maxConnections, options.uploadRateLimit, options.downloadRateLimit, options.portFrom,
                       options.portTo},

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "core/engine/ekdvumanager.h"
 #include "dialogs/ekconfigdialog.h"
 #include "mainwindow/mainwindow.h"
@@ -91,7 +92,7 @@ lt::session *TestWindowSettings::session()
         manager->btListenAddress = QStringLiteral("127.0.0.1");
         manager->createSession();
     }
-    return manager->engine.session;
+    return manager->btSession()->session();
 }
 
 bool TestWindowSettings::runDialog(const char *entry, const std::function<void(EkConfigDialog *)> &steps)

@@ -1,5 +1,5 @@
 #include "tests/support/dorvutest.h"
-#include "core/engine/bt/ekbttorrentview.h"
+#include "core/engine/bt/ekbtpeerviews.h"
 #include "core/engine/ekgeolocation.h"
 #include "tasks/ekbtpeertable.h"
 #include "widgets/eksliceprogressbar.h"
@@ -34,7 +34,7 @@ private:
     static lt::peer_info peer(const char *address, int port, lt::peer_flags_t flags = {});
     static QList<EkBtPeerView> views(const std::vector<lt::peer_info> &peers)
     {
-        return EkBtTorrentView::peerViews(peers);
+        return btPeerViews(peers);
     }
     QStringList keys() const;
 

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "tests/support/testutil.h"
 #include "widgets/ekdesktoputilities.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
@@ -509,10 +510,10 @@ void TestTaskLoader::sessionLookup()
     params.flags &= ~libtorrent::torrent_flags::auto_managed;
     session.add_torrent(params);
 
-    QVERIFY(EkDvuManager::sessionHasTorrent(&session, hash));
-    QVERIFY(!EkDvuManager::sessionHasTorrent(&session, QByteArray(20, 'x')));
-    QVERIFY(!EkDvuManager::sessionHasTorrent(&session, hash.left(10)));
-    QVERIFY(!EkDvuManager::sessionHasTorrent(nullptr, hash));
+    QVERIFY(EkBtSession::hasTorrent(&session, hash));
+    QVERIFY(!EkBtSession::hasTorrent(&session, QByteArray(20, 'x')));
+    QVERIFY(!EkBtSession::hasTorrent(&session, hash.left(10)));
+    QVERIFY(!EkBtSession::hasTorrent(nullptr, hash));
 }
 
 void TestTaskLoader::removeTaskDataStaysInItsFolder_data()

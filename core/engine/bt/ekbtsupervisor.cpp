@@ -3,6 +3,8 @@
 #include <QScopeGuard>
 
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekbthandleslot.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
@@ -57,28 +59,28 @@ EkTaskThreadPtr EkBtSupervisor::findTask(const lt::torrent_handle &handle) const
 {
     const auto threads = m_manager->taskThreads();
     for (const EkTaskThreadPtr &thread : threads)
-        if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->btHandle.get() == handle)
+        if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->btHandle->get() == handle)
             return thread;
     return nullptr;
 }
 
 void EkBtSupervisor::drainAlerts()
 {
-    lt::session *session = m_manager->engine.session;
+    lt::session *session = m_manager->btSession()->session();
     if (!session)
         return;
     std::vector<lt::alert *> alerts;
     session->pop_alerts(&alerts);
     for (lt::alert *alert : alerts) {
         if (const auto *a = lt::alert_cast<lt::metadata_received_alert>(alert)) {
-            m_manager->addMetadataReceived(a->handle);
+            m_manager->btSession()->addMetadataReceived(a->handle);
             bool stillWaiting = false;
             const auto threads = m_manager->taskThreads();
             for (const EkTaskThreadPtr &thread : threads) {
                 EkDownloadTaskDoc &r = thread->record;
                 if (r.taskKind != EkTaskType::KindBitTorrent || !r.awaitingMetadata)
                     continue;
-                if (thread->btHandle.get() == a->handle)
+                if (thread->btHandle->get() == a->handle)
                     r.awaitingMetadata = false;
                 else
                     stillWaiting = true;
@@ -113,7 +115,7 @@ void EkBtSupervisor::drainAlerts()
                     thread->record.failureText = QString::fromStdString(a->message());
             }
         } else if (const auto *a = lt::alert_cast<lt::session_stats_alert>(alert)) {
-            m_manager->recordSessionStats(*a);
+            m_manager->btSession()->recordStats(*a);
         } else if (const auto *a = lt::alert_cast<lt::file_error_alert>(alert)) {
             if (const EkTaskThreadPtr thread = findTask(a->handle)) {
                 if (thread->record.setEngineState(EkTaskState::Failed))
@@ -142,7 +144,7 @@ EkBtSupervisor::Poll EkBtSupervisor::poll(EkDvuDownloadTaskThread &thread)
         return result;
     result.row = true;
     if (r.torrentAdded) {
-        const lt::torrent_handle h = thread.btHandle.get();
+        const lt::torrent_handle h = thread.btHandle->get();
         try {
             if (!h.is_valid())
                 return result;
@@ -200,7 +202,7 @@ bool EkBtSupervisor::checkCompletion(EkDvuDownloadTaskThread &thread)
     EkDownloadTaskDoc &r = thread.record;
     if (r.runState != EkTaskState::Seeding)
         return false;
-    const lt::torrent_handle h = thread.btHandle.get();
+    const lt::torrent_handle h = thread.btHandle->get();
     try {
         if (h.is_valid()) {
             const lt::torrent_status st = h.status();
@@ -245,7 +247,7 @@ void EkBtSupervisor::command(int code, EkDvuDownloadTaskThread &thread, const QS
             return;
         }
     }
-    const lt::torrent_handle h = thread.btHandle.get();
+    const lt::torrent_handle h = thread.btHandle->get();
     try {
         if (!h.is_valid())
             return;
@@ -320,7 +322,7 @@ void EkBtSupervisor::command(int code, EkDvuDownloadTaskThread &thread, const QS
 
 void EkBtSupervisor::requestResumeData(EkDvuDownloadTaskThread &thread, bool onlyIfModified)
 {
-    const lt::torrent_handle h = thread.btHandle.get();
+    const lt::torrent_handle h = thread.btHandle->get();
     try {
         if (!h.is_valid() || !h.torrent_file())
             return;
@@ -334,7 +336,7 @@ void EkBtSupervisor::requestResumeData(EkDvuDownloadTaskThread &thread, bool onl
 
 int EkBtSupervisor::saveAllResumeData(int timeoutMs)
 {
-    lt::session *session = m_manager->engine.session;
+    lt::session *session = m_manager->btSession()->session();
     if (!session)
         return 0;
     try {

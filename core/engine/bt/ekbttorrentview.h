@@ -8,8 +8,6 @@
 #include <QString>
 #include <QVector>
 
-#include <libtorrent/fwd.hpp>
-
 class EkBtHandleSlot;
 
 // A piece bit field in libtorrent's byte layout: bit i is piece i, most significant bit first in
@@ -150,14 +148,12 @@ public:
     void setSuperSeeding(bool on) const;
     bool superSeeding() const;
 
-    // The library's peer list as the pane reads it (IPv6 entries stay, marked, so that counts
-    // along the list are kept).
-    static QList<EkBtPeerView> peerViews(const std::vector<libtorrent::peer_info> &peers);
     // The bytes a torrent downloads: every file not in the ignored list.
     static qint64 wantedBytes(const QList<EkBtFileEntry> &files, const QList<int> &ignored);
     // The bytes of those that are done.
     static qint64 wantedDoneBytes(const QVector<qint64> &progress, const QList<int> &ignored);
 
 private:
-    std::unique_ptr<libtorrent::torrent_handle> m_handle;
+    struct Handle;
+    std::unique_ptr<Handle> m_handle;
 };

@@ -1,6 +1,8 @@
 #include "core/engine/bt/ekdvubt.h"
 
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekbthandleslot.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/engine/bt/ekbttorrent.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
@@ -57,7 +59,7 @@ void EkDvuBt::fail(const QString &reason)
 void EkDvuBt::start()
 {
     EkDownloadEngineDoc *engine = record->engine;
-    lt::session *session = engine ? engine->session.load() : nullptr;
+    lt::session *session = engine && engine->btSession ? engine->btSession->session() : nullptr;
     if (!session) {
         fail(tr("The BitTorrent session is not running."));
         return;
@@ -205,7 +207,7 @@ void EkDvuBt::setupTorrent()
         if (record->ownerThread && record->ownerThread->manager) {
             for (int i = 0; i < media.size(); ++i)
                 if (media.at(i) && !record->ignoredFiles.contains(i))
-                    record->ownerThread->manager->setPiecePriorities(handle, first.at(i), previewPieces);
+                    EkBtSession::setPiecePriorities(handle, first.at(i), previewPieces);
         }
 
         if (record->trackerLogin && record->trackerLoginDetails.size() >= 2) {
@@ -265,9 +267,9 @@ void EkDvuBt::metadataRetrievalTimeoutCallback()
         return;
     EkDvuManager *manager = record->ownerThread ? record->ownerThread->manager : nullptr;
     const lt::torrent_handle handle = torrentHandle();
-    if (!manager || !manager->isMetadataReceived(handle))
+    if (!manager || !manager->btSession()->isMetadataReceived(handle))
         return;
-    manager->removeMetadataReceived(handle);
+    manager->btSession()->removeMetadataReceived(handle);
 
     setupTorrent();
     m_metadataHandled = true;
@@ -310,7 +312,8 @@ void EkDvuBt::stop()
         m_metadataTimer = nullptr;
     }
     const lt::torrent_handle handle = torrentHandle();
-    lt::session *session = record->engine ? record->engine->session.load() : nullptr;
+    lt::session *session =
+        record->engine && record->engine->btSession ? record->engine->btSession->session() : nullptr;
     try {
         if (handle.is_valid()) {
             handle.unset_flags(lt::torrent_flags::auto_managed);
@@ -324,5 +327,5 @@ void EkDvuBt::stop()
         qWarning("Removing the torrent of task %s: %s", qPrintable(record->taskId), e.what());
     }
     if (record->ownerThread)
-        record->ownerThread->btHandle.clear();
+        record->ownerThread->btHandle->clear();
 }

@@ -3,11 +3,9 @@
 #include "core/base/ekatomic.h"
 #include "core/base/eklocked.h"
 
-#include <vector>
-
-#include <libtorrent/fwd.hpp>
-
 #include <QString>
+
+class EkBtSession;
 
 // The HTTP/FTP proxy that every HTTP connection of every task uses; taken and handed over as one
 // value, so a connection never sees the host of one setting with the port of another.
@@ -50,10 +48,9 @@ public:
 
     EkAtomic<float> shareRatio = 0.0f;    // Config/Network/ShareRatio / 100, 0 when absent or 0
     EkAtomic<int> bannedRangesActive = 0; // 1 once a banned range went into the session's IP filter
-    EkAtomic<libtorrent::session *> session = nullptr; // null until the manager creates it
-    // Torrents whose metadata arrived, waiting for their downloader. Only under the manager's
-    // metadata lock: use EkDvuManager::addMetadataReceived and its siblings.
-    std::vector<libtorrent::torrent_handle> metadataReceived;
+    // The manager's BitTorrent session, set when the manager is built; null in an engine without
+    // a manager. Its session() is null until the session is created.
+    EkBtSession *btSession = nullptr;
 
     EkHttpFtpProxy proxy() const;
     void setProxy(const EkHttpFtpProxy &proxy);

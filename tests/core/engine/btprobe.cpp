@@ -2,6 +2,8 @@
 // it mid-download. Arguments: task id, torrent copy, save path, seeder port. Prints the completed
 // size every 100 ms and "done" once the task seeds. A line "save" on standard input saves the
 // resume data of what changed, as the supervisor does now and then.
+#include "core/engine/bt/ekbthandleslot.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "tests/support/bttestswarm.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/ekdvumanager.h"
@@ -43,7 +45,7 @@ int main(int argc, char *argv[])
     EkDvuManager manager(nullptr, &initDoc, nullptr);
     manager.btListenAddress = QStringLiteral("127.0.0.1");
     manager.createSession();
-    BtTest::applyLoopbackSettings(*manager.engine.session.load());
+    BtTest::applyLoopbackSettings(*manager.btSession()->session());
     EkBtSupervisor supervisor(&manager);
 
     EkDownloadTaskDoc record;
@@ -63,7 +65,7 @@ int main(int argc, char *argv[])
     QObject::connect(&timer, &QTimer::timeout, [&] {
         supervisor.drainAlerts();
         supervisor.poll(*thread);
-        const lt::torrent_handle h = thread->btHandle.get();
+        const lt::torrent_handle h = thread->btHandle->get();
         if (ticks++ % 10 == 0 && h.is_valid())
             h.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), port));
         std::printf("progress %lld %d\n", static_cast<long long>(thread->record.completedSize.load()),

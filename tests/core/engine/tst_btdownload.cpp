@@ -1,4 +1,6 @@
 #include "tests/support/bttestswarm.h"
+#include "core/engine/bt/ekbthandleslot.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
@@ -43,7 +45,7 @@ public:
         manager = std::make_unique<EkDvuManager>(nullptr, &initDoc, nullptr);
         manager->btListenAddress = QStringLiteral("127.0.0.1");
         manager->createSession();
-        BtTest::applyLoopbackSettings(*manager->engine.session.load());
+        BtTest::applyLoopbackSettings(*manager->btSession()->session());
         supervisor = std::make_unique<EkBtSupervisor>(manager.get());
     }
     ~Engine()
@@ -94,7 +96,7 @@ EkDownloadTaskDoc btRecord(const QString &taskId, int source, const QString &inp
 
 void connectTo(const EkTaskThreadPtr &thread, quint16 port)
 {
-    const lt::torrent_handle h = thread->btHandle.get();
+    const lt::torrent_handle h = thread->btHandle->get();
     if (h.is_valid())
         h.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), port));
 }
@@ -132,7 +134,7 @@ void checkPausedRestart(Engine &engine, const EkTaskThreadPtr &thread, int piece
     bool sawChecking = false;
     lt::torrent_status st;
     const bool shown = engine.waitFor([&] {
-        st = thread->btHandle.get().status();
+        st = thread->btHandle->get().status();
         sawChecking = sawChecking || st.state == lt::torrent_status::checking_files;
         return st.num_pieces >= piecesSaved;
     }, 10000);
@@ -335,7 +337,7 @@ void TestBtDownload::bannedRange()
     QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
     connectTo(thread, m_seeder->port());
     engine.waitFor([] { return false; }, 3000);
-    QCOMPARE(thread->btHandle.get().status().total_payload_download, 0);
+    QCOMPARE(thread->btHandle->get().status().total_payload_download, 0);
 
     store.setValue(QStringLiteral("Config/Security/BanIPRangeFlag"), 0);
     store.beginGroup(QStringLiteral("Config"));
@@ -386,7 +388,7 @@ void TestBtDownload::badTasks()
     QVERIFY2(thread->record.failureText.get().contains(message), qPrintable(thread->record.failureText.get()));
     // The failure gets its row once, so that it is stored and shown.
     QVERIFY(engine.supervisor->poll(*thread).row);
-    QVERIFY(!thread->btHandle.get().is_valid());
+    QVERIFY(!thread->btHandle->get().is_valid());
     engine.supervisor->command(EkPolicingCommand::Resume, *thread);
     engine.supervisor->command(EkPolicingCommand::Recheck, *thread);
     QCOMPARE(thread->record.runState.load(), int(EkTaskState::Failed));
@@ -416,7 +418,7 @@ void TestBtDownload::commands()
                                                    writeCopy(engine.initDoc, taskId, m_torrent.bytes),
                                                    save + QStringLiteral("/clip.mp4"), m_torrent.size));
     QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
-    const lt::torrent_handle h = thread->btHandle.get();
+    const lt::torrent_handle h = thread->btHandle->get();
 
     engine.supervisor->command(EkPolicingCommand::Pause, *thread);
     QCOMPARE(thread->record.runState.load(), int(EkTaskState::Paused));
@@ -585,7 +587,7 @@ void TestBtDownload::ignoredFilesAndNewNames()
     record.trackerLoginDetails = {QStringLiteral("only-a-user")};
     EkTaskThreadPtr thread = engine.start(record);
     QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
-    const lt::torrent_handle h = thread->btHandle.get();
+    const lt::torrent_handle h = thread->btHandle->get();
     // The library hands file priorities to its disk thread and reports them once that is done.
     std::vector<lt::download_priority_t> priorities;
     QVERIFY(engine.waitFor([&] {
@@ -621,9 +623,9 @@ void TestBtDownload::pausedMagnet()
                                         save + QStringLiteral("/clip.mp4"), 1);
     record.storedState = EkTaskState::Paused;
     EkTaskThreadPtr thread = engine.start(record);
-    QVERIFY(engine.waitFor([&] { return thread->btHandle.get().is_valid(); }, 10000));
+    QVERIFY(engine.waitFor([&] { return thread->btHandle->get().is_valid(); }, 10000));
     QCOMPARE(thread->record.runState.load(), int(EkTaskState::Paused));
-    const lt::torrent_status st = thread->btHandle.get().status();
+    const lt::torrent_status st = thread->btHandle->get().status();
     QVERIFY(st.flags & lt::torrent_flags::paused);
     QVERIFY(!(st.flags & lt::torrent_flags::auto_managed));
     engine.waitFor([] { return false; }, 1500);
@@ -634,7 +636,7 @@ void TestBtDownload::pausedMagnet()
     // rather than paused again by its stored state, and downloads.
     engine.supervisor->command(EkPolicingCommand::Resume, *thread);
     QCOMPARE(thread->record.runState.load(), int(EkTaskState::Downloading));
-    QVERIFY(!(thread->btHandle.get().status().flags & lt::torrent_flags::paused));
+    QVERIFY(!(thread->btHandle->get().status().flags & lt::torrent_flags::paused));
     QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 30000));
     QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Seeding; }, 60000));
     QVERIFY(TestUtil::fileMatchesGenerated(save + QStringLiteral("/clip.mp4"), 42, m_torrent.size));
@@ -659,7 +661,7 @@ void TestBtDownload::startGivenDuringSetUp()
     thread->start();
     QVERIFY(engine.waitFor([&] { return thread->record.torrentAdded.load(); }, 10000));
     QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Downloading; }, 5000));
-    QVERIFY(!(thread->btHandle.get().status().flags & lt::torrent_flags::paused));
+    QVERIFY(!(thread->btHandle->get().status().flags & lt::torrent_flags::paused));
     connectTo(thread, m_seeder->port());
     QVERIFY(engine.waitFor([&] { return thread->record.runState == EkTaskState::Seeding; }, 60000));
 }

@@ -1,5 +1,6 @@
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekaddressfromstring.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekinitdoc.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
@@ -132,13 +133,13 @@ void TestDvuManager::engineDefaults()
     QCOMPARE(manager.engine.previewHeadBytes.load(), 1258291);
     QCOMPARE(manager.engine.speedToolTip(), QStringLiteral("Dorvu"));
     QCOMPARE(manager.engine.shareRatio.load(), 0.0f);
-    QVERIFY(manager.engine.session.load() == nullptr);
+    QVERIFY(manager.btSession()->session() == nullptr);
     QCOMPARE(manager.engine.proxy().proxyType, 0);
     QVERIFY(!manager.sessionCreated);
     QVERIFY(!manager.geoDatabaseLoaded);
     QCOMPARE(manager.metadataWatch.load(), 0);
     QCOMPARE(manager.taskThreadCount(), 0);
-    QCOMPARE(manager.metadataReceivedCount(), 0);
+    QCOMPARE(manager.btSession()->metadataReceivedCount(), 0);
     QVERIFY(manager.initDoc == &m_initDoc);
 }
 
@@ -352,19 +353,19 @@ void TestDvuManager::metadataList()
     const lt::torrent_handle two = addTorrent(QStringLiteral("meta2.bin"), 2, 12);
     QVERIFY(one.is_valid() && two.is_valid() && !(one == two));
 
-    QVERIFY(!manager.isMetadataReceived(one));
-    manager.removeMetadataReceived(one); // not listed: nothing changes
-    QCOMPARE(manager.metadataReceivedCount(), 0);
-    manager.addMetadataReceived(one);
-    manager.addMetadataReceived(one);
-    manager.addMetadataReceived(two);
-    QVERIFY(manager.isMetadataReceived(one));
-    manager.removeMetadataReceived(one); // listed twice: one entry goes
-    QCOMPARE(manager.metadataReceivedCount(), 2);
-    QVERIFY(manager.isMetadataReceived(one));
-    manager.removeMetadataReceived(one);
-    QVERIFY(!manager.isMetadataReceived(one));
-    QVERIFY(manager.isMetadataReceived(two));
+    QVERIFY(!manager.btSession()->isMetadataReceived(one));
+    manager.btSession()->removeMetadataReceived(one); // not listed: nothing changes
+    QCOMPARE(manager.btSession()->metadataReceivedCount(), 0);
+    manager.btSession()->addMetadataReceived(one);
+    manager.btSession()->addMetadataReceived(one);
+    manager.btSession()->addMetadataReceived(two);
+    QVERIFY(manager.btSession()->isMetadataReceived(one));
+    manager.btSession()->removeMetadataReceived(one); // listed twice: one entry goes
+    QCOMPARE(manager.btSession()->metadataReceivedCount(), 2);
+    QVERIFY(manager.btSession()->isMetadataReceived(one));
+    manager.btSession()->removeMetadataReceived(one);
+    QVERIFY(!manager.btSession()->isMetadataReceived(one));
+    QVERIFY(manager.btSession()->isMetadataReceived(two));
     m_session->remove_torrent(one);
     m_session->remove_torrent(two);
 }
@@ -376,27 +377,27 @@ void TestDvuManager::piecePriorities()
     QVERIFY(handle.is_valid());
     QCOMPARE(handle.torrent_file()->num_pieces(), 12);
 
-    manager.setPiecePriorities(handle, 10, 5);
+    EkBtSession::setPiecePriorities(handle, 10, 5);
     std::vector<lt::download_priority_t> priorities = handle.get_piece_priorities();
     QCOMPARE(int(priorities.size()), 12);
     for (int i = 0; i < 12; ++i)
         QCOMPARE(int(static_cast<std::uint8_t>(priorities[std::size_t(i)])), i >= 10 ? 7 : 4);
 
-    manager.setPiecePriorities(handle, -2, 3); // only piece 0 lies inside
+    EkBtSession::setPiecePriorities(handle, -2, 3); // only piece 0 lies inside
     priorities = handle.get_piece_priorities();
     QCOMPARE(int(static_cast<std::uint8_t>(priorities[0])), 7);
     QCOMPARE(int(static_cast<std::uint8_t>(priorities[1])), 4);
 
-    manager.setPiecePriorities(lt::torrent_handle(), 0, 5); // an invalid handle is no crash
+    EkBtSession::setPiecePriorities(lt::torrent_handle(), 0, 5); // an invalid handle is no crash
     m_session->remove_torrent(handle);
-    manager.setPiecePriorities(handle, 0, 5); // nor is a removed torrent
+    EkBtSession::setPiecePriorities(handle, 0, 5); // nor is a removed torrent
 }
 
 void TestDvuManager::downloadRateLimit()
 {
     EkDvuManager manager(nullptr, &m_initDoc, nullptr);
     manager.setDownloadRateLimit(49152); // no session yet: nothing happens
-    manager.engine.session = m_session.get();
+    manager.btSession()->attach(m_session.get());
     manager.setDownloadRateLimit(49152); // the session is not marked created yet
     QCOMPARE(m_session->get_settings().get_int(lt::settings_pack::download_rate_limit), 0);
 
@@ -463,7 +464,7 @@ void TestDvuManager::systemProxy()
     store.setValue(QStringLiteral("Proxy/HTTPFTP/Type"), 2);
     store.setValue(QStringLiteral("Proxy/HTTPFTP/Host"), QStringLiteral("127.0.0.1"));
     EkDvuManager manager(nullptr, &m_initDoc, nullptr);
-    manager.engine.session = m_session.get();
+    manager.btSession()->attach(m_session.get());
     manager.applyProxySettings(store);
     QCOMPARE(m_session->get_settings().get_int(lt::settings_pack::proxy_type), int(lt::settings_pack::socks5_pw));
     QVERIFY(!manager.engine.proxy().system);

@@ -1,4 +1,6 @@
 #include "tests/support/bttestswarm.h"
+#include "core/engine/bt/ekbthandleslot.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekdvubt.h"
@@ -58,7 +60,7 @@ void TestPolicingTorrent::storedTorrentTask()
     Engine engine;
     engine.manager->btListenAddress = QStringLiteral("127.0.0.1");
     engine.manager->createSession();
-    BtTest::applyLoopbackSettings(*engine.manager->engine.session.load());
+    BtTest::applyLoopbackSettings(*engine.manager->btSession()->session());
 
     const QString taskId = QStringLiteral("1700000100");
     QDir().mkpath(btDownloadsDir(engine.initDoc.dataDir));
@@ -80,7 +82,7 @@ void TestPolicingTorrent::storedTorrentTask()
     QVERIFY(TestUtil::waitFor([&] { return engine.task(savePath) && engine.task(savePath)->record.torrentAdded; },
                               20000));
     const EkTaskThreadPtr thread = engine.task(savePath);
-    thread->btHandle.get().connect_peer(
+    thread->btHandle->get().connect_peer(
         libtorrent::tcp::endpoint(libtorrent::make_address_v4("127.0.0.1"), m_seeder->port()));
 
     QVERIFY2(TestUtil::waitFor([&] { return !engine.window.notices.isEmpty(); }, 60000),
@@ -119,7 +121,7 @@ EkTaskThreadPtr TestPolicingTorrent::startTorrent(Engine &engine, const QString 
     }
     engine.manager->btListenAddress = QStringLiteral("127.0.0.1");
     engine.manager->createSession();
-    BtTest::applyLoopbackSettings(*engine.manager->engine.session.load());
+    BtTest::applyLoopbackSettings(*engine.manager->btSession()->session());
     QDir().mkpath(btDownloadsDir(engine.initDoc.dataDir));
     const QString copy = torrentCopyPath(engine.initDoc.dataDir, taskId);
     if (!saveFileAtomically(copy, torrent.bytes))
@@ -133,7 +135,7 @@ EkTaskThreadPtr TestPolicingTorrent::startTorrent(Engine &engine, const QString 
     if (!TestUtil::waitFor([&] { return engine.task(savePath) && engine.task(savePath)->record.torrentAdded; }, 20000))
         return {};
     const EkTaskThreadPtr thread = engine.task(savePath);
-    thread->btHandle.get().connect_peer(
+    thread->btHandle->get().connect_peer(
         libtorrent::tcp::endpoint(libtorrent::make_address_v4("127.0.0.1"), seeder.port()));
     return thread;
 }
