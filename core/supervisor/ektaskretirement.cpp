@@ -60,7 +60,10 @@ void EkTaskRetirement::retireTask(EkTaskStore &store, const QString &key, const 
     const int state = r.runState;
     if (state == Completed) {
         // Size goes too: a task that finished between two polls may never have had it written.
-        store.writeCompletion(r.taskId, r.completedSize, r.size);
+        // Once only: a retirement that has to wait for its thread comes back after the completion
+        // actions may have replaced the file (a conversion stores its result's name and sizes).
+        if (!r.completionStored && store.writeCompletion(r.taskId, r.completedSize, r.size))
+            r.completionStored = true;
         m_host->showTaskCompleted(key);
         // A task that is seen complete again (a torrent past its seeding time, a retirement that had
         // to wait for its thread) gets its completion actions only once.

@@ -94,6 +94,7 @@ struct EkDownloadTaskDoc
     EkAtomic<int> activeConnections = 0;
     EkAtomic<int> sourceCount = 0;
     EkAtomic<bool> completionNotified = false;
+    EkAtomic<bool> completionStored = false;      // this record's completion went into the store
 
     // HTTP/FTP
     QString url;

@@ -2,6 +2,7 @@
 #include "core/engine/ekdvumanager.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektaskstore.h"
 #include "core/supervisor/ekmediapreview.h"
 #include "core/supervisor/ekschedulechecker.h"
 #include "core/engine/tasks/ektasktype.h"
@@ -105,6 +106,7 @@ private slots:
 
     void completion();
     void completionOnceWhenThreadIsSlow();
+    void convertedFileSurvivesLateRetirement();
     void remove_data();
     void remove();
     void removeAllTasks();
@@ -714,6 +716,42 @@ void TestPolicingThread::completionOnceWhenThreadIsSlow()
     QVERIFY(!engine.task(savePath));
     QCOMPARE(engine.window.notices.size(), 1);
     QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("State")).toInt(), int(S::Completed));
+}
+
+void TestPolicingThread::convertedFileSurvivesLateRetirement()
+{
+    // The completion notice starts a conversion at once; when the task's thread has to be waited
+    // for, the conversion may end before the retirement comes back, and its result must stand.
+    Engine engine;
+    engine.supervisor->setThreadEndTimeout(100);
+    const QString savePath = m_dir + QStringLiteral("/tone.wav");
+    const QString converted = m_dir + QStringLiteral("/tone.mp3");
+    writeTask(QStringLiteral("t"), httpTask(savePath));
+    engine.start(QStringLiteral("t"));
+    engine.supervisor->processCommands();
+    const EkTaskThreadPtr thread = engine.task(savePath);
+    QVERIFY(settle(thread));
+    EkDownloadTaskDoc &r = thread->record;
+    r.runState = S::Downloading;
+    r.size = 50000;
+    r.completedSize = 50000;
+    occupyTaskThread(thread.get(), 600);
+    QTest::qWait(20);
+
+    engine.supervisor->checkCompletions();
+    QVERIFY(engine.task(savePath));
+    QCOMPARE(engine.window.notices.size(), 1);
+    EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    QVERIFY(store.writeConvertedFile(QStringLiteral("t"), converted, 1234));
+
+    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 3000));
+    engine.supervisor->checkCompletions();
+    QVERIFY(!engine.task(savePath));
+    QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("State")).toInt(), int(S::Completed));
+    QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("SavePathName")).toString(), converted);
+    QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("Size")).toLongLong(), qint64(1234));
+    QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("CompletedSize")).toLongLong(), qint64(1234));
+    QCOMPARE(engine.window.notices.size(), 1);
 }
 
 void TestPolicingThread::remove_data()
