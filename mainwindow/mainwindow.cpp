@@ -116,14 +116,13 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardDataChangedCallback);
 
-    applyWebSettings();
-    createWebViews();
+    // The window's frame, tables and panes, then the engine: the stored tasks start downloading
+    // before the web views, the dialogs and the posters are built, none of which they wait for.
     applyCheckMarks();
     setUpDocks();
     buildToolBox();
     buildCentralArea();
     setUpTaskTable();
-    createBridges();
     extendFormMenus();
     disablePendingEntries();
     buildMainToolBarButtons();
@@ -132,22 +131,26 @@ MainWindow::MainWindow(QWidget *parent)
     restoreSplitterSizes();
     buildStatusBar();
     showLoadingPage();
-    startSearchPageDownload();
-    loadFavoritesPage();
     placeSliceBars();
     setUpBtPane();
     setUpHttpFtpPane();
     setUpLibraryPage();
     createDownloadManager();
-    createSettingsDialog();
     createSpeedGraph();
     toolBoxMain->addStretch();
     setTitle();
-    startPosters();
     startSupervisor();
-    createTorrentGeneration();
-    startIpcServer();
     loadDownloadTasks();
+    startIpcServer();
+
+    applyWebSettings();
+    createWebViews();
+    createBridges();
+    startSearchPageDownload();
+    loadFavoritesPage();
+    createSettingsDialog();
+    createTorrentGeneration();
+    startPosters();
 }
 
 MainWindow::~MainWindow()

@@ -630,6 +630,7 @@ private:
     void startIpcServer();
     void loadDownloadTasks();
     void createTaskGate();
+    void createNewTaskDialogs();
     void createTorrentGeneration();
     void createConversions();
     void locateEncoder();

@@ -97,20 +97,26 @@ void MainWindow::createTaskGate()
                                                       initDoc.shortName, initDoc.dataDir);
     taskCommands = m_taskCommands.get();
     m_taskRecords = std::make_unique<EkTaskRecords>(initDoc.organizationName, initDoc.shortName, initDoc.dataDir);
+    m_taskFiles = std::make_unique<EkTaskFiles>(&initDoc);
+    createConversions();
+}
+
+void MainWindow::createNewTaskDialogs()
+{
     openLinkDialog = new EkOpenLinkGui(this);
     openLinkDialog->setInitDoc(&initDoc);
     newTaskDialog = new EkNewTaskDialog(this);
     newTaskDialog->setTaskRecords(m_taskRecords.get(), openLinkDialog);
     newTaskDialog->setMainObjects(&initDoc, manager ? &manager->engine : nullptr, this);
     newTaskGateway = [this](int mode, const QString &text) { openNewTask(mode, text); };
-    m_taskFiles = std::make_unique<EkTaskFiles>(&initDoc);
-    createConversions();
 }
 
 void MainWindow::loadDownloadTasks()
 {
     createTaskGate();
     taskLoader->loadDownloadTasks();
+    // The dialogs take a while to build, and no stored task waits for them.
+    createNewTaskDialogs();
 }
 
 bool MainWindow::validateAndAddTask(const EkStoredTask &task, int *row, bool startup)

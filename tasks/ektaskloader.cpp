@@ -231,6 +231,7 @@ bool EkTaskLoader::addNewTask(const QString &taskId)
 void EkTaskLoader::loadDownloadTasks()
 {
     const QStringList ids = m_store.taskIds();
+    bool sessionWanted = false;
     for (const QString &id : ids) {
         const std::optional<EkStoredTask> task = m_store.read(id);
         int row = -1;
@@ -245,13 +246,19 @@ void EkTaskLoader::loadDownloadTasks()
         } else if (lastFolderMissing) {
             m_heldTaskIds.insert(id);
         } else if (m_host) {
-            m_host->createSession();
+            // A torrent needs the session before the supervisor takes it up; an HTTP/FTP task
+            // starts at once, and the session (slow to make) follows when the list is read.
+            if (task->taskType.value_or(EkTaskType::StoredTorrentCopy) != EkTaskType::StoredHttpFtp)
+                m_host->createSession();
+            sessionWanted = true;
             EkPolicingCommand command;
             command.code = EkPolicingCommand::StartStoredTask;
             command.taskId = id;
             m_host->postCommand(command);
         }
     }
+    if (sessionWanted && m_host)
+        m_host->createSession();
 }
 
 bool EkTaskLoader::startHeldTask(const QString &taskId, const QString &savePath, int state)

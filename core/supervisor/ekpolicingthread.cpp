@@ -113,6 +113,7 @@ void EkPolicingThread::postCommand(const EkPolicingCommand &command)
 {
     QMutexLocker lock(&m_queueMutex);
     m_commands.append(command);
+    m_commandPosted.wakeAll();
 }
 
 bool EkPolicingThread::stopAndWait(int timeoutMs)
@@ -136,7 +137,9 @@ void EkPolicingThread::run()
 {
     EkCrashHook::prepareThread();
     while (!m_stopRequested) {
-        QThread::msleep(m_tickMs);
+        waitForTick();
+        if (m_stopRequested)
+            return;
         // Every tick, so the session's alert queue never fills: metadata, resume data, errors.
         if (m_bt)
             m_bt->drainAlerts();
@@ -185,6 +188,19 @@ void EkPolicingThread::run()
         }
 
         tickSchedule();
+    }
+}
+
+void EkPolicingThread::waitForTick()
+{
+    const QDeadlineTimer due(m_tickMs.load());
+    while (!due.hasExpired() && !m_stopRequested) {
+        {
+            QMutexLocker lock(&m_queueMutex);
+            if (m_commands.isEmpty() && !m_commandPosted.wait(&m_queueMutex, due))
+                return;
+        }
+        processCommands();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QVariant>
 #include <QVector>
+#include <QWaitCondition>
 
 class EkDownloadEngineDoc;
 class EkTaskStore;
@@ -128,6 +129,9 @@ private:
 
     QString organizationName() const;
     QString applicationName() const;
+    // Sleeps until the next tick is due; commands posted meanwhile run at once, so that a task
+    // handed over (or read at start-up) never waits for the tick.
+    void waitForTick();
 
     EkAtomic<int> m_tickMs = kTickMs; // tests change it while the loop runs
     int m_threadEndTimeoutMs = kThreadEndTimeoutMs;
@@ -149,5 +153,6 @@ private:
 
     EkAtomic<bool> m_stopRequested = false;
     QMutex m_queueMutex;
+    QWaitCondition m_commandPosted; // with m_queueMutex
     QList<EkPolicingCommand> m_commands;
 };

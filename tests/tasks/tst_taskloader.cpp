@@ -299,9 +299,9 @@ void TestTaskLoader::startUpLoadsTheStoredTasks()
         QCOMPARE(m_table->item(row, 11)->text(), QStringLiteral("Mon Jan 1 10:00:00 2024"));
     }
 
-    // The session comes first, then one start command per task that is neither completed nor
-    // waiting for its folder, in the order of the store.
-    QCOMPARE(m_host->events, (QStringList{"session", "post 9 1000000001", "post 9 1000000002", "post 9 1000000003",
+    // One start command per task that is neither completed nor waiting for its folder, in the
+    // order of the store; the session comes before the first torrent, HTTP/FTP tasks before it.
+    QCOMPARE(m_host->events, (QStringList{"post 9 1000000001", "post 9 1000000002", "post 9 1000000003", "session",
                                           "post 9 1000000006", "post 9 1000000008", "post 9 1000000009"}));
     for (const EkPolicingCommand &command : std::as_const(m_host->commands))
         QVERIFY(command.keys.isEmpty());
@@ -570,7 +570,7 @@ void TestTaskLoader::removeNonexistentTasks()
     QCOMPARE(m_rows->rowState(0), 14);
     QCOMPARE(m_rows->rowState(1), 6);
     QCOMPARE(m_rows->rowState(2), 14);
-    QCOMPARE(m_host->events, (QStringList{"session", "post 9 1000000004"}));
+    QCOMPARE(m_host->events, (QStringList{"post 9 1000000004", "session"}));
 
     // The "Completed" filter leaves out tasks whose files are gone.
     m_rows->filterTasksByState(6);
