@@ -2,6 +2,7 @@
 
 #include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekbtpeerviews.h"
+#include "core/engine/bt/ekbtsession.h"
 
 #include <algorithm>
 #include <chrono>
@@ -213,17 +214,7 @@ void EkBtTorrentView::setAllFilePriorities(int priority) const
 
 void EkBtTorrentView::prioritiseHead(int firstPiece, int count) const
 {
-    try {
-        if (!m_handle->is_valid())
-            return;
-        const std::shared_ptr<const lt::torrent_info> info = m_handle->torrent_file();
-        if (!info)
-            return;
-        const int end = int(std::min<qint64>(qint64(firstPiece) + std::max(count, 0), info->num_pieces()));
-        for (int piece = std::max(firstPiece, 0); piece < end; ++piece)
-            m_handle->piece_priority(lt::piece_index_t(piece), lt::top_priority);
-    } catch (const std::exception &) {
-    }
+    EkBtSession::setPiecePriorities(*m_handle, firstPiece, count);
 }
 
 int EkBtTorrentView::downloadLimit() const
