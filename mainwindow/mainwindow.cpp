@@ -29,8 +29,12 @@
 #include "widgets/ektbt.h"
 #include "widgets/ektoolbarsearch.h"
 #include "core/base/ekutilities.h"
-#include "mainwindow/ekwebframetalker.h"
-#include "mainwindow/webview.h"
+#include "mainwindow/ekmainwindowwebhost.h"
+#include "web/eksearchviewresource.h"
+#include "web/eksignaturecheck.h"
+#include "web/ekvideopluginhost.h"
+#include "web/ekwebframetalker.h"
+#include "web/webview.h"
 #include "widgets/ekdesktoputilities.h"
 #include "widgets/ekinfodialog.h"
 
@@ -80,7 +84,7 @@ bool isOfflinePage(const QUrl &url)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), sviewDownloader(nullptr, 0), m_ui(std::make_unique<Ui::MainWindow>())
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>())
 {
     speedGui = new EkSpeedGui;
     toolBoxMain = new EkTBm;
@@ -201,14 +205,18 @@ void MainWindow::applyWebSettings()
 
 void MainWindow::createWebViews()
 {
-    favoritesView = new WebView(m_ui->favorites_stackedPage, this, false);
+    webHost = std::make_unique<EkMainWindowWebHost>(*this);
+    videoPluginHost = new EkVideoPluginHost(this);
+    favoritesView = new WebView(m_ui->favorites_stackedPage, webHost.get(), false);
     favoritesView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     favoritesView->setAcceptDrops(false);
     m_ui->horizontalLayout_12->insertWidget(0, favoritesView);
     connect(favoritesView, &QWebEngineView::loadFinished, this, &MainWindow::favorites_webView_loadFinishedCallback);
     favoritesView->setContextMenuPolicy(Qt::NoContextMenu);
 
-    searchView = new WebView(m_ui->search_stackedPage, this, false);
+    searchView = new WebView(m_ui->search_stackedPage, webHost.get(), false);
+    // The search page comes from the program's resource and asks the search servers itself.
+    searchView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     searchView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     searchView->setAcceptDrops(false);
     m_ui->horizontalLayout_10->insertWidget(0, searchView);
@@ -217,8 +225,8 @@ void MainWindow::createWebViews()
     searchView->addAction(m_ui->actionSViewPaste);
 
     // The form's comment views know nothing of the window.
-    m_ui->bt_comment_webView->setMainWindow(this);
-    m_ui->httpftp_comment_webView->setMainWindow(this);
+    m_ui->bt_comment_webView->setWebHost(webHost.get());
+    m_ui->httpftp_comment_webView->setWebHost(webHost.get());
 }
 
 void MainWindow::applyCheckMarks()
@@ -334,12 +342,15 @@ void MainWindow::setUpTaskTable()
 
 void MainWindow::createBridges()
 {
-    searchTalker = new EkWebFrameTalker(this, searchView->page(), &initDoc, this, EkWebFrameTalker::SearchPage);
-    favoritesTalker = new EkWebFrameTalker(this, favoritesView->page(), &initDoc, this, EkWebFrameTalker::FavoritesPage);
-    btCommentTalker = new EkWebFrameTalker(this, m_ui->bt_comment_webView->page(), &initDoc, this, EkWebFrameTalker::CommentPage);
+    EkWebHost *host = webHost.get();
+    searchTalker = new EkWebFrameTalker(this, searchView->page(), &initDoc, host, EkWebFrameTalker::SearchPage);
+    favoritesTalker = new EkWebFrameTalker(this, favoritesView->page(), &initDoc, host, EkWebFrameTalker::FavoritesPage);
+    btCommentTalker = new EkWebFrameTalker(this, m_ui->bt_comment_webView->page(), &initDoc, host, EkWebFrameTalker::CommentPage);
     btCommentTalker->setCommentTaskType(EkWebFrameTalker::BitTorrentComments);
-    httpFtpCommentTalker = new EkWebFrameTalker(this, m_ui->httpftp_comment_webView->page(), &initDoc, this, EkWebFrameTalker::CommentPage);
+    httpFtpCommentTalker = new EkWebFrameTalker(this, m_ui->httpftp_comment_webView->page(), &initDoc, host, EkWebFrameTalker::CommentPage);
     httpFtpCommentTalker->setCommentTaskType(EkWebFrameTalker::HttpFtpComments);
+    for (EkWebFrameTalker *talker : {searchTalker, favoritesTalker, btCommentTalker, httpFtpCommentTalker})
+        talker->setVideoPluginHost(videoPluginHost);
 }
 
 void MainWindow::extendFormMenus()
@@ -506,16 +517,15 @@ void MainWindow::startSearchPageDownload()
     sviewUrl = prefix + QStringLiteral("/win/sview.dvur");
     sviewPath = initDoc.dataDir + QStringLiteral("/views/sview.dvur");
     sviewFallbackPath = initDoc.applicationDir + QStringLiteral("/sview.dvur");
-    if (QFileInfo::exists(sviewPath)) {
-        const QString backup = initDoc.dataDir + QStringLiteral("/views/sview.dvur.bk");
-        QFile::remove(backup);
-        QFile::copy(sviewPath, backup);
-    }
-    connect(&sviewDownloader, &EkQuickUrlDownloader::fileDownloadedToDisk, this, &MainWindow::sviewDownloadedToDiskCallback);
-    connect(&sviewDownloader, &EkQuickUrlDownloader::fileDownloadedProgress, this, &MainWindow::sviewDownloadedProgressCallback);
-    connect(&sviewDownloader, &EkQuickUrlDownloader::errorMessageSignal, this, &MainWindow::sviewDownloadErrorMessageCallback);
+    const EkSearchViewResource::Paths paths{sviewUrl, sviewPath, initDoc.dataDir + QStringLiteral("/views/sview.dvur.bk"),
+                                            sviewFallbackPath};
+    sviewResource = new EkSearchViewResource(paths, EkSignatureCheck::builtInPublicKey(), this);
+    sviewResource->backUpLocalCopy();
+    connect(sviewResource, &EkSearchViewResource::completed, this, &MainWindow::sviewDownloadedToDiskCallback);
+    connect(sviewResource, &EkSearchViewResource::progress, this, &MainWindow::sviewDownloadedProgressCallback);
+    connect(sviewResource, &EkSearchViewResource::failed, this, &MainWindow::sviewDownloadErrorMessageCallback);
     // Runs in the background: the window never waits for the maker's server.
-    sviewDownloader.start(sviewUrl, sviewPath, true);
+    sviewResource->startDownload();
 }
 
 void MainWindow::loadFavoritesPage()
@@ -560,7 +570,8 @@ void MainWindow::setUpBtPane()
             EkUtilities::openLocalPath(path);
     };
     btPane->hooks.openFolder = [](const QString &path) { EkUtilities::openLocalPath(path); };
-    btPane->hooks.showComments = [this](const QString &, const QString &) {
+    btPane->hooks.showComments = [this](const QString &infoHash, const QString &taskId) {
+        btCommentTalker->setCommentTask(infoHash, taskId);
         if (btCommentPageLoaded) {
             m_ui->bt_comment_webView->reload();
         } else {

@@ -56,7 +56,10 @@ class EkTBb;
 class EkTBit;
 class EkTBm;
 class EkToolbarSearch;
+class EkSearchViewResource;
+class EkVideoPluginHost;
 class EkWebFrameTalker;
+class EkWebHost;
 class QCommandLinkButton;
 class QDialog;
 class QIntValidator;
@@ -274,7 +277,8 @@ public:
     EkSliceProgressBar *btAvailabilityBar = nullptr;
     EkSliceProgressBar *httpFtpDownloadedBar = nullptr;
     QIntValidator *pageNumberValidator = nullptr;
-    EkQuickUrlDownloader sviewDownloader;
+    // The search page's resource: fetched, checked and registered.
+    EkSearchViewResource *sviewResource = nullptr;
 
     QString sviewUrl;
     QString sviewPath;
@@ -282,6 +286,8 @@ public:
     bool searchPageInstalled = false;
     bool searchPageFresh = false;
     int sviewAttempts = 0;
+    // Shows ":/sview/search.html" of the registered resource in the search view.
+    void loadSearchPage();
     QString favoritesUrl;
     QString commentUrl;
     bool favoritesLoaded = false;
@@ -387,6 +393,9 @@ public:
     EkWebFrameTalker *favoritesTalker = nullptr;
     EkWebFrameTalker *btCommentTalker = nullptr;
     EkWebFrameTalker *httpFtpCommentTalker = nullptr;
+    // What the web views and bridges ask of the window, and the plug-ins that resolve video pages.
+    std::unique_ptr<EkWebHost> webHost;
+    EkVideoPluginHost *videoPluginHost = nullptr;
 
     EkIpcServer *ipcServer = nullptr;
 

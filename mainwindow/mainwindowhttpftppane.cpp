@@ -6,7 +6,7 @@
 #include "core/engine/tasks/ektaskstore.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "core/supervisor/ektaskrowdoc.h"
-#include "mainwindow/ekwebframetalker.h"
+#include "web/ekwebframetalker.h"
 #include "tasks/ekhttpftppane.h"
 #include "tasks/ekmylibrary.h"
 #include "tasks/ektasktable.h"

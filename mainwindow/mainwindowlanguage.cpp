@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/base/ekutilities.h"
+#include "web/ekwebframetalker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,4 +69,8 @@ void MainWindow::changeEvent(QEvent *event)
     m_ui->retranslateUi(this);
     rebuildTrayMenu();
     retranslateToolBox();
+    for (EkWebFrameTalker *talker : {searchTalker, favoritesTalker, btCommentTalker, httpFtpCommentTalker}) {
+        if (talker)
+            talker->translateAll();
+    }
 }

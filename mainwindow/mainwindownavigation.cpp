@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "web/eksearchviewresource.h"
 #include "widgets/ekdesktoputilities.h"
 
 #include <QCommandLinkButton>
@@ -66,8 +67,7 @@ void MainWindow::on_search_commandLinkButton_clicked()
     } else {
         searchPageInstalled = false;
         m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->loading_stackedPage);
-        (void)QDir().mkpath(QFileInfo(sviewPath).absolutePath());
-        sviewDownloader.start(sviewUrl, sviewPath, true);
+        sviewResource->startDownload();
     }
     recordPressed(resourceButtons, m_ui->search_commandLinkButton, &currentResourceIndex);
 }

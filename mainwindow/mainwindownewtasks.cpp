@@ -6,7 +6,7 @@
 #include "dialogs/eknewtaskdialog.h"
 #include "dialogs/ekopenlinkgui.h"
 #include "dialogs/ektaskrecords.h"
-#include "mainwindow/ekwebframetalker.h"
+#include "web/ekwebframetalker.h"
 #include "widgets/ekinfodialog.h"
 
 #include <QApplication>

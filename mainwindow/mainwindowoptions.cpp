@@ -14,7 +14,7 @@
 #include "core/base/ekutilities.h"
 #include "core/supervisor/ekschedulechecker.h"
 #include "dialogs/ekscheduletaskdialog.h"
-#include "mainwindow/ekwebframetalker.h"
+#include "web/ekwebframetalker.h"
 
 #include <QDesktopServices>
 #include <QDir>

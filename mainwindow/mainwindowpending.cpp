@@ -13,10 +13,6 @@ namespace {
 QAction *Ui::MainWindow::*const kPendingActions[] = {
     // The detail panes and their tables.
     &Ui::MainWindow::actionConvert_Media_Filestable,
-    // The search page.
-    &Ui::MainWindow::actionShow_Search_Page,
-    &Ui::MainWindow::actionSViewCopy,
-    &Ui::MainWindow::actionSViewPaste,
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/base/ekmainwindowsettings.h"
 #include "core/supervisor/ekpolicingthread.h"
-#include "mainwindow/webview.h"
+#include "web/webview.h"
 #include "tasks/ekmediaconversions.h"
 
 #include <QCloseEvent>

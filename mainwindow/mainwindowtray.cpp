@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "mainwindow/webview.h"
+#include "web/webview.h"
 
 #include <QMenu>
 #include <QStatusBar>

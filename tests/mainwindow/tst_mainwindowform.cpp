@@ -10,13 +10,13 @@
 #include "widgets/ektbm.h"
 #include "widgets/ektbt.h"
 #include "widgets/ektoolbarsearch.h"
-#include "mainwindow/ekwebframetalker.h"
+#include "web/ekwebframetalker.h"
 #include "mainwindow/mainwindow.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "dialogs/ekopenlinkgui.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
-#include "mainwindow/webview.h"
+#include "web/webview.h"
 
 #include "platform/eksingleinstance.h"
 
@@ -50,6 +50,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWidget>
@@ -706,9 +707,8 @@ void TestMainWindowForm::pendingEntries_data()
         QTest::newRow(name) << true;
     for (const char *name : {"actionAdd_Category", "actionAdd_File", "actionRemove", "actionOpen_File", "actionOpen_Folder"})
         QTest::newRow(name) << true;
-    // Entries whose work is still to come: a click on them would do nothing.
-    for (const char *name : {"actionShow_Search_Page", "actionSViewPaste"})
-        QTest::newRow(name) << false;
+    for (const char *name : {"actionShow_Search_Page", "actionSViewCopy", "actionSViewPaste"})
+        QTest::newRow(name) << true;
 }
 
 void TestMainWindowForm::pendingEntries()
@@ -855,15 +855,21 @@ void TestMainWindowForm::startGeometry()
 void TestMainWindowForm::webViewsAreSafe()
 {
     MainWindow &w = *m_window;
-    const QList<QWebEngineSettings *> all{QWebEngineProfile::defaultProfile()->settings(), w.favoritesView->settings(),
-                                          w.searchView->settings(), formPart<WebView>(&w, "bt_comment_webView")->settings(),
+    const QList<QWebEngineSettings *> all{QWebEngineProfile::defaultProfile()->settings(), WebView::pagesProfile()->settings(),
+                                          w.favoritesView->settings(), w.searchView->settings(),
+                                          formPart<WebView>(&w, "bt_comment_webView")->settings(),
                                           formPart<WebView>(&w, "httpftp_comment_webView")->settings()};
     for (QWebEngineSettings *settings : all) {
-        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+        // Only the search page, the program's own, asks the search servers from its local address.
+        QCOMPARE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls), settings == w.searchView->settings());
         QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::PluginsEnabled));
         QVERIFY(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
     }
+    // The program's pages live in a profile of their own.
+    for (WebView *view : {w.favoritesView, w.searchView, formPart<WebView>(&w, "bt_comment_webView"),
+                          formPart<WebView>(&w, "httpftp_comment_webView")})
+        QCOMPARE(view->page()->profile(), WebView::pagesProfile());
     QCOMPARE(formPart<WebView>(&w, "bt_comment_webView")->contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(!formPart<WebView>(&w, "bt_comment_webView")->acceptDrops());
     QCOMPARE(w.searchTalker->pageKind(), int(EkWebFrameTalker::SearchPage));
@@ -911,7 +917,6 @@ void TestMainWindowForm::offlinePageWhenFavoritesFail()
     QVERIFY(TestUtil::waitFor([&] { return w.favoritesTalker->isAttached(); }, 10000));
     QTest::qWait(200);
     QVERIFY(!w.favoritesLoaded);
-    QVERIFY(!w.searchTalker->isAttached());
 
     // Navigating away from the program's page takes the bridge away.
     w.favoritesView->load(QUrl(QStringLiteral("http://127.0.0.1:9/elsewhere.html")));

@@ -8,7 +8,7 @@
 #include "core/supervisor/ekpolicingthread.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
-#include "mainwindow/webview.h"
+#include "web/webview.h"
 
 #include <QAction>
 #include <QCommandLinkButton>

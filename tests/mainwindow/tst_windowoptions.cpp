@@ -8,7 +8,7 @@
 #include "widgets/ekspeedgui.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "widgets/ektextdisplaypanel.h"
-#include "mainwindow/ekwebframetalker.h"
+#include "web/ekwebframetalker.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testhttpserver.h"
@@ -593,14 +593,13 @@ void TestWindowOptions::converterArguments()
 void TestWindowOptions::webVideoDownload()
 {
     QVERIFY(m_window->searchTalker);
-    QSignalSpy asked(m_window->searchTalker, &EkWebFrameTalker::downloadWebVideoFromUrlRequested);
     formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->setCurrentWidget(formPart<QWidget>(m_window.get(), "loading_stackedPage"));
     m_window->currentResourceIndex = 2;
     m_window->downloadwebvideoLink_clicked();
     QCOMPARE(formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "search_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(m_window.get(), "search_commandLinkButton")->isChecked());
     QCOMPARE(m_window->currentResourceIndex, 0);
-    QCOMPARE(asked.size(), 1);
+    QCOMPARE(m_window->searchTalker->lastPageCall(), QStringLiteral("DownloadWebVideoFromUrl();"));
 }
 
 void TestWindowOptions::floatingWindowDrag()

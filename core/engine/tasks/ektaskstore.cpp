@@ -283,6 +283,21 @@ bool EkTaskStore::writeCountryCode(const QString &taskId, const QString &code)
     return write(taskId, {{kUrlCountryCode, code}});
 }
 
+bool EkTaskStore::writeCommented(const QString &taskId)
+{
+    return write(taskId, {{QStringLiteral("CommentedFlag"), 1}});
+}
+
+bool EkTaskStore::isCommented(const QString &taskId) const
+{
+    if (!contains(taskId))
+        return false;
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    settings.beginGroup(taskId);
+    return settings.contains(QStringLiteral("CommentedFlag")) && settings.value(QStringLiteral("CommentedFlag")).toInt() == 1;
+}
+
 bool EkTaskStore::remove(const QString &taskId)
 {
     if (!isUsableTaskId(taskId))

@@ -102,6 +102,9 @@ public:
     bool writeFileHash(const QString &taskId, const QString &sha1Hex);
     bool writeHostIp(const QString &taskId, const QString &address);
     bool writeCountryCode(const QString &taskId, const QString &code);
+    // The user has commented on the task's page: "CommentedFlag" 1. False for a task not stored.
+    bool writeCommented(const QString &taskId);
+    bool isCommented(const QString &taskId) const;
 
     // Removes one task's group; an unusable id removes nothing.
     bool remove(const QString &taskId);
