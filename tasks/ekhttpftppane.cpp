@@ -255,6 +255,9 @@ void EkHttpFtpPane::fillTaskBar(EkHttpFtpPaneSource *source, const QList<EkConne
 
 QString EkHttpFtpPane::secondLevelDomain(const QString &host)
 {
+    // An address has no domain: its last two numbers would name nothing.
+    if (!QHostAddress(host).isNull())
+        return host;
     const qsizetype last = host.lastIndexOf(QLatin1Char('.'));
     const qsizetype before = last > 0 ? host.lastIndexOf(QLatin1Char('.'), last - 1) : -1;
     if (before == -1)

@@ -355,7 +355,8 @@ void TestHttpFtpPane::secondLevelDomain_data()
     QTest::newRow("four labels") << "a.b.example.org" << "example.org";
     QTest::newRow("two labels") << "example.com" << "example.com";
     QTest::newRow("one label") << "localhost" << "localhost";
-    QTest::newRow("address") << "127.0.0.1" << "0.1";
+    QTest::newRow("address") << "127.0.0.1" << "127.0.0.1";
+    QTest::newRow("IPv6 address") << "::1" << "::1";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("leading dot") << ".com" << ".com";
 }
