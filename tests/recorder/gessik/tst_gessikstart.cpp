@@ -148,7 +148,8 @@ void TestGessikStart::missingCaptureLibraryEndsWithTheMessage()
     auto process = start(copy, {});
     QByteArray out;
     QVERIFY(waitForLine(process.get(), "message: Program corrupted. Please reinstall the program.", &out));
-    QVERIFY(process->waitForFinished(30000));
+    // The wait for the line may already have seen the end: waiting again would report failure.
+    QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(30000));
     QCOMPARE(process->exitCode(), 0);
     out += process->readAllStandardOutput();
     QVERIFY(!out.contains("started"));
