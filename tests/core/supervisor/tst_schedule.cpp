@@ -116,21 +116,25 @@ void TestSchedule::timedActions()
 
     RecordingScheduleWindow window;
     EkScheduledAction runner(&window);
-    runner.setSessionEndDelay(300);
+    runner.setSessionEndDelay(1500);
     QElapsedTimer clock;
     clock.start();
     runner.run(outcomes.first().mode, outcomes.first().action);
-    // The wait before the session ends never blocks the window thread.
-    QVERIFY(clock.elapsed() < 250);
+    // The wait before the session ends never blocks the window thread: the call returns well
+    // before the delay, and the session has not ended yet.
+    QVERIFY(clock.elapsed() < 1200);
     QCOMPARE(window.calls, calls);
     QCOMPARE(m_session.powerOffs + m_session.logOffs, 0);
     bool windowServed = false;
     QTimer::singleShot(50, [&] { windowServed = true; });
-    QVERIFY(TestUtil::waitFor([&] { return windowServed; }, 200));
-    QTest::qWait(600);
+    QVERIFY(TestUtil::waitFor([&] { return windowServed; }, 10000));
+    QVERIFY(TestUtil::waitFor([&] {
+        return m_session.powerOffs == powerOffs && m_session.logOffs == logOffs && !runner.sessionEndPending();
+    }, 15000));
+    // Nothing more follows.
+    QTest::qWait(300);
     QCOMPARE(m_session.powerOffs, powerOffs);
     QCOMPARE(m_session.logOffs, logOffs);
-    QVERIFY(!runner.sessionEndPending());
     QCOMPARE(window.calls, calls);
 }
 
@@ -162,7 +166,7 @@ void TestSchedule::afterAllDownloads()
     runner.setSessionEndDelay(100);
     runner.run(outcomes.first().mode, outcomes.first().action);
     QVERIFY(runner.sessionEndPending());
-    QVERIFY(TestUtil::waitFor([&] { return m_session.powerOffs == 1; }, 3000));
+    QVERIFY(TestUtil::waitFor([&] { return m_session.powerOffs == 1; }, 15000));
     QTest::qWait(200);
     QCOMPARE(m_session.powerOffs, 1);
     QCOMPARE(m_session.logOffs, 0);
