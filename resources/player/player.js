@@ -8,6 +8,11 @@
 
     function clip() { return document.getElementById('clip'); }
 
+    // The window hands the page its words in the user's language.
+    function text(key, fallback) {
+        return (typeof playerTexts === 'object' && playerTexts[key]) ? playerTexts[key] : fallback;
+    }
+
     function fileName(source) {
         var name = source.substring(source.lastIndexOf('/') + 1);
         try { return decodeURIComponent(name); } catch (e) { return name; }
@@ -17,7 +22,8 @@
         var video = clip();
         var status = document.getElementById('status');
         if (i < 0 || i >= sources.length) {
-            status.textContent = sources.length ? 'End of the play list' : 'Nothing to play';
+            status.textContent = sources.length ? text('endOfList', 'End of the play list')
+                                                : text('nothingToPlay', 'Nothing to play');
             return;
         }
         index = i;
@@ -46,9 +52,12 @@
 
     function wire() {
         var video = clip();
+        document.getElementById('next').textContent = text('next', 'Next');
+        document.getElementById('fullscreen').textContent = text('fullScreen', 'Full Screen');
         video.addEventListener('ended', nextClip);
         video.addEventListener('error', function () {
-            document.getElementById('status').textContent = 'Cannot play ' + fileName(video.currentSrc || '');
+            document.getElementById('status').textContent =
+                text('cannotPlay', 'Cannot play %1').replace('%1', function () { return fileName(video.currentSrc || ''); });
             nextClip();
         });
         video.addEventListener('timeupdate', function () {
@@ -56,7 +65,7 @@
             var t = video.currentTime;
             if (talker && (lastReport < 0 || Math.abs(t - lastReport) >= 1)) {
                 lastReport = t;
-                talker.clipProgress(t);
+                talker.clipProgress(t, video.currentSrc || '');
             }
         });
         document.getElementById('next').addEventListener('click', nextClip);

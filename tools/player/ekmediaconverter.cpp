@@ -12,9 +12,19 @@ namespace {
 
 const QStringList kConvertedSuffixes = {QStringLiteral("flv"), QStringLiteral("f4v"), QStringLiteral("mov"),
                                         QStringLiteral("qt"),  QStringLiteral("3gp"), QStringLiteral("3g2")};
-// Codecs the engine plays inside WebM.
-const QStringList kWebCodecs = {QStringLiteral("vp8"), QStringLiteral("vp9"), QStringLiteral("av1"),
-                                QStringLiteral("opus"), QStringLiteral("vorbis")};
+// Codecs the engine plays inside WebM, and inside MP4.
+const QStringList kWebmCodecs = {QStringLiteral("vp8"), QStringLiteral("vp9"), QStringLiteral("av1"),
+                                 QStringLiteral("opus"), QStringLiteral("vorbis")};
+const QStringList kMp4Codecs = {QStringLiteral("h264"), QStringLiteral("aac"), QStringLiteral("mp3")};
+
+bool allIn(const QStringList &codecs, const QStringList &known)
+{
+    for (const QString &codec : codecs) {
+        if (!known.contains(codec.trimmed()))
+            return false;
+    }
+    return !codecs.isEmpty();
+}
 
 } // namespace
 
@@ -39,7 +49,7 @@ bool EkMediaConverter::needsConversion(const QString &path)
     return kConvertedSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
 }
 
-QString EkMediaConverter::cachedPath(const QString &path) const
+QString EkMediaConverter::cacheBase(const QString &path) const
 {
     // A file that grows (a download in progress) or is replaced gets a new copy.
     const QFileInfo info(path);
@@ -47,15 +57,26 @@ QString EkMediaConverter::cachedPath(const QString &path) const
     hash.addData(info.absoluteFilePath().toUtf8());
     hash.addData(QByteArray::number(info.size()));
     hash.addData(QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
-    return m_cacheFolder + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".webm");
+    return m_cacheFolder + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex());
+}
+
+QString EkMediaConverter::cachedCopy(const QString &path) const
+{
+    const QString base = cacheBase(path);
+    for (const Route route : {CopyToMp4, CopyToWebm}) {
+        const QString copy = base + suffixFor(route);
+        if (QFileInfo(copy).isFile())
+            return copy;
+    }
+    return QString();
 }
 
 QString EkMediaConverter::playablePath(const QString &path) const
 {
     if (!needsConversion(path))
         return path;
-    const QString cached = cachedPath(path);
-    return QFileInfo::exists(cached) ? cached : path;
+    const QString cached = cachedCopy(path);
+    return cached.isEmpty() ? path : cached;
 }
 
 bool EkMediaConverter::isPending(const QString &path) const
@@ -63,30 +84,46 @@ bool EkMediaConverter::isPending(const QString &path) const
     return m_current == path || m_queue.contains(path);
 }
 
-bool EkMediaConverter::canRemux(const QStringList &codecs)
+EkMediaConverter::Route EkMediaConverter::routeFor(const QStringList &codecs)
 {
-    if (codecs.isEmpty())
-        return false;
-    for (const QString &codec : codecs) {
-        if (!kWebCodecs.contains(codec.trimmed()))
-            return false;
-    }
-    return true;
+    if (allIn(codecs, kWebmCodecs))
+        return CopyToWebm;
+    if (allIn(codecs, kMp4Codecs))
+        return CopyToMp4;
+    return EncodeToWebm;
 }
 
-QStringList EkMediaConverter::ffmpegArguments(const QString &input, const QString &output, bool remux)
+QString EkMediaConverter::suffixFor(Route route)
+{
+    return route == CopyToMp4 ? QStringLiteral(".mp4") : QStringLiteral(".webm");
+}
+
+QStringList EkMediaConverter::ffmpegArguments(const QString &input, const QString &output, Route route)
 {
     // "file:" keeps a name that starts with "-" or holds ":" from being read as an option or protocol.
-    QStringList args = {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                        QStringLiteral("-y"), QStringLiteral("-i"), QStringLiteral("file:") + input};
-    if (remux) {
-        args << QStringLiteral("-c") << QStringLiteral("copy");
-    } else {
+    // Only the picture and the sound are taken: data and subtitle tracks of QuickTime files would
+    // stop a plain copy.
+    QStringList args = {QStringLiteral("-nostdin"), QStringLiteral("-v"),   QStringLiteral("error"),
+                        QStringLiteral("-y"),       QStringLiteral("-i"),   QStringLiteral("file:") + input,
+                        QStringLiteral("-map"),     QStringLiteral("0:v?"), QStringLiteral("-map"),
+                        QStringLiteral("0:a?")};
+    switch (route) {
+    case CopyToMp4:
+        // The index goes to the front, so that the page starts playing before the whole file is read.
+        args << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-movflags") << QStringLiteral("+faststart")
+             << QStringLiteral("-f") << QStringLiteral("mp4");
+        break;
+    case CopyToWebm:
+        args << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f") << QStringLiteral("webm");
+        break;
+    case EncodeToWebm:
         args << QStringLiteral("-c:v") << QStringLiteral("libvpx") << QStringLiteral("-b:v") << QStringLiteral("2M")
              << QStringLiteral("-deadline") << QStringLiteral("realtime") << QStringLiteral("-cpu-used")
-             << QStringLiteral("8") << QStringLiteral("-c:a") << QStringLiteral("libvorbis");
+             << QStringLiteral("8") << QStringLiteral("-c:a") << QStringLiteral("libvorbis") << QStringLiteral("-f")
+             << QStringLiteral("webm");
+        break;
     }
-    args << QStringLiteral("-f") << QStringLiteral("webm") << QStringLiteral("file:") + output;
+    args << QStringLiteral("file:") + output;
     return args;
 }
 
@@ -94,8 +131,7 @@ void EkMediaConverter::convert(const QString &path)
 {
     if (isPending(path))
         return;
-    if (QFileInfo::exists(cachedPath(path))) {
-        const QString output = cachedPath(path);
+    if (const QString output = cachedCopy(path); !output.isEmpty()) {
         QTimer::singleShot(0, this, [this, path, output] { emit finished(path, output); });
         return;
     }
@@ -122,14 +158,22 @@ void EkMediaConverter::startNext()
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                 QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                 QStringLiteral("stream=codec_type,codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
                  QStringLiteral("file:") + m_current});
     QStringList codecs;
-    if (probe.waitForFinished(30000) && probe.exitCode() == 0)
-        codecs = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    m_currentRemux = canRemux(codecs);
+    if (probe.waitForFinished(30000) && probe.exitCode() == 0) {
+        // One line per stream, "name,type"; only pictures and sound are converted.
+        const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const QStringList fields = line.trimmed().split(QLatin1Char(','));
+            if (fields.contains(QLatin1String("video")) || fields.contains(QLatin1String("audio")))
+                codecs.append(fields.first());
+        }
+    }
+    const Route route = routeFor(codecs);
 
-    m_currentTemp = cachedPath(m_current) + QStringLiteral(".part");
+    m_currentOutput = cacheBase(m_current) + suffixFor(route);
+    m_currentTemp = m_currentOutput + QStringLiteral(".part");
     m_process = new QProcess(this);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
@@ -139,7 +183,7 @@ void EkMediaConverter::startNext()
         if (error == QProcess::FailedToStart)
             finishCurrent(false);
     });
-    m_process->start(QStringLiteral("ffmpeg"), ffmpegArguments(m_current, m_currentTemp, m_currentRemux));
+    m_process->start(QStringLiteral("ffmpeg"), ffmpegArguments(m_current, m_currentTemp, route));
 }
 
 void EkMediaConverter::finishCurrent(bool ok)
@@ -149,7 +193,7 @@ void EkMediaConverter::finishCurrent(bool ok)
     m_process->deleteLater();
     m_process = nullptr;
     const QString path = m_current;
-    const QString output = cachedPath(path);
+    const QString output = m_currentOutput;
     m_current.clear();
     // Only a finished conversion takes the cache name, so a cut one is never played as complete.
     if (ok && QFileInfo(m_currentTemp).size() > 0) {

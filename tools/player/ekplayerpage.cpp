@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -15,6 +17,19 @@ QString resourceText(const QString &name)
 
 } // namespace
 
+QString EkPlayerPage::pageTexts()
+{
+    // The page's words in the language the loader installed; "%1" stands for a clip's name.
+    QJsonObject texts;
+    texts.insert(QStringLiteral("next"), tr("Next"));
+    texts.insert(QStringLiteral("fullScreen"), tr("Full Screen"));
+    texts.insert(QStringLiteral("endOfList"), tr("End of the play list"));
+    texts.insert(QStringLiteral("nothingToPlay"), tr("Nothing to play"));
+    texts.insert(QStringLiteral("cannotPlay"), tr("Cannot play %1"));
+    // Inside a script element no text may close it.
+    return QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact)).replace(QStringLiteral("</"), QStringLiteral("<\\/"));
+}
+
 QString EkPlayerPage::pageHtml()
 {
     QString html = resourceText(QStringLiteral(":/player/player.html"));
@@ -23,8 +38,8 @@ QString EkPlayerPage::pageHtml()
     if (html.isEmpty() || channel.isEmpty() || player.isEmpty())
         return QString();
     html.replace(QStringLiteral("<!-- scripts -->"),
-                 QStringLiteral("<script>") + channel + QStringLiteral("</script>\n<script>") + player
-                     + QStringLiteral("</script>"));
+                 QStringLiteral("<script>var playerTexts = ") + pageTexts() + QStringLiteral(";</script>\n<script>") + channel
+                     + QStringLiteral("</script>\n<script>") + player + QStringLiteral("</script>"));
     return html;
 }
 

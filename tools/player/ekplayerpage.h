@@ -15,6 +15,8 @@ public:
     void showPlayer(const QString &folder);
     // The page text as shipped, scripts inlined; empty when a part is missing from the resources.
     static QString pageHtml();
+    // The page's own words, translated, as a script object literal.
+    static QString pageTexts();
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;

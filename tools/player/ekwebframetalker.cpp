@@ -37,7 +37,7 @@ QStringList EkWebFrameTalker::playlistSources() const
     return m_window->playlistSources();
 }
 
-void EkWebFrameTalker::clipProgress(double currentTime)
+void EkWebFrameTalker::clipProgress(double currentTime, const QString &source)
 {
-    m_window->clipProgress(currentTime);
+    m_window->clipProgress(currentTime, source);
 }

@@ -21,8 +21,8 @@ public slots:
     void leaveFullScreen();
     // The sources the page is to play, in order: the playlist file as it stands.
     QStringList playlistSources() const;
-    // Where the current clip is, in seconds.
-    void clipProgress(double currentTime);
+    // Where the current clip (its address) is, in seconds.
+    void clipProgress(double currentTime, const QString &source);
 
 private:
     MainWindow *m_window;

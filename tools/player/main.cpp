@@ -1,17 +1,22 @@
 #include "tools/frame/ekcompanionipcreader.h"
 #include "tools/frame/ekcompanionstartup.h"
 #include "tools/player/ekplayerarguments.h"
+#include "tools/player/ekplayerpage.h"
 #include "tools/player/mainwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-// Test hook: with DORVU_TEST_PLAYER_REPORT set the player says on its output when it listens, what
-// it was handed and when a clip plays.
+// Test hook: with DORVU_TEST_PLAYER_REPORT set the player says on its output who it is, its title and
+// page words, when it listens, what it was handed, when a drag enters, how the list changes and when a
+// clip plays.
 void report(const QString &line)
 {
     if (!qEnvironmentVariableIsSet("DORVU_TEST_PLAYER_REPORT"))
@@ -59,9 +64,23 @@ int main(int argc, char *argv[])
             window.openFile(1, fields.value(0), EkPlayerArguments::parseFlag(fields.value(1)), fields.value(2));
         });
     }
-    QObject::connect(&window, &MainWindow::clipPlaying, &window, [](double time) {
-        report(QStringLiteral("playing: ") + QString::number(time));
+    QObject::connect(&window, &MainWindow::clipPlaying, &window, [](double time, const QString &source) {
+        report(QStringLiteral("playing: ") + QString::number(time) + QLatin1Char(' ') + source);
     });
+    if (qEnvironmentVariableIsSet("DORVU_TEST_PLAYER_REPORT")) {
+        report(QStringLiteral("pid: ") + QString::number(QCoreApplication::applicationPid()));
+        // Once the loop runs, the language change has reached the form.
+        QTimer::singleShot(0, &window, [&window] {
+            report(QStringLiteral("title: ") + window.windowTitle());
+            report(QStringLiteral("page: ") + EkPlayerPage::pageTexts());
+        });
+        QObject::connect(&window, &MainWindow::changed, &window, [] { report(QStringLiteral("drag: entered")); });
+        if (auto *list = window.findChild<QListWidget *>(QStringLiteral("playlist_listWidget"))) {
+            const auto playlist = [&window] { report(QStringLiteral("playlist: ") + window.playlistPaths().join(QLatin1Char('|'))); };
+            QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &window, playlist);
+            QObject::connect(list->model(), &QAbstractItemModel::rowsRemoved, &window, playlist);
+        }
+    }
     window.openFile(0, args.file, args.hideAdsFlag, args.adsBaseUrl);
     window.resize(600, 380);
     window.show();

@@ -9,6 +9,8 @@
 #include "tools/player/ekwebframetalker.h"
 #include "ui_mainwindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -84,7 +86,16 @@ MainWindow::MainWindow(QWidget *parent)
     m_channel->registerObject(QStringLiteral("webFrameTalker"), m_talker);
     m_page->setWebChannel(m_channel);
     m_ui->player_webView->setPage(m_page);
-    reloadPage();
+    // Files dropped on the page are the window's: the web view would take them itself and
+    // navigate, which the page refuses, so they would be lost.
+    m_ui->player_webView->setAcceptDrops(false);
+    for (QWidget *part : m_ui->player_webView->findChildren<QWidget *>())
+        part->setAcceptDrops(false);
+    // Without a file the default clip plays; a file from the command line takes its place.
+    if (QFileInfo(defaultClip()).isFile())
+        play({defaultClip()});
+    else
+        reloadPage();
 }
 
 MainWindow::~MainWindow()
@@ -102,11 +113,18 @@ QString MainWindow::playlistFile() const
     return m_dataFolder + QStringLiteral("/scripts/player/playlist.xml");
 }
 
+QString MainWindow::defaultClip()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/player/dorvu.flv");
+}
+
 void MainWindow::preparePlayerFolder()
 {
-    // The page itself is read from the program's resources; only the playlist lives here.
+    // The page is read from the program's resources and the default clip is played where it was
+    // installed: only the playlist lives here.
     QDir().mkpath(m_dataFolder + QStringLiteral("/scripts/player"));
-    EkPlaylist::write(playlistFile(), {});
+    const QString clip = defaultClip();
+    EkPlaylist::write(playlistFile(), QFileInfo(clip).isFile() ? QStringList{EkPlaylist::sourceFor(clip)} : QStringList{});
 }
 
 void MainWindow::loadSettings()
@@ -177,7 +195,6 @@ void MainWindow::dropUrls(const QList<QUrl> &urls)
 
 void MainWindow::openFile(int mode, const QString &path, int hideAdsFlag, const QString &adsBaseUrl)
 {
-    Q_UNUSED(mode);
     m_hideAdsFlag = hideAdsFlag;
     if (!adsBaseUrl.isEmpty())
         m_adsBaseUrl = adsBaseUrl;
@@ -186,6 +203,12 @@ void MainWindow::openFile(int mode, const QString &path, int hideAdsFlag, const 
     if (EkPlaylist::indexOfPath(playlistPaths(), path) < 0)
         appendItem(path);
     play({path});
+    // A file from a later start: the player comes to the front with it.
+    if (mode == 1) {
+        showNormal();
+        raise();
+        activateWindow();
+    }
 }
 
 void MainWindow::play(const QStringList &paths)
@@ -194,7 +217,7 @@ void MainWindow::play(const QStringList &paths)
     bool waiting = false;
     for (const QString &path : paths) {
         if (EkMediaConverter::needsConversion(path) && QFileInfo(path).isFile()
-            && !QFileInfo::exists(m_converter->cachedPath(path))) {
+            && m_converter->cachedCopy(path).isEmpty()) {
             m_converter->convert(path);
             waiting = true;
         }
@@ -256,12 +279,18 @@ void MainWindow::setPlayerFullScreen(bool on)
     }
 }
 
-void MainWindow::clipProgress(double currentTime)
+void MainWindow::clipProgress(double currentTime, const QString &source)
 {
-    if (currentTime > 0 && !m_reportedPlaying) {
-        m_reportedPlaying = true;
-        emit clipPlaying(currentTime);
-    }
+    if (currentTime <= 0 || m_reportedPlaying)
+        return;
+    // A page that is being replaced may still report its old clip: only a clip of the list counts.
+    const QString file = QUrl(source).toLocalFile();
+    const QStringList listed = playlistSources();
+    if (file.isEmpty()
+        || std::none_of(listed.cbegin(), listed.cend(), [&](const QString &s) { return QUrl(s).toLocalFile() == file; }))
+        return;
+    m_reportedPlaying = true;
+    emit clipPlaying(currentTime, source);
 }
 
 void MainWindow::on_actionHelp_triggered()

@@ -30,7 +30,7 @@ public:
     void openFile(int mode, const QString &path, int hideAdsFlag, const QString &adsBaseUrl);
     void gotoNextClip(const QString &offset);
     void setPlayerFullScreen(bool on);
-    void clipProgress(double currentTime);
+    void clipProgress(double currentTime, const QString &source);
 
     QStringList playlistPaths() const;
     QStringList playlistSources() const;
@@ -44,6 +44,8 @@ public:
     // Appends the first dropped file unless the list holds it already.
     void dropUrls(const QList<QUrl> &urls);
 
+    // The clip a start without a file plays: "dorvu.flv" in the program's scripts/player.
+    static QString defaultClip();
     void preparePlayerFolder();
     void loadSettings();
     void saveSettings();
@@ -51,7 +53,7 @@ public:
 signals:
     void changed(const QMimeData *mimeData = nullptr);
     // The page plays: the clip's position has passed 0.
-    void clipPlaying(double currentTime);
+    void clipPlaying(double currentTime, const QString &source);
 
 public slots:
     void on_actionHelp_triggered();

@@ -30,6 +30,8 @@ private slots:
     void settingsSurviveRestart();
     void conversionChoice_data();
     void conversionChoice();
+    void conversionRoute_data();
+    void conversionRoute();
 
 private:
     static QListWidget *list(MainWindow &window)
@@ -201,13 +203,37 @@ void TestPlaylist::conversionChoice()
     QFETCH(QString, path);
     QFETCH(bool, converted);
     QCOMPARE(EkMediaConverter::needsConversion(path), converted);
-    QVERIFY(EkMediaConverter::canRemux({QStringLiteral("vp8"), QStringLiteral("vorbis")}));
-    QVERIFY(!EkMediaConverter::canRemux({QStringLiteral("flv1"), QStringLiteral("mp3")}));
-    QVERIFY(!EkMediaConverter::canRemux({}));
-    // Names never reach ffmpeg as options or protocols.
-    const QStringList args = EkMediaConverter::ffmpegArguments(QStringLiteral("-x:y.flv"), QStringLiteral("/c/o.webm"), true);
+}
+
+void TestPlaylist::conversionRoute_data()
+{
+    QTest::addColumn<QStringList>("codecs");
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("vp8 and vorbis copied") << QStringList{"vp8", "vorbis"} << int(EkMediaConverter::CopyToWebm) << ".webm";
+    QTest::newRow("h264 and aac copied") << QStringList{"h264", "aac"} << int(EkMediaConverter::CopyToMp4) << ".mp4";
+    QTest::newRow("h264 and mp3 copied") << QStringList{"h264", "mp3"} << int(EkMediaConverter::CopyToMp4) << ".mp4";
+    QTest::newRow("h264 alone copied") << QStringList{"h264"} << int(EkMediaConverter::CopyToMp4) << ".mp4";
+    QTest::newRow("flash video encoded") << QStringList{"flv1", "mp3"} << int(EkMediaConverter::EncodeToWebm) << ".webm";
+    QTest::newRow("h264 with pcm encoded") << QStringList{"h264", "pcm_s16le"} << int(EkMediaConverter::EncodeToWebm) << ".webm";
+    QTest::newRow("mixed families encoded") << QStringList{"vp8", "aac"} << int(EkMediaConverter::EncodeToWebm) << ".webm";
+    QTest::newRow("nothing known encoded") << QStringList{} << int(EkMediaConverter::EncodeToWebm) << ".webm";
+}
+
+void TestPlaylist::conversionRoute()
+{
+    QFETCH(QStringList, codecs);
+    QFETCH(int, route);
+    QFETCH(QString, suffix);
+    const auto chosen = EkMediaConverter::routeFor(codecs);
+    QCOMPARE(int(chosen), route);
+    QCOMPARE(EkMediaConverter::suffixFor(chosen), suffix);
+    // Names never reach ffmpeg as options or protocols, whatever the route.
+    const QStringList args = EkMediaConverter::ffmpegArguments(QStringLiteral("-x:y.flv"), QStringLiteral("/c/o") + suffix, chosen);
     QVERIFY(args.contains(QStringLiteral("file:-x:y.flv")));
-    QCOMPARE(args.last(), QStringLiteral("file:/c/o.webm"));
+    QCOMPARE(args.last(), QStringLiteral("file:/c/o") + suffix);
+    QCOMPARE(args.at(args.size() - 2), chosen == EkMediaConverter::CopyToMp4 ? QStringLiteral("mp4") : QStringLiteral("webm"));
+    QCOMPARE(args.contains(QStringLiteral("copy")), chosen != EkMediaConverter::EncodeToWebm);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestPlaylist)
