@@ -40,10 +40,12 @@ private slots:
     void windowsShowAndPaint();
     void startHiddenShowsNothing();
     void storedTasksDownload();
+    void secondStartHandsMagnetOver();
     void killedDuringDownloadsCompletes();
     void quitDuringDownloadsResumes();
     void deleteDuringDownloadRemovesEverything();
     void previewOfRunningDownloadReachesPlayer();
+    void previewOfRunningDownloadPlaysInPlayer();
     void completedTaskConverts();
 
 private:
@@ -82,6 +84,8 @@ private:
     std::unique_ptr<BtTest::Seeder> m_seeder;
     quint16 m_btPort = 0;
     QList<QProcess *> m_processes;
+    // Players the program started for a case (they report their process id), ended by id.
+    QList<qint64> m_playerPids;
     QHash<QProcess *, QString> m_output;
     QTimer m_pushTimer;
     QString m_dir;
@@ -164,6 +168,9 @@ void TestEndToEnd::cleanup()
         delete p;
     }
     m_processes.clear();
+    for (const qint64 pid : std::as_const(m_playerPids))
+        ::kill(pid_t(pid), SIGKILL);
+    m_playerPids.clear();
     m_output.clear();
 }
 
@@ -174,6 +181,9 @@ QProcess *TestEndToEnd::startProgram(const QStringList &args, const QString &act
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DORVU_TEST_PRINT_COMPLETIONS"), QStringLiteral("1"));
     env.insert(QStringLiteral("DORVU_TEST_PRINT_ROWS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DORVU_TEST_PRINT_LINKS"), QStringLiteral("1"));
+    // A player the program starts reports on the program's output.
+    env.insert(QStringLiteral("DORVU_TEST_PLAYER_REPORT"), QStringLiteral("1"));
     env.insert(QStringLiteral("DORVU_TEST_BT_LISTEN_ADDRESS"), QStringLiteral("127.0.0.1"));
     if (!action.isEmpty())
         env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), action);
@@ -415,6 +425,52 @@ void TestEndToEnd::storedTasksDownload()
     DORVU_REQUIRE_FIXTURE(!ftpPath.isEmpty(), "pyftpdlib");
 }
 
+// A magnet link given to a second start: the running program takes it over, stores and starts the
+// task without a dialog, shows its window, and the torrent arrives from the seeder by its metadata.
+void TestEndToEnd::secondStartHandsMagnetOver()
+{
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.setValue(QStringLiteral("Config/General/DownloadedTo"), m_dir);
+    }
+    QProcess *program = startProgram({QStringLiteral("/bg")});
+    QVERIFY(program);
+    act(program, "report");
+    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 10000));
+    QVERIFY2(!output(program).contains(QLatin1String("window: visible")), qPrintable(output(program)));
+
+    const QString magnet = QStringLiteral("magnet:?xt=urn:btih:") + m_torrent.infoHash + QStringLiteral("&dn=clip.bin");
+    QProcess second;
+    second.setStandardErrorFile(QProcess::nullDevice());
+    second.start(TestUtil::binDir() + QStringLiteral("/dorvu"), {magnet});
+    QVERIFY(exitsWithZero(&second, 60000));
+    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QStringLiteral("link-url: ") + magnet); }, 10000));
+    // The task made the program's session; the seeder comes to it once its port is known.
+    QVERIFY(learnBtPort(program));
+
+    // Stored with the link as its input, shown as a row, started (it completes), and the window is up.
+    const QString savePath = m_dir + QStringLiteral("/clip.bin");
+    QString id;
+    QVERIFY(TestUtil::waitFor([&] {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.beginGroup(QStringLiteral("DownloadTasks"));
+        for (const QString &group : store.childGroups()) {
+            if (store.value(group + QStringLiteral("/TorrentInput")).toString() == magnet)
+                id = group;
+        }
+        return !id.isEmpty();
+    }, 10000));
+    QVERIFY2(TestUtil::waitFor([&] { return !rows(program, savePath).isEmpty(); }, 10000), qPrintable(output(program)));
+    act(program, "report");
+    QVERIFY2(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: visible")); }, 10000),
+             qPrintable(output(program)));
+    QVERIFY2(TestUtil::waitFor([&] { return completions(program).contains(savePath); }, 120000), qPrintable(output(program)));
+    QVERIFY(TestUtil::fileMatchesGenerated(savePath, 31, kTorrentSize));
+    QVERIFY(TestUtil::waitFor([&] { return stored(id, QStringLiteral("State")).toInt() == 6; }, 10000));
+    act(program, "quit");
+    QVERIFY(exitsWithZero(program, 60000));
+}
+
 void TestEndToEnd::killedDuringDownloadsCompletes()
 {
     const qint64 size = 6 * 1024 * 1024 + 17;
@@ -595,6 +651,58 @@ void TestEndToEnd::previewOfRunningDownloadReachesPlayer()
     QVERIFY(QFileInfo(played).size() > 0);
     QCOMPARE(lines.at(2), QStringLiteral("[1]"));
     QCOMPARE(lines.at(3), QStringLiteral("[]"));
+    act(program, "quit");
+    QVERIFY(exitsWithZero(program, 30000));
+}
+
+// The same preview with the real player beside the program: it takes the head of an H.264 FLV that
+// is still downloading, copies it into MP4 and plays it.
+void TestEndToEnd::previewOfRunningDownloadPlaysInPlayer()
+{
+    DORVU_REQUIRE_FIXTURE(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg");
+    QVERIFY(QFile::exists(TestUtil::binDir() + QStringLiteral("/falmo")));
+    const QString made = TestSandbox::instance()->makeDir(QStringLiteral("preview-media")) + QStringLiteral("/clip.flv");
+    QProcess ffmpeg;
+    ffmpeg.setStandardErrorFile(QProcess::nullDevice());
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("testsrc=duration=60:size=320x240:rate=25"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                  QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=60"), QStringLiteral("-c:v"),
+                  QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-b:v"),
+                  QStringLiteral("600k"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"), made});
+    QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
+    QFile clip(made);
+    QVERIFY(clip.open(QIODevice::ReadOnly));
+    TestHttpServer::Resource resource;
+    resource.body = clip.readAll();
+    resource.throttleBytesPerSecond = 16 * 1024;
+    m_http.setResource(QStringLiteral("/movie.flv"), resource);
+    const QString savePath = m_dir + QStringLiteral("/movie.flv");
+    storeTask(QStringLiteral("1700000201"), httpFtpTask(m_http.url(QStringLiteral("/movie.flv")).toString(), savePath));
+
+    QProcess *program = startProgram();
+    QVERIFY(program);
+    // A part of the file is there, most of it is not (the file's size says nothing: it is laid out
+    // whole at the start, and the connections fill it from several places).
+    QVERIFY2(TestUtil::waitFor([&] {
+        const QList<QPair<int, int>> seen = rows(program, savePath);
+        return !seen.isEmpty() && seen.last().second >= 10;
+    }, 60000), qPrintable(output(program)));
+    act(program, "preview-first");
+    static const QRegularExpression pidLine(QStringLiteral("pid: (\\d+)"));
+    QVERIFY2(TestUtil::waitFor([&] { return pidLine.match(output(program)).hasMatch(); }, 30000), qPrintable(output(program)));
+    m_playerPids.append(pidLine.match(output(program)).captured(1).toLongLong());
+    static const QRegularExpression playing(QStringLiteral("playing: ([0-9.]+) (\\S+)"));
+    QVERIFY2(TestUtil::waitFor([&] { return playing.match(output(program)).hasMatch(); }, 120000),
+             qPrintable(output(program).split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^(?!row: )"))).join(QLatin1Char('\n'))));
+    const QRegularExpressionMatch played = playing.match(output(program));
+    QVERIFY(played.captured(1).toDouble() > 0);
+    const QString playedFile = QUrl(played.captured(2)).toLocalFile();
+    QVERIFY2(playedFile.endsWith(QLatin1String(".mp4")), qPrintable(playedFile));
+    // The player had the head while the download went on.
+    const QString seen = output(program);
+    const qsizetype completedAt = seen.indexOf(QStringLiteral("completed: ") + savePath);
+    QVERIFY2(completedAt < 0 || completedAt > seen.indexOf(QLatin1String("playing: ")), qPrintable(seen));
     act(program, "quit");
     QVERIFY(exitsWithZero(program, 30000));
 }
