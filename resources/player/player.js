@@ -13,8 +13,10 @@
         return (typeof playerTexts === 'object' && playerTexts[key]) ? playerTexts[key] : fallback;
     }
 
+    // A converted copy names the clip it came from after "#".
     function fileName(source) {
-        var name = source.substring(source.lastIndexOf('/') + 1);
+        var hash = source.indexOf('#');
+        var name = hash >= 0 ? source.substring(hash + 1) : source.substring(source.lastIndexOf('/') + 1);
         try { return decodeURIComponent(name); } catch (e) { return name; }
     }
 

@@ -243,8 +243,17 @@ void MainWindow::writeAndReload(const QStringList &paths)
 {
     m_waitingPlay.clear();
     QStringList sources;
-    for (const QString &path : paths)
-        sources.append(EkPlaylist::sourceFor(QFileInfo(m_converter->playablePath(path)).absoluteFilePath()));
+    for (const QString &path : paths) {
+        const QString playable = QFileInfo(m_converter->playablePath(path)).absoluteFilePath();
+        QString source = EkPlaylist::sourceFor(playable);
+        if (playable != QFileInfo(path).absoluteFilePath()) {
+            // A converted copy carries the clip's own name, for the page to show instead of the copy's.
+            QUrl url(source);
+            url.setFragment(QFileInfo(path).fileName());
+            source = url.toString(QUrl::FullyEncoded);
+        }
+        sources.append(source);
+    }
     EkPlaylist::write(playlistFile(), sources);
     reloadPage();
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
@@ -231,7 +232,8 @@ void TestFalmoStart::playsClips()
         QCOMPARE(played, QUrl::fromLocalFile(clip));
         return;
     }
-    // Played from its converted copy in the cache.
+    // Played from its converted copy in the cache, which still names the clip for the page.
+    QCOMPARE(played.fragment(), QFileInfo(clip).fileName());
     const QString playedFile = played.toLocalFile();
     QVERIFY2(playedFile.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) && playedFile.endsWith(copy),
              qPrintable(playedFile));
