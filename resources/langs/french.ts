@@ -2,6 +2,888 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>EkBtPeerTable</name>
+    <message>
+        <source>Queued</source>
+        <translation>En file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Seeding</source>
+        <translation>Partage</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Peer interested in your file</source>
+        <translation>Le pair veut votre fichier</translation>
+    </message>
+    <message>
+        <source>You interested in peer&apos;s file</source>
+        <translation>Vous voulez le fichier du pair</translation>
+    </message>
+    <message>
+        <source>Protocol handshake</source>
+        <translation>Négociation du protocole</translation>
+    </message>
+    <message>
+        <source>Outward connection</source>
+        <translation>Connexion sortante</translation>
+    </message>
+    <message>
+        <source>Peer in upload mode</source>
+        <translation>Pair en mode envoi</translation>
+    </message>
+    <message>
+        <source>Queuing</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source> [Encrypted]</source>
+        <translation> [Chiffré]</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>DHT network</source>
+        <translation>Réseau DHT</translation>
+    </message>
+    <message>
+        <source>Peer exchange</source>
+        <translation>Échange de pairs</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Réseau local</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>BT Client</source>
+        <translation>Client BT</translation>
+    </message>
+    <message>
+        <source>Web Seed</source>
+        <translation>Source web</translation>
+    </message>
+</context>
+<context>
+    <name>EkBtTaskPane</name>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimité</translation>
+    </message>
+    <message>
+        <source>Total %1 Files - %2 Pages</source>
+        <translation>%1 fichiers - %2 pages</translation>
+    </message>
+    <message>
+        <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
+        <translation>Le super-seeding n&apos;est conseillé que pour la source initiale. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Retrieving</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Seeding</source>
+        <translation>Partage</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Are you sure to block this peer?</source>
+        <translation>Bloquer ce pair ?</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation>Plus haute</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Maximale</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>Ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>EkBtTorrent</name>
+    <message>
+        <source>The torrent file of this task is missing: %1</source>
+        <translation>Le fichier torrent de cette tâche est absent : %1</translation>
+    </message>
+    <message>
+        <source>The torrent file of this task cannot be read: %1</source>
+        <translation>Le fichier torrent de cette tâche est illisible : %1</translation>
+    </message>
+    <message>
+        <source>The torrent file of this task is damaged (%1): %2</source>
+        <translation>Le fichier torrent de cette tâche est endommagé (%1) : %2</translation>
+    </message>
+    <message>
+        <source>The torrent file of this task holds no files: %1</source>
+        <translation>Le fichier torrent de cette tâche ne contient aucun fichier : %1</translation>
+    </message>
+    <message>
+        <source>A file of this torrent would be saved outside its folder: %1</source>
+        <translation>Un fichier de ce torrent serait enregistré hors de son dossier : %1</translation>
+    </message>
+    <message>
+        <source>Invalid Magnet Link</source>
+        <translation>Lien magnet non valide</translation>
+    </message>
+    <message>
+        <source>This magnet link names a file by its SHA-1 hash (urn:sha1), not a torrent: it cannot be downloaded with BitTorrent.</source>
+        <translation>Ce lien magnet désigne un fichier par son hachage SHA-1 (urn:sha1), pas un torrent : il ne peut pas être téléchargé par BitTorrent.</translation>
+    </message>
+    <message>
+        <source>The magnet link has no BitTorrent info hash (xt=urn:btih:...).</source>
+        <translation>Le lien magnet n&apos;a pas de hachage BitTorrent (xt=urn:btih:...).</translation>
+    </message>
+    <message>
+        <source>Invalid Info Hash</source>
+        <translation>Hachage non valide</translation>
+    </message>
+</context>
+<context>
+    <name>EkCompletionPopup</name>
+    <message>
+        <source>This is an executable file.
+Please scan it before opening.</source>
+        <translation>Ceci est un fichier exécutable.
+Analysez-le avant de l&apos;ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>EkCompletionPopupClass</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EkConfigDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Virus Scan</source>
+        <translation>Antivirus</translation>
+    </message>
+    <message>
+        <source>Disk Cache</source>
+        <translation>Cache disque</translation>
+    </message>
+    <message>
+        <source>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</source>
+        <translation>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Paramètres généraux</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Paramètres de base</translation>
+    </message>
+    <message>
+        <source>Start Dorvu automatically on system startup</source>
+        <translation>Lancer Dorvu au démarrage du système</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray icon by clicking close button</source>
+        <translation>Réduire dans la zone de notification à la fermeture</translation>
+    </message>
+    <message>
+        <source>Prompt on completion of a task</source>
+        <translation>Avertir à la fin d&apos;une tâche</translation>
+    </message>
+    <message>
+        <source>Check update automatically each time on Dorvu startup</source>
+        <translation>Chercher les mises à jour à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>Speed panel bandwidth display limit:</source>
+        <translation>Limite d&apos;affichage du débit :</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>Ko/s</translation>
+    </message>
+    <message>
+        <source>Show floating window</source>
+        <translation>Afficher la fenêtre flottante</translation>
+    </message>
+    <message>
+        <source>Download Settings</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Downloaded to:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enable monitoring clipboard URL file types</source>
+        <translation>Surveiller les URL du presse-papiers</translation>
+    </message>
+    <message>
+        <source>File types to monitor:</source>
+        <translation>Types de fichiers surveillés :</translation>
+    </message>
+    <message>
+        <source>Maximum number of splits for HTTP/FTP task</source>
+        <translation>Nombre max. de segments par tâche HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Customized</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Maximum failure retry times:</source>
+        <translation>Nombre max. de tentatives :</translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation>Paramètres réseau</translation>
+    </message>
+    <message>
+        <source>Listening Port Range and Port Forwarding</source>
+        <translation>Plage de ports d&apos;écoute et redirection</translation>
+    </message>
+    <message>
+        <source>Listening port -</source>
+        <translation>Port d&apos;écoute -</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De :</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>À :</translation>
+    </message>
+    <message>
+        <source>Random ports</source>
+        <translation>Ports aléatoires</translation>
+    </message>
+    <message>
+        <source>Enable UPnP port mapping</source>
+        <translation>Activer le mappage UPnP</translation>
+    </message>
+    <message>
+        <source>Enable NAT-PMP port mapping</source>
+        <translation>Activer le mappage NAT-PMP</translation>
+    </message>
+    <message>
+        <source>Connection and Bandwidth</source>
+        <translation>Connexions et bande passante</translation>
+    </message>
+    <message>
+        <source>Maximum number of connections:</source>
+        <translation>Nombre max. de connexions :</translation>
+    </message>
+    <message>
+        <source>∞ </source>
+        <translation>∞ </translation>
+    </message>
+    <message>
+        <source>Half-open TCP connection limit</source>
+        <translation>Limite de connexions TCP semi-ouvertes</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Bandwidth limit</source>
+        <translation>Limite de bande passante</translation>
+    </message>
+    <message>
+        <source>Upload:</source>
+        <translation>Envoi :</translation>
+    </message>
+    <message>
+        <source>Download:</source>
+        <translation>Réception :</translation>
+    </message>
+    <message>
+        <source>Sharing and Seeding</source>
+        <translation>Partage et diffusion</translation>
+    </message>
+    <message>
+        <source>Share ratio (Upload/Download):</source>
+        <translation>Ratio (envoi/réception) :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Maximum seeding time:</source>
+        <translation>Durée max. de partage :</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Resource Discovery Strategies</source>
+        <translation>Découverte de sources</translation>
+    </message>
+    <message>
+        <source>DHT Networks</source>
+        <translation>Réseaux DHT</translation>
+    </message>
+    <message>
+        <source>LSD (Local Service Discovery)</source>
+        <translation>LSD (découverte locale)</translation>
+    </message>
+    <message>
+        <source>Dorvu Network</source>
+        <translation>Réseau Dorvu</translation>
+    </message>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Paramètres du proxy</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Liste de proxys ouverts</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Load system proxy settings</source>
+        <translation>Charger le proxy du système</translation>
+    </message>
+    <message>
+        <source>Proxy - Searching Resources</source>
+        <translation>Proxy - Recherche</translation>
+    </message>
+    <message>
+        <source>Non Proxy</source>
+        <translation>Aucun proxy</translation>
+    </message>
+    <message>
+        <source>Socks5</source>
+        <translation>Socks5</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Load settings from proxy server list</source>
+        <translation>Charger depuis la liste de proxys</translation>
+    </message>
+    <message>
+        <source>Proxy - HTTP/FTP Downloads</source>
+        <translation>Proxy - HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>Proxy - P2P Downloads</source>
+        <translation>Proxy - P2P</translation>
+    </message>
+    <message>
+        <source>Security Settings</source>
+        <translation>Paramètres de sécurité</translation>
+    </message>
+    <message>
+        <source>Encrypt incoming and outgoing data streams</source>
+        <translation>Chiffrer les flux entrants et sortants</translation>
+    </message>
+    <message>
+        <source>Block the following ranges of IP addresses</source>
+        <translation>Bloquer ces plages d&apos;adresses IP</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>255.255.255.255</source>
+        <translation>255.255.255.255</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Content Lock Settings</source>
+        <translation>Verrouillage du contenu</translation>
+    </message>
+    <message>
+        <source>color: rgb(0, 170, 0);</source>
+        <translation>color: rgb(0, 170, 0);</translation>
+    </message>
+    <message>
+        <source>Content locking allows you to filter specified search keywords and lock some content under parental control.</source>
+        <translation>Le verrouillage filtre les mots-clés indiqués et protège certains contenus (contrôle parental).</translation>
+    </message>
+    <message>
+        <source>Please enter password to unlock</source>
+        <translation>Entrez le mot de passe pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>color: rgb(255, 0, 0);</source>
+        <translation>color: rgb(255, 0, 0);</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <source>Please enter your password twice to lock</source>
+        <translation>Entrez deux fois le mot de passe pour verrouiller</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Mots-clés :</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Unlocked time:</source>
+        <translation>Déverrouillé depuis :</translation>
+    </message>
+    <message>
+        <source>14:32:14 11-07-2009</source>
+        <translation>14:32:14 11-07-2009</translation>
+    </message>
+    <message>
+        <source>Virus Scan Settings</source>
+        <translation>Paramètres antivirus</translation>
+    </message>
+    <message>
+        <source>Scan downloaded files by the following Anti-Virus program</source>
+        <translation>Analyser les fichiers reçus avec cet antivirus</translation>
+    </message>
+    <message>
+        <source>Program path:</source>
+        <translation>Programme :</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Program arguments:</source>
+        <translation>Arguments :</translation>
+    </message>
+    <message>
+        <source>Disk Cache Settings</source>
+        <translation>Paramètres du cache disque</translation>
+    </message>
+    <message>
+        <source>Auto-managed by Dorvu</source>
+        <translation>Géré par Dorvu</translation>
+    </message>
+    <message>
+        <source>Customized settings</source>
+        <translation>Paramètres personnalisés</translation>
+    </message>
+    <message>
+        <source>Cache size:</source>
+        <translation>Taille du cache :</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Cache timeout:</source>
+        <translation>Délai du cache :</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset all settings? Press OK to confirm.</source>
+        <translation>Réinitialiser tous les paramètres ? Cliquez sur OK pour confirmer.</translation>
+    </message>
+    <message>
+        <source>Please enter two IPv4 addresses, the first not above the second.</source>
+        <translation>Entrez deux adresses IPv4, la première inférieure ou égale à la seconde.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Impossible d&apos;enregistrer les paramètres dans %1.</translation>
+    </message>
+    <message>
+        <source>Content is locked. Last modification time:</source>
+        <translation>Contenu verrouillé. Dernière modification :</translation>
+    </message>
+    <message>
+        <source>Content NOT locked. Last modification time:</source>
+        <translation>Contenu NON verrouillé. Dernière modification :</translation>
+    </message>
+    <message>
+        <source>Please enter your password twice.</source>
+        <translation>Entrez le mot de passe deux fois.</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match.</source>
+        <translation>Les deux mots de passe diffèrent.</translation>
+    </message>
+    <message>
+        <source>Please enter a password containing minimum 6 characters or numbers.</source>
+        <translation>Entrez un mot de passe d&apos;au moins 6 lettres ou chiffres.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Les mots de passe diffèrent.</translation>
+    </message>
+    <message>
+        <source>The start-up entry %1 could not be written.</source>
+        <translation>Impossible d&apos;écrire l&apos;entrée de démarrage %1.</translation>
+    </message>
+    <message>
+        <source>The start-up entry %1 could not be removed.</source>
+        <translation>Impossible de supprimer l&apos;entrée de démarrage %1.</translation>
+    </message>
+    <message>
+        <source>Choose save path</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>The proxy password of &quot;%1&quot; could not be protected and was not saved.</source>
+        <translation>Le mot de passe du proxy « %1 » n&apos;a pas pu être protégé et n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Choose Anti-virus scanning program</source>
+        <translation>Choisir l&apos;antivirus</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>EkCreateTorrentPage</name>
+    <message>
+        <source>Single File</source>
+        <translation>Fichier unique</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Add File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Total Size:</source>
+        <translation>Taille totale :</translation>
+    </message>
+    <message>
+        <source>Pieces:</source>
+        <translation>Pièces :</translation>
+    </message>
+    <message>
+        <source>Piece Length:</source>
+        <translation>Taille de pièce :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>32 KB</source>
+        <translation>32 KB</translation>
+    </message>
+    <message>
+        <source>64 KB</source>
+        <translation>64 KB</translation>
+    </message>
+    <message>
+        <source>128 KB</source>
+        <translation>128 KB</translation>
+    </message>
+    <message>
+        <source>256 KB</source>
+        <translation>256 KB</translation>
+    </message>
+    <message>
+        <source>512 KB</source>
+        <translation>512 KB</translation>
+    </message>
+    <message>
+        <source>1024 KB</source>
+        <translation>1024 KB</translation>
+    </message>
+    <message>
+        <source>2048 KB</source>
+        <translation>2048 KB</translation>
+    </message>
+    <message>
+        <source>4096 KB</source>
+        <translation>4096 KB</translation>
+    </message>
+    <message>
+        <source>Torrent Path:</source>
+        <translation>Fichier torrent :</translation>
+    </message>
+    <message>
+        <source>Trackers:</source>
+        <translation>Trackers :</translation>
+    </message>
+    <message>
+        <source>Use Default Trackers</source>
+        <translation>Trackers par défaut</translation>
+    </message>
+    <message>
+        <source>Publisher:</source>
+        <translation>Éditeur :</translation>
+    </message>
+    <message>
+        <source>Publisher URL:</source>
+        <translation>URL de l&apos;éditeur :</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Add DHT Nodes</source>
+        <translation>Ajouter des nœuds DHT</translation>
+    </message>
+    <message>
+        <source>Add Web Seeds</source>
+        <translation>Ajouter des sources web</translation>
+    </message>
+    <message>
+        <source>Private Torrent</source>
+        <translation>Torrent privé</translation>
+    </message>
+    <message>
+        <source>Enable Super-Seeding</source>
+        <translation>Activer le super-seeding</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Précédent</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>For more downloads, visit %1</source>
+        <translation>Plus de téléchargements sur %1</translation>
+    </message>
+    <message>
+        <source>Add Folder:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Torrent (*.torrent);;All Files (*)</source>
+        <translation>Torrent (*.torrent);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add a file to Torrent</source>
+        <translation>Ajouter un fichier au torrent</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add folder of files to Torrent</source>
+        <translation>Ajouter un dossier au torrent</translation>
+    </message>
+</context>
+<context>
+    <name>EkDvuBt</name>
+    <message>
+        <source>The BitTorrent session is not running.</source>
+        <translation>La session BitTorrent n&apos;est pas lancée.</translation>
+    </message>
+    <message>
+        <source>The save folder of this task is not valid: %1</source>
+        <translation>Le dossier de cette tâche n&apos;est pas valide : %1</translation>
+    </message>
+    <message>
+        <source>Unknown BitTorrent source %1</source>
+        <translation>Source BitTorrent inconnue %1</translation>
+    </message>
+    <message>
+        <source>The save folder cannot be created: %1</source>
+        <translation>Impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>The torrent cannot be added: %1</source>
+        <translation>Impossible d&apos;ajouter le torrent : %1</translation>
+    </message>
+    <message>
+        <source>The torrent cannot be set up: %1</source>
+        <translation>Impossible de préparer le torrent : %1</translation>
+    </message>
+    <message>
+        <source>The torrent has no metadata.</source>
+        <translation>Le torrent n&apos;a pas de métadonnées.</translation>
+    </message>
+    <message>
+        <source>Find more downloads at %1</source>
+        <translation>Plus de téléchargements sur %1</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -20,6 +902,479 @@
     </message>
 </context>
 <context>
+    <name>EkNewTaskDialog</name>
+    <message>
+        <source>New Task</source>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>Files in Torrent</source>
+        <translation>Fichiers du torrent</translation>
+    </message>
+    <message>
+        <source>Torrent Name:</source>
+        <translation>Nom du torrent :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Publisher:</source>
+        <translation>Éditeur :</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Torrent Creating Program:</source>
+        <translation>Créé avec :</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>Date de création :</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>Nom d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Saved File Name</source>
+        <translation>Nom enregistré</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>File Save Path:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Basic Information</source>
+        <translation>Informations de base</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Nombre de pièces :</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Taille de pièce :</translation>
+    </message>
+    <message>
+        <source>Info Hash:</source>
+        <translation>Hachage :</translation>
+    </message>
+    <message>
+        <source>Magnet Link</source>
+        <translation>Lien magnet</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Plus d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Trackers</source>
+        <translation>Trackers</translation>
+    </message>
+    <message>
+        <source>Tracker Login</source>
+        <translation>Connexion au tracker</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>DHT Nodes</source>
+        <translation>Nœuds DHT</translation>
+    </message>
+    <message>
+        <source>Web Seeds</source>
+        <translation>Sources web</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Referer:</source>
+        <translation>Référent :</translation>
+    </message>
+    <message>
+        <source>Save Path:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Rename:</source>
+        <translation>Renommer :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentification</translation>
+    </message>
+    <message>
+        <source>Mirror URLs</source>
+        <translation>URL miroirs</translation>
+    </message>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Paramètres du proxy</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Non Proxy</source>
+        <translation>Aucun proxy</translation>
+    </message>
+    <message>
+        <source>Socks5</source>
+        <translation>Socks5</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Choose save path</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>New BT Task</source>
+        <translation>Nouvelle tâche BT</translation>
+    </message>
+    <message>
+        <source>%1/%2 File Size - %3 Free Disk Space</source>
+        <translation>%1/%2 - %3 libres sur le disque</translation>
+    </message>
+    <message>
+        <source>File too large. Please check if it is a valid Torrent.</source>
+        <translation>Fichier trop grand. Est-ce un torrent valide ?</translation>
+    </message>
+    <message>
+        <source>File is empty. Please check if it is a valid Torrent.</source>
+        <translation>Fichier vide. Est-ce un torrent valide ?</translation>
+    </message>
+    <message>
+        <source>This is not a valid Torrent file. Please choose another one.</source>
+        <translation>Ce n&apos;est pas un fichier torrent valide. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Error loading Torrent: %1</source>
+        <translation>Erreur de chargement du torrent : %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>BT Task Properties</source>
+        <translation>Propriétés de la tâche BT</translation>
+    </message>
+    <message>
+        <source>New HTTP/FTP Task</source>
+        <translation>Nouvelle tâche HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>The path you choose does not exist. Please choose another one.</source>
+        <translation>Le chemin choisi n&apos;existe pas. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Failed to download Torrent. Please try another one.</source>
+        <translation>Échec du téléchargement du torrent. Essayez-en un autre.</translation>
+    </message>
+    <message>
+        <source>This is an incorrect URL. Please check the validity of input URL.</source>
+        <translation>URL incorrecte. Vérifiez l&apos;adresse saisie.</translation>
+    </message>
+    <message>
+        <source>A file with the same name already exists. Please choose another save path or file name.</source>
+        <translation>Un fichier de ce nom existe déjà. Choisissez un autre dossier ou nom.</translation>
+    </message>
+    <message>
+        <source>One or more mirror URLs are not valid.</source>
+        <translation>Au moins une URL miroir n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HTTP/FTP Task Properties</source>
+        <translation>Propriétés de la tâche HTTP/FTP</translation>
+    </message>
+</context>
+<context>
+    <name>EkOpenLinkGui</name>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save Path:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Invalid Magnet Link or Info Hash</source>
+        <translation>Lien magnet ou hachage non valide</translation>
+    </message>
+    <message>
+        <source>Invalid Magnet Link</source>
+        <translation>Lien magnet non valide</translation>
+    </message>
+    <message>
+        <source>Invalid Info Hash</source>
+        <translation>Hachage non valide</translation>
+    </message>
+    <message>
+        <source>The save folder cannot be created.</source>
+        <translation>Impossible de créer le dossier.</translation>
+    </message>
+    <message>
+        <source>Download Torrent from URL</source>
+        <translation>Télécharger un torrent depuis une URL</translation>
+    </message>
+    <message>
+        <source>Please enter the URL of a Torrent file:</source>
+        <translation>Entrez l&apos;URL d&apos;un fichier torrent :</translation>
+    </message>
+    <message>
+        <source>Download Files from Meta Data</source>
+        <translation>Télécharger depuis les métadonnées</translation>
+    </message>
+    <message>
+        <source>Please enter a Torrent Magnet Link or Info Hash:</source>
+        <translation>Entrez un lien magnet ou un hachage :</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Patientez</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>Failed to open file</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Failed to download Torrent. Request failed.</source>
+        <translation>Échec du téléchargement du torrent. La requête a échoué.</translation>
+    </message>
+    <message>
+        <source>Choose save path</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>EkPolicingThread</name>
+    <message>
+        <source>No running task</source>
+        <translation>Aucune tâche en cours</translation>
+    </message>
+    <message>
+        <source>Download rate: </source>
+        <translation>Réception : </translation>
+    </message>
+    <message>
+        <source>Upload rate: </source>
+        <translation>Envoi : </translation>
+    </message>
+    <message>
+        <source>Unfinished download tasks: </source>
+        <translation>Tâches inachevées : </translation>
+    </message>
+    <message>
+        <source>Remaining time: </source>
+        <translation>Temps restant : </translation>
+    </message>
+    <message>
+        <source>No update</source>
+        <translation>Pas de mise à jour</translation>
+    </message>
+    <message>
+        <source>Update available.</source>
+        <translation>Mise à jour disponible.</translation>
+    </message>
+    <message>
+        <source>Update cancelled</source>
+        <translation>Mise à jour annulée</translation>
+    </message>
+    <message>
+        <source>Update failed - cannot connect to server.</source>
+        <translation>Échec de la mise à jour - serveur injoignable.</translation>
+    </message>
+</context>
+<context>
+    <name>EkQuickUrlDownloader</name>
+    <message>
+        <source>Failed to open file</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>La requête a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>EkScheduleTaskDialog</name>
+    <message>
+        <source>Schedule Task</source>
+        <translation>Planifier</translation>
+    </message>
+    <message>
+        <source>Turn off computer after download finish</source>
+        <translation>Éteindre l&apos;ordinateur à la fin</translation>
+    </message>
+    <message>
+        <source>Schedule a timed task</source>
+        <translation>Planifier une tâche</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Turn off computer</source>
+        <translation>Éteindre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Log off</source>
+        <translation>Fermer la session</translation>
+    </message>
+    <message>
+        <source>Start all downloads</source>
+        <translation>Démarrer tous les téléchargements</translation>
+    </message>
+    <message>
+        <source>Pause all downloads</source>
+        <translation>Suspendre tous les téléchargements</translation>
+    </message>
+    <message>
+        <source>Stop all downloads</source>
+        <translation>Arrêter tous les téléchargements</translation>
+    </message>
+    <message>
+        <source>Task will be started after the time expires.
+Current Time: </source>
+        <translation>La tâche démarrera à l&apos;échéance.
+Heure actuelle : </translation>
+    </message>
+</context>
+<context>
+    <name>EkTaskFiles</name>
+    <message>
+        <source>%1
+This is a program or a launcher: opening it runs it. Please scan it before opening. Open it now?</source>
+        <translation>%1
+C&apos;est un programme ou un lanceur : l&apos;ouvrir l&apos;exécute. Analysez-le d&apos;abord. L&apos;ouvrir maintenant ?</translation>
+    </message>
+    <message>
+        <source>This task is corrupted. Torrent cannot be exported.</source>
+        <translation>Cette tâche est endommagée. Impossible d&apos;exporter le torrent.</translation>
+    </message>
+    <message>
+        <source>The torrent could not be saved to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le torrent dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>EkTaskRecords</name>
+    <message>
+        <source>The torrent file cannot be copied into the program&apos;s data folder.</source>
+        <translation>Impossible de copier le fichier torrent dans le dossier de données du programme.</translation>
+    </message>
+    <message>
+        <source>The task cannot be stored.</source>
+        <translation>Impossible d&apos;enregistrer la tâche.</translation>
+    </message>
+    <message>
+        <source>It is NOT a valid Torrent file. Please choose another one.</source>
+        <translation>Ce n&apos;est PAS un fichier torrent valide. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The save path of this task lies outside the chosen folder.</source>
+        <translation>Le dossier de cette tâche est hors du dossier choisi.</translation>
+    </message>
+</context>
+<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>
@@ -32,6 +1387,100 @@
     <message>
         <source>Clear Search History</source>
         <translation>Effacer l&apos;historique</translation>
+    </message>
+</context>
+<context>
+    <name>EkTorrentGenResultsDialog</name>
+    <message>
+        <source>New Torrent</source>
+        <translation>Nouveau torrent</translation>
+    </message>
+    <message>
+        <source>Torrent Generation Results</source>
+        <translation>Résultat de la création</translation>
+    </message>
+    <message>
+        <source>Torrent Path:</source>
+        <translation>Fichier torrent :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Info Hash:</source>
+        <translation>Hachage :</translation>
+    </message>
+    <message>
+        <source>Magnet Link:</source>
+        <translation>Lien magnet :</translation>
+    </message>
+    <message>
+        <source>Start seeding automatically</source>
+        <translation>Partager automatiquement</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>A torrent is being made already. Start the next one when it is done.</source>
+        <translation>Un torrent est déjà en cours de création. Lancez le suivant ensuite.</translation>
+    </message>
+</context>
+<context>
+    <name>EkTorrentGenerator</name>
+    <message>
+        <source>The file or folder to make the torrent from does not exist: %1</source>
+        <translation>Le fichier ou dossier source n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>No path was given for the torrent file.</source>
+        <translation>Aucun chemin indiqué pour le fichier torrent.</translation>
+    </message>
+    <message>
+        <source>The piece length %1 is not valid.</source>
+        <translation>La taille de pièce %1 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>There are no files to put into the torrent in %1.</source>
+        <translation>Aucun fichier à mettre dans le torrent dans %1.</translation>
+    </message>
+    <message>
+        <source>The files in %1 are all empty.</source>
+        <translation>Les fichiers de %1 sont tous vides.</translation>
+    </message>
+    <message>
+        <source>Cannot read the files of %1: %2</source>
+        <translation>Impossible de lire les fichiers de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the torrent file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier torrent %1 : %2</translation>
+    </message>
+    <message>
+        <source>The torrent cannot be made: %1</source>
+        <translation>Impossible de créer le torrent : %1</translation>
+    </message>
+    <message>
+        <source>The torrent cannot be made.</source>
+        <translation>Impossible de créer le torrent.</translation>
+    </message>
+    <message>
+        <source>Cannot read the torrent file %1.</source>
+        <translation>Impossible de lire le fichier torrent %1.</translation>
+    </message>
+    <message>
+        <source>The torrent file %1 cannot be read: %2</source>
+        <translation>Le fichier torrent %1 est illisible : %2</translation>
     </message>
 </context>
 <context>
@@ -102,7 +1551,7 @@
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
@@ -126,11 +1575,11 @@
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Save Path:</source>
@@ -218,7 +1667,7 @@
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -350,7 +1799,7 @@
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>All Tasks</source>
@@ -466,67 +1915,67 @@
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+G</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+E</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+S</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+P</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Shift+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+J</translation>
     </message>
     <message>
         <source>한국어</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+K</translation>
     </message>
     <message>
         <source>Start</source>
@@ -538,7 +1987,7 @@
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -550,7 +1999,7 @@
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Delete Task Only</source>
@@ -566,7 +2015,7 @@
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Home</source>
@@ -578,7 +2027,7 @@
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
@@ -590,7 +2039,7 @@
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -626,7 +2075,7 @@
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Open Magnet Link</source>
@@ -634,7 +2083,7 @@
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Download Folder</source>
@@ -642,7 +2091,7 @@
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Move Up Queue</source>
@@ -722,7 +2171,7 @@
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Web Image Download</source>
@@ -790,11 +2239,11 @@
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Show/Hide Dorvu</source>
@@ -814,7 +2263,7 @@
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>User Home Folder</source>
@@ -830,11 +2279,11 @@
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Report Bugs</source>
@@ -846,7 +2295,7 @@
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Unblock All IP</source>
@@ -858,19 +2307,19 @@
     </message>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+R</translation>
     </message>
     <message>
         <source>العربية</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+A</translation>
     </message>
     <message>
         <source>More Searches...</source>
@@ -886,7 +2335,7 @@
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Reset All</source>
@@ -898,7 +2347,7 @@
     </message>
     <message>
         <source>Alt+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+V</translation>
     </message>
     <message>
         <source>Convert to MP4</source>
@@ -942,91 +2391,91 @@
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+D</translation>
     </message>
     <message>
         <source>italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+I</translation>
     </message>
     <message>
         <source>danske</source>
-        <translation type="unfinished"></translation>
+        <translation>danske</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>suomalainen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>norske</source>
-        <translation type="unfinished"></translation>
+        <translation>norske</translation>
     </message>
     <message>
         <source>Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+N</translation>
     </message>
     <message>
         <source>svenska</source>
-        <translation type="unfinished"></translation>
+        <translation>svenska</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>ελληνικά</source>
-        <translation type="unfinished"></translation>
+        <translation>ελληνικά</translation>
     </message>
     <message>
         <source>Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>polski</source>
-        <translation type="unfinished"></translation>
+        <translation>polski</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+T</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Український</source>
-        <translation type="unfinished"></translation>
+        <translation>Український</translation>
     </message>
     <message>
         <source>Shift+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+U</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -1034,7 +2483,7 @@
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Resources</source>
@@ -1116,7 +2565,7 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
     </message>
     <message>
         <source>Add Tracker URL</source>
-        <translation>Ajouter l'URL d'un tracker</translation>
+        <translation>Ajouter l&apos;URL d&apos;un tracker</translation>
     </message>
     <message>
         <source>Tracker URL</source>
@@ -1136,7 +2585,7 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
     </message>
     <message>
         <source>It is NOT a valid Torrent file. Please choose another one.</source>
-        <translation>Ce n'est PAS un fichier torrent valide. Veuillez en choisir un autre.</translation>
+        <translation>Ce n&apos;est PAS un fichier torrent valide. Veuillez en choisir un autre.</translation>
     </message>
     <message>
         <source>It is an incorrect URL. Please try another one.</source>
@@ -1152,7 +2601,194 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
     </message>
     <message>
         <source>This is an invalid Info Hash. Please try another one.</source>
-        <translation>Ce hachage d'info est invalide. Veuillez en essayer un autre.</translation>
+        <translation>Ce hachage d&apos;info est invalide. Veuillez en essayer un autre.</translation>
+    </message>
+    <message>
+        <source>Stream Encryption Mode</source>
+        <translation>Mode de chiffrement</translation>
+    </message>
+    <message>
+        <source>Cancel Scheduled Task</source>
+        <translation>Annuler la planification</translation>
+    </message>
+    <message>
+        <source>Task Scheduled</source>
+        <translation>Tâche planifiée</translation>
+    </message>
+    <message>
+        <source>Turn off computer after download finish</source>
+        <translation>Éteindre l&apos;ordinateur à la fin</translation>
+    </message>
+    <message>
+        <source>Turn off computer</source>
+        <translation>Éteindre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Log off</source>
+        <translation>Fermer la session</translation>
+    </message>
+    <message>
+        <source>Start all tasks</source>
+        <translation>Démarrer toutes les tâches</translation>
+    </message>
+    <message>
+        <source>Pause all tasks</source>
+        <translation>Suspendre toutes les tâches</translation>
+    </message>
+    <message>
+        <source>Stop all tasks</source>
+        <translation>Arrêter toutes les tâches</translation>
+    </message>
+    <message>
+        <source>Pravel NOT found on your machine. Do you want to download and install it?</source>
+        <translation>Pravel est introuvable sur cette machine. Le télécharger et l&apos;installer ?</translation>
+    </message>
+    <message>
+        <source>Convert Audio/Video (Express)</source>
+        <translation>Convertir audio/vidéo (express)</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Avancé...</translation>
+    </message>
+    <message>
+        <source>This task is corrupted. Torrent cannot be exported.</source>
+        <translation>Cette tâche est endommagée. Impossible d&apos;exporter le torrent.</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Torrent (*.torrent);;All Files (*)</source>
+        <translation>Torrent (*.torrent);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open Torrent file</source>
+        <translation>Ouvrir un fichier torrent</translation>
+    </message>
+    <message>
+        <source>The file to convert is missing.</source>
+        <translation>Le fichier à convertir est absent.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans le dossier.</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+    <message>
+        <source>The encoder could not be started.</source>
+        <translation>Impossible de lancer l&apos;encodeur.</translation>
+    </message>
+    <message>
+        <source>The encoder was ended before it finished.</source>
+        <translation>L&apos;encodeur s&apos;est arrêté avant la fin.</translation>
+    </message>
+    <message>
+        <source>The encoder ended with code %1.</source>
+        <translation>L&apos;encodeur s&apos;est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>The encoder wrote nothing.</source>
+        <translation>L&apos;encodeur n&apos;a rien écrit.</translation>
+    </message>
+    <message>
+        <source>The converted file could not be named.</source>
+        <translation>Impossible de nommer le fichier converti.</translation>
+    </message>
+    <message>
+        <source>Conversion aborted</source>
+        <translation>Conversion interrompue</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciels</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Bookmark a website</source>
+        <translation>Ajouter un site aux favoris</translation>
+    </message>
+    <message>
+        <source>Website URL</source>
+        <translation>URL du site</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Website name</source>
+        <translation>Nom du site</translation>
+    </message>
+    <message>
+        <source>Add files to library</source>
+        <translation>Ajouter des fichiers à la bibliothèque</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this category?</source>
+        <translation>Supprimer cette catégorie ?</translation>
+    </message>
+    <message>
+        <source>The folder of this task cannot be found. Connect the disk that holds it, then start the task again.</source>
+        <translation>Dossier de la tâche introuvable. Branchez le disque qui le contient, puis relancez la tâche.</translation>
+    </message>
+    <message>
+        <source>No virus-scan program is set.</source>
+        <translation>Aucun antivirus n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <source>The virus-scan program %1 could not be started.</source>
+        <translation>Impossible de lancer l&apos;antivirus %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>&lt;h3&gt;Dorvu %1&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Dorvu %1&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dorvu est un programme polyvalent pour télécharger et partager des fichiers par HTTP, FTP et BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("EkDvuBt", text);
+    return QCoreApplication::translate("EkBtTorrent", text);
 }
 
 void setError(QString *error, const QString &text)
