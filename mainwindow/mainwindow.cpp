@@ -438,9 +438,18 @@ void MainWindow::restoreSplitterSizes()
         mainSplitter->setSizes({sizes.at(0).toInt(nullptr, 10), sizes.at(1).toInt(nullptr, 10)});
 }
 
+// The status bar remembers the "Ready" it shows, so that a language switch can tell it from a
+// message of the program's work and give it the new language.
+void MainWindow::showReadyMessage()
+{
+    const QString ready = tr("Ready");
+    m_ui->statusbar->showMessage(ready);
+    m_ui->statusbar->setProperty("readyText", ready);
+}
+
 void MainWindow::buildStatusBar()
 {
-    m_ui->statusbar->showMessage(tr("Ready"));
+    showReadyMessage();
 
     statusProgressBar = new QProgressBar(this);
     statusProgressBar->setRange(0, 0);

@@ -623,6 +623,7 @@ private:
     void placeWindow();
     void restoreSplitterSizes();
     void buildStatusBar();
+    void showReadyMessage();
     void showLoadingPage();
     void startSearchPageDownload();
     void loadFavoritesPage();

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/base/ekutilities.h"
+#include "tasks/ektasktable.h"
 #include "web/ekwebframetalker.h"
 
 #include <QApplication>
@@ -73,4 +74,8 @@ void MainWindow::changeEvent(QEvent *event)
         if (talker)
             talker->translateAll();
     }
+    if (taskTable)
+        taskTable->retranslateRows();
+    if (m_ui->statusbar->currentMessage() == m_ui->statusbar->property("readyText").toString())
+        showReadyMessage();
 }

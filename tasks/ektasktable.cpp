@@ -225,6 +225,20 @@ void EkTaskTable::setRowState(int row, int state)
     }
 }
 
+void EkTaskTable::retranslateRows()
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QTableWidgetItem *status = m_table->item(row, EkTaskRowDoc::StatusColumn);
+        if (!status || status->text().isEmpty())
+            continue;
+        QString text;
+        if (stateLook(status->data(Qt::UserRole).toInt(), &text, nullptr)) {
+            status->setText(text);
+            status->setToolTip(text);
+        }
+    }
+}
+
 void EkTaskTable::updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns,
                                               const EkTaskRowDoc &row, int state)
 {

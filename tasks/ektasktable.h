@@ -49,6 +49,8 @@ public:
     QProgressBar *progressBar(int row) const;
     // Sets column 0's state code and, for a code with a look, its text, icon and tool tip.
     void setRowState(int row, int state);
+    // Gives every row's state text the current language; rows without a state text keep none.
+    void retranslateRows();
 
 private:
     QTableWidgetItem *item(int row, int column);

@@ -9,10 +9,18 @@
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
 #include "web/webview.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "tasks/ektasktable.h"
 
 #include <QAction>
 #include <QCommandLinkButton>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +75,80 @@ void answerNextMessageBox(QMessageBox::StandardButton button)
     });
 }
 
+// Every text the window shows, keyed by where it is shown: widgets, actions, menus, headers, rows.
+QHash<QString, QString> shownTexts(MainWindow &w)
+{
+    QHash<QString, QString> texts;
+    const auto put = [&](const QObject *owner, const QString &what, const QString &text) {
+        if (!text.isEmpty())
+            texts.insert(QStringLiteral("%1 %2 %3")
+                             .arg(quintptr(owner), 0, 16)
+                             .arg(owner->objectName().isEmpty() ? QString::fromLatin1(owner->metaObject()->className())
+                                                                : owner->objectName(),
+                                  what),
+                         text);
+    };
+    QList<QWidget *> widgets = w.findChildren<QWidget *>();
+    widgets << &w;
+    if (w.trayMenu)
+        widgets << w.trayMenu << w.trayMenu->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        put(widget, QStringLiteral("tip"), widget->toolTip());
+        put(widget, QStringLiteral("title"), widget->windowTitle());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            put(label, QStringLiteral("text"), label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            put(button, QStringLiteral("text"), button->text());
+        if (auto *box = qobject_cast<QGroupBox *>(widget))
+            put(box, QStringLiteral("group"), box->title());
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            put(menu, QStringLiteral("menu"), menu->title());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            put(edit, QStringLiteral("text"), edit->text());
+            put(edit, QStringLiteral("hint"), edit->placeholderText());
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                put(combo, QStringLiteral("item %1").arg(i), combo->itemText(i));
+        }
+        if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                put(tabs, QStringLiteral("tab %1").arg(i), tabs->tabText(i));
+        }
+        if (auto *bar = qobject_cast<QStatusBar *>(widget))
+            put(bar, QStringLiteral("message"), bar->currentMessage());
+        if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (const QTableWidgetItem *header = table->horizontalHeaderItem(c))
+                    put(table, QStringLiteral("header %1").arg(c), header->text());
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    if (const QTableWidgetItem *cell = table->item(r, c)) {
+                        put(table, QStringLiteral("cell %1,%2").arg(r).arg(c), cell->text());
+                        put(table, QStringLiteral("cell tip %1,%2").arg(r).arg(c), cell->toolTip());
+                    }
+                }
+            }
+        }
+        if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+            if (const QTreeWidgetItem *header = tree->headerItem()) {
+                for (int c = 0; c < header->columnCount(); ++c)
+                    put(tree, QStringLiteral("header %1").arg(c), header->text(c));
+            }
+        }
+        for (QAction *action : widget->actions()) {
+            put(action, QStringLiteral("text"), action->text());
+            put(action, QStringLiteral("tip"), action->toolTip());
+            put(action, QStringLiteral("status"), action->statusTip());
+        }
+    }
+    for (QAction *action : w.findChildren<QAction *>()) {
+        put(action, QStringLiteral("text"), action->text());
+        put(action, QStringLiteral("tip"), action->toolTip());
+        put(action, QStringLiteral("status"), action->statusTip());
+    }
+    return texts;
+}
+
 } // namespace
 
 // The window shell: tray icon and menu, interface language, left panel, quit, close, reset and
@@ -84,6 +166,8 @@ private slots:
     void floatingWindowBackOnTop();
     void languageSwitch_data();
     void languageSwitch();
+    void noTextOfTheOldLanguageStays_data();
+    void noTextOfTheOldLanguageStays();
     void taskFilters();
     void resourcePages();
     void searchPageRetries();
@@ -249,12 +333,13 @@ void TestShell::languageSwitch_data()
                             << "BT-Download" << "Suchen..." << false;
     QTest::newRow("french") << "actionFrench" << "french" << "Quitter" << "Tâches" << "Afficher/masquer Dorvu"
                             << "Téléchargement BT" << "Rechercher..." << false;
-    QTest::newRow("arabic, no file") << "actionArabic" << "arabic" << "Exit" << "Tasks" << "Show/Hide Dorvu"
-                                     << "BT Download" << "Search..." << true;
+    QTest::newRow("arabic") << "actionArabic" << "arabic" << QString::fromUtf8("خروج") << QString::fromUtf8("المهام")
+                            << QString::fromUtf8("إظهار/إخفاء Dorvu") << QString::fromUtf8("تنزيل BT")
+                            << QString::fromUtf8("بحث...") << true;
     QTest::newRow("german after arabic") << "actionGerman" << "german" << "Beenden" << "Aufgaben"
                                          << "Dorvu anzeigen/ausblenden" << "BT-Download" << "Suchen..." << false;
-    QTest::newRow("spanish, no file") << "actionSpanish" << "spanish" << "Exit" << "Tasks" << "Show/Hide Dorvu"
-                                      << "BT Download" << "Search..." << false;
+    QTest::newRow("spanish") << "actionSpanish" << "spanish" << "Salir" << "Tareas" << "Mostrar/ocultar Dorvu"
+                             << "Descarga BT" << "Buscar..." << false;
     QTest::newRow("english") << "actionEnglish" << "english" << "Exit" << "Tasks" << "Show/Hide Dorvu" << "BT Download"
                              << "Search..." << false;
 }
@@ -282,6 +367,64 @@ void TestShell::languageSwitch()
     QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QCOMPARE(w.windowSettings.language, stored);
     QCOMPARE(store().value(QStringLiteral("Language")).toString(), stored);
+}
+
+void TestShell::noTextOfTheOldLanguageStays_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("german, then english") << "actionGerman" << "actionEnglish";
+    QTest::newRow("french, then english") << "actionFrench" << "actionEnglish";
+    QTest::newRow("german, then french") << "actionGerman" << "actionFrench";
+    QTest::newRow("russian, then japanese") << "actionRussian" << "actionJapanese";
+    QTest::newRow("arabic, then english") << "actionArabic" << "actionEnglish";
+}
+
+// Every text that the first language changed must change again with the second: a text left in the
+// first language shows the same string in both.
+void TestShell::noTextOfTheOldLanguageStays()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    MainWindow &w = *m_window;
+    // A row of each look, so that the rows' state texts are checked too.
+    const int firstRow = w.taskTable->table()->rowCount();
+    for (int state : {EkTaskState::Paused, EkTaskState::Completed, EkTaskState::Stopped}) {
+        EkTaskRowDoc row;
+        row.state = state;
+        row.name = QStringLiteral("row.bin");
+        w.taskTable->addTaskRow(row);
+    }
+    const auto switchTo = [&](const QString &action) {
+        w.findChild<QAction *>(action)->trigger();
+        QCoreApplication::processEvents();
+        return shownTexts(w);
+    };
+    const QHash<QString, QString> english = switchTo(QStringLiteral("actionEnglish"));
+    const QHash<QString, QString> before = switchTo(second);
+    const QHash<QString, QString> old = switchTo(first);
+    const QHash<QString, QString> after = switchTo(second);
+    w.taskTable->table()->setRowCount(firstRow);
+    formPart<QAction>(&w, "actionEnglish")->trigger();
+
+    // The first language did change the window: the check below would be empty otherwise.
+    QVERIFY(old.value(QStringLiteral("%1 actionExit text").arg(quintptr(formPart<QAction>(&w, "actionExit")), 0, 16))
+            != english.value(QStringLiteral("%1 actionExit text").arg(quintptr(formPart<QAction>(&w, "actionExit")), 0, 16)));
+    QStringList stayed;
+    for (auto it = old.cbegin(); it != old.cend(); ++it) {
+        if (it.value() == english.value(it.key()) || !after.contains(it.key()))
+            continue; // not a translated text, or gone
+        if (after.value(it.key()) == it.value() && before.value(it.key()) != it.value())
+            stayed << it.key() + QStringLiteral(": ") + it.value();
+    }
+    stayed.sort();
+    QVERIFY2(stayed.isEmpty(), qPrintable(stayed.join(u'\n')));
+    // The rows' state texts took part.
+    const QString stateCell = QStringLiteral(" cell %1,0").arg(firstRow);
+    bool rowTranslated = false;
+    for (auto it = old.cbegin(); it != old.cend(); ++it)
+        rowTranslated |= it.key().endsWith(stateCell) && it.value() != english.value(it.key());
+    QVERIFY(rowTranslated);
 }
 
 void TestShell::startLanguage_data()

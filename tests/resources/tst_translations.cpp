@@ -116,7 +116,8 @@ QStringList tags(const QString &text)
 bool hasAccelerator(QString text)
 {
     text.remove(QStringLiteral("&&"));
-    static const QRegularExpression pattern(QStringLiteral("&(?![a-zA-Z]+;)\\w"));
+    static const QRegularExpression pattern(QStringLiteral("&(?![a-zA-Z]+;)\\w"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     return pattern.match(text).hasMatch();
 }
 
