@@ -43,4 +43,4 @@ update falmo "$companion_languages" tools/player tools/frame widgets
 update lomby "$companion_languages" maintenance/crashreporter tools/frame widgets
 update updater "$companion_languages" maintenance/updater tools/frame widgets
 update gessik "$companion_languages" recorder/gessik tools/frame widgets
-update hurno "$companion_languages" recorder/hurno tools/frame widgets
+update hurno "$companion_languages" tools/imagegrab tools/frame widgets

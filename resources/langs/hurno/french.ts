@@ -128,4 +128,37 @@
         <translation>Notification de téléchargement Dorvu</translation>
     </message>
 </context>
+<context>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Aucune recherche</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+</context>
 </TS>

@@ -128,4 +128,37 @@
         <translation>Dorvu-Download-Benachrichtigung</translation>
     </message>
 </context>
+<context>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Keine Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Suchverlauf löschen</translation>
+    </message>
+</context>
 </TS>
