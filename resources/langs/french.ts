@@ -314,7 +314,7 @@ Analysez-le avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation>Nombre max. de segments par tâche HTTP/FTP</translation>
+        <translation>Segments max. par tâche HTTP/FTP</translation>
     </message>
     <message>
         <source>Automatic</source>

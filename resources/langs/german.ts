@@ -250,7 +250,7 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
     </message>
     <message>
         <source>Disk Cache</source>
-        <translation>Festplatten-Cache</translation>
+        <translation>Disk-Cache</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</source>
@@ -1807,7 +1807,7 @@ Dies ist ein Programm oder Starter: Öffnen führt es aus. Bitte vorher auf Vire
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Wird heruntergeladen</translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Completed</source>
