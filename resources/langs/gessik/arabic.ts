@@ -308,4 +308,71 @@
         <translation>مسح سجل البحث</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>مسجل الصوت/الفيديو - Dorvu</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>مهمة تسجيل جديدة</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>التعليق على الشاشة</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>مجلد الحفظ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>حول Dorvu</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>مسجل الصوت/الفيديو</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>انقر أيقونة علبة النظام أو اضغط Ctrl+P لإيقاف التسجيل مؤقتًا.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>جهاز الصوت لا يلتقط أي بيانات. ألغِ تحديد &apos;تسجيل الصوت&apos; في &apos;إعدادات الصوت&apos;.</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>تعذر حفظ التسجيل في %1.</translation>
+    </message>
+</context>
 </TS>

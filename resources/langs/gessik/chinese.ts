@@ -308,4 +308,71 @@
         <translation>清除搜索历史</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>音视频录制器 - Dorvu</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>新建录制任务</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>屏幕图像标注</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>保存文件夹</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>关于 Dorvu</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>音视频录制器</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>单击右下角托盘图标或按 Ctrl+P 暂停录制。</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>音频设备无法捕获任何数据。请在“音频设置”中取消勾选“录制音频”。</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>无法将录制内容保存到 %1。</translation>
+    </message>
+</context>
 </TS>

@@ -5,11 +5,11 @@
     <name>EkAnnotationDialog</name>
     <message>
         <source>Screen Image Annotation</source>
-        <translation>Annotation d'image à l'écran</translation>
+        <translation>Annotation d&apos;image à l&apos;écran</translation>
     </message>
     <message>
         <source>Annotation Images: (Double-click selected image to show or hide on screen)</source>
-        <translation>Images d'annotation : (double-cliquez sur une image pour l'afficher à l'écran)</translation>
+        <translation>Images d&apos;annotation : (double-cliquez sur une image pour l&apos;afficher à l&apos;écran)</translation>
     </message>
     <message>
         <source>Add Images</source>
@@ -37,11 +37,29 @@
     </message>
     <message>
         <source>Add annotation images</source>
-        <translation>Ajouter des images d'annotation</translation>
+        <translation>Ajouter des images d&apos;annotation</translation>
     </message>
     <message>
         <source>Image Files (*.bmp *.png *.gif *.jpg *.jpeg *.svg *.tiff *.mng *.pbm *.pgm *.ppm *.xbm *.xpm);;All Files (*)</source>
         <translation>Images (*.bmp *.png *.gif *.jpg *.jpeg *.svg *.tiff *.mng *.pbm *.pgm *.ppm *.xbm *.xpm);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -92,7 +110,7 @@
     </message>
     <message>
         <source>Hide window on recording</source>
-        <translation>Masquer la fenêtre pendant l'enregistrement</translation>
+        <translation>Masquer la fenêtre pendant l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Open containing folder after finish</source>
@@ -124,7 +142,7 @@
     </message>
     <message>
         <source>Audio/Video interleave interval</source>
-        <translation>Intervalle d'entrelacement audio/vidéo</translation>
+        <translation>Intervalle d&apos;entrelacement audio/vidéo</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -144,7 +162,7 @@
     </message>
     <message>
         <source>Sample Frequency:</source>
-        <translation>Fréquence d'échantillonnage :</translation>
+        <translation>Fréquence d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -168,7 +186,7 @@
     </message>
     <message>
         <source>Record Audio Volume:</source>
-        <translation>Volume d'enregistrement :</translation>
+        <translation>Volume d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Record Audio</source>
@@ -224,7 +242,7 @@
     </message>
     <message>
         <source>The save path is too long. Please choose a shorter one.</source>
-        <translation>Le chemin d'enregistrement est trop long. Veuillez en choisir un plus court.</translation>
+        <translation>Le chemin d&apos;enregistrement est trop long. Veuillez en choisir un plus court.</translation>
     </message>
     <message>
         <source>60 minutes</source>
@@ -273,6 +291,21 @@
     <message>
         <source>Desktop Region</source>
         <translation>Zone du bureau</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Aucune recherche</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Effacer l&apos;historique</translation>
     </message>
 </context>
 <context>
@@ -338,8 +371,8 @@
         <translation>Impossible d&apos;enregistrer l&apos;enregistrement dans %1.</translation>
     </message>
     <message>
-        <source>Program corrupted. Please reinstall the program.</source>
-        <translation>Programme endommagé. Veuillez réinstaller le programme.</translation>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,24 @@
     </message>
 </context>
 <context>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>EkNewRecord</name>
     <message>
         <source>New Recording Task</source>
@@ -276,6 +294,21 @@
     </message>
 </context>
 <context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Keine Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Suchverlauf löschen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Audio/Video Recorder - Dorvu</source>
@@ -338,8 +371,8 @@
         <translation>Die Aufnahme konnte nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>Program corrupted. Please reinstall the program.</source>
-        <translation>Das Programm ist beschädigt. Bitte installieren Sie es neu.</translation>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
     </message>
 </context>
 </TS>

@@ -308,4 +308,71 @@
         <translation>検索履歴を消去</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>オーディオ/ビデオレコーダー - Dorvu</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>新規録画タスク</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>画面注釈</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>保存先フォルダー</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>Dorvu について</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>オーディオ/ビデオレコーダー</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>録画を一時停止するには、右下のトレイアイコンをクリックするか Ctrl+P を押してください。</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>オーディオデバイスからデータを取得できません。「オーディオ設定」の「音声を録音」をオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>録画を %1 に保存できません。</translation>
+    </message>
+</context>
 </TS>

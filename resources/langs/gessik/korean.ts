@@ -308,4 +308,71 @@
         <translation>검색 기록 지우기</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>오디오/비디오 녹화기 - Dorvu</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>새 녹화 작업</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>화면 주석</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>저장 폴더</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>끝내기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>Dorvu 정보</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>오디오/비디오 녹화기</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>녹화를 일시 정지하려면 오른쪽 아래 트레이 아이콘을 클릭하거나 Ctrl+P를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>오디오 장치가 데이터를 캡처하지 못합니다. &apos;오디오 설정&apos;에서 &apos;오디오 녹음&apos;을 해제하십시오.</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>녹화를 %1에 저장할 수 없습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -308,4 +308,71 @@
         <translation>Limpar histórico</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>Gravador de áudio/vídeo - Dorvu</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>Nova gravação</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>Anotação de tela</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>Pasta de destino</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>Sobre o Dorvu</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>Gravador de áudio/vídeo</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>Clique no ícone da bandeja ou pressione Ctrl+P para pausar a gravação.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>O dispositivo de áudio não captura dados. Desmarque &apos;Gravar áudio&apos; em &apos;Áudio&apos;.</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>Não é possível salvar a gravação em %1.</translation>
+    </message>
+</context>
 </TS>

@@ -308,4 +308,71 @@
         <translation>Очистить историю поиска</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>Запись аудио/видео - Dorvu</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>Новая запись</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>Аннотации на экране</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>Папка сохранения</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>О программе Dorvu</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>Запись аудио/видео</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>Щёлкните значок в трее или нажмите Ctrl+P, чтобы приостановить запись.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>Аудиоустройство не передаёт данные. Снимите флажок «Записывать звук» в разделе «Аудио».</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>Не удаётся сохранить запись в %1.</translation>
+    </message>
+</context>
 </TS>

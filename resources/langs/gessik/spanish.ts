@@ -308,4 +308,71 @@
         <translation>Borrar historial de búsqueda</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Audio/Video Recorder - Dorvu</source>
+        <translation>Grabador de audio/vídeo - Dorvu</translation>
+    </message>
+    <message>
+        <source>New Recording Task</source>
+        <translation>Nueva grabación</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Screen Image Annotation</source>
+        <translation>Anotación de pantalla</translation>
+    </message>
+    <message>
+        <source>Save Folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>About Dorvu</source>
+        <translation>Acerca de Dorvu</translation>
+    </message>
+    <message>
+        <source>Audio/Video Recorder</source>
+        <translation>Grabador de audio/vídeo</translation>
+    </message>
+    <message>
+        <source>Click right-bottom tray icon or press Ctrl+P to pause recording.</source>
+        <translation>Haga clic en el icono de la bandeja o pulse Ctrl+P para pausar la grabación.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Audio device unable to capture any data. Please unselect &apos;Record Audio&apos; in &apos;Audio Settings&apos;.</source>
+        <translation>El dispositivo de audio no captura datos. Desmarque &apos;Grabar audio&apos; en &apos;Audio&apos;.</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1.</source>
+        <translation>No se puede guardar la grabación en %1.</translation>
+    </message>
+</context>
 </TS>
