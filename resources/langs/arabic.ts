@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>ملفات P2P</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>فيديوهات الويب</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>المزيد من البحث</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>الصفحة التالية</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>الأعلى</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>موسيقى</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>مشاركة ملف</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>تسجيل فيديو</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>تحويل فيديو</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>مشاركة فيديو</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>تسجيل الصوت</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>تحويل صوت</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>منتدى</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>اتصل بنا</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>البذور</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>المستخدمون</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>حفظ بصيغة MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>حفظ بصيغة MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>أدخل عنوان فيديو الويب</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>تشغيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>تنزيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>تشغيل الموسيقى</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>تنزيل الموسيقى</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>أدخل عنوان فيديو الويب (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>أدخل عنوان فيديو ويب صالحًا</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>يرجى تأكيد أن عمرك فوق 18 عامًا</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>البحث مقفل</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>عرض المزيد</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>يتطلب تسجيل الدخول. انقر &apos;عرض المزيد&apos; للتفاصيل.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>لا توجد نتائج مناسبة؟ انقر هنا لمزيد من البحث.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>تعذر الاتصال بالخادم. حاول لاحقًا.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>صوت</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>ألعاب</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>برامج</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>كتب</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>صور</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلفاز</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>أنمي</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>تعذر الاتصال بالخادم</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>أضف تعليقك</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>التقييم</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>تعليق</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>جارٍ التحميل</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>انتهت مهلة الطلب</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>علّق بعد اكتمال التنزيل</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>فشل الطلب</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>تعليقات المستخدمين وتقييماتهم</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>لا تعليقات</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>علّقت بالفعل</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>أفلام</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>المحتوى المحدد مقفل بالرقابة الأبوية.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>كلماتك المفتاحية مصفّاة بالرقابة الأبوية.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>يرجى الترقية إلى إصدار أحدث لنتائج أفضل.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu برنامج متعدد الوظائف لتنزيل الملفات ومشاركتها عبر HTTP وFTP وBitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>طباعة المستند</translation>
     </message>
 </context>
 </TS>

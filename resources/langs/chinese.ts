@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P 文件</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>网络视频</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>更多搜索</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶部</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>分享文件</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>录制视频</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>转换视频</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>分享视频</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>录制音频</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>转换音频</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>论坛</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>种子</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>另存为 MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>另存为 MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>请输入网络视频网址</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>播放视频</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>下载视频</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>播放音乐</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>下载音乐</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>请输入网络视频网址 (?)：</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>请输入有效的网络视频网址</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>请确认您已年满 18 岁</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>搜索已锁定</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>查看更多</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>需要登录。点击“查看更多”了解详情。</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>没有合适的结果？点击这里进行更多搜索。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>无法连接服务器，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>图书</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>动漫</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>无法连接服务器</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>发表评论</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>评分</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>加载中</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>请求超时</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>下载完成后再评论</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>请求失败</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>用户评论和评分</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>暂无评论</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>已评论过</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>电影</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>所选内容已被家长控制锁定。</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>您输入的关键词已被家长控制过滤。</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>请升级到新版本以获得更好的结果。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu 是一款多功能程序，可通过 HTTP、FTP 和 BitTorrent 下载和共享文件。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>打印文档</translation>
     </message>
 </context>
 </TS>

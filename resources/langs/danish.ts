@@ -1484,6 +1484,281 @@ Dette er et program eller en starter: at åbne den kører den. Scan den først. 
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-filer</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Webvideoer</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Flere søgninger</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Forrige side</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Næste side</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Kilde</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Del fil</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Optag video</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Konverter video</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Del video</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Optag lyd</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Konverter lyd</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighed</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Seeds</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brugere</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Gem som MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Gem som MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Indtast webvideoens URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Afspil video</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Hent video</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Afspil musik</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Hent musik</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Indtast webvideoens URL (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Indtast en gyldig webvideo-URL</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Bekræft, at du er over 18 år</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Søgning låst</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Se mere</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Kræver login. Klik på &apos;Se mere&apos; for detaljer.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Ingen passende resultater? Klik her for flere søgninger.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Kunne ikke forbinde til serveren. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Lyd</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spil</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Bøger</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Billede</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>Tv</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Kan ikke forbinde til serveren</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Skriv en kommentar</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Websted</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Bedømmelse</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Indlæser</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Forespørgslen fik timeout</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Kommentér når download er færdig</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Forespørgsel mislykkedes</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Brugerkommentarer og bedømmelser</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Ingen kommentarer</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Du har allerede kommenteret</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Det valgte indhold er låst af forældrekontrol.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Dine søgeord filtreres af forældrekontrol.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Opgrader til en nyere version for bedre resultater.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Tryk [Ja] for at fortsætte eller [Nej] for at annullere.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu er et alsidigt program til at hente og dele filer via HTTP, FTP og BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Udskriv dokument</translation>
     </message>
 </context>
 </TS>

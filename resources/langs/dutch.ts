@@ -1484,6 +1484,281 @@ Dit is een programma of starter: openen voert het uit. Scan het eerst. Nu openen
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-bestanden</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Webvideo&apos;s</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Meer zoekopdrachten</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Bestand delen</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video opnemen</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Video converteren</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Video delen</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Audio opnemen</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Audio converteren</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Seeds</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Gebruikers</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Opslaan als MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Opslaan als MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Voer de URL van de webvideo in</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Video afspelen</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Video downloaden</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Muziek afspelen</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Muziek downloaden</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Voer de URL van de webvideo in (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Voer een geldige webvideo-URL in</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Bevestig dat u ouder bent dan 18 jaar</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Zoeken vergrendeld</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Meer bekijken</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Aanmelden vereist. Klik op &apos;Meer bekijken&apos; voor details.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Geen geschikte resultaten? Klik hier voor meer zoekopdrachten.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Kan geen verbinding maken met de server. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Boeken</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>Tv</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Kan geen verbinding maken met de server</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Schrijf een reactie</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Beoordeling</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Time-out van verzoek</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Reageer na het downloaden</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Verzoek mislukt</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Reacties en beoordelingen</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Geen reacties</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>U hebt al gereageerd</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>De gekozen inhoud is vergrendeld door ouderlijk toezicht.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Uw zoekwoorden worden gefilterd door ouderlijk toezicht.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Werk bij naar een nieuwere versie voor betere resultaten.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Klik op [Ja] om door te gaan of [Nee] om te annuleren.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu is een veelzijdig programma om bestanden te downloaden en te delen via HTTP, FTP en BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Document afdrukken</translation>
     </message>
 </context>
 </TS>

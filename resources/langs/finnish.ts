@@ -1484,6 +1484,281 @@ Tämä on ohjelma tai käynnistin: avaaminen suorittaa sen. Tarkista se ensin. A
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Haku</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-tiedostot</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Verkkovideot</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Koti</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Lisää hakuja</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Edellinen sivu</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Seuraava sivu</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Lähde</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Luokka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alkuun</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musiikki</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Jaa tiedosto</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Tallenna video</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Muunna video</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Jaa video</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Tallenna ääni</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Muunna ääni</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Foorumi</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Yhteystiedot</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Jakajat</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Käyttäjät</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Tallenna MP4:nä</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Tallenna MP3:na</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Anna verkkovideon URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Lataus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Toista video</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Lataa video</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Toista musiikkia</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Lataa musiikkia</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Anna verkkovideon URL (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Anna kelvollinen verkkovideon URL</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Vahvista, että olet yli 18-vuotias</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Haku lukittu</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Näytä lisää</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Vaatii kirjautumisen. Katso lisätiedot kohdasta &apos;Näytä lisää&apos;.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Ei sopivia tuloksia? Napsauta tästä lisähakuja varten.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Palvelimeen ei saatu yhteyttä. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ääni</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Pelit</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Ohjelmat</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Kirjat</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Kuvat</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Muut</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Palvelimeen ei saada yhteyttä</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Kirjoita kommentti</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Verkkosivusto</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Arvio</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentti</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Lähetä</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Ladataan</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Pyyntö aikakatkaistiin</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Kommentoi latauksen jälkeen</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Pyyntö epäonnistui</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Käyttäjien kommentit ja arviot</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Ei kommentteja</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Olet jo kommentoinut</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Elokuvat</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Valittu sisältö on lukittu lapsilukolla.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Lapsilukko suodattaa hakusanasi.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Päivitä uudempaan versioon saadaksesi parempia tuloksia.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Valitse [Kyllä] jatkaaksesi tai [Ei] peruaksesi.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu on monipuolinen ohjelma tiedostojen lataamiseen ja jakamiseen HTTP:n, FTP:n ja BitTorrentin kautta.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Tulosta asiakirja</translation>
     </message>
 </context>
 </TS>

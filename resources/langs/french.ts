@@ -1484,6 +1484,281 @@ C&apos;est un programme ou un lanceur : l&apos;ouvrir l&apos;exécute. Analysez-
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>Fichiers P2P</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Vidéos web</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Autres recherches</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Partager un fichier</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Convertir une vidéo</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Partager une vidéo</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Enregistrer du son</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Convertir du son</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Enregistrer en MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Enregistrer en MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Veuillez saisir l&apos;adresse de la vidéo web</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Lire la vidéo</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Télécharger la vidéo</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Écouter la musique</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Télécharger la musique</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Veuillez saisir l&apos;adresse de la vidéo web (?) :</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Saisissez une adresse de vidéo web valide</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Veuillez confirmer que vous avez plus de 18 ans</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Recherche verrouillée</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Voir plus</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Connexion requise. Cliquez sur « Voir plus » pour les détails.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Aucun résultat adapté ? Cliquez ici pour d&apos;autres recherches.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Échec de la connexion au serveur. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciels</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Impossible de se connecter au serveur</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Votre commentaire</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Délai de la requête dépassé</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Commentez une fois le téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Échec de la requête</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Commentaires et notes des utilisateurs</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Aucun commentaire</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Commentaire déjà envoyé</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Le contenu choisi a été verrouillé par le contrôle parental.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Vos mots-clés sont filtrés par le contrôle parental.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Veuillez passer à une version plus récente pour de meilleurs résultats.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,281 +3064,6 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu est un programme polyvalent pour télécharger et partager des fichiers par HTTP, FTP et BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>EkWebFrameTalker</name>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>P2P Files</source>
-        <translation>Fichiers P2P</translation>
-    </message>
-    <message>
-        <source>Web Videos</source>
-        <translation>Vidéos web</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Accueil</translation>
-    </message>
-    <message>
-        <source>More Searches</source>
-        <translation>Autres recherches</translation>
-    </message>
-    <message>
-        <source>Previous Page</source>
-        <translation>Page précédente</translation>
-    </message>
-    <message>
-        <source>Next Page</source>
-        <translation>Page suivante</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Catégorie</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Music</source>
-        <translation>Musique</translation>
-    </message>
-    <message>
-        <source>Share File</source>
-        <translation>Partager un fichier</translation>
-    </message>
-    <message>
-        <source>Record Video</source>
-        <translation>Enregistrer une vidéo</translation>
-    </message>
-    <message>
-        <source>Convert Video</source>
-        <translation>Convertir une vidéo</translation>
-    </message>
-    <message>
-        <source>Share Video</source>
-        <translation>Partager une vidéo</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Enregistrer du son</translation>
-    </message>
-    <message>
-        <source>Convert Audio</source>
-        <translation>Convertir du son</translation>
-    </message>
-    <message>
-        <source>Forum</source>
-        <translation>Forum</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Seeds</source>
-        <translation>Sources</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Utilisateurs</translation>
-    </message>
-    <message>
-        <source>Save as MP4</source>
-        <translation>Enregistrer en MP4</translation>
-    </message>
-    <message>
-        <source>Save as MP3</source>
-        <translation>Enregistrer en MP3</translation>
-    </message>
-    <message>
-        <source>Please enter web video URL</source>
-        <translation>Veuillez saisir l'adresse de la vidéo web</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Télécharger</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Play Video</source>
-        <translation>Lire la vidéo</translation>
-    </message>
-    <message>
-        <source>Download Video</source>
-        <translation>Télécharger la vidéo</translation>
-    </message>
-    <message>
-        <source>Play Music</source>
-        <translation>Écouter la musique</translation>
-    </message>
-    <message>
-        <source>Download Music</source>
-        <translation>Télécharger la musique</translation>
-    </message>
-    <message>
-        <source>Please enter web video URL (?):</source>
-        <translation>Veuillez saisir l'adresse de la vidéo web (?) :</translation>
-    </message>
-    <message>
-        <source>Enter a valid web video URL</source>
-        <translation>Saisissez une adresse de vidéo web valide</translation>
-    </message>
-    <message>
-        <source>Please confirm you are over 18 years old</source>
-        <translation>Veuillez confirmer que vous avez plus de 18 ans</translation>
-    </message>
-    <message>
-        <source>Search locked</source>
-        <translation>Recherche verrouillée</translation>
-    </message>
-    <message>
-        <source>View more</source>
-        <translation>Voir plus</translation>
-    </message>
-    <message>
-        <source>Require login. Click 'View more' for details.</source>
-        <translation>Connexion requise. Cliquez sur « Voir plus » pour les détails.</translation>
-    </message>
-    <message>
-        <source>No suitable results? Click here for more searches.</source>
-        <translation>Aucun résultat adapté ? Cliquez ici pour d'autres recherches.</translation>
-    </message>
-    <message>
-        <source>Failed to connect to server. Please try it again later.</source>
-        <translation>Échec de la connexion au serveur. Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tout</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vidéo</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Jeux</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Logiciels</translation>
-    </message>
-    <message>
-        <source>Book</source>
-        <translation>Livres</translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation>Images</translation>
-    </message>
-    <message>
-        <source>TV</source>
-        <translation>TV</translation>
-    </message>
-    <message>
-        <source>Anime</source>
-        <translation>Anime</translation>
-    </message>
-    <message>
-        <source>Others</source>
-        <translation>Autres</translation>
-    </message>
-    <message>
-        <source>Unable to connect to server</source>
-        <translation>Impossible de se connecter au serveur</translation>
-    </message>
-    <message>
-        <source>Make Your Comment</source>
-        <translation>Votre commentaire</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Site web</translation>
-    </message>
-    <message>
-        <source>Rating</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Commentaire</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Envoyer</translation>
-    </message>
-    <message>
-        <source>Loading</source>
-        <translation>Chargement</translation>
-    </message>
-    <message>
-        <source>Request timeout</source>
-        <translation>Délai de la requête dépassé</translation>
-    </message>
-    <message>
-        <source>Comment after downloading finish</source>
-        <translation>Commentez une fois le téléchargement terminé</translation>
-    </message>
-    <message>
-        <source>Request failed</source>
-        <translation>Échec de la requête</translation>
-    </message>
-    <message>
-        <source>User comments and ratings</source>
-        <translation>Commentaires et notes des utilisateurs</translation>
-    </message>
-    <message>
-        <source>No comment</source>
-        <translation>Aucun commentaire</translation>
-    </message>
-    <message>
-        <source>Already made a comment</source>
-        <translation>Commentaire déjà envoyé</translation>
-    </message>
-    <message>
-        <source>Movie</source>
-        <translation>Films</translation>
-    </message>
-    <message>
-        <source>The selected content has been locked for parental control.</source>
-        <translation>Le contenu choisi a été verrouillé par le contrôle parental.</translation>
-    </message>
-    <message>
-        <source>Your input keywords are filtered by parental control.</source>
-        <translation>Vos mots-clés sont filtrés par le contrôle parental.</translation>
-    </message>
-    <message>
-        <source>Please upgrade to a newer version for better results.</source>
-        <translation>Veuillez passer à une version plus récente pour de meilleurs résultats.</translation>
     </message>
 </context>
 <context>

@@ -1484,6 +1484,281 @@ Dies ist ein Programm oder Starter: Öffnen führt es aus. Bitte vorher auf Vire
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-Dateien</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Webvideos</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Weitere Suchen</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Datei teilen</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Video umwandeln</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Video teilen</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Audio aufnehmen</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Audio umwandeln</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Seeds</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Nutzer</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Als MP4 speichern</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Als MP3 speichern</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Bitte die Adresse des Webvideos eingeben</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Video abspielen</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Video herunterladen</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Musik abspielen</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Musik herunterladen</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Bitte die Adresse des Webvideos eingeben (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Geben Sie eine gültige Webvideo-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Bitte bestätigen Sie, dass Sie über 18 Jahre alt sind</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Suche gesperrt</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Anmeldung erforderlich. Klicken Sie auf „Mehr anzeigen“ für Einzelheiten.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Keine passenden Ergebnisse? Hier klicken für weitere Suchen.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Verbindung zum Server fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Bücher</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Keine Verbindung zum Server möglich</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Ihr Kommentar</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Absenden</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Zeitüberschreitung der Anfrage</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Kommentieren Sie nach dem Ende des Downloads</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Anfrage fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Kommentare und Bewertungen der Nutzer</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Kein Kommentar</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Bereits kommentiert</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Der gewählte Inhalt wurde durch die Kindersicherung gesperrt.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Ihre Suchbegriffe werden von der Kindersicherung gefiltert.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Bitte aktualisieren Sie auf eine neuere Version für bessere Ergebnisse.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,281 +3064,6 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu ist ein vielseitiges Programm zum Herunterladen und Teilen von Dateien über HTTP, FTP und BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>EkWebFrameTalker</name>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>P2P Files</source>
-        <translation>P2P-Dateien</translation>
-    </message>
-    <message>
-        <source>Web Videos</source>
-        <translation>Webvideos</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
-    </message>
-    <message>
-        <source>More Searches</source>
-        <translation>Weitere Suchen</translation>
-    </message>
-    <message>
-        <source>Previous Page</source>
-        <translation>Vorherige Seite</translation>
-    </message>
-    <message>
-        <source>Next Page</source>
-        <translation>Nächste Seite</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Quelle</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Music</source>
-        <translation>Musik</translation>
-    </message>
-    <message>
-        <source>Share File</source>
-        <translation>Datei teilen</translation>
-    </message>
-    <message>
-        <source>Record Video</source>
-        <translation>Video aufnehmen</translation>
-    </message>
-    <message>
-        <source>Convert Video</source>
-        <translation>Video umwandeln</translation>
-    </message>
-    <message>
-        <source>Share Video</source>
-        <translation>Video teilen</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Audio aufnehmen</translation>
-    </message>
-    <message>
-        <source>Convert Audio</source>
-        <translation>Audio umwandeln</translation>
-    </message>
-    <message>
-        <source>Forum</source>
-        <translation>Forum</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Seeds</source>
-        <translation>Seeds</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Nutzer</translation>
-    </message>
-    <message>
-        <source>Save as MP4</source>
-        <translation>Als MP4 speichern</translation>
-    </message>
-    <message>
-        <source>Save as MP3</source>
-        <translation>Als MP3 speichern</translation>
-    </message>
-    <message>
-        <source>Please enter web video URL</source>
-        <translation>Bitte die Adresse des Webvideos eingeben</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Herunterladen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Play Video</source>
-        <translation>Video abspielen</translation>
-    </message>
-    <message>
-        <source>Download Video</source>
-        <translation>Video herunterladen</translation>
-    </message>
-    <message>
-        <source>Play Music</source>
-        <translation>Musik abspielen</translation>
-    </message>
-    <message>
-        <source>Download Music</source>
-        <translation>Musik herunterladen</translation>
-    </message>
-    <message>
-        <source>Please enter web video URL (?):</source>
-        <translation>Bitte die Adresse des Webvideos eingeben (?):</translation>
-    </message>
-    <message>
-        <source>Enter a valid web video URL</source>
-        <translation>Geben Sie eine gültige Webvideo-Adresse ein</translation>
-    </message>
-    <message>
-        <source>Please confirm you are over 18 years old</source>
-        <translation>Bitte bestätigen Sie, dass Sie über 18 Jahre alt sind</translation>
-    </message>
-    <message>
-        <source>Search locked</source>
-        <translation>Suche gesperrt</translation>
-    </message>
-    <message>
-        <source>View more</source>
-        <translation>Mehr anzeigen</translation>
-    </message>
-    <message>
-        <source>Require login. Click 'View more' for details.</source>
-        <translation>Anmeldung erforderlich. Klicken Sie auf „Mehr anzeigen“ für Einzelheiten.</translation>
-    </message>
-    <message>
-        <source>No suitable results? Click here for more searches.</source>
-        <translation>Keine passenden Ergebnisse? Hier klicken für weitere Suchen.</translation>
-    </message>
-    <message>
-        <source>Failed to connect to server. Please try it again later.</source>
-        <translation>Verbindung zum Server fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Spiele</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Book</source>
-        <translation>Bücher</translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>TV</source>
-        <translation>TV</translation>
-    </message>
-    <message>
-        <source>Anime</source>
-        <translation>Anime</translation>
-    </message>
-    <message>
-        <source>Others</source>
-        <translation>Sonstiges</translation>
-    </message>
-    <message>
-        <source>Unable to connect to server</source>
-        <translation>Keine Verbindung zum Server möglich</translation>
-    </message>
-    <message>
-        <source>Make Your Comment</source>
-        <translation>Ihr Kommentar</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Webseite</translation>
-    </message>
-    <message>
-        <source>Rating</source>
-        <translation>Bewertung</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Absenden</translation>
-    </message>
-    <message>
-        <source>Loading</source>
-        <translation>Wird geladen</translation>
-    </message>
-    <message>
-        <source>Request timeout</source>
-        <translation>Zeitüberschreitung der Anfrage</translation>
-    </message>
-    <message>
-        <source>Comment after downloading finish</source>
-        <translation>Kommentieren Sie nach dem Ende des Downloads</translation>
-    </message>
-    <message>
-        <source>Request failed</source>
-        <translation>Anfrage fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>User comments and ratings</source>
-        <translation>Kommentare und Bewertungen der Nutzer</translation>
-    </message>
-    <message>
-        <source>No comment</source>
-        <translation>Kein Kommentar</translation>
-    </message>
-    <message>
-        <source>Already made a comment</source>
-        <translation>Bereits kommentiert</translation>
-    </message>
-    <message>
-        <source>Movie</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>The selected content has been locked for parental control.</source>
-        <translation>Der gewählte Inhalt wurde durch die Kindersicherung gesperrt.</translation>
-    </message>
-    <message>
-        <source>Your input keywords are filtered by parental control.</source>
-        <translation>Ihre Suchbegriffe werden von der Kindersicherung gefiltert.</translation>
-    </message>
-    <message>
-        <source>Please upgrade to a newer version for better results.</source>
-        <translation>Bitte aktualisieren Sie auf eine neuere Version für bessere Ergebnisse.</translation>
     </message>
 </context>
 <context>

@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>Αρχεία P2P</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Βίντεο ιστού</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Αρχική</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Περισσότερες αναζητήσεις</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Προηγούμενη σελίδα</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Επόμενη σελίδα</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Πηγή</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Κατηγορία</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Κορυφή</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Μουσική</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Κοινή χρήση αρχείου</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Εγγραφή βίντεο</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Μετατροπή βίντεο</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Κοινή χρήση βίντεο</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Εγγραφή ήχου</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Μετατροπή ήχου</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Φόρουμ</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Επικοινωνία</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Διανομείς</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Χρήστες</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Αποθήκευση ως MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Αποθήκευση ως MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Εισαγάγετε το URL του βίντεο</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Αναπαραγωγή βίντεο</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Λήψη βίντεο</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Αναπαραγωγή μουσικής</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Λήψη μουσικής</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Εισαγάγετε το URL του βίντεο (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Εισαγάγετε έγκυρο URL βίντεο</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Επιβεβαιώστε ότι είστε άνω των 18 ετών</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Η αναζήτηση κλειδώθηκε</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Περισσότερα</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Απαιτείται σύνδεση. Πατήστε &apos;Περισσότερα&apos; για λεπτομέρειες.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Δεν βρήκατε κατάλληλα αποτελέσματα; Πατήστε εδώ για περισσότερες αναζητήσεις.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Αποτυχία σύνδεσης με τον διακομιστή. Δοκιμάστε αργότερα.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Όλα</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Βίντεο</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ήχος</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Παιχνίδι</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Λογισμικό</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Βιβλία</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Εικόνα</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>Τηλεόραση</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Άνιμε</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Άλλα</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Αδυναμία σύνδεσης με τον διακομιστή</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Γράψτε σχόλιο</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Ιστότοπος</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Βαθμολογία</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Υποβολή</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Φόρτωση</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Λήξη χρόνου αιτήματος</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Σχολιάστε μετά την ολοκλήρωση της λήψης</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Το αίτημα απέτυχε</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Σχόλια και βαθμολογίες</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Κανένα σχόλιο</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Έχετε ήδη σχολιάσει</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Ταινίες</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Το επιλεγμένο περιεχόμενο είναι κλειδωμένο από τον γονικό έλεγχο.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Οι λέξεις-κλειδιά σας φιλτράρονται από τον γονικό έλεγχο.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Αναβαθμίστε σε νεότερη έκδοση για καλύτερα αποτελέσματα.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Το Dorvu είναι πολυλειτουργικό πρόγραμμα λήψης και κοινής χρήσης αρχείων μέσω HTTP, FTP και BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Εκτύπωση εγγράφου</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>File P2P</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Video web</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Altre ricerche</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>In alto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Condividi file</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Registra video</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Converti video</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Condividi video</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Registra audio</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Converti audio</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utenti</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Salva come MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Salva come MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Inserisci l&apos;URL del video web</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ricezione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Riproduci video</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Scarica video</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Riproduci musica</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Scarica musica</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Inserisci l&apos;URL del video web (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Inserisci un URL di video web valido</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Conferma di avere più di 18 anni</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Ricerca bloccata</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Mostra altro</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Accesso richiesto. Fai clic su &apos;Mostra altro&apos; per i dettagli.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Nessun risultato adatto? Fai clic qui per altre ricerche.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Impossibile connettersi al server. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Giochi</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Libri</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Impossibile connettersi al server</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Scrivi un commento</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Valutazione</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Richiesta scaduta</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Commenta al termine del download</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Richiesta fallita</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Commenti e valutazioni</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Nessun commento</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Hai già commentato</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Il contenuto scelto è bloccato dal controllo genitori.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Le parole chiave sono filtrate dal controllo genitori.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Aggiorna a una versione più recente per risultati migliori.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Premi [Sì] per continuare o [No] per annullare.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu è un programma versatile per scaricare e condividere file via HTTP, FTP e BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Stampa documento</translation>
     </message>
 </context>
 </TS>

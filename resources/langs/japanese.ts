@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P ファイル</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Web 動画</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>その他の検索</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>トップ</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>ファイルを共有</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>動画を録画</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>動画を変換</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>動画を共有</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>音声を録音</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>音声を変換</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>フォーラム</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>MP4 で保存</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>MP3 で保存</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Web 動画の URL を入力してください</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>動画を再生</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>動画をダウンロード</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>音楽を再生</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>音楽をダウンロード</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Web 動画の URL を入力してください (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>有効な Web 動画の URL を入力してください</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>18 歳以上であることを確認してください</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>検索はロックされています</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>詳細を見る</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>ログインが必要です。詳しくは「詳細を見る」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>適切な結果がありませんか？ここをクリックして他を検索します。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>サーバーに接続できませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>ソフトウェア</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>書籍</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>アニメ</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>サーバーに接続できません</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>コメントを書く</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Web サイト</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>ダウンロード完了後にコメント</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>リクエストが失敗しました</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>ユーザーのコメントと評価</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>コメントなし</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>すでにコメント済みです</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>映画</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>選択したコンテンツは保護者による制限でロックされています。</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>入力したキーワードは保護者による制限で除外されました。</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>より良い結果を得るには新しいバージョンに更新してください。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu は HTTP、FTP、BitTorrent でファイルをダウンロード・共有する多機能プログラムです。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>ドキュメントを印刷</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P 파일</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>웹 동영상</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>더 검색</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>출처</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>분류</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>맨 위</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>파일 공유</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>동영상 녹화</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>동영상 변환</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>동영상 공유</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>오디오 녹음</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>오디오 변환</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>포럼</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>연락처</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>시드</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>MP4로 저장</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>MP3로 저장</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>웹 동영상 URL을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>동영상 재생</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>동영상 다운로드</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>음악 재생</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>음악 다운로드</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>웹 동영상 URL을 입력하십시오 (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>올바른 웹 동영상 URL을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>만 18세 이상임을 확인하십시오</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>검색 잠김</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>로그인이 필요합니다. 자세한 내용은 &apos;더 보기&apos;를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>적합한 결과가 없나요? 여기를 클릭해 더 검색하십시오.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>서버에 연결하지 못했습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>게임</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>소프트웨어</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>도서</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>애니메이션</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>서버에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>의견 남기기</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>웹 사이트</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>평점</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>불러오는 중</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>요청 시간 초과</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>다운로드 완료 후 의견 작성</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>요청 실패</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>사용자 의견 및 평점</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>의견 없음</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>이미 의견을 남겼습니다</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>영화</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>선택한 콘텐츠는 자녀 보호로 잠겨 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>입력한 키워드는 자녀 보호로 걸러졌습니다.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>더 나은 결과를 위해 새 버전으로 업그레이드하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu는 HTTP, FTP, BitTorrent로 파일을 다운로드하고 공유하는 다기능 프로그램입니다.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>문서 인쇄</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ Dette er et program eller en starter: å åpne den kjører den. Skann den først
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-filer</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Nettvideoer</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Flere søk</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Forrige side</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Neste side</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Kilde</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Topp</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musikk</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Del fil</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Ta opp video</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Konverter video</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Del video</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Ta opp lyd</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Konverter lyd</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Delere</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brukere</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Lagre som MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Lagre som MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Skriv inn URL-en til nettvideoen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Nedlasting</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Spill av video</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Last ned video</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Spill av musikk</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Last ned musikk</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Skriv inn URL-en til nettvideoen (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Skriv inn en gyldig nettvideo-URL</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Bekreft at du er over 18 år</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Søk låst</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Vis mer</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Krever pålogging. Klikk på &apos;Vis mer&apos; for detaljer.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Ingen passende resultater? Klikk her for flere søk.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Kunne ikke koble til serveren. Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Lyd</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spill</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programvare</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Bøker</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bilde</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Kan ikke koble til serveren</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Skriv en kommentar</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Nettsted</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Vurdering</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Laster</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Tidsavbrudd for forespørsel</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Kommenter når nedlastingen er ferdig</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Forespørselen mislyktes</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Brukerkommentarer og vurderinger</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Ingen kommentarer</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Du har allerede kommentert</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Filmer</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Valgt innhold er låst av foreldrekontroll.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Søkeordene dine filtreres av foreldrekontroll.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Oppgrader til en nyere versjon for bedre resultater.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Trykk [Ja] for å fortsette eller [Nei] for å avbryte.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu er et allsidig program for å laste ned og dele filer over HTTP, FTP og BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Skriv ut dokument</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ To program lub skrót uruchamiający: otwarcie go uruchomi. Najpierw go przeskan
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>Pliki P2P</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Filmy w sieci</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Strona główna</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Więcej wyszukiwań</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Na górę</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Udostępnij plik</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Nagraj wideo</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Konwertuj wideo</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Udostępnij wideo</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Nagrywaj dźwięk</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Konwertuj audio</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Seedy</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Zapisz jako MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Zapisz jako MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Podaj URL filmu w sieci</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Odtwórz wideo</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Pobierz wideo</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Odtwórz muzykę</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Pobierz muzykę</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Podaj URL filmu w sieci (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Podaj prawidłowy URL filmu</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Potwierdź, że masz ukończone 18 lat</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Wyszukiwanie zablokowane</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Zobacz więcej</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Wymaga logowania. Kliknij &apos;Zobacz więcej&apos;, aby poznać szczegóły.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Brak odpowiednich wyników? Kliknij tutaj, aby szukać dalej.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Nie udało się połączyć z serwerem. Spróbuj później.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Książki</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Nie można połączyć się z serwerem</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Dodaj komentarz</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Strona WWW</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentarz</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wczytywanie</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Przekroczono czas żądania</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Skomentuj po zakończeniu pobierania</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Żądanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Komentarze i oceny</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Brak komentarzy</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Już skomentowano</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Wybrana treść jest zablokowana przez kontrolę rodzicielską.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Twoje słowa kluczowe są filtrowane przez kontrolę rodzicielską.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Zaktualizuj do nowszej wersji, aby uzyskać lepsze wyniki.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Naciśnij [Tak], aby kontynuować, lub [Nie], aby anulować.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu to wszechstronny program do pobierania i udostępniania plików przez HTTP, FTP i BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Drukuj dokument</translation>
     </message>
 </context>
 </TS>

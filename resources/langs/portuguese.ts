@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>Arquivos P2P</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Vídeos da web</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Mais pesquisas</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Compartilhar arquivo</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Gravar vídeo</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Converter vídeo</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Compartilhar vídeo</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Gravar áudio</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Converter áudio</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Fórum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contato</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Sementes</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuários</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Salvar como MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Salvar como MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Digite a URL do vídeo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Reproduzir vídeo</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Baixar vídeo</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Reproduzir música</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Baixar música</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Digite a URL do vídeo (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Digite uma URL de vídeo válida</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Confirme que você tem mais de 18 anos</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Pesquisa bloqueada</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Ver mais</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Requer login. Clique em &apos;Ver mais&apos; para detalhes.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Nenhum resultado adequado? Clique aqui para mais pesquisas.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Falha ao conectar ao servidor. Tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livros</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Não é possível conectar ao servidor</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Faça seu comentário</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Avaliação</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Comente depois de concluir o download</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>A requisição falhou</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Comentários e avaliações</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Nenhum comentário</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Você já comentou</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>O conteúdo selecionado está bloqueado pelo controle dos pais.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Suas palavras-chave são filtradas pelo controle dos pais.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Atualize para uma versão mais nova para melhores resultados.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Clique em [Sim] para continuar ou [Não] para cancelar.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu é um programa versátil para baixar e compartilhar arquivos por HTTP, FTP e BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Imprimir documento</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-файлы</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Веб-видео</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Домой</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Ещё поиск</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Предыдущая</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Следующая</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Наверх</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Поделиться файлом</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Записать видео</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Конвертировать видео</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Поделиться видео</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Записывать звук</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Конвертировать аудио</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Форум</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Сиды</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Сохранить как MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Сохранить как MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Введите URL веб-видео</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Смотреть видео</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Загрузить видео</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Слушать музыку</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Скачать музыку</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Введите URL веб-видео (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Введите правильный URL веб-видео</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Подтвердите, что вам больше 18 лет</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Поиск заблокирован</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Нужен вход. Нажмите «Подробнее».</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Нет подходящих результатов? Нажмите здесь для других поисков.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Нет связи с сервером. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Игры</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Книги</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Аниме</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Нет связи с сервером</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Оставьте комментарий</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Время ожидания истекло</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Комментируйте после загрузки</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Запрос не выполнен</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Комментарии и оценки</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Нет комментариев</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Вы уже оставили комментарий</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Выбранное содержимое заблокировано родительским контролем.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Ваши слова поиска отфильтрованы родительским контролем.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Обновитесь до новой версии для лучших результатов.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu — универсальная программа для загрузки и обмена файлами по HTTP, FTP и BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Печать документа</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ Es un programa o lanzador: abrirlo lo ejecuta. Analícelo antes. ¿Abrirlo ahora
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>Archivos P2P</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Vídeos web</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Más búsquedas</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Compartir archivo</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Grabar vídeo</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Convertir vídeo</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Compartir vídeo</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Grabar audio</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Convertir audio</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Foro</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Semillas</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Guardar como MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Guardar como MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Escriba la URL del vídeo web</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Bajada</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Reproducir vídeo</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Descargar vídeo</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Reproducir música</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Descargar música</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Escriba la URL del vídeo web (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Escriba una URL de vídeo web válida</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Confirme que es mayor de 18 años</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Búsqueda bloqueada</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Ver más</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Requiere inicio de sesión. Pulse &apos;Ver más&apos; para detalles.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>¿Sin resultados adecuados? Pulse aquí para más búsquedas.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>No se pudo conectar con el servidor. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Libros</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>No se puede conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Escriba su comentario</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Tiempo de espera agotado</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Comente al terminar la descarga</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>La solicitud falló</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Comentarios y valoraciones</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Sin comentarios</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Ya ha comentado</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>El contenido elegido está bloqueado por el control parental.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Sus palabras clave están filtradas por el control parental.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Actualice a una versión más reciente para mejores resultados.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Pulse [Sí] para continuar o [No] para cancelar.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu es un programa versátil para descargar y compartir archivos por HTTP, FTP y BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Imprimir documento</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ Detta är ett program eller en startare: att öppna den kör den. Skanna den fö
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-filer</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Webbvideor</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Fler sökningar</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Föregående sida</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nästa sida</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Källa</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Topp</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Dela fil</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Spela in video</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Konvertera video</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Dela video</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Spela in ljud</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Konvertera ljud</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Seeds</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Spara som MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Spara som MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Ange webbvideons URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Nedladdning</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Spela video</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Ladda ned video</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Spela musik</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Ladda ned musik</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Ange webbvideons URL (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Ange en giltig webbvideo-URL</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Bekräfta att du är över 18 år</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Sökning låst</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Visa mer</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Kräver inloggning. Klicka på &apos;Visa mer&apos; för detaljer.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Inga lämpliga resultat? Klicka här för fler sökningar.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Kunde inte ansluta till servern. Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ljud</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Böcker</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Kan inte ansluta till servern</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Skriv en kommentar</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webbplats</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Betyg</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Läser in</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Tidsgräns för begäran</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Kommentera när nedladdningen är klar</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Begäran misslyckades</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Användarkommentarer och betyg</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Inga kommentarer</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Du har redan kommenterat</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Filmer</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Det valda innehållet är låst av föräldrakontroll.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Dina sökord filtreras av föräldrakontroll.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Uppgradera till en nyare version för bättre resultat.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Tryck [Ja] för att fortsätta eller [Nej] för att avbryta.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu är ett mångsidigt program för att ladda ned och dela filer via HTTP, FTP och BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Skriv ut dokument</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>ไฟล์ P2P</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>วิดีโอบนเว็บ</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>หน้าแรก</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>ค้นหาเพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>หน้าก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>หน้าถัดไป</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>แหล่งที่มา</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>หมวดหมู่</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>บนสุด</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>เพลง</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>แชร์ไฟล์</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>บันทึกวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>แปลงวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>แชร์วิดีโอ</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>บันทึกเสียง</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>แปลงเสียง</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>ฟอรัม</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>ติดต่อ</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>ซีด</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>บันทึกเป็น MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>บันทึกเป็น MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>โปรดป้อน URL วิดีโอบนเว็บ</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>เล่นวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>ดาวน์โหลดวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>เล่นเพลง</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>ดาวน์โหลดเพลง</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>โปรดป้อน URL วิดีโอบนเว็บ (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>ป้อน URL วิดีโอบนเว็บที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>โปรดยืนยันว่าคุณอายุเกิน 18 ปี</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>การค้นหาถูกล็อก</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>ดูเพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>ต้องเข้าสู่ระบบ คลิก &apos;ดูเพิ่มเติม&apos; เพื่อดูรายละเอียด</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>ไม่มีผลลัพธ์ที่เหมาะสม? คลิกที่นี่เพื่อค้นหาเพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>เชื่อมต่อเซิร์ฟเวอร์ไม่สำเร็จ โปรดลองอีกครั้งภายหลัง</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>เกม</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>ซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>หนังสือ</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ทีวี</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>อนิเมะ</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>เชื่อมต่อเซิร์ฟเวอร์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>เขียนความคิดเห็น</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>เว็บไซต์</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>คะแนน</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>หมายเหตุ</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>กำลังโหลด</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>คำขอหมดเวลา</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>แสดงความคิดเห็นหลังดาวน์โหลดเสร็จ</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>คำขอล้มเหลว</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>ความคิดเห็นและคะแนนของผู้ใช้</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>ไม่มีความคิดเห็น</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>แสดงความคิดเห็นแล้ว</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>ภาพยนตร์</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>เนื้อหาที่เลือกถูกล็อกโดยการควบคุมของผู้ปกครอง</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>คำสำคัญของคุณถูกกรองโดยการควบคุมของผู้ปกครอง</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>โปรดอัปเกรดเป็นเวอร์ชันใหม่เพื่อผลลัพธ์ที่ดีกว่า</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu เป็นโปรแกรมอเนกประสงค์สำหรับดาวน์โหลดและแชร์ไฟล์ผ่าน HTTP, FTP และ BitTorrent&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>พิมพ์เอกสาร</translation>
     </message>
 </context>
 </TS>

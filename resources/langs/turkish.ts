@@ -1484,6 +1484,281 @@ Bu bir program veya başlatıcı: açmak onu çalıştırır. Önce virüs taram
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P dosyaları</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Web videoları</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Daha fazla arama</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Önceki sayfa</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Sonraki sayfa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>En üst</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Dosya paylaş</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video kaydet</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Video dönüştür</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Video paylaş</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Ses kaydet</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Ses dönüştür</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>İletişim</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Paylaşımcılar</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Kullanıcılar</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>MP4 olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>MP3 olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Web video URL&apos;sini girin</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>İndirme</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Video oynat</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Video indir</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Müzik çal</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Müzik indir</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Web video URL&apos;sini girin (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Geçerli bir web video URL&apos;si girin</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>18 yaşından büyük olduğunuzu onaylayın</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Arama kilitli</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Daha fazla</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Giriş gerekli. Ayrıntılar için &apos;Daha fazla&apos;ya tıklayın.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Uygun sonuç yok mu? Daha fazla arama için buraya tıklayın.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Sunucuya bağlanılamadı. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Oyun</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Yazılım</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Kitap</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Sunucuya bağlanılamıyor</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Yorum yazın</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Web sitesi</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Yorum</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Yükleniyor</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>İstek zaman aşımına uğradı</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>İndirme bitince yorum yapın</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>İstek başarısız</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Kullanıcı yorumları ve puanları</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Yorum yok</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Zaten yorum yaptınız</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Seçilen içerik ebeveyn denetimiyle kilitli.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Anahtar sözcükleriniz ebeveyn denetimince süzüldü.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Daha iyi sonuçlar için yeni bir sürüme yükseltin.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Devam için [Evet], iptal için [Hayır]&apos;a basın.</translation>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu, HTTP, FTP ve BitTorrent üzerinden dosya indirmek ve paylaşmak için çok işlevli bir programdır.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Belgeyi yazdır</translation>
     </message>
 </context>
 </TS>

@@ -1484,6 +1484,281 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     </message>
 </context>
 <context>
+    <name>EkWebFrameTalker</name>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-файли</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Веб-відео</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Домівка</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Ще пошук</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Попередня</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Наступна</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Джерело</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категорія</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Угору</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музика</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Поділитися файлом</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Записати відео</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Конвертувати відео</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Поділитися відео</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Записувати звук</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Конвертувати аудіо</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Форум</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Контакти</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Сіди</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Користувачі</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Зберегти як MP4</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Зберегти як MP3</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Введіть URL веб-відео</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Дивитися відео</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Завантажити відео</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Слухати музику</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Завантажити музику</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Введіть URL веб-відео (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Введіть правильний URL веб-відео</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Підтвердіть, що вам більше 18 років</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Пошук заблоковано</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Докладніше</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Потрібен вхід. Натисніть «Докладніше».</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Немає відповідних результатів? Натисніть тут для інших пошуків.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Немає зв&apos;язку з сервером. Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Усе</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Відео</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудіо</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Ігри</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Програми</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Книги</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Аніме</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Інше</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Немає зв&apos;язку з сервером</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Залиште коментар</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Оцінка</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Коментар</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Час очікування вичерпано</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Коментуйте після завантаження</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Запит не виконано</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Коментарі та оцінки</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Немає коментарів</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Ви вже залишили коментар</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Фільми</translation>
+    </message>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Вибраний вміст заблоковано батьківським контролем.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Ваші слова пошуку відфільтровано батьківським контролем.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Оновіться до нової версії для кращих результатів.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2789,6 +3064,13 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>&lt;p&gt;Dorvu is a multifunctional program to download and share files over HTTP, FTP and BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dorvu — універсальна програма для завантаження та обміну файлами через HTTP, FTP і BitTorrent.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Друк документа</translation>
     </message>
 </context>
 </TS>
