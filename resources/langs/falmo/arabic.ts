@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>EkPlayerPage</name>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>End of the play list</source>
+        <translation>نهاية قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>لا شيء للتشغيل</translation>
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation>تعذر تشغيل %1</translation>
+    </message>
+</context>
+<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>

@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>EkPlayerPage</name>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>End of the play list</source>
+        <translation>播放列表结束</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>没有可播放的内容</translation>
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation>无法播放 %1</translation>
+    </message>
+</context>
+<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>EkPlayerPage</name>
     <message>
         <source>Next</source>
@@ -22,6 +40,21 @@
     <message>
         <source>Cannot play %1</source>
         <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Aucune recherche</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Effacer l&apos;historique</translation>
     </message>
 </context>
 <context>

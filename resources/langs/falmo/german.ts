@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>EkPlayerPage</name>
     <message>
         <source>Next</source>
@@ -22,6 +40,21 @@
     <message>
         <source>Cannot play %1</source>
         <translation>%1 kann nicht abgespielt werden</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Keine Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Suchverlauf löschen</translation>
     </message>
 </context>
 <context>

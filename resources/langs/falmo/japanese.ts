@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>EkPlayerPage</name>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>End of the play list</source>
+        <translation>プレイリストの終わり</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>再生するものがありません</translation>
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation>%1 を再生できません</translation>
+    </message>
+</context>
+<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>

@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>EkPlayerPage</name>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>End of the play list</source>
+        <translation>재생 목록 끝</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>재생할 항목 없음</translation>
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation>%1을(를) 재생할 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>

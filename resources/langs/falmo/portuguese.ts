@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>EkPlayerPage</name>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>End of the play list</source>
+        <translation>Fim da playlist</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Nada para reproduzir</translation>
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation>Não é possível reproduzir %1</translation>
+    </message>
+</context>
+<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>

@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>EkPlayerPage</name>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>End of the play list</source>
+        <translation>Конец списка воспроизведения</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Нечего воспроизводить</translation>
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation>Не удаётся воспроизвести %1</translation>
+    </message>
+</context>
+<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>

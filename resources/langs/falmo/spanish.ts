@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>EkPlayerPage</name>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>End of the play list</source>
+        <translation>Fin de la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Nada que reproducir</translation>
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation>No se puede reproducir %1</translation>
+    </message>
+</context>
+<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>
