@@ -601,6 +601,7 @@ void MainWindow::createDownloadManager()
     manager->loadSystemProxySetting();
     // Test hook: keep the BitTorrent session on one address (empty: every interface).
     manager->btListenAddress = qEnvironmentVariable("DORVU_TEST_BT_LISTEN_ADDRESS");
+    manager->btLimitLoopback = qEnvironmentVariableIntValue("DORVU_TEST_BT_LIMIT_LOOPBACK") == 1;
 }
 
 void MainWindow::showManagerSettings()

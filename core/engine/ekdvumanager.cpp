@@ -4,6 +4,7 @@
 #include "core/engine/bt/ekbtsession.h"
 #include "core/engine/bt/ekbtsessionsetup.h"
 
+#include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
 
 #include <QCoreApplication>
@@ -143,6 +144,13 @@ void EkDvuManager::createSession()
     // Listen ports, port mapping, DHT and local discovery are fixed here, at creation.
     m_bt->create(EkBtSessionSetup::sessionParams(settings, engine.userAgent(), initDoc ? initDoc->versionNumber : 138,
                                                  btListenAddress));
+    if (btLimitLoopback) {
+        libtorrent::session *session = m_bt->session();
+        libtorrent::ip_filter classes = session->get_peer_class_filter();
+        classes.add_rule(libtorrent::make_address_v4("127.0.0.0"), libtorrent::make_address_v4("127.255.255.255"),
+                         1u << static_cast<std::uint32_t>(libtorrent::session::global_peer_class_id));
+        session->set_peer_class_filter(classes);
+    }
     loadSettings();
     sessionCreated = true;
 }

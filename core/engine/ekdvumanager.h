@@ -48,6 +48,9 @@ public:
     EkEngineSettings engineSettings;
     // Interface the BitTorrent session listens on; empty for all. Tests keep it on loopback.
     QString btListenAddress;
+    // The library leaves loopback peers outside the session's rate limits; a test on loopback
+    // that checks the limits puts them under them.
+    bool btLimitLoopback = false;
 
     // Window thread. Creates the one BitTorrent session with the stored settings, once.
     void createSession();

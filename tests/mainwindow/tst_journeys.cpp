@@ -1,3 +1,4 @@
+#include "tests/support/bttestswarm.h"
 #include "tests/support/dorvutest.h"
 
 #include "core/base/ekutilities.h"
@@ -16,7 +17,16 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <csignal>
+#include <memory>
+
+#include <libtorrent/peer_class.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_status.hpp>
 
 // Journeys of a user through the real programs on a virtual screen: the keyboard and the mouse go
 // through the X server (xdotool), the servers run on 127.0.0.1.
@@ -27,9 +37,24 @@ private slots:
     void initTestCase();
     void cleanup();
     void typedLinkDownloadsAndConverts();
+    void openedTorrentDownloadsFromSeeder();
+    void settingsLimitSlowsAndBannedRangeStops();
 
 private:
-    QProcess *startProgram();
+    // settings: more stored settings (key under the store's root, value) on top of the loopback ones.
+    QProcess *startProgram(const QVariantMap &settings = {}, const QStringList &environment = {});
+    // A loopback seeder of a generated torrent, which keeps offering itself to the program's port.
+    void startSeeder(const QString &name, quint32 seed, qint64 size);
+    // Asks the program for its BitTorrent port until it answers with one; `from`: where in the
+    // output to start looking, past an answer that may be out of date.
+    bool learnBtPort(qsizetype from = 0);
+    // The last percent the table showed for the row whose key ends with `name`, -1 before any.
+    int percent(const QString &name);
+    // Percent per second of that row while it gains `points` more, timed from its next step.
+    double progressRate(const QString &name, int points, int timeoutMs);
+    void setSeederLimit(int bytesPerSecond);
+    int seederPeers();
+    void typeInto(const QString &window, int x, int y, const QString &text);
     void act(const QByteArray &action) { m_program->write(action + '\n'); }
     QString output() { m_output += QString::fromUtf8(m_program->readAllStandardOutput()); return m_output; }
     static QString xdotool(const QStringList &args);
@@ -39,6 +64,11 @@ private:
 
     QProcess *m_program = nullptr;
     QString m_output;
+    QString m_seedDir;
+    BtTest::MadeTorrent m_torrent;
+    std::unique_ptr<BtTest::Seeder> m_seeder;
+    QTimer m_pushTimer;
+    quint16 m_btPort = 0;
 };
 
 // The id of a running program of this name whose arguments are `arguments`, 0 when there is none.
@@ -118,9 +148,12 @@ void TestJourneys::cleanup()
         m_program = nullptr;
     }
     m_output.clear();
+    m_pushTimer.stop();
+    m_seeder.reset();
+    m_btPort = 0;
 }
 
-QProcess *TestJourneys::startProgram()
+QProcess *TestJourneys::startProgram(const QVariantMap &settings, const QStringList &environment)
 {
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     store.clear();
@@ -134,12 +167,22 @@ QProcess *TestJourneys::startProgram()
         store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
     store.setValue(QStringLiteral("Config/General/MaxSplitNumRadioGroup"), 1);
     store.setValue(QStringLiteral("Config/General/MaxSplitNum"), 5);
+    // The system picks the BitTorrent port, the program tells it when asked; a torrent is complete
+    // once it has seeded for a moment.
+    store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
+    store.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 0);
+    for (auto it = settings.begin(); it != settings.end(); ++it)
+        store.setValue(it.key(), it.value());
     store.sync();
 
     m_program = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), QStringLiteral("stdin"));
     env.insert(QStringLiteral("DORVU_TEST_PRINT_COMPLETIONS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DORVU_TEST_PRINT_ROWS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DORVU_TEST_BT_LISTEN_ADDRESS"), QStringLiteral("127.0.0.1"));
+    for (const QString &variable : environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     m_program->setProcessEnvironment(env);
     m_program->setStandardErrorFile(QProcess::nullDevice());
     const QString program = TestUtil::binDir() + QStringLiteral("/dorvu");
@@ -179,6 +222,8 @@ void TestJourneys::typedLinkDownloadsAndConverts()
     QVERIFY2(TestUtil::waitFor([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                                      QStringLiteral("^New Task$")}).isEmpty(); }, 20000),
              "the dialog stayed open");
+    // The session starts with the first torrent.
+    QVERIFY(learnBtPort());
 
     QString saved;
     QVERIFY2(TestUtil::waitFor([&] {
@@ -215,6 +260,209 @@ void TestJourneys::typedLinkDownloadsAndConverts()
         const QJsonArray streams = TestUtil::mediaStreams(mp3);
         return !streams.isEmpty() && streams.first().toObject().value(QStringLiteral("codec_name")).toString() == QLatin1String("mp3");
     }, 120000), qPrintable(mp3));
+}
+
+void TestJourneys::typeInto(const QString &window, int x, int y, const QString &text)
+{
+    clickAt(window, x, y);
+    // Whatever the field held goes first.
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+}
+
+void TestJourneys::startSeeder(const QString &name, quint32 seed, qint64 size)
+{
+    m_seedDir = TestSandbox::instance()->makeDir(QStringLiteral("seed-") + name);
+    m_torrent = BtTest::makeSingleFileTorrent(m_seedDir, name, seed, size, 65536);
+    QVERIFY(!m_torrent.bytes.isEmpty());
+    m_seeder = std::make_unique<BtTest::Seeder>();
+    QVERIFY(m_seeder->seed(m_torrent, m_seedDir));
+    m_pushTimer.disconnect();
+    connect(&m_pushTimer, &QTimer::timeout, this, [this] {
+        if (!m_seeder || m_btPort == 0)
+            return;
+        const lt::tcp::endpoint program(lt::make_address_v4("127.0.0.1"), m_btPort);
+        for (const lt::torrent_handle &handle : m_seeder->session().get_torrents())
+            handle.connect_peer(program);
+    });
+    m_pushTimer.start(500);
+}
+
+bool TestJourneys::learnBtPort(qsizetype from)
+{
+    static const QRegularExpression line(QStringLiteral("bt-port: (\\d+)"));
+    return TestUtil::waitFor([&] {
+        QRegularExpressionMatchIterator it = line.globalMatch(output(), from);
+        m_btPort = 0;
+        while (it.hasNext())
+            m_btPort = quint16(it.next().captured(1).toUInt());
+        if (m_btPort != 0)
+            return true;
+        act("bt-port");
+        TestUtil::waitFor([] { return false; }, 200);
+        return false;
+    }, 30000);
+}
+
+// Peers on loopback are in libtorrent's local class, which the session's limit leaves alone.
+void TestJourneys::setSeederLimit(int bytesPerSecond)
+{
+    lt::session &session = m_seeder->session();
+    lt::peer_class_info info = session.get_peer_class(lt::session::local_peer_class_id);
+    info.upload_limit = bytesPerSecond;
+    session.set_peer_class(lt::session::local_peer_class_id, info);
+}
+
+int TestJourneys::percent(const QString &name)
+{
+    int last = -1;
+    const QStringList lines = output().split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (!line.startsWith(QLatin1String("row: ")) || !line.endsWith(name))
+            continue;
+        last = line.section(QLatin1Char(' '), 2, 2).toInt();
+    }
+    return last;
+}
+
+double TestJourneys::progressRate(const QString &name, int points, int timeoutMs)
+{
+    const int before = percent(name);
+    if (!TestUtil::waitFor([&] { return percent(name) > before; }, timeoutMs))
+        return 0;
+    QElapsedTimer clock;
+    clock.start();
+    const int from = percent(name);
+    if (!TestUtil::waitFor([&] { return percent(name) >= from + points; }, timeoutMs))
+        return 0;
+    return double(percent(name) - from) * 1000.0 / double(std::max<qint64>(clock.elapsed(), 1));
+}
+
+int TestJourneys::seederPeers()
+{
+    int peers = 0;
+    for (const lt::torrent_handle &handle : m_seeder->session().get_torrents())
+        peers += handle.status().num_peers;
+    return peers;
+}
+
+// "Open Torrent File", the torrent's path typed into the file dialog, "Start Download" on the
+// torrent's page: the file arrives from a seeder on loopback, byte for byte.
+void TestJourneys::openedTorrentDownloadsFromSeeder()
+{
+    startSeeder(QStringLiteral("opened.bin"), 51, 3 * 1024 * 1024 + 91);
+    const QString torrentFile = TestSandbox::instance()->makeDir(QStringLiteral("torrents")) + QStringLiteral("/opened.torrent");
+    QFile written(torrentFile);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write(m_torrent.bytes) == m_torrent.bytes.size());
+    written.close();
+
+    QVERIFY(startProgram());
+    act("trigger actionOpen_Torrent_File_menu");
+    const QString chooser = visibleWindow(QStringLiteral("Open Torrent file"));
+    QVERIFY2(!chooser.isEmpty(), "the file dialog did not show");
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), chooser});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), torrentFile});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+    const QString dialog = visibleWindow(QStringLiteral("New Task"));
+    QVERIFY2(!dialog.isEmpty(), "the new-task dialog did not show");
+    const QRect frame = geometry(dialog);
+    clickAt(dialog, frame.width() - 139, frame.height() - 16); // "Start Download"
+    QVERIFY2(TestUtil::waitFor([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 20000),
+             "the dialog stayed open");
+    // The session starts with the first torrent.
+    QVERIFY(learnBtPort());
+
+    QString saved;
+    QVERIFY2(TestUtil::waitFor([&] {
+        const QRegularExpressionMatch done = QRegularExpression(QStringLiteral("completed: (.*opened\\.bin)\\n")).match(output());
+        saved = done.captured(1);
+        return done.hasMatch();
+    }, 120000), qPrintable(output().right(1500)));
+    QVERIFY2(saved.startsWith(EkUtilities::defaultDownloadDir() + QLatin1Char('/')), qPrintable(saved));
+    QVERIFY(TestUtil::fileMatchesGenerated(saved, 51, m_torrent.size));
+}
+
+// The settings dialog's BitTorrent download limit slows a running download; a banned range that
+// holds 127.0.0.1 then cuts the seeder off.
+void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
+{
+    startSeeder(QStringLiteral("limited.bin"), 53, 40 * 1024 * 1024 + 13);
+    // Fast enough to tell from the limit, slow enough that the download outlasts the dialogs.
+    setSeederLimit(512 * 1024);
+    const QString torrentFile = TestSandbox::instance()->makeDir(QStringLiteral("torrents-limited")) + QStringLiteral("/limited.torrent");
+    QFile written(torrentFile);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write(m_torrent.bytes) == m_torrent.bytes.size());
+    written.close();
+
+    QVERIFY(startProgram({}, {QStringLiteral("DORVU_TEST_BT_LIMIT_LOOPBACK=1")}));
+    act("trigger actionOpen_Torrent_File_menu");
+    const QString chooser = visibleWindow(QStringLiteral("Open Torrent file"));
+    QVERIFY2(!chooser.isEmpty(), "the file dialog did not show");
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), chooser});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), torrentFile});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const QString newTask = visibleWindow(QStringLiteral("New Task"));
+    QVERIFY2(!newTask.isEmpty(), "the new-task dialog did not show");
+    const QRect frame = geometry(newTask);
+    clickAt(newTask, frame.width() - 139, frame.height() - 16); // "Start Download"
+    QVERIFY(learnBtPort());
+
+    const double unlimited = progressRate(QStringLiteral("limited.bin"), 4, 120000);
+    QVERIFY2(unlimited > 0, "the download did not get under way");
+
+    // Network page: "Customized" bandwidth, 32 KB/s down.
+    act("trigger actionSettings");
+    QString settings = visibleWindow(QStringLiteral("Settings"));
+    QVERIFY2(!settings.isEmpty(), "the settings dialog did not show");
+    clickAt(settings, 54, 95);
+    clickAt(settings, 345, 228);
+    typeInto(settings, 660, 228, QStringLiteral("32"));
+    clickAt(settings, 515, 402); // OK
+    QVERIFY2(TestUtil::waitFor([] {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        return store.value(QStringLiteral("Config/Network/BandwidthLimitRadioGroup")).toInt() == 1
+               && store.value(QStringLiteral("Config/Network/BandwidthLimitDownload")).toInt() == 32;
+    }, 20000), "the limit was not stored");
+    // A port range saved with the page may have moved the listening port.
+    QVERIFY(learnBtPort(output().size()));
+    // Measured where the program reads: what the seeder had sent before the limit waits in the
+    // sockets' buffers.
+    const double limited = progressRate(QStringLiteral("limited.bin"), 2, 240000);
+    const QString rates = QStringLiteral("%1 %/s before, %2 %/s after the limit").arg(unlimited).arg(limited);
+    QVERIFY2(limited > 0, qPrintable(rates));
+    QVERIFY2(limited * 4 < unlimited, qPrintable(rates));
+    // 32 KiB/s is less than a tenth of a percent of this torrent a second.
+    QVERIFY2(limited < 0.3, qPrintable(rates));
+    QVERIFY2(percent(QStringLiteral("limited.bin")) < 100, "the download ended before the banned range came");
+
+    // Security page: the range 127.0.0.0 - 127.0.0.255 blocked.
+    act("trigger actionSettings");
+    settings = visibleWindow(QStringLiteral("Settings"));
+    QVERIFY2(!settings.isEmpty(), "the settings dialog did not show again");
+    clickAt(settings, 54, 200);
+    clickAt(settings, 152, 88);
+    typeInto(settings, 239, 364, QStringLiteral("127.0.0.0"));
+    typeInto(settings, 378, 364, QStringLiteral("127.0.0.255"));
+    clickAt(settings, 479, 364); // Add
+    clickAt(settings, 515, 402); // OK
+    QVERIFY2(TestUtil::waitFor([] {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        return store.value(QStringLiteral("Config/Security/BanIPRangeFlag")).toInt() == 1
+               && store.value(QStringLiteral("Config/Security/BannedIPRanges")).toStringList()
+                      == QStringList{QStringLiteral("127.0.0.0&127.0.0.255")};
+    }, 20000), "the range was not stored");
+    // The seeder keeps offering itself, and is turned away each time: nothing more arrives.
+    QVERIFY2(TestUtil::waitFor([&] { return seederPeers() == 0; }, 30000), "the seeder is still connected");
+    // A row printed before the cut may still be on its way.
+    TestUtil::waitFor([] { return false; }, 1000);
+    const qint64 cutOff = m_seeder->uploaded();
+    const int percentAtCutOff = percent(QStringLiteral("limited.bin"));
+    TestUtil::waitFor([] { return false; }, 5000);
+    QVERIFY2(m_seeder->uploaded() - cutOff < 64 * 1024, qPrintable(QString::number(m_seeder->uploaded() - cutOff)));
+    QCOMPARE(percent(QStringLiteral("limited.bin")), percentAtCutOff);
+    QVERIFY(!output().contains(QLatin1String("completed: ")));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestJourneys)
