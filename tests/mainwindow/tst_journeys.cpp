@@ -23,9 +23,11 @@
 #include <csignal>
 #include <memory>
 
+#include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/peer_class.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
 
 // Journeys of a user through the real programs on a virtual screen: the keyboard and the mouse go
@@ -39,6 +41,7 @@ private slots:
     void typedLinkDownloadsAndConverts();
     void openedTorrentDownloadsFromSeeder();
     void settingsLimitSlowsAndBannedRangeStops();
+    void createdTorrentSeedsToSecondSession();
 
 private:
     // settings: more stored settings (key under the store's root, value) on top of the loopback ones.
@@ -463,6 +466,66 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
     QVERIFY2(m_seeder->uploaded() - cutOff < 64 * 1024, qPrintable(QString::number(m_seeder->uploaded() - cutOff)));
     QCOMPARE(percent(QStringLiteral("limited.bin")), percentAtCutOff);
     QVERIFY(!output().contains(QLatin1String("completed: ")));
+}
+
+// "Create New Torrent" from a folder, the folder chosen in the dialog, no trackers, "Generate" and
+// "Finish" with seeding on: a second session that knows only the torrent gets the folder from it.
+void TestJourneys::createdTorrentSeedsToSecondSession()
+{
+    const QString source = TestSandbox::instance()->makeDir(QStringLiteral("made")) + QStringLiteral("/album");
+    QVERIFY(QDir().mkpath(source + QStringLiteral("/disc 2")));
+    QVERIFY(TestUtil::writeGeneratedFile(source + QStringLiteral("/one.bin"), 61, 700 * 1024 + 3));
+    QVERIFY(TestUtil::writeGeneratedFile(source + QStringLiteral("/disc 2/two.bin"), 62, 1024 * 1024 + 77));
+
+    // The program seeds for as long as it runs.
+    QVERIFY(startProgram({{QStringLiteral("Config/Network/MaxSeedingTime"), -1}}));
+    act("trigger actionCreate_Torrent");
+    const QString page = visibleWindow(QStringLiteral("New Task"));
+    QVERIFY2(!page.isEmpty(), "the create-torrent dialog did not show");
+    clickAt(page, 117, 27); // "Folder"
+    clickAt(page, 461, 54); // "..." beside the folder
+    const QString chooser = visibleWindow(QStringLiteral("Add folder of files to Torrent"));
+    QVERIFY2(!chooser.isEmpty(), "the folder dialog did not show");
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), chooser});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), source});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const QString torrentFile = source + QStringLiteral(".torrent");
+    // Nothing announced beyond loopback: the default trackers off, the list emptied.
+    clickAt(page, 107, 335);
+    typeInto(page, 300, 220, QString());
+    clickAt(page, 470, 371); // "Generate"
+    const QString results = visibleWindow(QStringLiteral("New Torrent"));
+    QVERIFY2(!results.isEmpty(), "the generation window did not show");
+    QVERIFY(TestUtil::waitFor([&] { return QFileInfo(torrentFile).size() > 0; }, 60000));
+    clickAt(results, 515, 206); // "Finish", seeding checked
+    QVERIFY(learnBtPort());
+
+    QFile made(torrentFile);
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    const QByteArray bytes = made.readAll();
+    lt::error_code error;
+    const auto info = std::make_shared<lt::torrent_info>(lt::span<const char>(bytes.constData(), bytes.size()), error,
+                                                         lt::from_span);
+    QVERIFY2(!error, error.message().c_str());
+    QCOMPARE(int(info->trackers().size()), 0);
+    QCOMPARE(info->num_files(), 2);
+
+    const QString received = TestSandbox::instance()->makeDir(QStringLiteral("received"));
+    m_seeder = std::make_unique<BtTest::Seeder>();
+    lt::add_torrent_params params;
+    params.ti = info;
+    params.save_path = received.toStdString();
+    params.flags &= ~lt::torrent_flags::auto_managed;
+    params.flags &= ~lt::torrent_flags::paused;
+    const lt::torrent_handle handle = m_seeder->session().add_torrent(params);
+    m_pushTimer.disconnect();
+    connect(&m_pushTimer, &QTimer::timeout, this, [this, handle] {
+        handle.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_btPort));
+    });
+    m_pushTimer.start(500);
+    QVERIFY2(TestUtil::waitFor([&] { return handle.status().is_seeding; }, 120000), qPrintable(output().right(1500)));
+    QVERIFY(TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/one.bin"), 61, 700 * 1024 + 3));
+    QVERIFY(TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/disc 2/two.bin"), 62, 1024 * 1024 + 77));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestJourneys)
