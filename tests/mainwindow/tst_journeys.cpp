@@ -58,6 +58,8 @@ private:
     void setSeederLimit(int bytesPerSecond);
     int seederPeers();
     void typeInto(const QString &window, int x, int y, const QString &text);
+    // The path typed into the file dialog of this title, then Return until the dialog is gone.
+    bool choose(const QString &title, const QString &path);
     void act(const QByteArray &action) { m_program->write(action + '\n'); }
     QString output() { m_output += QString::fromUtf8(m_program->readAllStandardOutput()); return m_output; }
     static QString xdotool(const QStringList &args);
@@ -273,6 +275,22 @@ void TestJourneys::typeInto(const QString &window, int x, int y, const QString &
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
 }
 
+bool TestJourneys::choose(const QString &title, const QString &path)
+{
+    const QString chooser = visibleWindow(title);
+    if (chooser.isEmpty())
+        return false;
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), chooser});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), path});
+    // A Return that lands while the path's completion pops up only takes the completion.
+    return TestUtil::waitFor([&] {
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        return TestUtil::waitFor([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                       QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}).isEmpty(); },
+                                 3000);
+    }, 30000);
+}
+
 void TestJourneys::startSeeder(const QString &name, quint32 seed, qint64 size)
 {
     m_seedDir = TestSandbox::instance()->makeDir(QStringLiteral("seed-") + name);
@@ -361,11 +379,7 @@ void TestJourneys::openedTorrentDownloadsFromSeeder()
 
     QVERIFY(startProgram());
     act("trigger actionOpen_Torrent_File_menu");
-    const QString chooser = visibleWindow(QStringLiteral("Open Torrent file"));
-    QVERIFY2(!chooser.isEmpty(), "the file dialog did not show");
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), chooser});
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), torrentFile});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY2(choose(QStringLiteral("Open Torrent file"), torrentFile), "the file dialog did not take the torrent");
 
     const QString dialog = visibleWindow(QStringLiteral("New Task"));
     QVERIFY2(!dialog.isEmpty(), "the new-task dialog did not show");
@@ -401,11 +415,7 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
 
     QVERIFY(startProgram({}, {QStringLiteral("DORVU_TEST_BT_LIMIT_LOOPBACK=1")}));
     act("trigger actionOpen_Torrent_File_menu");
-    const QString chooser = visibleWindow(QStringLiteral("Open Torrent file"));
-    QVERIFY2(!chooser.isEmpty(), "the file dialog did not show");
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), chooser});
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), torrentFile});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY2(choose(QStringLiteral("Open Torrent file"), torrentFile), "the file dialog did not take the torrent");
     const QString newTask = visibleWindow(QStringLiteral("New Task"));
     QVERIFY2(!newTask.isEmpty(), "the new-task dialog did not show");
     const QRect frame = geometry(newTask);
@@ -484,11 +494,7 @@ void TestJourneys::createdTorrentSeedsToSecondSession()
     QVERIFY2(!page.isEmpty(), "the create-torrent dialog did not show");
     clickAt(page, 117, 27); // "Folder"
     clickAt(page, 461, 54); // "..." beside the folder
-    const QString chooser = visibleWindow(QStringLiteral("Add folder of files to Torrent"));
-    QVERIFY2(!chooser.isEmpty(), "the folder dialog did not show");
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), chooser});
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), source});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY2(choose(QStringLiteral("Add folder of files to Torrent"), source), "the folder dialog did not take the folder");
     const QString torrentFile = source + QStringLiteral(".torrent");
     // Nothing announced beyond loopback: the default trackers off, the list emptied.
     clickAt(page, 107, 335);
