@@ -2,7 +2,9 @@
 //   make <dir> <MiB> <tracker>   payload.bin and payload.torrent (v1, 1 MiB pieces)
 //   seed <dir> <count>           <count> seeders on 127.0.0.10.. announcing to the torrent's tracker
 //   dorvu <torrent> <save dir>   downloads with Dorvu's engine; prints the seconds it took
-//   idle <dir> <count>           <count> paused torrent tasks in Dorvu's engine; prints resident kB
+//   idle <dir> <count>           <count> paused torrent tasks in Dorvu's engine; prints resident kB,
+//                                the tasks set up, the seconds until all were, and the CPU used in
+//                                a quiet 20 s afterwards (percent of one core)
 //   many <dir> <count>           <count> small torrents (for another client's idle test)
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbthandleslot.h"
@@ -32,6 +34,8 @@
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 namespace lt = libtorrent;
 
@@ -132,6 +136,14 @@ long residentKb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// User and system time of this process so far.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
 }
 
 int makeMany(const QString &dir, int count)
@@ -259,6 +271,8 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("idle") && args.size() == 4) {
         const QString dir = args.at(2);
         const int count = args.at(3).toInt();
+        QElapsedTimer clock;
+        clock.start();
         Engine engine;
         std::vector<EkTaskThreadPtr> threads;
         for (int i = 0; i < count; ++i) {
@@ -268,17 +282,38 @@ int main(int argc, char *argv[])
             threads.push_back(engine.start(QString::number(1800000000 + i), in.readAll(),
                                            QDir(dir).absoluteFilePath(QStringLiteral("f%1.bin").arg(i)), EkTaskState::Paused));
         }
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 20000) {
+        const auto added = [&] {
+            int n = 0;
+            for (const EkTaskThreadPtr &thread : threads)
+                n += thread->record.torrentAdded ? 1 : 0;
+            return n;
+        };
+        // As the supervisor does: alerts drained every 100 ms tick, every task polled every 30th.
+        int ticks = 0;
+        const auto tick = [&] {
             engine.supervisor->drainAlerts();
+            if (++ticks % 30 == 0)
+                for (const EkTaskThreadPtr &thread : threads)
+                    engine.supervisor->poll(*thread);
             QCoreApplication::processEvents();
             QThread::msleep(100);
+        };
+        while (added() < count && clock.elapsed() < 120000)
+            tick();
+        const double loadSeconds = clock.elapsed() / 1000.0;
+        // Settle, then a quiet window for the CPU figure.
+        for (QElapsedTimer settle; !settle.isValid() || settle.elapsed() < 10000;) {
+            if (!settle.isValid())
+                settle.start();
+            tick();
         }
-        int added = 0;
-        for (const EkTaskThreadPtr &thread : threads)
-            added += thread->record.torrentAdded ? 1 : 0;
-        std::printf("%ld %d\n", residentKb(), added);
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer window;
+        window.start();
+        while (window.elapsed() < 20000)
+            tick();
+        const double cpuPercent = 100.0 * (cpuSeconds() - cpuBefore) / (window.elapsed() / 1000.0);
+        std::printf("%ld %d %.1f %.2f\n", residentKb(), added(), loadSeconds, cpuPercent);
         return 0;
     }
 

@@ -4,7 +4,8 @@
 # then resident memory with 1000 paused torrents, Dorvu against qbittorrent-nox.
 # Runs in a network namespace of its own with only the loopback interface: nothing leaves the
 # machine. Needs root (unshare) and: opentracker qbittorrent-nox transmission-cli curl.
-# Usage: bench/bt_bench.sh [build folder]   (DORVU_BENCH_MIB=1024, DORVU_BENCH_IDLE=1000)
+# Usage: bench/bt_bench.sh [build folder]   (DORVU_BENCH_MIB=1024, DORVU_BENCH_IDLE=1000,
+#        DORVU_BENCH_SEEDERS="1 4"; empty for the idle test alone)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${DORVU_BENCH_NETNS:-}" ]; then
@@ -20,7 +21,9 @@ if [ -z "${DORVU_BENCH_NETNS:-}" ]; then
     fi
     mkdir -p "${1:-$top/build-bench}"
     build=$(cd "${1:-$top/build-bench}" && pwd)
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDORVU_BUILD_BENCH=ON -DDORVU_BUILD_TESTS=ON -DDORVU_CORE_ONLY=ON >/dev/null
+    # A build folder configured already (with the benchmarks on) is used as it is.
+    [ -f "$build/build.ninja" ] \
+        || cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDORVU_BUILD_BENCH=ON -DDORVU_BUILD_TESTS=ON -DDORVU_CORE_ONLY=ON >/dev/null
     cmake --build "$build" --target bench_bt >/dev/null
 fi
 build=$(cd "${1:-$top/build-bench}" && pwd)
@@ -57,17 +60,20 @@ wait_for() { # seconds, command...
     done
 }
 
-tport=6969
-mkdir -p "$work/tracker"
-echo "Making a ${mib} MiB payload and its torrent..."
-# The tracker serves the torrents of its whitelist only.
-"$bin" make "$work/seed" "$mib" "http://127.0.0.1:$tport/announce" > "$work/tracker/whitelist"
-chmod -R a+rX "$work/tracker"
-opentracker -i 127.0.0.1 -p $tport -P $tport -d "$work/tracker" -w whitelist >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-torrent="$work/seed/payload.torrent"
-size=$(stat -c %s "$work/seed/payload.bin")
+seeder_runs="${DORVU_BENCH_SEEDERS-1 4}" # empty: only the idle test
+if [ -n "$seeder_runs" ]; then
+    tport=6969
+    mkdir -p "$work/tracker"
+    echo "Making a ${mib} MiB payload and its torrent..."
+    # The tracker serves the torrents of its whitelist only.
+    "$bin" make "$work/seed" "$mib" "http://127.0.0.1:$tport/announce" > "$work/tracker/whitelist"
+    chmod -R a+rX "$work/tracker"
+    opentracker -i 127.0.0.1 -p $tport -P $tport -d "$work/tracker" -w whitelist >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+    torrent="$work/seed/payload.torrent"
+    size=$(stat -c %s "$work/seed/payload.bin")
+fi
 
 run_dorvu() {
     rm -rf "$work/out-dorvu" "$XDG_DATA_HOME/Dorvu" "$XDG_CONFIG_HOME/Dorvu"
@@ -154,7 +160,7 @@ ratio() { # a / b, or n/a when either is not a number
 
 best_of() { printf '%s\n' "$@" | grep -E '^[0-9.]+$' | sort -g | head -1; }
 
-for seeders in ${DORVU_BENCH_SEEDERS:-1 4}; do
+for seeders in $seeder_runs; do
     "$bin" seed "$work/seed" "$seeders" > "$work/seed.log" &
     seed_pid=$!
     pids+=($seed_pid)
@@ -173,14 +179,23 @@ for seeders in ${DORVU_BENCH_SEEDERS:-1 4}; do
     wait "$seed_pid" 2>/dev/null || true
 done
 
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
 echo "Making $many small torrents for the idle test..."
 "$bin" many "$work/many" "$many"
-read -r dorvu_kb dorvu_added < <(rm -rf "$XDG_DATA_HOME/Dorvu"; "$bin" idle "$work/many" "$many")
+read -r dorvu_kb dorvu_added dorvu_load dorvu_cpu < <(rm -rf "$XDG_DATA_HOME/Dorvu"; "$bin" idle "$work/many" "$many")
 rm -rf "$work/qbt-idle" "$work/out-qbt"
+t0=$(now)
 qbt_start "$work/qbt-idle" --add-paused=true "--save-path=$work/many" "$work"/many/t*.torrent
 wait_for 120 bash -c "[ \$(curl -s http://127.0.0.1:8089/api/v2/torrents/info | grep -o '\"hash\"' | wc -l) -ge $many ]" || true
+qbt_load=$(elapsed "$t0")
 qbt_count=$(qbt_info | grep -o '"hash"' | wc -l)
+# The same as Dorvu's: settle 10 s, then CPU over a quiet 20 s, then the resident memory.
+sleep 10
+c0=$(cpu_ticks "$qbt_pid")
 sleep 20
+c1=$(cpu_ticks "$qbt_pid")
+qbt_cpu=$(echo "100 * ($c1 - $c0) / $(getconf CLK_TCK) / 20" | bc -l | xargs printf '%.2f')
 qbt_kb=$(awk '/VmRSS/ {print $2}' "/proc/$qbt_pid/status")
 qbt_stop
-echo "idle: torrents=$many  dorvu=${dorvu_kb}kB (${dorvu_added} set up)  qbittorrent-nox=${qbt_kb}kB (${qbt_count} loaded)  dorvu/qbittorrent=$(ratio "$dorvu_kb" "$qbt_kb")"
+echo "idle: torrents=$many  dorvu=${dorvu_kb}kB (${dorvu_added} set up in ${dorvu_load}s, cpu ${dorvu_cpu}%)  qbittorrent-nox=${qbt_kb}kB (${qbt_count} loaded in ${qbt_load}s, cpu ${qbt_cpu}%)  dorvu/qbittorrent memory=$(ratio "$dorvu_kb" "$qbt_kb")"

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <exception>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -57,10 +57,12 @@ std::atomic_flag g_reported = ATOMIC_FLAG_INIT;
 alignas(16) char g_altStack[64 * 1024];
 constexpr size_t kThreadAltStackBytes = 64 * 1024;
 
-// Owns a thread's alternate stack; the stack is switched off before it is freed.
+// Owns a thread's alternate stack; the stack is switched off before it is freed. Mapped rather
+// than allocated: its pages cost memory only once a signal is handled on them, which matters with
+// a thread per task and a thousand tasks.
 struct ThreadAltStack
 {
-    std::unique_ptr<char[]> memory;
+    void *memory = nullptr;
     ~ThreadAltStack()
     {
         if (!memory)
@@ -69,6 +71,7 @@ struct ThreadAltStack
         std::memset(&off, 0, sizeof off);
         off.ss_flags = SS_DISABLE;
         sigaltstack(&off, nullptr);
+        munmap(memory, kThreadAltStackBytes);
     }
 };
 thread_local ThreadAltStack t_altStack;
@@ -196,13 +199,19 @@ void EkCrashHook::prepareThread()
     stack_t current;
     if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE))
         return; // the main thread's, or one set by someone else
-    t_altStack.memory = std::make_unique<char[]>(kThreadAltStackBytes);
+    void *memory = mmap(nullptr, kThreadAltStackBytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (memory == MAP_FAILED)
+        return;
     stack_t stack;
     std::memset(&stack, 0, sizeof stack);
-    stack.ss_sp = t_altStack.memory.get();
+    stack.ss_sp = memory;
     stack.ss_size = kThreadAltStackBytes;
-    if (sigaltstack(&stack, nullptr) != 0)
-        t_altStack.memory.reset();
+    if (sigaltstack(&stack, nullptr) != 0) {
+        munmap(memory, kThreadAltStackBytes);
+        return;
+    }
+    t_altStack.memory = memory;
 }
 
 QString EkCrashHook::programFolder()

@@ -43,7 +43,7 @@ static int listeningSocket(quint16 *port)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 128) != 0
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 511) != 0
         || ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
         ::close(fd);
         return -1;
@@ -52,7 +52,7 @@ static int listeningSocket(quint16 *port)
     return fd;
 }
 
-bool NginxServer::start(const QString &rootDir, qint64 rateLimit)
+bool NginxServer::start(const QString &rootDir, qint64 rateLimit, int workerConnections)
 {
     stop();
     if (!available())
@@ -76,7 +76,7 @@ bool NginxServer::start(const QString &rootDir, qint64 rateLimit)
     text += "pid " + pidFile.toUtf8() + ";\n";
     text += "error_log " + m_prefix.toUtf8() + "/logs/error.log;\n";
     text += "daemon off;\nmaster_process on;\n";
-    text += "events { worker_connections 256; }\n";
+    text += "events { worker_connections " + QByteArray::number(workerConnections) + "; }\n";
     text += "http {\n  access_log " + m_prefix.toUtf8() + "/logs/access.log;\n";
     for (const char *t : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
         text += QByteArray("  ") + t + "_temp_path " + m_prefix.toUtf8() + "/tmp/" + t + ";\n";

@@ -16,8 +16,9 @@ public:
     NginxServer(const NginxServer &) = delete;
     NginxServer &operator=(const NginxServer &) = delete;
 
-    // rateLimit > 0 caps each connection at that many bytes per second.
-    bool start(const QString &rootDir, qint64 rateLimit = 0);
+    // rateLimit > 0 caps each connection at that many bytes per second; the benchmarks that open
+    // hundreds of connections at once raise workerConnections.
+    bool start(const QString &rootDir, qint64 rateLimit = 0, int workerConnections = 256);
     void stop();
     quint16 port() const { return m_port; }
     QUrl url(const QString &path) const;

@@ -18,10 +18,12 @@ namespace {
 std::atomic<int> g_stallTimeout{30};
 std::mutex g_caMutex;
 QByteArray g_extraCaFile;
-// Large reads keep the number of loop turns per GiB small; curl hands data over in pieces of
-// 16 KiB, which are gathered into writes of this size.
+// Large reads keep the number of loop turns per GiB small. A slow connection gets small pieces,
+// which are gathered into writes of kWriteSize; a fast one gets pieces that large or larger, and
+// they go to the file as they are. The gathered bytes are what a running task holds: with
+// hundreds of tasks at once, a larger gathering buffer costs more memory than it saves time.
 constexpr long kBufferSize = 256 * 1024;
-constexpr qsizetype kWriteSize = 256 * 1024;
+constexpr qsizetype kWriteSize = 64 * 1024;
 constexpr long kConnectTimeout = 30;
 } // namespace
 
@@ -250,6 +252,7 @@ void EkDvuHttpFtpDownloader::closeFile()
     if (!file)
         return;
     flushPending();
+    m_pending = QByteArray(); // nothing held between ranges
     file->close();
     delete file;
     file = nullptr;
@@ -344,22 +347,17 @@ bool EkDvuHttpFtpDownloader::writeAt(qint64 offset, const char *data, qint64 len
     return true;
 }
 
-bool EkDvuHttpFtpDownloader::flushPending()
+bool EkDvuHttpFtpDownloader::writeOut(const char *data, qint64 length)
 {
-    const qint64 length = m_pending.size();
-    if (length == 0)
-        return true;
-    if (!file || !writeAt(m_pendingAt, m_pending.constData(), length)) {
+    if (!file || !writeAt(m_pendingAt, data, length)) {
         const int error = errno;
         m_writeError = QStringLiteral("Cannot write to %1: %2").arg(record->savePath, file ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("the file is not open"));
         record->failureText = m_writeError;
         // What was not written is not done: a connection that takes the range over starts here.
         segment().position = m_pendingAt;
-        m_pending.resize(0);
         m_writeFailed = true;
         return false;
     }
-    m_pending.resize(0);
     m_pendingAt += length;
     bytesThisRun += length;
     if (segment().state == Streaming) {
@@ -375,16 +373,31 @@ bool EkDvuHttpFtpDownloader::flushPending()
     return true;
 }
 
-void EkDvuHttpFtpDownloader::queue(const char *data, qint64 length)
+bool EkDvuHttpFtpDownloader::flushPending()
 {
+    const qint64 length = m_pending.size();
+    if (length == 0)
+        return true;
+    const bool written = writeOut(m_pending.constData(), length);
+    m_pending.resize(0);
+    return written;
+}
+
+bool EkDvuHttpFtpDownloader::queue(const char *data, qint64 length)
+{
+    if (!m_pending.isEmpty() && m_pending.size() + length > kWriteSize && !flushPending())
+        return false;
     EkSegmentMap::Segment &s = segment();
-    if (m_pending.isEmpty()) {
+    const bool direct = m_pending.isEmpty() && length >= kWriteSize;
+    if (m_pending.isEmpty())
         m_pendingAt = s.position;
-        if (m_pending.capacity() < kWriteSize)
-            m_pending.reserve(kWriteSize + 64 * 1024);
-    }
-    m_pending.append(data, qsizetype(length));
     s.position += length;
+    if (direct)
+        return writeOut(data, length);
+    if (m_pending.capacity() < kWriteSize)
+        m_pending.reserve(kWriteSize);
+    m_pending.append(data, qsizetype(length));
+    return true;
 }
 
 bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
@@ -395,8 +408,7 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
         return true; // the body of a response that carries no file bytes
     EkSegmentMap::Segment &s = segment();
     if (s.state == Streaming) {
-        queue(data, length);
-        if (m_pending.size() >= kWriteSize && !flushPending()) {
+        if (!queue(data, length) || (m_pending.size() >= kWriteSize && !flushPending())) {
             markFailed(m_writeError);
             return false;
         }
@@ -411,8 +423,10 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
             return true;
     }
     const qint64 take = qMin(length, s.rangeEnd - s.position);
-    if (take > 0)
-        queue(data, take);
+    if (take > 0 && !queue(data, take)) {
+        markFailed(m_writeError);
+        return false;
+    }
     if (s.position >= s.rangeEnd) {
         // The rest belongs to other connections: end this transfer here.
         if (!flushPending()) {

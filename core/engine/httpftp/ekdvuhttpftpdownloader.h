@@ -106,6 +106,8 @@ protected:
     // record counts them once they are in the file, so "complete" always means written.
     bool receive(const char *data, qint64 length);
     bool writeAt(qint64 offset, const char *data, qint64 length);
+    // Writes bytes that begin at m_pendingAt; the record counts them once they are in the file.
+    bool writeOut(const char *data, qint64 length);
     bool flushPending();
     // The program ends the transfer: nothing more is received, so its reply ends where the
     // connection stands.
@@ -119,7 +121,8 @@ protected:
     EkConnectionOwner *m_owner = nullptr;
 
 private:
-    void queue(const char *data, qint64 length);
+    // False when a write failed (m_writeError says why).
+    bool queue(const char *data, qint64 length);
 
     static size_t writeCallback(char *data, size_t size, size_t count, void *userp);
     static size_t headerCallback(char *data, size_t size, size_t count, void *userp);

@@ -1,0 +1,291 @@
+// Many tasks at once: the memory each running HTTP task adds to the real program, against
+// aria2c fetching the same files in one process. N files of 1 MiB each from a local nginx, throttled
+// per connection so that all N downloads run at the same time.
+//
+//   dorvu:  N stored tasks, the program started on them until every task's file is downloaded; its
+//           peak resident memory (VmHWM) less its peak when started with no task, divided by N
+//   aria2c: `aria2c -j N -x5 -s5` on the same N addresses; its peak divided by N (and, beside it,
+//           the peak less that of a single download, divided by N - 1)
+//
+//   bench_manytasks [N ...]      (200 and 1000 by default; run after a build of `dorvu`)
+//   DORVU_BENCH_RATE             bytes per second per connection (65536: 16 s per file)
+
+#include "core/engine/tasks/ektaskstore.h"
+#include "tests/support/nginxserver.h"
+#include "tests/support/testsandbox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kFileBytes = 1024 * 1024;
+constexpr double MiB = 1024.0 * 1024.0;
+
+struct Peak
+{
+    bool ok = false;
+    double seconds = 0;
+    double hwmMiB = 0;  // the process's own high-water mark
+    int threads = 0;    // most threads seen at once
+    int done = 0;       // downloads that completed
+};
+
+// A line "Name: value kB" of /proc/<pid>/status, as a number.
+double statusValue(const QByteArray &status, const char *name)
+{
+    for (const QByteArray &line : status.split('\n'))
+        if (line.startsWith(name))
+            return line.mid(qsizetype(strlen(name))).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// Runs the process until `finished` says so (or it ends, or the limit passes), sampling its memory.
+Peak watch(QProcess &process, const std::function<bool(int *done)> &finished, int limitMs)
+{
+    Peak peak;
+    QElapsedTimer clock;
+    clock.start();
+    const QString statusPath = QStringLiteral("/proc/%1/status").arg(process.processId());
+    QElapsedTimer lastCheck;
+    lastCheck.start();
+    while (clock.elapsed() < limitMs) {
+        QFile proc(statusPath);
+        if (proc.open(QIODevice::ReadOnly)) {
+            const QByteArray status = proc.readAll();
+            peak.hwmMiB = std::max(peak.hwmMiB, statusValue(status, "VmHWM:") / 1024.0);
+            peak.threads = std::max(peak.threads, int(statusValue(status, "Threads:")));
+        }
+        if (lastCheck.elapsed() >= 500 || process.state() == QProcess::NotRunning) {
+            lastCheck.restart();
+            if (finished(&peak.done)) {
+                peak.ok = true;
+                break;
+            }
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+        process.waitForFinished(50);
+    }
+    peak.seconds = clock.nsecsElapsed() / 1e9;
+    return peak;
+}
+
+void resetStore(const QString &saveDir)
+{
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    store.clear();
+    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
+    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
+    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
+    // The completion pop-up and sound of a thousand tasks would measure the pop-ups.
+    store.setValue(QStringLiteral("Config/General/ShowCompletionPopupFlag"), 0);
+    store.setValue(QStringLiteral("Config/General/PlaySoundFlag"), 0);
+    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+    store.sync();
+    QDir(saveDir).removeRecursively();
+    QDir().mkpath(saveDir);
+}
+
+struct Bench
+{
+    QString program;
+    QString saveDir;
+    NginxServer *server = nullptr;
+
+    // The program with `count` stored tasks (0: idle for `idleMs`), until all of them completed.
+    Peak dorvu(int count, int idleMs)
+    {
+        resetStore(saveDir);
+        EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        QStringList ids;
+        for (int i = 0; i < count; ++i) {
+            const QString id = QString::number(1800000000 + i);
+            EkNewHttpFtpTask task;
+            task.url = server->url(QStringLiteral("/f%1.bin").arg(i)).toString();
+            task.savePathName = QDir::toNativeSeparators(saveDir + QStringLiteral("/f%1.bin").arg(i));
+            if (!store.create(id, task))
+                return {};
+            ids.append(id);
+        }
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), QStringLiteral("stdin"));
+        process.setProcessEnvironment(env);
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, {});
+        if (!process.waitForStarted(10000))
+            return {};
+        QElapsedTimer clock;
+        clock.start();
+        const Peak peak = watch(
+            process,
+            [&](int *done) {
+                if (count == 0)
+                    return clock.elapsed() >= idleMs;
+                // Downloaded: every task's stored completed size is the file's (the supervisor's
+                // poll writes it); the completion of all of them takes much longer (see the note).
+                QSettings stored(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+                int completed = 0;
+                for (const QString &id : std::as_const(ids))
+                    completed += stored.value(QStringLiteral("DownloadTasks/") + id + QStringLiteral("/CompletedSize"))
+                                         .toLongLong()
+                            == kFileBytes
+                        ? 1
+                        : 0;
+                *done = completed;
+                return completed == count;
+            },
+            600000);
+        process.write("quit\n");
+        process.waitForBytesWritten(1000);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        return peak;
+    }
+
+    Peak aria(int count)
+    {
+        QDir(saveDir).removeRecursively();
+        QDir().mkpath(saveDir);
+        const QString list = saveDir + QStringLiteral("/../aria-input.txt");
+        QFile input(list);
+        if (!input.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        for (int i = 0; i < count; ++i)
+            input.write(server->url(QStringLiteral("/f%1.bin").arg(i)).toEncoded() + '\n');
+        input.close();
+        const QString n = QString::number(count);
+        QProcess process;
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral("aria2c"), {QStringLiteral("-q"), QStringLiteral("-j") + n, QStringLiteral("-x5"),
+                                                 QStringLiteral("-s5"), QStringLiteral("--allow-overwrite=true"),
+                                                 QStringLiteral("--auto-file-renaming=false"), QStringLiteral("-d"),
+                                                 saveDir, QStringLiteral("-i"), list});
+        if (!process.waitForStarted(10000))
+            return {};
+        Peak peak = watch(process, [&](int *) { return process.state() == QProcess::NotRunning; }, 600000);
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        peak.ok = peak.ok && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        for (int i = 0; i < count; ++i)
+            peak.done += QFileInfo(saveDir + QStringLiteral("/f%1.bin").arg(i)).size() == kFileBytes ? 1 : 0;
+        return peak;
+    }
+};
+
+bool writeSource(const QString &www, int count)
+{
+    const QString first = www + QStringLiteral("/f0.bin");
+    QFile file(first);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(kFileBytes, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (qsizetype i = 0; i + 4 <= block.size(); i += 4) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        memcpy(block.data() + i, &x, 4);
+    }
+    if (file.write(block) != block.size())
+        return false;
+    file.close();
+    QFile::setPermissions(first, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                     | QFileDevice::ReadOther);
+    // The same bytes under every name: links cost no disk.
+    for (int i = 1; i < count; ++i) {
+        const QByteArray name = QFile::encodeName(www + QStringLiteral("/f%1.bin").arg(i));
+        if (::link(QFile::encodeName(first).constData(), name.constData()) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestSandbox sandbox;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine's sandbox refuses to run as root, as the program's run script knows.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication app(argc, argv);
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.append(std::max(1, atoi(argv[i])));
+    if (counts.isEmpty())
+        counts = {200, 1000};
+    const qint64 rate = qEnvironmentVariableIsSet("DORVU_BENCH_RATE") ? qEnvironmentVariableIntValue("DORVU_BENCH_RATE")
+                                                                       : 65536;
+    Bench bench;
+    bench.program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/dorvu");
+    if (!QFile::exists(bench.program)) {
+        std::fprintf(stderr, "no program at %s\n", qPrintable(bench.program));
+        return 1;
+    }
+    const bool haveAria = !QStandardPaths::findExecutable(QStringLiteral("aria2c")).isEmpty();
+    const QString www = sandbox.makeDir(QStringLiteral("www"));
+    if (!writeSource(www, *std::max_element(counts.begin(), counts.end()))) {
+        std::fprintf(stderr, "cannot write the files\n");
+        return 1;
+    }
+    NginxServer server;
+    if (!server.start(www, rate, 4096)) {
+        std::fprintf(stderr, "cannot start nginx\n");
+        return 1;
+    }
+    bench.server = &server;
+    bench.saveDir = sandbox.root() + QStringLiteral("/save");
+
+    std::printf("Many tasks: 1 MiB files from nginx at %lld B/s per connection, %d cores\n", (long long)rate,
+                QThread::idealThreadCount());
+    const Peak idle = bench.dorvu(0, 15000);
+    std::printf("  dorvu, no task (15 s)        peak %7.1f MiB, %d threads\n", idle.hwmMiB, idle.threads);
+    Peak ariaOne;
+    if (haveAria) {
+        ariaOne = bench.aria(1);
+        std::printf("  aria2c, one download         peak %7.1f MiB\n", ariaOne.hwmMiB);
+    }
+    std::fflush(stdout);
+    for (int n : std::as_const(counts)) {
+        const Peak d = bench.dorvu(n, 0);
+        const double perTask = (d.hwmMiB - idle.hwmMiB) / n;
+        std::printf("  dorvu, %4d tasks             peak %7.1f MiB, %d threads, %d/%d done in %.1f s: %.3f MiB per task\n",
+                    n, d.hwmMiB, d.threads, d.done, n, d.seconds, perTask);
+        std::fflush(stdout);
+        if (!haveAria)
+            continue;
+        const Peak a = bench.aria(n);
+        const double perDownload = a.hwmMiB / n;
+        std::printf("  aria2c -j%-4d -x5            peak %7.1f MiB, %d/%d done in %.1f s: %.3f MiB per download"
+                    " (%.3f above one download)\n",
+                    n, a.hwmMiB, a.done, n, a.seconds, perDownload, (a.hwmMiB - ariaOne.hwmMiB) / std::max(n - 1, 1));
+        std::printf("    dorvu per task / aria2c per download: %.2f (goal <= 1.5)\n", perTask / perDownload);
+        std::fflush(stdout);
+    }
+    QDir(bench.saveDir).removeRecursively();
+    return 0;
+}
