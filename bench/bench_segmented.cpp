@@ -3,6 +3,7 @@
 
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
+#include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testsandbox.h"
@@ -37,6 +38,7 @@ int fetch(int argc, char **argv)
 {
     if (argc < 5)
         return 2;
+    EkDvuManager::preferLightThreadLoops(); // as the program does
     QCoreApplication app(argc, argv);
     EkDownloadEngineDoc engine;
     engine.setUserAgent(QStringLiteral("Dorvu/1.3.8"));

@@ -13,6 +13,11 @@
 #include <QNetworkProxyFactory>
 #include <QSettings>
 
+void EkDvuManager::preferLightThreadLoops()
+{
+    qputenv("QT_NO_THREADED_GLIB", "1");
+}
+
 EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow)
     : QObject(parent), initDoc(initDoc), mainWindow(mainWindow), m_bt(std::make_unique<EkBtSession>())
 {

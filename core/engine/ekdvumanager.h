@@ -36,6 +36,11 @@ public:
     EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow);
     ~EkDvuManager() override;
 
+    // Before the application object and any thread exist: every thread but the main one runs its
+    // loop on Qt's own dispatcher rather than on a GLib main context of its own. With a thread per
+    // task, a context each came to about 14 KB per loaded torrent. The main thread keeps GLib.
+    static void preferLightThreadLoops();
+
     EkDownloadEngineDoc engine;
     EkAtomic<bool> geoDatabaseLoaded = false;
     EkAtomic<bool> sessionCreated = false;
