@@ -490,6 +490,8 @@ void EkPolicingThread::refreshTasks()
     qint64 totalUpload = 0;
     qint64 totalCompleted = 0;
     qint64 totalSize = 0;
+    QList<EkTaskStore::Progress> progress;
+    progress.reserve(threads.size());
 
     for (auto it = threads.cbegin(); it != threads.cend(); ++it) {
         EkDownloadTaskDoc &r = it.value()->record;
@@ -520,8 +522,7 @@ void EkPolicingThread::refreshTasks()
 
         EkTaskPoll::finishRow(r, poll, now);
         const int state = poll.row.state;
-        store.writeProgress(r.taskId, r.completedSize, state,
-                            poll.storeSize ? std::optional<qint64>(r.size) : std::nullopt);
+        progress.append({r.taskId, r.completedSize, state, poll.storeSize ? std::optional<qint64>(r.size) : std::nullopt});
         const QString key = it.key();
         const QVector<int> columns = poll.columns;
         const EkTaskRowDoc row = poll.row;
@@ -530,6 +531,8 @@ void EkPolicingThread::refreshTasks()
         if (poll.listingsChanged)
             callWindow([this] { refreshMainDownloadsListings_TS(); }, false);
     }
+    if (!progress.isEmpty())
+        store.writeProgress(progress);
 
     QString downloadText;
     QString uploadText;

@@ -5,6 +5,7 @@
 #include "core/engine/tasks/ektasktype.h"
 #include "platform/eksecretstore.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QUrl>
 
@@ -103,23 +104,37 @@ std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
     return task;
 }
 
-bool EkTaskStore::write(const QString &taskId, const QList<QPair<QString, QVariant>> &values)
+bool EkTaskStore::write(const QString &taskId, const Values &values)
 {
-    if (!isUsableTaskId(taskId))
-        return false;
+    return write({{taskId, values}});
+}
+
+bool EkTaskStore::write(const QList<QPair<QString, Values>> &groups)
+{
     QSettings settings(m_organizationName, m_applicationName);
     settings.beginGroup(kGroup);
-    if (!settings.childGroups().contains(taskId))
+    const QStringList existing = settings.childGroups();
+    const QSet<QString> known(existing.cbegin(), existing.cend());
+    bool all = true;
+    bool any = false;
+    for (const auto &group : groups) {
+        if (!isUsableTaskId(group.first) || !known.contains(group.first)) {
+            all = false;
+            continue;
+        }
+        settings.beginGroup(group.first);
+        for (const auto &value : group.second)
+            settings.setValue(value.first, value.second);
+        settings.endGroup();
+        any = true;
+    }
+    settings.endGroup();
+    if (!any)
         return false;
-    settings.beginGroup(taskId);
-    for (const auto &value : values)
-        settings.setValue(value.first, value.second);
-    settings.endGroup();
-    settings.endGroup();
     // The store is rewritten through a temporary file and a rename: after a crash it holds either
     // the previous values or these, never a mix.
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    return all && settings.status() == QSettings::NoError;
 }
 
 bool EkTaskStore::createGroup(const QString &taskId, const QList<QPair<QString, QVariant>> &values)
@@ -223,10 +238,20 @@ bool EkTaskStore::create(const QString &taskId, const EkNewMagnetTask &task)
 
 bool EkTaskStore::writeProgress(const QString &taskId, qint64 completedSize, int state, std::optional<qint64> size)
 {
-    QList<QPair<QString, QVariant>> values{{kCompletedSize, completedSize}, {kState, state}};
-    if (size)
-        values.append({kSize, *size});
-    return write(taskId, values);
+    return writeProgress(QList<Progress>{{taskId, completedSize, state, size}});
+}
+
+bool EkTaskStore::writeProgress(const QList<Progress> &progress)
+{
+    QList<QPair<QString, Values>> groups;
+    groups.reserve(progress.size());
+    for (const Progress &p : progress) {
+        Values values{{kCompletedSize, p.completedSize}, {kState, p.state}};
+        if (p.size)
+            values.append({kSize, *p.size});
+        groups.append({p.taskId, values});
+    }
+    return write(groups);
 }
 
 bool EkTaskStore::writeState(const QString &taskId, int state)

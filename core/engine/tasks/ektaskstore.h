@@ -87,6 +87,17 @@ public:
 
     // A poll's progress; the size only when one is given.
     bool writeProgress(const QString &taskId, qint64 completedSize, int state, std::optional<qint64> size = {});
+    struct Progress
+    {
+        QString taskId;
+        qint64 completedSize = 0;
+        int state = 0;
+        std::optional<qint64> size;
+    };
+    // A whole poll's progress in one rewrite of the store: with a thousand tasks, one rewrite per
+    // task made each poll rewrite the store a thousand times. Tasks without a group are left out
+    // (and the answer is false); the others are written.
+    bool writeProgress(const QList<Progress> &progress);
     bool writeState(const QString &taskId, int state);
     // A finished task: the size too when it is known (above 0).
     bool writeCompletion(const QString &taskId, qint64 completedSize, qint64 size);
@@ -112,8 +123,10 @@ public:
     void removeAll();
 
 private:
-    bool createGroup(const QString &taskId, const QList<QPair<QString, QVariant>> &values);
-    bool write(const QString &taskId, const QList<QPair<QString, QVariant>> &values);
+    using Values = QList<QPair<QString, QVariant>>;
+    bool createGroup(const QString &taskId, const Values &values);
+    bool write(const QString &taskId, const Values &values);
+    bool write(const QList<QPair<QString, Values>> &groups);
 
     QString m_organizationName;
     QString m_applicationName;

@@ -51,6 +51,7 @@ private slots:
     void writes_data();
     void writes();
     void writesNeverCreateAGroup();
+    void writesAPollAtOnce();
     void removes();
 };
 
@@ -216,6 +217,28 @@ void TestTaskStore::writesNeverCreateAGroup()
     QVERIFY(!tasks.writeCountryCode(gone, QStringLiteral("us")));
     QVERIFY(tasks.taskIds().isEmpty());
     QVERIFY(!store().childGroups().contains(QStringLiteral("DownloadTasks")));
+}
+
+void TestTaskStore::writesAPollAtOnce()
+{
+    storeTask(QStringLiteral("1700000001"), {{"TaskType", 3}, {"State", 0}, {"Size", 1}, {"CompletedSize", 0}});
+    storeTask(QStringLiteral("1700000002"), {{"TaskType", 0}, {"State", 0}, {"Size", 500}, {"CompletedSize", 0}});
+    EkTaskStore tasks(kOrg, kApp);
+    // The second task was removed while the poll ran: the others are still written.
+    QVERIFY(!tasks.writeProgress(QList<EkTaskStore::Progress>{
+        {QStringLiteral("1700000001"), 700, EkTaskState::Downloading, 9000},
+        {QStringLiteral("1700000009"), 10, EkTaskState::Downloading, 100},
+        {QStringLiteral("1700000002"), 250, EkTaskState::Paused, std::nullopt}}));
+    const QVariantMap first = group(QStringLiteral("1700000001"));
+    QCOMPARE(first.value(QStringLiteral("CompletedSize")).toLongLong(), 700);
+    QCOMPARE(first.value(QStringLiteral("Size")).toLongLong(), 9000);
+    QCOMPARE(first.value(QStringLiteral("State")).toInt(), int(EkTaskState::Downloading));
+    const QVariantMap second = group(QStringLiteral("1700000002"));
+    QCOMPARE(second.value(QStringLiteral("CompletedSize")).toLongLong(), 250);
+    QCOMPARE(second.value(QStringLiteral("Size")).toLongLong(), 500);
+    QCOMPARE(second.value(QStringLiteral("State")).toInt(), int(EkTaskState::Paused));
+    QCOMPARE(tasks.taskIds().size(), 2);
+    QVERIFY(tasks.writeProgress(QList<EkTaskStore::Progress>{{QStringLiteral("1700000002"), 500, EkTaskState::Completed, 500}}));
 }
 
 void TestTaskStore::removes()
