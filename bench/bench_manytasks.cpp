@@ -2,7 +2,7 @@
 // aria2c fetching the same files in one process. N files of 1 MiB each from a local nginx, throttled
 // per connection so that all N downloads run at the same time.
 //
-//   dorvu:  N stored tasks, the program started on them until every task's file is downloaded; its
+//   dorvu:  N stored tasks, the program started on them until the server has sent every file; its
 //           peak resident memory (VmHWM) less its peak when started with no task, divided by N
 //   aria2c: `aria2c -j N -x5 -s5` on the same N addresses; its peak divided by N (and, beside it,
 //           the peak less that of a single download, divided by N - 1)
@@ -107,12 +107,21 @@ struct Bench
     QString saveDir;
     NginxServer *server = nullptr;
 
-    // The program with `count` stored tasks (0: idle for `idleMs`), until all of them completed.
+    // Responses the server sent whole so far.
+    qint64 fullResponses() const
+    {
+        QFile log(server->accessLogPath());
+        if (!log.open(QIODevice::ReadOnly))
+            return 0;
+        return log.readAll().count(" 200 " + QByteArray::number(kFileBytes) + ' ');
+    }
+
+    // The program with `count` stored tasks (0: idle for `idleMs`), until the server has sent all
+    // their files.
     Peak dorvu(int count, int idleMs)
     {
         resetStore(saveDir);
         EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-        QStringList ids;
         for (int i = 0; i < count; ++i) {
             const QString id = QString::number(1800000000 + i);
             EkNewHttpFtpTask task;
@@ -120,13 +129,15 @@ struct Bench
             task.savePathName = QDir::toNativeSeparators(saveDir + QStringLiteral("/f%1.bin").arg(i));
             if (!store.create(id, task))
                 return {};
-            ids.append(id);
         }
+        const qint64 before = fullResponses();
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), QStringLiteral("stdin"));
         process.setProcessEnvironment(env);
-        process.setStandardErrorFile(QProcess::nullDevice());
+        // DORVU_BENCH_LOG names a file for the program's messages.
+        const QString log = qEnvironmentVariable("DORVU_BENCH_LOG");
+        process.setStandardErrorFile(log.isEmpty() ? QProcess::nullDevice() : log, QIODevice::Append);
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(program, {});
         if (!process.waitForStarted(10000))
@@ -138,18 +149,10 @@ struct Bench
             [&](int *done) {
                 if (count == 0)
                     return clock.elapsed() >= idleMs;
-                // Downloaded: every task's stored completed size is the file's (the supervisor's
-                // poll writes it); the completion of all of them takes much longer (see the note).
-                QSettings stored(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-                int completed = 0;
-                for (const QString &id : std::as_const(ids))
-                    completed += stored.value(QStringLiteral("DownloadTasks/") + id + QStringLiteral("/CompletedSize"))
-                                         .toLongLong()
-                            == kFileBytes
-                        ? 1
-                        : 0;
-                *done = completed;
-                return completed == count;
+                // Downloaded: the server has sent every file whole. (With a thousand tasks the
+                // program records the completions minutes later.)
+                *done = int(fullResponses() - before);
+                return *done >= count;
             },
             600000);
         process.write("quit\n");
