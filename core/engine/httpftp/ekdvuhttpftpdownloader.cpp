@@ -23,7 +23,7 @@ QByteArray g_extraCaFile;
 // they go to the file as they are. The gathered bytes are what a running task holds: with
 // hundreds of tasks at once, a larger gathering buffer costs more memory than it saves time.
 constexpr long kBufferSize = 256 * 1024;
-constexpr qsizetype kWriteSize = 64 * 1024;
+constexpr qsizetype kWriteSize = 32 * 1024;
 constexpr long kConnectTimeout = 30;
 } // namespace
 
