@@ -127,7 +127,9 @@ struct Bench
             EkNewHttpFtpTask task;
             task.url = server->url(QStringLiteral("/f%1.bin").arg(i)).toString();
             task.savePathName = QDir::toNativeSeparators(saveDir + QStringLiteral("/f%1.bin").arg(i));
-            if (!store.create(id, task))
+            // The new-task dialog's row gets its creation time when it is added; without one the
+            // program's start would write a thousand of them first.
+            if (!store.create(id, task) || !store.writeCreationTime(id, QStringLiteral("Thu Dec 17 12:00:00 2026")))
                 return {};
         }
         const qint64 before = fullResponses();
