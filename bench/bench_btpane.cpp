@@ -7,6 +7,7 @@
 //   bench_btpane [ticks]      (30 by default; the median counts; offscreen is enough)
 
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekbttorrentview.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
@@ -155,10 +156,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     // Downloading, with the seeder as its one peer.
-    const lt::torrent_handle handle = thread->btHandle.get();
+    const lt::torrent_handle handle = thread->btHandle->get();
     handle.resume();
     handle.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), seeder.port()));
-    if (!TestUtil::waitFor([&] { return EkBtTorrentView(thread->btHandle).status().totalWantedDone > 0; }, 60000)) {
+    if (!TestUtil::waitFor([&] { return EkBtTorrentView(*thread->btHandle).status().totalWantedDone > 0; }, 60000)) {
         std::fprintf(stderr, "nothing arrived from the seeder\n");
         return 1;
     }
@@ -179,7 +180,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     };
 
-    const double yardstick = timed(ticks, [&] { (void)EkBtTorrentView(thread->btHandle).status(); }, false);
+    const double yardstick = timed(ticks, [&] { (void)EkBtTorrentView(*thread->btHandle).status(); }, false);
     onTab(EkBtTaskPane::GeneralTab);
     const double general = timed(ticks, tick, false);
     const double generalPainted = timed(ticks, tick, true);
@@ -191,7 +192,7 @@ int main(int argc, char *argv[])
     const double statistics = timed(ticks, tick, false);
     onTab(EkBtTaskPane::PeersTab);
     const double peers = timed(ticks, tick, false);
-    const EkBtStatusView status = EkBtTorrentView(thread->btHandle).status();
+    const EkBtStatusView status = EkBtTorrentView(*thread->btHandle).status();
     std::fprintf(stderr, "state %d, %d connections, %d peers, %d B/s, %lld of %lld bytes\n", status.state,
                  status.connections, status.peers, status.downloadRate, (long long)status.totalWantedDone,
                  (long long)status.totalWanted);
