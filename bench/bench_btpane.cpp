@@ -8,6 +8,7 @@
 
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbthandleslot.h"
+#include "core/engine/bt/ekbtsession.h"
 #include "core/engine/bt/ekbttorrentview.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
@@ -122,7 +123,7 @@ int main(int argc, char *argv[])
     EkPolicingThread standIn;
     window.policingThread = &standIn;
     window.manager->createSession();
-    BtTest::applyLoopbackSettings(*window.manager->engine.session.load());
+    BtTest::applyLoopbackSettings(*window.manager->btSession()->session());
     window.manager->loadGeoLocation();
     window.show();
     window.activateWindow();
