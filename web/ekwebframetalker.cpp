@@ -1,5 +1,6 @@
 #include "web/ekwebframetalker.h"
 
+#include "core/base/ektextutilities.h"
 #include "web/ekvideopluginhost.h"
 #include "web/ekwebhost.h"
 #include "web/ekwebpage.h"
@@ -234,14 +235,7 @@ bool EkWebFrameTalker::isAttached() const
 
 bool EkWebFrameTalker::isTrustedUrl(const QUrl &url, const QString &homeUrl)
 {
-    if (!url.isValid())
-        return false;
-    if (url.scheme() == QLatin1String("qrc"))
-        return true;
-    const QUrl home(homeUrl);
-    return url.scheme() == QLatin1String("https") && home.scheme() == QLatin1String("https") && !home.host().isEmpty()
-        && url.host().compare(home.host(), Qt::CaseInsensitive) == 0 && url.port(443) == home.port(443)
-        && url.userInfo().isEmpty();
+    return EkUtilities::isOwnPageUrl(url, homeUrl);
 }
 
 bool EkWebFrameTalker::servesOwnPage() const

@@ -287,6 +287,18 @@ QString truncateFileName(const QString &name, int maxBytes)
     return utf8Head(name, maxBytes);
 }
 
+bool isOwnPageUrl(const QUrl &url, const QString &homeUrl)
+{
+    if (!url.isValid())
+        return false;
+    if (url.scheme() == QLatin1String("qrc"))
+        return true;
+    const QUrl home(homeUrl);
+    return url.scheme() == QLatin1String("https") && home.scheme() == QLatin1String("https") && !home.host().isEmpty()
+        && url.host().compare(home.host(), Qt::CaseInsensitive) == 0 && url.port(443) == home.port(443)
+        && url.userInfo().isEmpty();
+}
+
 QString pathBelow(const QString &folder, const QString &name)
 {
     const QString root = QDir(folder).absolutePath();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 // Text, URL and file-name helpers shared by the plug-in host's script functions, the plug-ins'
 // HTTP object and the option file. None keeps state.
 namespace EkUtilities {
@@ -53,6 +55,9 @@ QString truncateFileName(const QString &name, int maxBytes = kMaxFileNameBytes);
 // The path of a name (one plain name, or a relative path) below a folder. Joined by hand: Qt's own
 // joining reads a name that starts with ":" as a resource path and drops the folder.
 QString pathBelow(const QString &folder, const QString &name);
+// The pages the program trusts as its own: its resources (qrc:) and https pages of the maker's
+// https origin (homeUrl's host and port), with no login in the address.
+bool isOwnPageUrl(const QUrl &url, const QString &homeUrl);
 // True when path, made absolute below folder and clean, lies below folder (not the folder itself).
 // Names are judged as given: symbolic links are not resolved. False for an empty folder.
 bool isPathInside(const QString &folder, const QString &path);

@@ -1,5 +1,7 @@
 #include "tools/locator/ekwebframetalker.h"
 
+#include "core/base/ektextutilities.h"
+
 #include <QDesktopServices>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -33,14 +35,7 @@ bool EkWebFrameTalker::isAttached() const
 
 bool EkWebFrameTalker::isTrustedUrl(const QUrl &url, const QString &siteAddress)
 {
-    if (!url.isValid())
-        return false;
-    if (url.scheme() == QLatin1String("qrc"))
-        return true;
-    const QUrl site(siteAddress);
-    return url.scheme() == QLatin1String("https") && site.scheme() == QLatin1String("https") && !site.host().isEmpty()
-        && url.host().compare(site.host(), Qt::CaseInsensitive) == 0 && url.port(443) == site.port(443)
-        && url.userInfo().isEmpty();
+    return EkUtilities::isOwnPageUrl(url, siteAddress);
 }
 
 void EkWebFrameTalker::registerJavaScriptWindowObject()
