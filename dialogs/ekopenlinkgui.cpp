@@ -401,6 +401,12 @@ void EkOpenLinkGui::closeEvent(QCloseEvent *event)
     hide();
 }
 
+void EkOpenLinkGui::reject()
+{
+    on_cancel_pushButton_clicked();
+    hide();
+}
+
 void EkOpenLinkGui::on_browse_toolButton_clicked()
 {
     hide();

@@ -77,6 +77,10 @@ signals:
     // A request has ended and the window is free for the next one.
     void requestFinished();
 
+public slots:
+    // Escape ends the request like closing the window: the waiting caller gets a cancelled outcome.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -47,6 +47,8 @@ private slots:
     void cancelClosesTheConnection();
     void invalidUrlWaitsForClose();
     void requestWaitsForTheRunningOne();
+    void escapeEndsTheRequest_data();
+    void escapeEndsTheRequest();
 
 private:
     void prepare(EkOpenLinkGui &gui);
@@ -295,6 +297,49 @@ void TestOpenLinkGui::requestWaitsForTheRunningOne()
     QCOMPARE(secondResult.linkText, second);
     // The fields speak of the call that returned last: the first.
     QCOMPARE(gui.linkText, first);
+}
+
+void TestOpenLinkGui::escapeEndsTheRequest_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("torrent URL") << int(EkOpenLinkGui::UrlMode);
+    QTest::newRow("magnet link") << int(EkOpenLinkGui::MagnetMode);
+}
+
+// Escape hid the window but left its request waiting, so every later request (the next "Open
+// Torrent URL" or magnet entry) waited behind it and never showed.
+void TestOpenLinkGui::escapeEndsTheRequest()
+{
+    QFETCH(int, mode);
+    EkOpenLinkGui gui;
+    prepare(gui);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, &gui, [&] { gui.close(); });
+    watchdog.start(20000);
+    bool shown = false;
+    QTimer::singleShot(0, &gui, [&] {
+        shown = gui.isVisible();
+        QTest::keyClick(&gui, Qt::Key_Escape);
+    });
+    const EkOpenLinkResult first = gui.openLink(mode, QString());
+    QVERIFY(shown);
+    QVERIFY(watchdog.isActive());
+    QVERIFY(first.failed);
+    QVERIFY(!gui.isVisible());
+
+    // The next request has the window at once.
+    bool nextShown = false;
+    QTimer::singleShot(0, &gui, [&] {
+        nextShown = gui.isVisible();
+        child<QLineEdit>(gui, "link_lineEdit")->setText(kHex);
+        child<QPushButton>(gui, "ok_pushButton")->click();
+    });
+    const EkOpenLinkResult next = gui.openLink(EkOpenLinkGui::MagnetMode, QString());
+    QVERIFY(watchdog.isActive());
+    QVERIFY(nextShown);
+    QVERIFY(!next.failed);
+    QCOMPARE(next.linkText, kHex);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestOpenLinkGui)
