@@ -396,6 +396,10 @@ void MainWindow::buildMainToolBarButtons()
                              {m_ui->actionCapture_Media, m_ui->actionWeb_Video_Download, m_ui->actionWeb_Image_Download, m_ui->actionPlay_Media,
                               m_ui->actionVerify_Hash, m_ui->actionConvert_Media});
     m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, toolsButton);
+
+    // These entries sit only in the drop-down menus. A narrow window moves the buttons into the
+    // tool bar's overflow, where their menus' keys (Del, Ctrl+D, Ctrl+Z) would stop working.
+    addActions({m_ui->actionDelete, m_ui->actionDelete_Task_Files, m_ui->actionDownload_Folder});
 }
 
 void MainWindow::buildSearchToolBar()

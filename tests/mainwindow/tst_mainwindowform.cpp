@@ -36,7 +36,9 @@
 #include <QMetaMethod>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -73,6 +75,27 @@ void recordSlotWarnings(QtMsgType type, const QMessageLogContext &context, const
 }
 
 enum ActionFlag { Checkable = 1, Checked = 2, Bold = 4 };
+
+// Takes the shortcut events that the window's key handling hands to actions, so that a key finds
+// its entry without running the entry's work (file dialogs, the browser, language switches).
+class ShortcutCatcher : public QObject
+{
+public:
+    struct Hit {
+        QString action;
+        bool ambiguous;
+    };
+    QList<Hit> hits;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        hits.append({watched->objectName(), static_cast<QShortcutEvent *>(event)->isAmbiguous()});
+        return true;
+    }
+};
 
 } // namespace
 
@@ -114,6 +137,9 @@ private slots:
     void clipboardMonitor_data();
     void clipboardMonitor();
     void linkHandOverReachesWindow();
+    // Shows the window, which lets the start-up's network answers in: after the unshown cases.
+    void shortcutsReachTheirEntries_data();
+    void shortcutsReachTheirEntries();
 
 private:
     static QStringList entryNames(const QList<QAction *> &actions);
@@ -406,6 +432,86 @@ void TestMainWindowForm::menus()
     QCOMPARE(formPart<QMenu>(m_window.get(), "menuHelp")->title(), QStringLiteral("&Help"));
     QCOMPARE(formPart<QMenu>(m_window.get(), "bttaskActions")->title(), QStringLiteral("BT Download"));
     QCOMPARE(formPart<QMenu>(m_window.get(), "bandwidthlimitActions")->title(), QStringLiteral("Bandwidth Limit Mode"));
+}
+
+void TestMainWindowForm::shortcutsReachTheirEntries_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("entry");
+    const auto row = [](const char *keys, const char *entry) {
+        QTest::newRow(keys) << QKeySequence(QString::fromLatin1(keys)) << QString::fromLatin1(entry);
+    };
+    // Entries of the menu bar's menus.
+    row("F1", "actionHelp_menu");
+    row("F2", "actionShow_Search_Page");
+    row("F11", "actionFull_Screen_menu");
+    row("Ctrl+O", "actionOpen_Torrent_File_menu");
+    row("Ctrl+U", "actionOpen_Torrent_Url");
+    row("Ctrl+M", "actionOpen_MagnetUri_InfoHash");
+    row("Ctrl+H", "actionHttp_Ftp");
+    row("Ctrl+T", "actionCreate_Torrent");
+    row("Alt+V", "actionWeb_Video_Download");
+    row("Alt+S", "actionSettings_menu");
+    // Entries of the main tool bar and of its drop-down buttons.
+    row("F9", "actionStart");
+    row("Pause", "actionPause");
+    row("F10", "actionStop");
+    row("Home", "actionHome");
+    row("Del", "actionDelete");
+    row("Ctrl+D", "actionDelete_Task_Files");
+    row("Ctrl+Z", "actionDownload_Folder");
+    // The language menu.
+    row("Shift+A", "actionArabic");
+    row("Shift+C", "actionChinese");
+    row("Ctrl+Shift+D", "actionDanish");
+    row("Shift+D", "actionDutch");
+    row("Shift+E", "actionEnglish");
+    row("Ctrl+Shift+F", "actionFinnish");
+    row("Shift+F", "actionFrench");
+    row("Shift+G", "actionGerman");
+    row("Ctrl+Shift+G", "actionGreek");
+    row("Shift+I", "actionItalian");
+    row("Shift+J", "actionJapanese");
+    row("Shift+K", "actionKorean");
+    row("Shift+N", "actionNorwegian");
+    row("Ctrl+Shift+P", "actionPolish");
+    row("Shift+P", "actionPortuguese");
+    row("Shift+R", "actionRussian");
+    row("Shift+S", "actionSpanish");
+    row("Ctrl+Shift+S", "actionSwedish");
+    row("Ctrl+Shift+T", "actionThai");
+    row("Shift+T", "actionTurkish");
+    row("Shift+U", "actionUkrainian");
+}
+
+// A key reaches exactly its own entry while the window is active: no twin, hidden menu or second
+// entry with the same keys takes it, and none makes it ambiguous (which would trigger nothing).
+void TestMainWindowForm::shortcutsReachTheirEntries()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, entry);
+    MainWindow &w = *m_window;
+    ShortcutCatcher catcher;
+    const QList<QAction *> actions = w.findChildren<QAction *>();
+    for (QAction *action : actions)
+        action->installEventFilter(&catcher);
+    // The other cases look at the window unshown, as it is built.
+    const auto restore = qScopeGuard([&] {
+        for (QAction *action : actions)
+            action->removeEventFilter(&catcher);
+        w.hide();
+    });
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // Keys go to the task table, where the user's focus is after picking a task.
+    QWidget *table = formPart<QTableWidget>(&w, "maindownloads_tableWidget");
+    table->setFocus();
+    const QKeyCombination key = keys[0];
+    QTest::keyClick(table, key.key(), key.keyboardModifiers());
+    QCOMPARE(catcher.hits.size(), 1);
+    QCOMPARE(catcher.hits.first().action, entry);
+    QVERIFY(!catcher.hits.first().ambiguous);
 }
 
 void TestMainWindowForm::toolBarsAndDocks()

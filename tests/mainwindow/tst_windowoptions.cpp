@@ -22,6 +22,7 @@
 #include <QCommandLinkButton>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -59,6 +61,10 @@ private slots:
 
     void webLinks_data();
     void webLinks();
+    void folderEntries_data();
+    void folderEntries();
+    void savePathLabelsOpenTheirFolder_data();
+    void savePathLabelsOpenTheirFolder();
     void aboutBox();
     void searchKindStaysSingle();
 
@@ -200,6 +206,60 @@ void TestWindowOptions::webLinks()
     entry->trigger();
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.first(), QUrl(m_window->initDoc.homeUrl + path));
+}
+
+void TestWindowOptions::folderEntries_data()
+{
+    QTest::addColumn<QString>("action");
+    // Empty: the download folder of the settings, a folder that does not exist yet.
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("download folder") << "actionDownload_Folder" << QString();
+    QTest::newRow("download folder, tray") << "actionDownload_Folder_quickmenu" << QString();
+    QTest::newRow("recent documents") << "actionMyRecentDocumentsFolder"
+                                      << QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QTest::newRow("documents") << "actionMyDocumentsFolder" << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QTest::newRow("desktop") << "actionDesktopFolder" << QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QTest::newRow("root") << "actionRootFolder" << QStringLiteral("/");
+    QTest::newRow("home") << "actionHomeFolder" << QDir::homePath();
+}
+
+void TestWindowOptions::folderEntries()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, folder);
+    if (folder.isEmpty()) {
+        folder = TestSandbox::instance()->root() + QStringLiteral("/downloads ") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("/new");
+        QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("Config/General/DownloadedTo"), folder);
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+    formPart<QAction>(m_window.get(), action.toLatin1().constData())->trigger();
+    QCOMPARE(m_opened.size(), 1);
+    QVERIFY2(m_opened.first().isLocalFile(), qPrintable(m_opened.first().toString()));
+    QCOMPARE(QDir::cleanPath(m_opened.first().toLocalFile()), QDir::cleanPath(folder));
+    // The download folder is made before it is opened; the others are only opened.
+    if (action.startsWith(QLatin1String("actionDownload_Folder")))
+        QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestWindowOptions::savePathLabelsOpenTheirFolder_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("torrent pane") << "taskinfo_bt_savepath_label";
+    QTest::newRow("HTTP/FTP pane") << "taskinfo_httpftp_savepath_label";
+}
+
+void TestWindowOptions::savePathLabelsOpenTheirFolder()
+{
+    QFETCH(QString, label);
+    const QString folder = TestSandbox::instance()->makeDir(QStringLiteral("saved in ") + label);
+    auto *pathLabel = formPart<QLabel>(m_window.get(), label.toLatin1().constData());
+    pathLabel->setText(QDir::toNativeSeparators(folder));
+    QTest::mouseClick(pathLabel, Qt::RightButton);
+    QTest::mouseClick(pathLabel, Qt::LeftButton);
+    // Any button opens it, once per press.
+    QCOMPARE(m_opened.size(), 2);
+    for (const QUrl &opened : std::as_const(m_opened))
+        QCOMPARE(opened, QUrl::fromLocalFile(folder));
 }
 
 void TestWindowOptions::aboutBox()
