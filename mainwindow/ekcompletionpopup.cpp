@@ -152,16 +152,18 @@ void EkCompletionPopup::setInfo(const QString &path, EkUtilities::DorvuDocs::EkI
     }
 }
 
+QPoint EkCompletionPopup::cornerPosition(const QRect &screen)
+{
+    return screen.topLeft() + QPoint(screen.width() - 290, screen.height() - 170);
+}
+
 void EkCompletionPopup::popUp()
 {
     if (fading)
         return;
-    if (screenWidth == 0) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        screenWidth = screen.width();
-        screenHeight = screen.height();
-    }
-    move(screenWidth - 290, screenHeight - 170);
+    if (screen.isNull())
+        screen = QGuiApplication::primaryScreen()->geometry();
+    move(cornerPosition(screen));
     setWindowOpacity(0.0);
     show();
     opacity = 0.0;

@@ -33,6 +33,9 @@ public:
 
     // Files that the desktop's handler would run instead of showing.
     static bool isRunnable(const QString &filePath);
+    // The notice's place on a screen: its lower right corner, also on a screen that does not
+    // start at the desktop's origin.
+    static QPoint cornerPosition(const QRect &screen);
 
 public slots:
     void on_ok_pushButton_clicked();
@@ -62,8 +65,8 @@ private:
     EkUtilities::DorvuDocs::EkInitDoc *initDoc = nullptr;
     QString taskId;
     QPoint pressPos;
-    int screenWidth = 0;
-    int screenHeight = 0;
+    // The primary screen, read at the first notice and kept.
+    QRect screen;
     bool fading = false;
     double opacity = 0.0;
     EkTextDisplayPanel *textPanel = nullptr;

@@ -91,6 +91,8 @@ private slots:
     void floatingWindowSamples();
 
     void popupPositionAndFade();
+    void popupCorner_data();
+    void popupCorner();
     void popupTranslationContexts();
     void previewOfRunningDownload_data();
     void previewOfRunningDownload();
@@ -883,6 +885,24 @@ void TestWindowOptions::popupPositionAndFade()
     QCOMPARE(popup->pos(), QPoint(screen.width() - 290, screen.height() - 170));
     QVERIFY(popup->isFading());
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isFading(), 5000);
+}
+
+void TestWindowOptions::popupCorner_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("corner");
+    QTest::newRow("screen at the origin") << QRect(0, 0, 1280, 1024) << QPoint(990, 854);
+    QTest::newRow("primary screen right of another") << QRect(1920, 0, 1280, 1024) << QPoint(2910, 854);
+    QTest::newRow("primary screen below another") << QRect(0, 1080, 1920, 1200) << QPoint(1630, 2110);
+}
+
+// 12 pixels from the right edge and 37 above the bottom of the primary screen, wherever that screen
+// lies on the desktop (the 278 x 133 notice never lands on a neighbouring screen).
+void TestWindowOptions::popupCorner()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, corner);
+    QCOMPARE(EkCompletionPopup::cornerPosition(screen), corner);
 }
 
 void TestWindowOptions::popupClicks_data()
