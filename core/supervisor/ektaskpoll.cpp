@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -119,7 +120,9 @@ QString EkTaskPoll::trayToolTip(const QString &applicationName, const QString &v
 {
     if (size < 100 || size < completed)
         return applicationName + QLatin1Char(' ') + version;
-    return QStringLiteral("Total downloads - ") + QString::number(completed * 100 / size) + QLatin1Char('%');
+    // Runs in the window thread, under the language the user chose.
+    return QCoreApplication::translate("EkPolicingThread", "Total downloads - ") + QString::number(completed * 100 / size)
+           + QLatin1Char('%');
 }
 
 QString EkTaskPoll::taskLine(const QString &icon, const QString &savePath, qint64 percent)

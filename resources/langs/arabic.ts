@@ -1238,6 +1238,10 @@ Please scan it before opening.</source>
         <translation>لا توجد مهمة قيد التشغيل</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>إجمالي التنزيلات - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>سرعة التنزيل: </translation>
     </message>

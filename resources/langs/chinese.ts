@@ -1238,6 +1238,10 @@ Please scan it before opening.</source>
         <translation>没有正在运行的任务</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>下载总计 - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>下载速度：</translation>
     </message>

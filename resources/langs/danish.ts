@@ -1238,6 +1238,10 @@ Scan den før du åbner den.</translation>
         <translation>Ingen kørende opgave</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Downloads i alt - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Downloadhastighed: </translation>
     </message>

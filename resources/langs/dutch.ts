@@ -1238,6 +1238,10 @@ Scan het voor het openen.</translation>
         <translation>Geen actieve taak</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Downloads totaal - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Downloadsnelheid: </translation>
     </message>

@@ -1238,6 +1238,10 @@ Tarkista se virusten varalta ennen avaamista.</translation>
         <translation>Ei käynnissä olevia tehtäviä</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Lataukset yhteensä - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Latausnopeus: </translation>
     </message>

@@ -1238,6 +1238,10 @@ Analysez-le avant de l&apos;ouvrir.</translation>
         <translation>Aucune tâche en cours</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Total des téléchargements - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Réception : </translation>
     </message>

@@ -1238,6 +1238,10 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
         <translation>Keine laufende Aufgabe</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Downloads gesamt - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Download-Rate: </translation>
     </message>

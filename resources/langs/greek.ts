@@ -1238,6 +1238,10 @@ Please scan it before opening.</source>
         <translation>Καμία ενεργή εργασία</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Σύνολο λήψεων - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Ταχύτητα λήψης: </translation>
     </message>

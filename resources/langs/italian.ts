@@ -1238,6 +1238,10 @@ Analizzalo prima di aprirlo.</translation>
         <translation>Nessuna attività in corso</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Download totali - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Ricezione: </translation>
     </message>

@@ -1238,6 +1238,10 @@ Please scan it before opening.</source>
         <translation>実行中のタスクはありません</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>ダウンロード合計 - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>ダウンロード速度: </translation>
     </message>

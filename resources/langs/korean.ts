@@ -1238,6 +1238,10 @@ Please scan it before opening.</source>
         <translation>실행 중인 작업 없음</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>전체 다운로드 - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>다운로드 속도: </translation>
     </message>

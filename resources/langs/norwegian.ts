@@ -1238,6 +1238,10 @@ Skann den før du åpner den.</translation>
         <translation>Ingen aktive oppgaver</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Nedlastinger totalt - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Nedlastingshastighet: </translation>
     </message>

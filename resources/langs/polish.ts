@@ -1238,6 +1238,10 @@ Przeskanuj go przed otwarciem.</translation>
         <translation>Brak aktywnych zadań</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Pobieranie łącznie - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Pobieranie: </translation>
     </message>

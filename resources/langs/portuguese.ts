@@ -1238,6 +1238,10 @@ Verifique-o antes de abrir.</translation>
         <translation>Nenhuma tarefa ativa</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Total de downloads - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Recebimento: </translation>
     </message>

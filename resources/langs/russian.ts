@@ -1238,6 +1238,10 @@ Please scan it before opening.</source>
         <translation>Нет активных задач</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Всего загрузок - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Загрузка: </translation>
     </message>

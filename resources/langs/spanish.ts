@@ -1238,6 +1238,10 @@ Analícelo antes de abrirlo.</translation>
         <translation>Ninguna tarea activa</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Total de descargas - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Bajada: </translation>
     </message>

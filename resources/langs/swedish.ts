@@ -1238,6 +1238,10 @@ Skanna den innan du öppnar den.</translation>
         <translation>Ingen aktiv uppgift</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Nedladdningar totalt - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Nedladdningshastighet: </translation>
     </message>

@@ -1238,6 +1238,10 @@ Please scan it before opening.</source>
         <translation>ไม่มีงานที่กำลังทำงาน</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>ดาวน์โหลดทั้งหมด - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>ความเร็วดาวน์โหลด: </translation>
     </message>

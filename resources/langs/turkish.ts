@@ -1238,6 +1238,10 @@ Açmadan önce virüs taraması yapın.</translation>
         <translation>Çalışan görev yok</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Toplam indirme - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>İndirme hızı: </translation>
     </message>

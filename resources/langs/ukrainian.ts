@@ -1238,6 +1238,10 @@ Please scan it before opening.</source>
         <translation>Немає активних завдань</translation>
     </message>
     <message>
+        <source>Total downloads - </source>
+        <translation>Усього завантажень - </translation>
+    </message>
+    <message>
         <source>Download rate: </source>
         <translation>Завантаження: </translation>
     </message>

@@ -7,6 +7,7 @@
 #include "core/supervisor/ektaskpoll.h"
 
 #include <QDateTime>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -18,6 +19,26 @@ using C = EkPolicingCommand;
 constexpr int kRetryTimes = 3;
 constexpr int kStallPolls = 8;
 constexpr qint64 kPeriodMs = 3000;
+
+// Stands for a language file that translates one text of one context.
+class OneTextTranslator : public QTranslator
+{
+public:
+    OneTextTranslator(const char *context, const char *source, const QString &translation)
+        : m_context(context), m_source(source), m_translation(translation)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return m_context == context && m_source == source ? m_translation : QString();
+    }
+
+private:
+    QByteArray m_context;
+    QByteArray m_source;
+    QString m_translation;
+};
 
 } // namespace
 
@@ -221,23 +242,33 @@ void TestTaskPoll::finishRow()
 
 void TestTaskPoll::trayToolTip_data()
 {
+    QTest::addColumn<QString>("translation"); // of the tool tip's words, empty for none
     QTest::addColumn<qint64>("completed");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("text");
-    QTest::newRow("nothing") << qint64(0) << qint64(0) << "Dorvu 1.3.8";
-    QTest::newRow("below 100") << qint64(10) << qint64(99) << "Dorvu 1.3.8";
-    QTest::newRow("negative") << qint64(10) << qint64(-5) << "Dorvu 1.3.8";
-    QTest::newRow("more done than size") << qint64(2000) << qint64(1000) << "Dorvu 1.3.8";
-    QTest::newRow("half") << qint64(500) << qint64(1000) << "Total downloads - 50%";
-    QTest::newRow("large") << qint64(6) * 1024 * 1024 * 1024 << qint64(8) * 1024 * 1024 * 1024
+    QTest::newRow("nothing") << "" << qint64(0) << qint64(0) << "Dorvu 1.3.8";
+    QTest::newRow("below 100") << "" << qint64(10) << qint64(99) << "Dorvu 1.3.8";
+    QTest::newRow("negative") << "" << qint64(10) << qint64(-5) << "Dorvu 1.3.8";
+    QTest::newRow("more done than size") << "" << qint64(2000) << qint64(1000) << "Dorvu 1.3.8";
+    QTest::newRow("half") << "" << qint64(500) << qint64(1000) << "Total downloads - 50%";
+    QTest::newRow("large") << "" << qint64(6) * 1024 * 1024 * 1024 << qint64(8) * 1024 * 1024 * 1024
                            << "Total downloads - 75%";
+    QTest::newRow("half, translated") << "Downloads gesamt - " << qint64(500) << qint64(1000) << "Downloads gesamt - 50%";
+    QTest::newRow("nothing, translated") << "Downloads gesamt - " << qint64(0) << qint64(0) << "Dorvu 1.3.8";
 }
 
 void TestTaskPoll::trayToolTip()
 {
+    QFETCH(QString, translation);
     QFETCH(qint64, completed);
     QFETCH(qint64, size);
-    QTEST(EkTaskPoll::trayToolTip(QStringLiteral("Dorvu"), QStringLiteral("1.3.8"), completed, size), "text");
+    // The tool tip follows the language the window runs in, like every other text the user sees.
+    OneTextTranslator translator("EkPolicingThread", "Total downloads - ", translation);
+    if (!translation.isEmpty())
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString text = EkTaskPoll::trayToolTip(QStringLiteral("Dorvu"), QStringLiteral("1.3.8"), completed, size);
+    QCoreApplication::removeTranslator(&translator);
+    QTEST(text, "text");
 }
 
 DORVU_TEST_GUILESS_MAIN(TestTaskPoll)
