@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace TestUtil {
+
+namespace TextFitDetail {
+
+inline QString shownText(QString text)
+{
+    // A single "&" marks the accelerator and takes no room; "&&" shows one "&".
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
+inline int lineWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+inline QString where(const QWidget *widget, const QString &text, int needed, int room)
+{
+    return QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(widget->objectName(), text).arg(needed).arg(room);
+}
+
+} // namespace TextFitDetail
+
+// The texts of a shown window that their widgets cannot show whole: labels, buttons, check boxes,
+// radio buttons, the items of fixed lists, tab bars and group-box titles, each as its object name,
+// the text and the pixels it needs against the pixels it has. Widgets named in `skip` hold data
+// rather than the program's own words (paths, addresses) and are not judged.
+inline QStringList cutTexts(const QWidget *window, const QStringList &skip = {})
+{
+    using namespace TextFitDetail;
+    QStringList cut;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible() || skip.contains(widget->objectName()))
+            continue;
+        const QFontMetrics metrics = widget->fontMetrics();
+
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                              -label->margin());
+            const bool rich = label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (label->wordWrap() || rich) {
+                // Wrapped and rich texts may take several lines; they are cut when the lines
+                // they need are higher than the label.
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height() + 1)
+                    cut << where(label, label->text(), needed, label->height()) + QStringLiteral(" (height)");
+                continue;
+            }
+            const int needed = lineWidth(metrics, shownText(label->text()));
+            if (needed > room.width())
+                cut << where(label, label->text(), needed, room.width());
+            continue;
+        }
+
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            const QString text = shownText(button->text());
+            if (text.isEmpty())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            QRect room;
+            if (qobject_cast<QCheckBox *>(button))
+                room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+            else if (qobject_cast<QRadioButton *>(button))
+                room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+            else if (qobject_cast<QPushButton *>(button))
+                room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            else if (auto *tool = qobject_cast<QToolButton *>(button); tool && tool->toolButtonStyle() != Qt::ToolButtonIconOnly
+                     && (tool->icon().isNull() || tool->toolButtonStyle() != Qt::ToolButtonFollowStyle))
+                room = button->rect().adjusted(3, 3, -3, -3);
+            else
+                continue;
+            int needed = lineWidth(metrics, text);
+            if (!button->icon().isNull() && !qobject_cast<QToolButton *>(button))
+                needed += button->iconSize().width() + 4;
+            if (needed > room.width())
+                cut << where(button, button->text(), needed, room.width());
+            continue;
+        }
+
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            if (combo->isEditable())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = false;
+            const int room = combo->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                                 .width();
+            for (int i = 0; i < combo->count(); ++i) {
+                int needed = metrics.horizontalAdvance(combo->itemText(i));
+                if (!combo->itemIcon(i).isNull())
+                    needed += combo->iconSize().width() + 4;
+                if (needed > room)
+                    cut << where(combo, combo->itemText(i), needed, room);
+            }
+            continue;
+        }
+
+        if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            // Tabs that do not fit are elided or scrolled out of sight.
+            if (tabs->sizeHint().width() > tabs->width() && tabs->count() > 0) {
+                QStringList texts;
+                for (int i = 0; i < tabs->count(); ++i)
+                    texts << tabs->tabText(i);
+                cut << where(tabs, texts.join(QLatin1String(" | ")), tabs->sizeHint().width(), tabs->width());
+            }
+            continue;
+        }
+
+        if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            if (!group->title().isEmpty() && group->minimumSizeHint().width() > group->width())
+                cut << where(group, group->title(), group->minimumSizeHint().width(), group->width());
+        }
+    }
+    return cut;
+}
+
+} // namespace TestUtil
