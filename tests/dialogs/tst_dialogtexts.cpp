@@ -16,7 +16,6 @@
 #include <libtorrent/file_storage.hpp>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -24,7 +23,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -77,21 +75,20 @@ private slots:
     void otherDialogs();
 
 private:
-    void languages();
-    void useLanguage(const QString &language);
+    static QString langs() { return TestUtil::binDir() + QStringLiteral("/langs"); }
     // Runs `look` while `dialog` is shown by its own modal loop, then ends that loop.
     static void whileShown(QDialog *dialog, const std::function<void()> &look);
 
     EkUtilities::DorvuDocs::EkInitDoc m_doc;
     EkDownloadEngineDoc m_engine;
-    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<TestUtil::ScopedLanguage> m_language;
     QString m_torrent;
 };
 
 void TestDialogTexts::initTestCase()
 {
     // The language rows come from the compiled translations; without them only English is judged.
-    QVERIFY(QFileInfo::exists(TestUtil::binDir() + QStringLiteral("/langs/german.dvul")));
+    QVERIFY(QFileInfo::exists(langs() + QStringLiteral("/german.dvul")));
     m_doc.organizationName = QStringLiteral("Dorvu");
     m_doc.shortName = QStringLiteral("dorvu");
     m_doc.applicationName = QStringLiteral("Dorvu");
@@ -108,33 +105,13 @@ void TestDialogTexts::initTestCase()
 void TestDialogTexts::init()
 {
     QFETCH(QString, language);
-    useLanguage(language);
+    m_language = std::make_unique<TestUtil::ScopedLanguage>(langs(), language);
+    QVERIFY(m_language->loaded());
 }
 
 void TestDialogTexts::cleanup()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-}
-
-void TestDialogTexts::languages()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("english") << QString();
-    const QDir langs(TestUtil::binDir() + QStringLiteral("/langs"));
-    for (const QFileInfo &file : langs.entryInfoList({QStringLiteral("*.dvul")}, QDir::Files, QDir::Name))
-        QTest::newRow(qPrintable(file.baseName())) << file.baseName();
-}
-
-void TestDialogTexts::useLanguage(const QString &language)
-{
-    if (language.isEmpty())
-        return;
-    m_translator = std::make_unique<QTranslator>();
-    const QString file = TestUtil::binDir() + QStringLiteral("/langs/") + language + QStringLiteral(".dvul");
-    QVERIFY2(m_translator->load(file), qPrintable(file));
-    QCoreApplication::installTranslator(m_translator.get());
+    m_language.reset();
 }
 
 void TestDialogTexts::whileShown(QDialog *dialog, const std::function<void()> &look)
@@ -148,7 +125,7 @@ void TestDialogTexts::whileShown(QDialog *dialog, const std::function<void()> &l
 
 void TestDialogTexts::newTaskPages_data()
 {
-    languages();
+    TestUtil::addLanguageRows(langs());
 }
 
 void TestDialogTexts::newTaskPages()
@@ -179,7 +156,7 @@ void TestDialogTexts::newTaskPages()
 
 void TestDialogTexts::createTorrentPages_data()
 {
-    languages();
+    TestUtil::addLanguageRows(langs());
 }
 
 void TestDialogTexts::createTorrentPages()
@@ -203,7 +180,7 @@ void TestDialogTexts::createTorrentPages()
 
 void TestDialogTexts::openLinkPages_data()
 {
-    languages();
+    TestUtil::addLanguageRows(langs());
 }
 
 void TestDialogTexts::openLinkPages()
@@ -225,7 +202,7 @@ void TestDialogTexts::openLinkPages()
 
 void TestDialogTexts::otherDialogs_data()
 {
-    languages();
+    TestUtil::addLanguageRows(langs());
 }
 
 void TestDialogTexts::otherDialogs()

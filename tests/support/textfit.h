@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +15,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
+#include <QTest>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
 
 namespace TestUtil {
 
@@ -142,5 +150,66 @@ inline QStringList cutTexts(const QWidget *window, const QStringList &skip = {})
     }
     return cut;
 }
+
+// cutTexts with each tab of each tab widget of the window in front in turn; the tabs are left
+// as they were found.
+inline QStringList cutTextsOnEveryTab(QWidget *window, const QStringList &skip = {})
+{
+    QStringList cut = cutTexts(window, skip);
+    QStringList seen = cut;
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == current)
+                continue;
+            tabs->setCurrentIndex(i);
+            for (const QString &text : cutTexts(window, skip)) {
+                if (seen.contains(text))
+                    continue;
+                seen << text;
+                cut << tabs->tabText(i) + QStringLiteral(": ") + text;
+            }
+        }
+        tabs->setCurrentIndex(current);
+    }
+    return cut;
+}
+
+// Data rows for the languages a program ships: "english" (no translation) and one row for each
+// compiled translation "<language>.dvul" in `folder` (beside the program, or ":/langs" inside it).
+inline void addLanguageRows(const QString &folder)
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("english") << QString();
+    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.dvul")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(file.baseName())) << file.baseName();
+}
+
+// The translation of one language, installed for the life of the object; "" installs none.
+class ScopedLanguage
+{
+public:
+    ScopedLanguage(const QString &folder, const QString &language)
+    {
+        if (language.isEmpty())
+            return;
+        m_translator = std::make_unique<QTranslator>();
+        m_loaded = m_translator->load(folder + QLatin1Char('/') + language + QStringLiteral(".dvul"));
+        if (m_loaded)
+            QCoreApplication::installTranslator(m_translator.get());
+    }
+    ~ScopedLanguage()
+    {
+        if (m_loaded)
+            QCoreApplication::removeTranslator(m_translator.get());
+    }
+    ScopedLanguage(const ScopedLanguage &) = delete;
+    ScopedLanguage &operator=(const ScopedLanguage &) = delete;
+    bool loaded() const { return !m_translator || m_loaded; }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+    bool m_loaded = false;
+};
 
 } // namespace TestUtil

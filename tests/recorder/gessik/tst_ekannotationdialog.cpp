@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/textfit.h"
 #include "tests/widgets/prefixtranslator.h"
 
 #include "recorder/gessik/ekannotationdialog.h"
@@ -75,6 +76,8 @@ private slots:
     void doubleClickFloatsAnnotationsNearTheCentre();
     void unreadablePictureShowsNothing();
     void closingOnlyHides();
+    void textsFit_data();
+    void textsFit();
 
 private:
     void doubleClick(int row);
@@ -348,6 +351,23 @@ void TestEkAnnotationDialog::closingOnlyHides()
     QCOMPARE(annotations().size(), 1);
     QVERIFY(annotations().first()->isVisible());
     QCOMPARE(m_dialog->form()->listWidget->count(), 1);
+}
+
+void TestEkAnnotationDialog::textsFit_data()
+{
+    TestUtil::addLanguageRows(QStringLiteral(":/langs"));
+}
+
+void TestEkAnnotationDialog::textsFit()
+{
+    QFETCH(QString, language);
+    const TestUtil::ScopedLanguage scoped(QStringLiteral(":/langs"), language);
+    QVERIFY(scoped.loaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    const QStringList cut = TestUtil::cutTextsOnEveryTab(m_dialog.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEkAnnotationDialog)

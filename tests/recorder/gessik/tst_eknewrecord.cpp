@@ -1,5 +1,6 @@
 #include "tests/support/dorvutest.h"
 #include "tests/support/testutil.h"
+#include "tests/support/textfit.h"
 #include "tests/widgets/prefixtranslator.h"
 
 #include "core/base/ekutilities.h"
@@ -104,6 +105,8 @@ private slots:
     void savePathButtonStoresTheFolder();
     void retranslationResetsTheFixedLists();
     void asksTheCaptureLibrary();
+    void textsFit_data();
+    void textsFit();
 
 private:
     // Runs the dialog; `act` gets control inside the run. A watchdog ends a run the action did not
@@ -706,6 +709,30 @@ void TestEkNewRecord::asksTheCaptureLibrary()
     qunsetenv("NERIT_SIMULATE");
     QCOMPARE(dialog.cancelled, 1);
     QCOMPARE(messages, QStringList{"No audio device detected. Please check your audio configuration."});
+}
+
+void TestEkNewRecord::textsFit_data()
+{
+    TestUtil::addLanguageRows(QStringLiteral(":/langs"));
+}
+
+void TestEkNewRecord::textsFit()
+{
+    QFETCH(QString, language);
+    const TestUtil::ScopedLanguage scoped(QStringLiteral(":/langs"), language);
+    QVERIFY(scoped.loaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList cut;
+    Ui::EkNewRecord *f = m_dialog->form();
+    for (int page = 0; page < f->tasktype_comboBox->count(); ++page) {
+        f->tasktype_comboBox->setCurrentIndex(page);
+        QVERIFY(run([&] {
+            for (const QString &text : TestUtil::cutTextsOnEveryTab(m_dialog.get()))
+                cut << f->tasktype_comboBox->currentText() + QStringLiteral(": ") + text;
+            m_dialog->hide();
+        }));
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEkNewRecord)

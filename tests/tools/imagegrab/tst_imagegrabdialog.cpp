@@ -2,6 +2,7 @@
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
+#include "tests/support/textfit.h"
 #include "tests/tools/imagegrab/imagefixtures.h"
 #include "tools/imagegrab/dialog.h"
 #include "tools/imagegrab/ekpageimagecapture.h"
@@ -95,6 +96,8 @@ private slots:
     void removeAll();
     void cancelWhileLoading();
     void preview();
+    void textsFit_data();
+    void textsFit();
 
 private:
     std::unique_ptr<Dialog> newDialog();
@@ -620,6 +623,22 @@ void TestImageGrabDialog::preview()
     list->setCurrentRow(2);
     child<QAction>(dialog.get(), "actionPreview_Image")->trigger();
     QCOMPARE(annotations().size(), 1);
+}
+
+void TestImageGrabDialog::textsFit_data()
+{
+    TestUtil::addLanguageRows(QStringLiteral(":/langs"));
+}
+
+void TestImageGrabDialog::textsFit()
+{
+    QFETCH(QString, language);
+    const TestUtil::ScopedLanguage scoped(QStringLiteral(":/langs"), language);
+    QVERIFY(scoped.loaded());
+    const std::unique_ptr<Dialog> dialog = newDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList cut = TestUtil::cutTextsOnEveryTab(dialog.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char *argv[])

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/textfit.h"
 
 #include "tools/player/ekmediaconverter.h"
 #include "tools/player/ekplaylist.h"
@@ -32,6 +33,8 @@ private slots:
     void conversionChoice();
     void conversionRoute_data();
     void conversionRoute();
+    void textsFit_data();
+    void textsFit();
 
 private:
     static QListWidget *list(MainWindow &window)
@@ -234,6 +237,23 @@ void TestPlaylist::conversionRoute()
     QCOMPARE(args.last(), QStringLiteral("file:/c/o") + suffix);
     QCOMPARE(args.at(args.size() - 2), chosen == EkMediaConverter::CopyToMp4 ? QStringLiteral("mp4") : QStringLiteral("webm"));
     QCOMPARE(args.contains(QStringLiteral("copy")), chosen != EkMediaConverter::EncodeToWebm);
+}
+
+void TestPlaylist::textsFit_data()
+{
+    TestUtil::addLanguageRows(QStringLiteral(":/langs"));
+}
+
+void TestPlaylist::textsFit()
+{
+    QFETCH(QString, language);
+    const TestUtil::ScopedLanguage scoped(QStringLiteral(":/langs"), language);
+    QVERIFY(scoped.loaded());
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList cut = TestUtil::cutTextsOnEveryTab(&window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestPlaylist)

@@ -1,5 +1,6 @@
 #include "tests/support/dorvutest.h"
 #include "tests/support/testutil.h"
+#include "tests/support/textfit.h"
 
 #include "tools/verifier/dialog.h"
 
@@ -47,6 +48,8 @@ private slots:
     void drops_data();
     void drops();
     void closingWhileRunning();
+    void textsFit_data();
+    void textsFit();
 
 private:
     template <typename T>
@@ -264,6 +267,23 @@ void TestVerifierDialog::closingWhileRunning()
     delete m_dialog;
     m_dialog = nullptr;
     QCoreApplication::processEvents();
+}
+
+void TestVerifierDialog::textsFit_data()
+{
+    TestUtil::addLanguageRows(QStringLiteral(":/langs"));
+}
+
+void TestVerifierDialog::textsFit()
+{
+    QFETCH(QString, language);
+    const TestUtil::ScopedLanguage scoped(QStringLiteral(":/langs"), language);
+    QVERIFY(scoped.loaded());
+    Dialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList cut = TestUtil::cutTextsOnEveryTab(&dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestVerifierDialog)
