@@ -34,7 +34,7 @@ namespace {
 // Widgets that show the user's data (paths, names, addresses), not the program's own words.
 const QStringList kDataWidgets = {
     QStringLiteral("bttask_savepath_comboBox"),  QStringLiteral("httpftptask_saveto_comboBox"),
-    QStringLiteral("bttask_downloadspacesizes_label"), QStringLiteral("torrentpath_label"),
+    QStringLiteral("torrentpath_label"),
     QStringLiteral("infohash_label"),           QStringLiteral("bttask_infohash_label"),
 };
 
