@@ -15,9 +15,12 @@ export QT_QPA_PLATFORM=offscreen
 stamp() { date +%s; }
 began=$(stamp)
 
+# No debug information in the test builds (the sanitizers keep line tables for their reports): it
+# is a third of the compile time and most of the link time, and no test reads it.
 build="$top/build"
 DORVU_BUILD_DIR="$build" "$top/scripts/build.sh" \
-    -DDORVU_BUILD_TESTS=ON -DDORVU_CORE_ONLY=OFF -DDORVU_SANITIZE=OFF -DDORVU_BUILD_BENCH=OFF
+    -DDORVU_BUILD_TESTS=ON -DDORVU_CORE_ONLY=OFF -DDORVU_SANITIZE=OFF -DDORVU_BUILD_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 built=$(stamp)
 ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$jobs" --timeout 600
 tested=$(stamp)
@@ -26,7 +29,7 @@ echo "timing: build $((built - began)) s, tests $((tested - built)) s"
 if [ "${DORVU_SKIP_SANITIZERS:-0}" != 1 ]; then
     san="$top/build-asan"
     cmake -S "$top" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDORVU_SANITIZE=ON -DDORVU_BUILD_TESTS=ON \
-        -DDORVU_CORE_ONLY=OFF -DDORVU_BUILD_BENCH=OFF >/dev/null
+        -DDORVU_CORE_ONLY=OFF -DDORVU_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
     # Only the sanitized tests and the programs they start; the window and its program stay out.
     cmake --build "$san" --target sanitizer_tests
     sanBuilt=$(stamp)
