@@ -423,16 +423,18 @@ void EkWebFrameTalker::submitKeywords(const QString &)
 
 void EkWebFrameTalker::DownloadWebVideoFromUrl()
 {
-    runInPage(QStringLiteral("DownloadWebVideoFromUrl();"));
+    runInPage(QStringLiteral("$(function () { DownloadWebVideoFromUrl(); });"));
 }
 
 void EkWebFrameTalker::search(int tab, const QString &keywords)
 {
-    runInPage(QStringLiteral("(function () {"
+    // The page's ready handlers (which make the tabs) may run after the load has finished: a
+    // handler added now runs after them.
+    runInPage(QStringLiteral("$(function () {"
                              " $('#search_tabs').tabs('option', 'active', %1);"
                              " document.getElementById('search_input_%1').value = %2;"
                              " %3(0);"
-                             " })();")
+                             " });")
                   .arg(tab)
                   .arg(javaScriptLiteral(keywords), QLatin1String(kSearchFunctions[tab])));
 }

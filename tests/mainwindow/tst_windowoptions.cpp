@@ -661,7 +661,7 @@ void TestWindowOptions::webVideoDownload()
     QCOMPARE(formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "search_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(m_window.get(), "search_commandLinkButton")->isChecked());
     QCOMPARE(m_window->currentResourceIndex, 0);
-    QCOMPARE(m_window->searchTalker->lastPageCall(), QStringLiteral("DownloadWebVideoFromUrl();"));
+    QVERIFY(m_window->searchTalker->lastPageCall().contains(QStringLiteral("DownloadWebVideoFromUrl();")));
 }
 
 void TestWindowOptions::floatingWindowDrag()
