@@ -1,6 +1,7 @@
 #include "web/ekwebframetalker.h"
 
 #include "core/base/ektextutilities.h"
+#include "core/base/ekutilities.h"
 #include "web/ekvideopluginhost.h"
 #include "web/ekwebhost.h"
 #include "web/ekwebpage.h"
@@ -8,6 +9,9 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSettings>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -639,4 +643,48 @@ void EkWebFrameTalker::setNeverInstallImmunet()
 void EkWebFrameTalker::DownloadImmunet()
 {
     runInPage(QStringLiteral("DownloadImmunet();"));
+}
+
+void EkWebFrameTalker::fetchFromHome(const QString &pathAndQuery, int requestId)
+{
+    if (!servesOwnPage())
+        return;
+    const QUrl home(homeUrl());
+    const QUrl url(homeUrl() + pathAndQuery, QUrl::StrictMode);
+    // "//host" or "@host" after the home address would name another server.
+    const bool onHome = pathAndQuery.startsWith(QLatin1Char('/')) && !pathAndQuery.startsWith(QLatin1String("//"))
+                        && home.isValid() && url.isValid() && url.scheme() == home.scheme() && url.host() == home.host()
+                        && url.port() == home.port() && url.userInfo().isEmpty();
+    if (!onHome) {
+        answerHomeFetch(requestId, 0, QString());
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(kHomeFetchTimeoutMs);
+    QNetworkReply *reply = EkUtilities::networkAccessManager()->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kMaxHomeAnswerBytes || total > kMaxHomeAnswerBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, requestId] {
+        reply->deleteLater();
+        // An HTTP error status is an answer too; a broken or cut-off transfer is none.
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool answered = status > 0
+                              && (reply->error() == QNetworkReply::NoError || reply->error() >= QNetworkReply::ContentAccessDenied);
+        const QByteArray body = answered ? reply->read(kMaxHomeAnswerBytes + 1) : QByteArray();
+        if (!answered || body.size() > kMaxHomeAnswerBytes)
+            answerHomeFetch(requestId, 0, QString());
+        else
+            answerHomeFetch(requestId, status, QString::fromUtf8(body));
+    });
+}
+
+void EkWebFrameTalker::answerHomeFetch(int requestId, int status, const QString &text)
+{
+    runInPage(QStringLiteral("if (typeof homeFetched === 'function') homeFetched(%1, %2, %3);")
+                  .arg(requestId)
+                  .arg(status)
+                  .arg(javaScriptLiteral(text)));
 }

@@ -104,6 +104,16 @@ public slots:
     QString universeMethod(const QString &methodName, const QString &params);
     void setNeverInstallImmunet();
     void DownloadImmunet();
+    // A request of the page to the maker's server. The page's own origin (qrc:) is not the
+    // server's, and the engine's cross-origin rules would keep the answer from it; so the program
+    // asks instead, for a path on the home address only, and hands the answer to the page
+    // function homeFetched(requestId, status, text): status is the HTTP status, 0 when no answer
+    // came (refused path, network failure, time-out, an answer beyond kMaxHomeAnswerBytes).
+    void fetchFromHome(const QString &pathAndQuery, int requestId);
+
+public:
+    static constexpr qint64 kMaxHomeAnswerBytes = 4 * 1024 * 1024;
+    static constexpr int kHomeFetchTimeoutMs = 30000;
 
 signals:
     void commentTaskChanged();
@@ -120,6 +130,7 @@ private:
     void runInPage(const QString &statement);
     void flushPageCalls();
     void videoResolved(int requestId, const VideoDefinition &definition);
+    void answerHomeFetch(int requestId, int status, const QString &text);
     QString settingsOrganization() const;
     QString settingsApplication() const;
 

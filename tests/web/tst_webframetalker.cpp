@@ -122,6 +122,9 @@ private slots:
     void javaScriptLiteral();
     void searchKeywordsArriveIntact_data();
     void searchKeywordsArriveIntact();
+    void searchResultsReachThePage();
+    void fetchFromHomeStaysOnHome_data();
+    void fetchFromHomeStaysOnHome();
     void foreignOriginHasNoEffect();
     void crossOriginFrameGetsNoTransport();
     void openInBrowserOnlyWebAndMail_data();
@@ -171,6 +174,7 @@ void TestWebFrameTalker::init()
 
 void TestWebFrameTalker::cleanup()
 {
+    m_doc.homeUrl = QStringLiteral("http://127.0.0.1:9");
     m_view.reset();
     m_talker = nullptr;
 }
@@ -270,6 +274,71 @@ void TestWebFrameTalker::searchKeywordsArriveIntact()
     QCOMPARE(runJs(m_view->page(), QStringLiteral("$('#search_tabs').tabs('option', 'active')")).toInt(), tab);
     // The page ran its search function, which asked the (refusing) server and said it is done.
     QVERIFY(TestUtil::waitFor([&] { return m_host.searchesFinished == 1; }, 30000));
+}
+
+// The search page's own origin may not read the maker's answers itself: its results come through
+// the program, and a click on one hands its link and name on.
+void TestWebFrameTalker::searchResultsReachThePage()
+{
+    m_doc.homeUrl = QStringLiteral("http://127.0.0.1:%1").arg(m_server.port());
+    const QString link = m_server.url(QStringLiteral("/songs/one.mp3")).toString();
+    m_server.setResource(QStringLiteral("/dvu/z_dvu_z/dorvu/search.php"),
+                         served(QStringLiteral("{\"results\": [{\"name\": \"Évening \\\"Tone\\\".mp3\", \"link\": \"%1\"}]}")
+                                    .arg(link)
+                                    .toUtf8(),
+                                "application/json"));
+    loadSearchPage();
+    m_talker->searchMusic(QStringLiteral("evening tone"));
+    QVERIFY(waitForJs(m_view->page(), QStringLiteral("!!document.querySelector('#search_results_2 a.download')"), 30000));
+    QCOMPARE(m_host.searchesFinished, 1);
+    QVERIFY(m_server.requests().constLast().target.startsWith("/dvu/z_dvu_z/dorvu/search.php?kind=music&q=evening%20tone&page=0"));
+    runJs(m_view->page(), QStringLiteral("document.querySelector('#search_results_2 a.download').click()"));
+    QVERIFY(TestUtil::waitFor([&] { return !m_host.files.isEmpty(); }));
+    QCOMPARE(m_host.files.first(), (FileRequest{link, QStringLiteral("Évening \"Tone\".mp3"), 0}));
+}
+
+void TestWebFrameTalker::fetchFromHomeStaysOnHome_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("answer") << "/answer?x=1" << 200 << QStringLiteral("{\"w\": \"ü'\\\"\n</script>\"}") << true;
+    QTest::newRow("error status") << "/missing" << 404 << QString() << true;
+    QTest::newRow("redirect not followed") << "/moved" << 302 << QString() << true;
+    QTest::newRow("answer too large") << "/large" << 0 << QString() << true;
+    QTest::newRow("another host") << "//127.0.0.1:9/answer" << 0 << QString() << false;
+    QTest::newRow("user part") << "@127.0.0.1:9/answer" << 0 << QString() << false;
+    QTest::newRow("no leading slash") << "answer" << 0 << QString() << false;
+}
+
+// The page's requests reach the maker's server and nothing else; every request is answered once.
+void TestWebFrameTalker::fetchFromHomeStaysOnHome()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    QFETCH(bool, asked);
+    m_doc.homeUrl = QStringLiteral("http://127.0.0.1:%1").arg(m_server.port());
+    m_server.setResource(QStringLiteral("/answer"), served(text.toUtf8(), "application/json"));
+    TestHttpServer::Resource moved;
+    moved.redirectTo = "/answer";
+    m_server.setResource(QStringLiteral("/moved"), moved);
+    TestHttpServer::Resource large;
+    large.size = EkWebFrameTalker::kMaxHomeAnswerBytes + 1;
+    m_server.setResource(QStringLiteral("/large"), large);
+    m_server.clearLog();
+    loadSearchPage();
+    runJs(m_view->page(), QStringLiteral("window.answers = []; homeRequests[7] = function (s, t) { window.answers.push([s, t]); };"
+                                         "webFrameTalker.fetchFromHome(%1, 7);")
+                              .arg(EkWebFrameTalker::javaScriptLiteral(path)));
+    QVERIFY(waitForJs(m_view->page(), QStringLiteral("window.answers.length > 0"), 30000));
+    QCOMPARE(runJs(m_view->page(), QStringLiteral("window.answers[0][0]")).toInt(), status);
+    if (status == 200)
+        QCOMPARE(runJs(m_view->page(), QStringLiteral("window.answers[0][1]")).toString(), text);
+    QCOMPARE(!m_server.requests().isEmpty(), asked);
+    QTest::qWait(200);
+    QCOMPARE(runJs(m_view->page(), QStringLiteral("window.answers.length")).toInt(), 1);
 }
 
 void TestWebFrameTalker::foreignOriginHasNoEffect()

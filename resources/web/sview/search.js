@@ -65,30 +65,36 @@ function runSearch(tab, page) {
     });
 }
 
+// The program asks the maker's server for the page (the page's own origin may not read its
+// answers) and hands each answer to homeFetched.
+var homeRequests = {};
+var nextHomeRequest = 1;
+
+function homeFetched(requestId, status, text) {
+    var done = homeRequests[requestId];
+    delete homeRequests[requestId];
+    if (done)
+        done(status, text);
+}
+
 function fetchResults(talker, tab, keywords, page) {
-    var address = talker.homeUrl + '/dvu/z_dvu_z/dorvu/search.php?kind=' + searchKinds[tab]
+    var path = '/dvu/z_dvu_z/dorvu/search.php?kind=' + searchKinds[tab]
         + '&q=' + encodeURIComponent(keywords) + '&page=' + page;
-    var request = new XMLHttpRequest();
-    request.open('GET', address);
-    request.timeout = 30000;
-    request.onload = function () {
+    var requestId = nextHomeRequest++;
+    homeRequests[requestId] = function (status, text) {
         var answer = null;
         try {
-            answer = JSON.parse(request.responseText);
+            answer = JSON.parse(text);
         } catch (e) {
             answer = null;
         }
-        if (request.status !== 200 || !answer || !Array.isArray(answer.results))
+        if (status !== 200 || !answer || !Array.isArray(answer.results))
             showFailure(tab);
         else
             showResults(talker, tab, answer);
         talker.seachFinished();
     };
-    request.onerror = request.ontimeout = function () {
-        showFailure(tab);
-        talker.seachFinished();
-    };
-    request.send();
+    talker.fetchFromHome(path, requestId);
 }
 
 function showFailure(tab) {
