@@ -10,15 +10,19 @@
 
 #include "platform/ekcrashhook.h"
 #include "platform/eksingleinstance.h"
+#include "web/ekwebframetalker.h"
+#include "web/webview.h"
 #include "widgets/ekinfodialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWebEnginePage>
 
 #include <cstdio>
 
@@ -49,6 +53,31 @@ QString windowState(const MainWindow &window)
     return !window.isVisible() ? QStringLiteral("hidden")
            : window.isMinimized() ? QStringLiteral("minimized")
                                   : QStringLiteral("visible");
+}
+
+void locateInSearchPage(MainWindow &window, const QString &selector)
+{
+    WebView *view = window.searchView;
+    if (!view || !view->isVisible()) {
+        printLink("located", QStringLiteral("none"));
+        return;
+    }
+    const QString script = QStringLiteral("(function () { var e = document.querySelector(%1);"
+                                          " if (!e || !e.getClientRects().length) return null;"
+                                          " var r = e.getBoundingClientRect();"
+                                          " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                               .arg(EkWebFrameTalker::javaScriptLiteral(selector));
+    const QPointer<WebView> guard(view);
+    view->page()->runJavaScript(script, [guard](const QVariant &result) {
+        const QVariantList middle = result.toList();
+        if (!guard || middle.size() != 2) {
+            printLink("located", QStringLiteral("none"));
+            return;
+        }
+        const qreal zoom = guard->zoomFactor();
+        const QPoint at = guard->mapToGlobal(QPoint(qRound(middle.at(0).toDouble() * zoom), qRound(middle.at(1).toDouble() * zoom)));
+        printLink("located", QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
+    });
 }
 
 // Test hook: one action on the window, by name.
@@ -105,6 +134,10 @@ void runTestAction(MainWindow &window, const QString &action)
         printLink("triggered", enabled ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (action == QLatin1String("bt-port")) {
         printLink("bt-port", QString::number(window.manager ? window.manager->btListenPort() : 0));
+    } else if (action.startsWith(QLatin1String("locate "))) {
+        // Where on the screen the middle of the search page's first element that matches this
+        // selector lies, so that a test can click it as a user would ("none" while there is none).
+        locateInSearchPage(window, action.mid(7).trimmed());
     }
 }
 
