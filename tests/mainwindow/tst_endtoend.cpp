@@ -130,22 +130,8 @@ void TestEndToEnd::initTestCase()
 
 void TestEndToEnd::init()
 {
-    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    store.clear();
-    // Pages of the maker's server stay on a closed local port; nothing starts the updater, watches
-    // the clipboard or announces the torrent beyond loopback.
-    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
-    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
-    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
-    // The system picks the program's port; the program tells it when asked.
-    store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
+    storeLoopbackSettings();
     m_btPort = 0;
-    // A torrent is complete once it has seeded for a moment.
-    store.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 0);
-    store.sync();
     static int n = 0;
     m_dir = TestSandbox::instance()->makeDir(QStringLiteral("case%1").arg(++n));
     QDir(btDownloadsDir(dataDir())).removeRecursively();

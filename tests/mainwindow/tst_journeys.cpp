@@ -3,6 +3,7 @@
 
 #include "core/base/ekutilities.h"
 #include "tests/mainwindow/programready.h"
+#include "tests/mainwindow/screendriver.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testutil.h"
 
@@ -58,14 +59,8 @@ private:
     void setSeederLimit(int bytesPerSecond);
     int seederPeers();
     void typeInto(const QString &window, int x, int y, const QString &text);
-    // The path typed into the file dialog of this title, then Return until the dialog is gone.
-    bool choose(const QString &title, const QString &path);
     void act(const QByteArray &action) { m_program->write(action + '\n'); }
     QString output() { m_output += QString::fromUtf8(m_program->readAllStandardOutput()); return m_output; }
-    static QString xdotool(const QStringList &args);
-    static QString visibleWindow(const QString &title, int timeoutMs = 30000);
-    static QRect geometry(const QString &window);
-    static void clickAt(const QString &window, int x, int y);
 
     QProcess *m_program = nullptr;
     QString m_output;
@@ -75,62 +70,6 @@ private:
     QTimer m_pushTimer;
     quint16 m_btPort = 0;
 };
-
-// The id of a running program of this name whose arguments are `arguments`, 0 when there is none.
-static qint64 processRunning(const QString &name, const QStringList &arguments)
-{
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid)
-            continue;
-        QFile file(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QStringList parts = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\0'));
-        if (!parts.isEmpty() && parts.last().isEmpty())
-            parts.removeLast();
-        if (!parts.isEmpty() && QFileInfo(parts.takeFirst()).fileName() == name && parts == arguments)
-            return pid;
-    }
-    return 0;
-}
-
-QString TestJourneys::xdotool(const QStringList &args)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), args);
-    if (!tool.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-QString TestJourneys::visibleWindow(const QString &title, int timeoutMs)
-{
-    QString id;
-    TestUtil::waitFor([&] {
-        id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                      QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')})
-                 .section(QLatin1Char('\n'), 0, 0);
-        return !id.isEmpty();
-    }, timeoutMs);
-    return id;
-}
-
-QRect TestJourneys::geometry(const QString &window)
-{
-    const QString text = xdotool({QStringLiteral("getwindowgeometry"), window});
-    const QRegularExpressionMatch position = QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+)")).match(text);
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(text);
-    return QRect(position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(), size.captured(2).toInt());
-}
-
-void TestJourneys::clickAt(const QString &window, int x, int y)
-{
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
-             QStringLiteral("click"), QStringLiteral("1")});
-}
 
 void TestJourneys::initTestCase()
 {
@@ -160,22 +99,10 @@ void TestJourneys::cleanup()
 
 QProcess *TestJourneys::startProgram(const QVariantMap &settings, const QStringList &environment)
 {
+    storeLoopbackSettings();
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    store.clear();
-    // Nothing reaches beyond loopback: the maker's pages on a closed port, no update check, no
-    // clipboard watch, no start with the desktop.
-    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
-    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
-    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
     store.setValue(QStringLiteral("Config/General/MaxSplitNumRadioGroup"), 1);
     store.setValue(QStringLiteral("Config/General/MaxSplitNum"), 5);
-    // The system picks the BitTorrent port, the program tells it when asked; a torrent is complete
-    // once it has seeded for a moment.
-    store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
-    store.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 0);
     for (auto it = settings.begin(); it != settings.end(); ++it)
         store.setValue(it.key(), it.value());
     store.sync();
@@ -275,22 +202,6 @@ void TestJourneys::typeInto(const QString &window, int x, int y, const QString &
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
 }
 
-bool TestJourneys::choose(const QString &title, const QString &path)
-{
-    const QString chooser = visibleWindow(title);
-    if (chooser.isEmpty())
-        return false;
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), chooser});
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), path});
-    // A Return that lands while the path's completion pops up only takes the completion.
-    return TestUtil::waitFor([&] {
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        return TestUtil::waitFor([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                       QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}).isEmpty(); },
-                                 3000);
-    }, 30000);
-}
-
 void TestJourneys::startSeeder(const QString &name, quint32 seed, qint64 size)
 {
     m_seedDir = TestSandbox::instance()->makeDir(QStringLiteral("seed-") + name);
@@ -379,7 +290,7 @@ void TestJourneys::openedTorrentDownloadsFromSeeder()
 
     QVERIFY(startProgram());
     act("trigger actionOpen_Torrent_File_menu");
-    QVERIFY2(choose(QStringLiteral("Open Torrent file"), torrentFile), "the file dialog did not take the torrent");
+    QVERIFY2(chooseInFileDialog(QStringLiteral("Open Torrent file"), torrentFile), "the file dialog did not take the torrent");
 
     const QString dialog = visibleWindow(QStringLiteral("New Task"));
     QVERIFY2(!dialog.isEmpty(), "the new-task dialog did not show");
@@ -415,7 +326,7 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
 
     QVERIFY(startProgram({}, {QStringLiteral("DORVU_TEST_BT_LIMIT_LOOPBACK=1")}));
     act("trigger actionOpen_Torrent_File_menu");
-    QVERIFY2(choose(QStringLiteral("Open Torrent file"), torrentFile), "the file dialog did not take the torrent");
+    QVERIFY2(chooseInFileDialog(QStringLiteral("Open Torrent file"), torrentFile), "the file dialog did not take the torrent");
     const QString newTask = visibleWindow(QStringLiteral("New Task"));
     QVERIFY2(!newTask.isEmpty(), "the new-task dialog did not show");
     const QRect frame = geometry(newTask);
@@ -494,7 +405,7 @@ void TestJourneys::createdTorrentSeedsToSecondSession()
     QVERIFY2(!page.isEmpty(), "the create-torrent dialog did not show");
     clickAt(page, 117, 27); // "Folder"
     clickAt(page, 461, 54); // "..." beside the folder
-    QVERIFY2(choose(QStringLiteral("Add folder of files to Torrent"), source), "the folder dialog did not take the folder");
+    QVERIFY2(chooseInFileDialog(QStringLiteral("Add folder of files to Torrent"), source), "the folder dialog did not take the folder");
     const QString torrentFile = source + QStringLiteral(".torrent");
     // Nothing announced beyond loopback: the default trackers off, the list emptied.
     clickAt(page, 107, 335);
