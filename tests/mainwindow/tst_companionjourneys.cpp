@@ -63,7 +63,6 @@ const QPoint kPeersTab(286, 781);
 const QPoint kPeerRow(400, 348);
 // The first entry of a context menu, from where the menu was asked for.
 const QPoint kLookUpEntry(20, 12);
-const QPoint kRestartButton(100, 130);
 
 } // namespace
 
@@ -196,30 +195,32 @@ void TestCompanionJourneys::peerLookUpOpensLocator()
     QVERIFY(learnBtPort());
     QVERIFY2(TestUtil::waitFor([&] { return row(QStringLiteral("peered.bin")).second > 0; }, 120000), qPrintable(output().right(1500)));
 
-    // The row, then the pane's "Peers" tab.
+    // The row, the pane's "Peers" tab, the peer's row, its menu's first entry. The table lists the
+    // seeder once the program has its address database; until then "Look up" has nothing selected
+    // and does nothing.
     QVERIFY(!window.isEmpty());
-    clickAt(window, kTaskRow.x(), kTaskRow.y());
-    clickAt(window, kPeersTab.x(), kPeersTab.y());
-    // The table lists the seeder once the program has its address database; until then the menu's
-    // "Look up" has nothing selected and does nothing.
-    qint64 locator = 0;
     QVERIFY2(TestUtil::waitFor([&] {
+        clickAt(window, kTaskRow.x(), kTaskRow.y());
+        clickAt(window, kPeersTab.x(), kPeersTab.y());
         clickAt(window, kPeerRow.x(), kPeerRow.y());
         clickAt(window, kPeerRow.x(), kPeerRow.y(), 3);
         clickAt(window, kPeerRow.x() + kLookUpEntry.x(), kPeerRow.y() + kLookUpEntry.y());
+        if (TestUtil::waitFor([] {
+                return processRunning(QStringLiteral("kelpa"), {QStringLiteral("/geo-ip"), QStringLiteral("127.0.0.1&no")}) != 0;
+            }, 3000))
+            return true;
+        // A menu whose entry was disabled stays open.
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        return TestUtil::waitFor([&] {
-            locator = processRunning(QStringLiteral("kelpa"), {QStringLiteral("/geo-ip"), QStringLiteral("127.0.0.1&no")});
-            return locator != 0;
-        }, 3000);
+        return false;
     }, 120000), "the location viewer did not start with the peer's address");
     QVERIFY2(!visibleWindow(QStringLiteral("Location"), 60000).isEmpty(), "the location viewer's window did not show");
     QVERIFY(row(QStringLiteral("peered.bin")).second < 100);
 }
 
-// A stored finished task and a paused one, and one the user adds that is still downloading when
+// A stored finished task and a stopped one, and one the user adds that is still downloading when
 // the program crashes: the crash reporter shows, its "Restart" brings the program back with all
-// three rows, and the interrupted download completes.
+// three rows, and the interrupted download completes. (A stored pause does not outlast a start:
+// such a task runs again like a new one.)
 void TestCompanionJourneys::crashReporterRestartBringsTasksBack()
 {
     const QString folder = TestSandbox::instance()->makeDir(QStringLiteral("crash-tasks"));
@@ -230,7 +231,7 @@ void TestCompanionJourneys::crashReporterRestartBringsTasksBack()
     TestHttpServer::Resource slow;
     slow.size = 8 * 1024 * 1024 + 3;
     slow.seed = 83;
-    slow.throttleBytesPerSecond = 32 * 1024;
+    slow.throttleBytesPerSecond = 16 * 1024;
     m_http.setResource(QStringLiteral("/added.bin"), slow);
 
     storeLoopbackSettings();
@@ -244,11 +245,11 @@ void TestCompanionJourneys::crashReporterRestartBringsTasksBack()
                            {QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")}};
     };
     storeTask(QStringLiteral("1700000301"), task(QStringLiteral("done.bin"), 6, size));
-    storeTask(QStringLiteral("1700000302"), task(QStringLiteral("later.bin"), 3, 0));
+    storeTask(QStringLiteral("1700000302"), task(QStringLiteral("later.bin"), 4, 0));
 
     QVERIFY(startProgram());
     QVERIFY2(TestUtil::waitFor([&] {
-        return row(QStringLiteral("/done.bin")) == qMakePair(6, 100) && row(QStringLiteral("/later.bin")).first == 3;
+        return row(QStringLiteral("/done.bin")) == qMakePair(6, 100) && row(QStringLiteral("/later.bin")).first == 4;
     }, 30000), qPrintable(output().right(1500)));
 
     // "HTTP/FTP Download", the address typed, "Start Download".
@@ -262,10 +263,10 @@ void TestCompanionJourneys::crashReporterRestartBringsTasksBack()
     QVERIFY2(windowGone(QStringLiteral("New Task"), 20000), "the dialog stayed open");
     QString added;
     QVERIFY2(TestUtil::waitFor([&] {
-        const QPair<int, int> seen = row(QStringLiteral("/added.bin"), 0, &added);
+        const QPair<int, int> seen = row(QStringLiteral("added.bin"), 0, &added);
         return seen.first == 1 && seen.second > 0;
     }, 60000), qPrintable(output().right(1500)));
-    QVERIFY(row(QStringLiteral("/added.bin")).second < 100);
+    QVERIFY(row(QStringLiteral("added.bin")).second < 100);
 
     ::kill(pid_t(m_program->processId()), SIGSEGV);
     QVERIFY(m_program->waitForFinished(60000));
@@ -282,21 +283,22 @@ void TestCompanionJourneys::crashReporterRestartBringsTasksBack()
     QVERIFY2(!reporterWindow.isEmpty(), "the crash reporter's window did not show");
     // The rest of the download needs no more waiting.
     m_http.setGenerated(QStringLiteral("/added.bin"), slow.size, slow.seed);
-    clickAt(reporterWindow, kRestartButton.x(), kRestartButton.y());
+    const QRect reporterFrame = geometry(reporterWindow);
+    clickAt(reporterWindow, reporterFrame.width() - 170, reporterFrame.height() - 15); // "Restart"
 
     QVERIFY2(TestUtil::waitFor([&] { return ourProcesses(QStringLiteral("lomby")).isEmpty(); }, 60000), "the crash reporter stayed");
     QVERIFY2(TestUtil::waitFor([&] { return !ourProcesses(QStringLiteral("dorvu")).isEmpty(); }, 60000), "the program did not start again");
-    // The same three rows: the finished one finished, the paused one paused, the added one
+    // The same three rows: the finished one finished, the stopped one stopped, the added one
     // downloading again until it completes.
     QVERIFY2(TestUtil::waitFor([&] {
-        return row(QStringLiteral("/done.bin"), crashedAt) == qMakePair(6, 100) && row(QStringLiteral("/later.bin"), crashedAt).first == 3
-               && row(QStringLiteral("/added.bin"), crashedAt).first >= 0;
+        return row(QStringLiteral("/done.bin"), crashedAt) == qMakePair(6, 100) && row(QStringLiteral("/later.bin"), crashedAt).first == 4
+               && row(QStringLiteral("added.bin"), crashedAt).first >= 0;
     }, 120000), qPrintable(output().mid(crashedAt).right(1500)));
     QVERIFY2(TestUtil::waitFor([&] { return output().mid(crashedAt).contains(QStringLiteral("completed: ") + added + QLatin1Char('\n')); }, 120000),
              qPrintable(output().mid(crashedAt).right(1500)));
     QVERIFY(TestUtil::fileMatchesGenerated(added, 83, slow.size));
-    QCOMPARE(row(QStringLiteral("/added.bin"), crashedAt), qMakePair(6, 100));
-    QCOMPARE(row(QStringLiteral("/later.bin"), crashedAt).first, 3);
+    QVERIFY(TestUtil::waitFor([&] { return row(QStringLiteral("added.bin"), crashedAt) == qMakePair(6, 100); }, 30000));
+    QCOMPARE(row(QStringLiteral("/later.bin"), crashedAt).first, 4);
     QVERIFY(TestUtil::fileMatchesGenerated(folder + QStringLiteral("/done.bin"), 81, size));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/later.bin")));
 }
