@@ -2,14 +2,17 @@
 // aria2c fetching the same files in one process. N files of 1 MiB each from a local nginx, throttled
 // per connection so that all N downloads run at the same time.
 //
-//   dorvu:  N stored tasks, the program started on them until the server has sent every file; its
-//           peak resident memory (VmHWM) less its peak when started with no task, divided by N
+//   dorvu:  N stored tasks, the program started on them until it has stored every one as completed
+//           with its file's hash; its peak resident memory (VmHWM) less its peak when started with
+//           no task, divided by N; the times from its start until the server had sent every file,
+//           until every task was stored as completed and until every hash was stored
 //   aria2c: `aria2c -j N -x5 -s5` on the same N addresses; its peak divided by N (and, beside it,
 //           the peak less that of a single download, divided by N - 1)
 //
 //   bench_manytasks [N ...]      (200 and 1000 by default; run after a build of `dorvu`)
 //   DORVU_BENCH_RATE             bytes per second per connection (65536: 16 s per file)
 
+#include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testsandbox.h"
@@ -38,6 +41,9 @@ struct Peak
 {
     bool ok = false;
     double seconds = 0;
+    double sentSeconds = -1;     // the server had sent every file
+    double completeSeconds = -1; // the program had stored every task as completed
+    double hashedSeconds = -1;   // ... and every finished file's hash
     double hwmMiB = 0;  // the process's own high-water mark
     int threads = 0;    // most threads seen at once
     int done = 0;       // downloads that completed
@@ -116,8 +122,8 @@ struct Bench
         return log.readAll().count(" 200 " + QByteArray::number(kFileBytes) + ' ');
     }
 
-    // The program with `count` stored tasks (0: idle for `idleMs`), until the server has sent all
-    // their files.
+    // The program with `count` stored tasks (0: idle for `idleMs`), until it has stored every task
+    // as completed with its file's hash.
     Peak dorvu(int count, int idleMs)
     {
         resetStore(saveDir);
@@ -141,22 +147,40 @@ struct Bench
         const QString log = qEnvironmentVariable("DORVU_BENCH_LOG");
         process.setStandardErrorFile(log.isEmpty() ? QProcess::nullDevice() : log, QIODevice::Append);
         process.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
         process.start(program, {});
         if (!process.waitForStarted(10000))
             return {};
-        QElapsedTimer clock;
-        clock.start();
-        const Peak peak = watch(
+        double sent = -1;
+        double complete = -1;
+        double hashed = -1;
+        Peak peak = watch(
             process,
             [&](int *done) {
                 if (count == 0)
                     return clock.elapsed() >= idleMs;
-                // Downloaded: the server has sent every file whole. (With a thousand tasks the
-                // program records the completions minutes later.)
+                const double now = clock.nsecsElapsed() / 1e9;
                 *done = int(fullResponses() - before);
-                return *done >= count;
+                if (sent < 0 && *done >= count)
+                    sent = now;
+                // Done: every task stored as completed, with the hash of its file.
+                int completed = 0;
+                int withHash = 0;
+                for (const EkStoredTask &task : store.readAll()) {
+                    completed += task.state == EkTaskState::Completed ? 1 : 0;
+                    withHash += task.state == EkTaskState::Completed && !task.fileHash.isEmpty() ? 1 : 0;
+                }
+                if (complete < 0 && completed >= count)
+                    complete = now;
+                if (hashed < 0 && withHash >= count)
+                    hashed = now;
+                return hashed >= 0;
             },
-            600000);
+            900000);
+        peak.sentSeconds = sent;
+        peak.completeSeconds = complete;
+        peak.hashedSeconds = hashed;
         process.write("quit\n");
         process.waitForBytesWritten(1000);
         if (!process.waitForFinished(60000)) {
@@ -278,8 +302,10 @@ int main(int argc, char *argv[])
     for (int n : std::as_const(counts)) {
         const Peak d = bench.dorvu(n, 0);
         const double perTask = (d.hwmMiB - idle.hwmMiB) / n;
-        std::printf("  dorvu, %4d tasks             peak %7.1f MiB, %d threads, %d/%d done in %.1f s: %.3f MiB per task\n",
-                    n, d.hwmMiB, d.threads, d.done, n, d.seconds, perTask);
+        std::printf("  dorvu, %4d tasks             peak %7.1f MiB, %d threads, %d/%d sent: %.3f MiB per task\n", n,
+                    d.hwmMiB, d.threads, d.done, n, perTask);
+        std::printf("    from the program's start: all sent %.1f s, all stored complete %.1f s, all hashes %.1f s%s\n",
+                    d.sentSeconds, d.completeSeconds, d.hashedSeconds, d.ok ? "" : " (not finished)");
         std::fflush(stdout);
         if (!haveAria)
             continue;

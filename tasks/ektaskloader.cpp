@@ -99,7 +99,10 @@ QString EkTaskLoader::creationTime(const EkStoredTask &task)
     if (task.creationTime != QLatin1String("-1"))
         return task.creationTime;
     const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
-    m_store.writeCreationTime(task.taskId, now);
+    if (m_creationTimes)
+        m_creationTimes->writeCreationTime(task.taskId, now);
+    else
+        m_store.writeCreationTime(task.taskId, now);
     return now;
 }
 
@@ -195,6 +198,7 @@ bool EkTaskLoader::validateAndAddTask(const EkStoredTask &task, int *row, bool s
     doc.state = stored;
     if (stored == EkTaskState::Downloading || stored == EkTaskState::Seeding || stored == EkTaskState::Checking) {
         if (startup) {
+            // At once: the supervisor may take the task up before the loading ends.
             m_store.writeState(task.taskId, EkTaskState::Paused);
             doc.state = EkTaskState::Paused;
         } else {
@@ -230,17 +234,21 @@ bool EkTaskLoader::addNewTask(const QString &taskId)
 
 void EkTaskLoader::loadDownloadTasks()
 {
-    const QStringList ids = m_store.taskIds();
+    // One read of the store for all tasks, and one rewrite for the creation times they lack: with a
+    // thousand tasks, a read and a write for each took minutes.
+    const QList<EkStoredTask> tasks = m_store.readAll();
+    EkTaskStore::Batch creationTimes;
+    m_creationTimes = &creationTimes;
     bool sessionWanted = false;
-    for (const QString &id : ids) {
-        const std::optional<EkStoredTask> task = m_store.read(id);
+    for (const EkStoredTask &task : tasks) {
+        const QString &id = task.taskId;
         int row = -1;
-        if (!task || !validateAndAddTask(*task, &row, true)) {
+        if (!validateAndAddTask(task, &row, true)) {
             removeTaskData(id);
             continue;
         }
         if (lastValidatedState == EkTaskState::Completed) {
-            const QFileInfo saved(QDir::toNativeSeparators(task->savePath));
+            const QFileInfo saved(QDir::toNativeSeparators(task.savePath));
             if (!saved.exists() && !saved.isSymLink())
                 m_table->setRowState(row, EkTaskState::NotExist);
         } else if (lastFolderMissing) {
@@ -248,7 +256,7 @@ void EkTaskLoader::loadDownloadTasks()
         } else if (m_host) {
             // A torrent needs the session before the supervisor takes it up; an HTTP/FTP task
             // starts at once, and the session (slow to make) follows when the list is read.
-            if (task->taskType.value_or(EkTaskType::StoredTorrentCopy) != EkTaskType::StoredHttpFtp)
+            if (task.taskType.value_or(EkTaskType::StoredTorrentCopy) != EkTaskType::StoredHttpFtp)
                 m_host->createSession();
             sessionWanted = true;
             EkPolicingCommand command;
@@ -257,6 +265,9 @@ void EkTaskLoader::loadDownloadTasks()
             m_host->postCommand(command);
         }
     }
+    m_creationTimes = nullptr;
+    if (!creationTimes.isEmpty())
+        m_store.write(creationTimes);
     if (sessionWanted && m_host)
         m_host->createSession();
 }

@@ -71,4 +71,5 @@ private:
     EkTaskStore m_store;
     QString m_dataDir;
     QSet<QString> m_heldTaskIds;
+    EkTaskStore::Batch *m_creationTimes = nullptr; // while loading: written in one rewrite at the end
 };

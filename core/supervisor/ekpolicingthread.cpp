@@ -139,13 +139,13 @@ void EkPolicingThread::run()
     while (!m_stopRequested) {
         waitForTick();
         if (m_stopRequested)
-            return;
+            break;
         // Every tick, so the session's alert queue never fills: metadata, resume data, errors.
         if (m_bt)
             m_bt->drainAlerts();
-        processCommands();
+        drainCommands();
         if (m_stopRequested)
-            return;
+            break;
 
         if (taskInfoRequested) {
             callWindow([this] { displayDownloadTaskInfo_TS(); }, true);
@@ -188,7 +188,10 @@ void EkPolicingThread::run()
         }
 
         tickSchedule();
+        // The helper jobs of every command that ran during the tick, in as few starts as may be.
+        startHelperJobs();
     }
+    startHelperJobs();
 }
 
 void EkPolicingThread::waitForTick()
@@ -200,7 +203,7 @@ void EkPolicingThread::waitForTick()
             if (m_commands.isEmpty() && !m_commandPosted.wait(&m_queueMutex, due))
                 return;
         }
-        processCommands();
+        drainCommands();
     }
 }
 
@@ -232,6 +235,12 @@ int EkPolicingThread::unfinishedTaskCount() const
 
 void EkPolicingThread::processCommands()
 {
+    drainCommands();
+    startHelperJobs();
+}
+
+void EkPolicingThread::drainCommands()
+{
     // The queue is taken out in one piece, so a poster never waits for a long command to finish.
     // Commands posted meanwhile run on the next tick, as they would behind a held lock.
     QList<EkPolicingCommand> batch;
@@ -239,8 +248,27 @@ void EkPolicingThread::processCommands()
         QMutexLocker lock(&m_queueMutex);
         batch.swap(m_commands);
     }
-    for (const EkPolicingCommand &command : std::as_const(batch))
-        runCommand(command);
+    QHash<QString, EkStoredTask> prefetched;
+    qsizetype runEnd = 0;
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        const EkPolicingCommand &command = batch.at(i);
+        if (command.code != EkPolicingCommand::StartStoredTask) {
+            runCommand(command);
+            continue;
+        }
+        // The tasks of a run of starts come from one read of the store (a thousand at start-up);
+        // any other command ends the run, so each start still sees what the commands before it did.
+        if (i >= runEnd) {
+            QStringList ids;
+            for (runEnd = i; runEnd < batch.size() && batch.at(runEnd).code == EkPolicingCommand::StartStoredTask;
+                 ++runEnd)
+                ids.append(batch.at(runEnd).taskId);
+            prefetched = ids.size() > 1 && m_manager ? taskStore().read(ids) : QHash<QString, EkStoredTask>();
+        }
+        // Taken out once used: a second start of the same task reads what the first one left.
+        startStoredTask(command.taskId, prefetched);
+        prefetched.remove(command.taskId);
+    }
 }
 
 void EkPolicingThread::runCommand(const EkPolicingCommand &command)
@@ -427,7 +455,17 @@ void EkPolicingThread::startTaskRun(EkDvuDownloadTaskThread *thread)
 
 void EkPolicingThread::startStoredTask(const QString &taskId)
 {
-    const std::optional<EkStoredTask> stored = m_manager ? taskStore().read(taskId) : std::nullopt;
+    startStoredTask(taskId, {});
+    startHelperJobs();
+}
+
+void EkPolicingThread::startStoredTask(const QString &taskId, const QHash<QString, EkStoredTask> &prefetched)
+{
+    std::optional<EkStoredTask> stored;
+    if (const auto found = prefetched.constFind(taskId); found != prefetched.cend())
+        stored = *found;
+    else if (m_manager)
+        stored = taskStore().read(taskId);
     if (!stored) {
         qWarning("Task %s has no stored record; nothing is started.", qPrintable(taskId));
         return;
@@ -465,13 +503,25 @@ qint64 EkPolicingThread::maxSeedingSeconds() const
 
 void EkPolicingThread::startHelper(const QStringList &arguments)
 {
+    m_helperJobs.append(arguments);
+}
+
+void EkPolicingThread::startHelperJobs()
+{
+    if (m_helperJobs.isEmpty())
+        return;
+    const QStringList jobs = std::exchange(m_helperJobs, {});
     if (!m_manager || !m_manager->initDoc)
         return;
     const QString program = EkUtilities::siblingProgramPath(m_manager->initDoc, EkUtilities::HelperProgram);
     if (!QFileInfo(program).isExecutable())
         return;
-    // The helper's outcome is not ours to wait for; a failed start is ignored.
-    QProcess::startDetached(program, arguments, m_manager->initDoc->applicationDir);
+    // The helper takes its jobs one after another on one command line: a thousand tasks started or
+    // finished at once cost a few starts of it, not a thousand, and it reads and rewrites the store
+    // once for all of them. The helper's outcome is not ours to wait for; a failed start is ignored.
+    constexpr qsizetype perRun = qsizetype(kHelperJobsPerRun) * 3;
+    for (qsizetype first = 0; first < jobs.size(); first += perRun)
+        QProcess::startDetached(program, jobs.mid(first, perRun), m_manager->initDoc->applicationDir);
 }
 
 // ---- Polling
@@ -564,6 +614,7 @@ void EkPolicingThread::checkCompletions()
         return;
     EkTaskStore store = taskStore();
     m_retirement->checkCompletions(store);
+    startHelperJobs();
 }
 
 void EkPolicingThread::showTaskCompleted(const QString &key)

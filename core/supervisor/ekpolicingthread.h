@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -20,6 +21,7 @@
 
 class EkDownloadEngineDoc;
 class EkTaskStore;
+struct EkStoredTask;
 class EkDvuManager;
 class EkBtSupervisor;
 class EkMediaPreview;
@@ -73,11 +75,15 @@ public:
     EkAtomic<bool> taskInfoRequested = false;
 
     // One step of the loop each. run() calls them in the supervisor thread; tests may call them
-    // directly while the loop is not running.
+    // directly while the loop is not running. Each starts the helper program for the jobs it
+    // gathered before it returns.
     void processCommands();
     void refreshTasks();
     void checkCompletions();
     void startStoredTask(const QString &taskId);
+
+    // Helper jobs (three arguments each) that one start of the helper program takes at most.
+    static constexpr int kHelperJobsPerRun = 200;
 
     // Config/Network/MaxSeedingTime of the program's store in seconds, -1 when the key is absent.
     qint64 maxSeedingSeconds() const;
@@ -88,7 +94,12 @@ protected:
     void run() override;
 
 private:
+    void drainCommands();
     void runCommand(const EkPolicingCommand &command);
+    // The stored task as `prefetched` holds it when it is there, else as the store holds it.
+    void startStoredTask(const QString &taskId, const QHash<QString, EkStoredTask> &prefetched);
+    // Starts the helper program for the gathered jobs: one start for many tasks.
+    void startHelperJobs();
     void tickSchedule();
     int unfinishedTaskCount() const;
     void resumeTask(const QString &key, EkDvuDownloadTaskThread *thread);
@@ -155,4 +166,5 @@ private:
     QMutex m_queueMutex;
     QWaitCondition m_commandPosted; // with m_queueMutex
     QList<EkPolicingCommand> m_commands;
+    QStringList m_helperJobs; // supervisor thread: arguments gathered since the last start
 };

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QList>
+#include <QSet>
 
 namespace {
 
@@ -35,6 +37,7 @@ void EkTaskRetirement::checkCompletions(EkTaskStore &store)
         return;
     using namespace EkTaskState;
     const QHash<QString, EkTaskThreadPtr> threads = m_manager->taskThreads();
+    QList<QHash<QString, EkTaskThreadPtr>::const_iterator> retiring;
     for (auto it = threads.cbegin(); it != threads.cend(); ++it) {
         EkDownloadTaskDoc &r = it.value()->record;
         if (isHttpFtp(r.taskKind)) {
@@ -49,8 +52,27 @@ void EkTaskRetirement::checkCompletions(EkTaskStore &store)
         }
         const int state = r.runState;
         if (state == Completed || state == Removing || state == RemovingWithFiles)
-            retireTask(store, it.key(), it.value());
+            retiring.append(it);
     }
+    // The round's completions in one rewrite of the store, before the window hears of any of them
+    // (its completion actions read the stored task).
+    EkTaskStore::Batch completions;
+    for (const auto &it : std::as_const(retiring)) {
+        const EkDownloadTaskDoc &r = it.value()->record;
+        if (r.runState == Completed && !r.completionStored)
+            completions.writeCompletion(r.taskId, r.completedSize, r.size);
+    }
+    if (!completions.isEmpty()) {
+        const QStringList written = store.write(completions);
+        const QSet<QString> stored(written.cbegin(), written.cend());
+        for (const auto &it : std::as_const(retiring)) {
+            EkDownloadTaskDoc &r = it.value()->record;
+            if (r.runState == Completed && stored.contains(r.taskId))
+                r.completionStored = true;
+        }
+    }
+    for (const auto &it : std::as_const(retiring))
+        retireTask(store, it.key(), it.value());
 }
 
 void EkTaskRetirement::retireTask(EkTaskStore &store, const QString &key, const EkTaskThreadPtr &thread)

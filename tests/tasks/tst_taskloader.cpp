@@ -448,7 +448,13 @@ void TestTaskLoader::creationTimeWrittenOnce()
     storeTask("1700000005", {{"TaskType", 3}, {"URL", "http://127.0.0.1/c"}, {"SavePathName", m_saveDir + "/c"},
                              {"CreationTime", "stored text"}});
     const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const int reads = EkTaskStore::readCount();
+    const int rewrites = EkTaskStore::rewriteCount();
     m_loader->loadDownloadTasks();
+    // One read for all the tasks and one rewrite for the creation times they lacked: a thousand
+    // tasks cost no more store passes than three.
+    QCOMPARE(EkTaskStore::readCount() - reads, 1);
+    QCOMPARE(EkTaskStore::rewriteCount() - rewrites, 1);
     QCOMPARE(m_table->rowCount(), 3);
     for (int row = 0; row < 2; ++row) {
         const QString shown = m_table->item(row, 11)->text();

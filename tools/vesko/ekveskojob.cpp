@@ -6,6 +6,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -13,6 +16,8 @@
 #include <QUrl>
 
 namespace {
+
+constexpr int kWriteIntervalMs = 2000;
 
 QString samePathForm(const QString &path)
 {
@@ -28,39 +33,104 @@ EkVeskoJob::EkVeskoJob(const QString &organizationName, const QString &applicati
 
 EkVeskoJob::Outcome EkVeskoJob::run(const QStringList &arguments)
 {
-    if (arguments.size() != 3)
+    if (arguments.isEmpty() || arguments.size() % 3 != 0)
         return BadArguments;
-    if (arguments.at(0) == QLatin1String("/file-sha1"))
-        return hashFile(arguments.at(1), arguments.at(2));
-    if (arguments.at(0) == QLatin1String("/host-ip"))
-        return resolveHost(arguments.at(1), arguments.at(2));
-    return BadArguments;
+    QList<Job> jobs;
+    for (qsizetype i = 0; i < arguments.size(); i += 3) {
+        Job job;
+        if (arguments.at(i) == QLatin1String("/file-sha1"))
+            job.hash = true;
+        else if (arguments.at(i) != QLatin1String("/host-ip"))
+            return BadArguments;
+        job.subject = arguments.at(i + 1);
+        job.taskId = arguments.at(i + 2);
+        jobs.append(job);
+    }
+    return runJobs(jobs);
 }
 
 EkVeskoJob::Outcome EkVeskoJob::hashFile(const QString &path, const QString &taskId)
 {
-    EkTaskStore store(m_organizationName, m_applicationName);
-    const std::optional<EkStoredTask> task = store.read(taskId);
-    // A hash of some other file must never be shown as this task's.
-    if (!task || task->taskType != EkTaskType::StoredHttpFtp || samePathForm(task->savePath) != samePathForm(path))
-        return NotThisTask;
-    const QString hash = fileSha1(path);
-    if (hash.isEmpty())
-        return NotFound;
-    return store.writeFileHash(taskId, hash) ? Written : StoreFailed;
+    return runJobs({{true, path, taskId}});
 }
 
 EkVeskoJob::Outcome EkVeskoJob::resolveHost(const QString &host, const QString &taskId)
 {
+    return runJobs({{false, host, taskId}});
+}
+
+EkVeskoJob::Outcome EkVeskoJob::runJobs(const QList<Job> &jobs)
+{
     EkTaskStore store(m_organizationName, m_applicationName);
-    const std::optional<EkStoredTask> task = store.read(taskId);
-    if (!task || task->taskType != EkTaskType::StoredHttpFtp || host.isEmpty()
-        || QUrl(task->url).host().compare(host, Qt::CaseInsensitive) != 0)
-        return NotThisTask;
-    const QString address = ipv4Address(host);
-    if (address.isEmpty())
-        return NotFound;
-    return store.writeHostIp(taskId, address) ? Written : StoreFailed;
+    QStringList ids;
+    for (const Job &job : jobs)
+        ids.append(job.taskId);
+    const QHash<QString, EkStoredTask> tasks = store.read(ids);
+
+    Outcome result = Written;
+    auto note = [&result](Outcome outcome) {
+        if (result == Written)
+            result = outcome;
+    };
+    EkTaskStore::Batch batch;
+    QStringList pending;
+    // What was found goes to the store now and then, not only at the end: hashing large files
+    // takes a while, and the pane should not wait for the last one.
+    QElapsedTimer sinceWrite;
+    sinceWrite.start();
+    auto write = [&] {
+        if (pending.isEmpty())
+            return;
+        const QStringList list = store.write(batch);
+        const QSet<QString> written(list.cbegin(), list.cend());
+        for (const QString &id : std::as_const(pending)) {
+            if (!written.contains(id))
+                note(StoreFailed);
+        }
+        batch = {};
+        pending.clear();
+        sinceWrite.restart();
+    };
+    QHash<QString, QString> addresses; // a host is looked up once a run
+    for (const Job &job : jobs) {
+        const auto found = tasks.constFind(job.taskId);
+        if (found == tasks.cend() || found->taskType != EkTaskType::StoredHttpFtp) {
+            note(NotThisTask);
+            continue;
+        }
+        if (job.hash) {
+            // A hash of some other file must never be shown as this task's.
+            if (samePathForm(found->savePath) != samePathForm(job.subject)) {
+                note(NotThisTask);
+                continue;
+            }
+            const QString hash = fileSha1(job.subject);
+            if (hash.isEmpty()) {
+                note(NotFound);
+                continue;
+            }
+            batch.writeFileHash(job.taskId, hash);
+        } else {
+            if (job.subject.isEmpty() || QUrl(found->url).host().compare(job.subject, Qt::CaseInsensitive) != 0) {
+                note(NotThisTask);
+                continue;
+            }
+            const QString host = job.subject.toLower();
+            if (!addresses.contains(host))
+                addresses.insert(host, ipv4Address(job.subject));
+            const QString address = addresses.value(host);
+            if (address.isEmpty()) {
+                note(NotFound);
+                continue;
+            }
+            batch.writeHostIp(job.taskId, address);
+        }
+        pending.append(job.taskId);
+        if (sinceWrite.elapsed() >= kWriteIntervalMs)
+            write();
+    }
+    write();
+    return result;
 }
 
 QString EkVeskoJob::fileSha1(const QString &path)

@@ -5,11 +5,16 @@
 #include "core/engine/tasks/ektasktype.h"
 #include "platform/eksecretstore.h"
 
+#include <atomic>
+
 #include <QSet>
 #include <QSettings>
 #include <QUrl>
 
 namespace {
+
+std::atomic<int> g_reads{0};
+std::atomic<int> g_rewrites{0};
 
 // The stored format: stored files depend on these names, spelled here and nowhere else.
 const QString kGroup = QStringLiteral("DownloadTasks");
@@ -65,12 +70,45 @@ std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
 {
     if (!isUsableTaskId(taskId))
         return std::nullopt;
+    const QHash<QString, EkStoredTask> tasks = read(QStringList{taskId});
+    if (tasks.isEmpty())
+        return std::nullopt;
+    return tasks.begin().value();
+}
+
+QHash<QString, EkStoredTask> EkTaskStore::read(const QStringList &taskIds) const
+{
+    QHash<QString, EkStoredTask> tasks;
+    ++g_reads;
     QSettings settings(m_organizationName, m_applicationName);
     settings.beginGroup(kGroup);
-    if (!settings.childGroups().contains(taskId))
-        return std::nullopt;
-    settings.beginGroup(taskId);
+    const QStringList groups = settings.childGroups();
+    const QSet<QString> stored(groups.cbegin(), groups.cend());
+    for (const QString &taskId : taskIds) {
+        if (isUsableTaskId(taskId) && stored.contains(taskId) && !tasks.contains(taskId))
+            tasks.insert(taskId, readGroup(settings, taskId));
+    }
+    return tasks;
+}
 
+QList<EkStoredTask> EkTaskStore::readAll() const
+{
+    QList<EkStoredTask> tasks;
+    ++g_reads;
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    const QStringList groups = settings.childGroups();
+    tasks.reserve(groups.size());
+    for (const QString &taskId : groups) {
+        if (isUsableTaskId(taskId))
+            tasks.append(readGroup(settings, taskId));
+    }
+    return tasks;
+}
+
+EkStoredTask EkTaskStore::readGroup(QSettings &settings, const QString &taskId)
+{
+    settings.beginGroup(taskId);
     EkStoredTask task;
     task.taskId = taskId;
     if (settings.contains(kTaskType))
@@ -101,6 +139,7 @@ std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
     task.trackerLoginDetails = settings.value(kTrackerLoginDetails).toStringList();
     if (task.trackerLoginDetails.size() > 1)
         task.trackerLoginDetails[1] = EkSecretStore::reveal(task.trackerLoginDetails.at(1));
+    settings.endGroup();
     return task;
 }
 
@@ -109,7 +148,7 @@ bool EkTaskStore::write(const QString &taskId, const Values &values)
     return write({{taskId, values}});
 }
 
-bool EkTaskStore::write(const QList<QPair<QString, Values>> &groups)
+bool EkTaskStore::write(const QList<QPair<QString, Values>> &groups, QStringList *written)
 {
     QSettings settings(m_organizationName, m_applicationName);
     settings.beginGroup(kGroup);
@@ -127,14 +166,22 @@ bool EkTaskStore::write(const QList<QPair<QString, Values>> &groups)
             settings.setValue(value.first, value.second);
         settings.endGroup();
         any = true;
+        if (written)
+            written->append(group.first);
     }
     settings.endGroup();
     if (!any)
         return false;
     // The store is rewritten through a temporary file and a rename: after a crash it holds either
     // the previous values or these, never a mix.
+    ++g_rewrites;
     settings.sync();
-    return all && settings.status() == QSettings::NoError;
+    if (settings.status() != QSettings::NoError) {
+        if (written)
+            written->clear();
+        return false;
+    }
+    return all;
 }
 
 bool EkTaskStore::createGroup(const QString &taskId, const QList<QPair<QString, QVariant>> &values)
@@ -150,6 +197,7 @@ bool EkTaskStore::createGroup(const QString &taskId, const QList<QPair<QString, 
         settings.setValue(value.first, value.second);
     settings.endGroup();
     settings.endGroup();
+    ++g_rewrites;
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
@@ -256,15 +304,16 @@ bool EkTaskStore::writeProgress(const QList<Progress> &progress)
 
 bool EkTaskStore::writeState(const QString &taskId, int state)
 {
-    return write(taskId, {{kState, state}});
+    Batch batch;
+    batch.writeState(taskId, state);
+    return !write(batch).isEmpty();
 }
 
 bool EkTaskStore::writeCompletion(const QString &taskId, qint64 completedSize, qint64 size)
 {
-    QList<QPair<QString, QVariant>> values{{kState, int(EkTaskState::Completed)}, {kCompletedSize, completedSize}};
-    if (size > 0)
-        values.append({kSize, size});
-    return write(taskId, values);
+    Batch batch;
+    batch.writeCompletion(taskId, completedSize, size);
+    return !write(batch).isEmpty();
 }
 
 bool EkTaskStore::writeConvertedFile(const QString &taskId, const QString &savePath, qint64 size)
@@ -290,17 +339,23 @@ bool EkTaskStore::writeFileSelection(const QString &taskId, qint64 size, qint64 
 
 bool EkTaskStore::writeCreationTime(const QString &taskId, const QString &creationTime)
 {
-    return write(taskId, {{kCreationTime, creationTime}});
+    Batch batch;
+    batch.writeCreationTime(taskId, creationTime);
+    return !write(batch).isEmpty();
 }
 
 bool EkTaskStore::writeFileHash(const QString &taskId, const QString &sha1Hex)
 {
-    return write(taskId, {{kFileHash, sha1Hex}});
+    Batch batch;
+    batch.writeFileHash(taskId, sha1Hex);
+    return !write(batch).isEmpty();
 }
 
 bool EkTaskStore::writeHostIp(const QString &taskId, const QString &address)
 {
-    return write(taskId, {{kUrlHostIp, address}});
+    Batch batch;
+    batch.writeHostIp(taskId, address);
+    return !write(batch).isEmpty();
 }
 
 bool EkTaskStore::writeCountryCode(const QString &taskId, const QString &code)
@@ -323,6 +378,53 @@ bool EkTaskStore::isCommented(const QString &taskId) const
     return settings.contains(QStringLiteral("CommentedFlag")) && settings.value(QStringLiteral("CommentedFlag")).toInt() == 1;
 }
 
+void EkTaskStore::Batch::add(const QString &taskId, const QString &key, const QVariant &value)
+{
+    // A task's values stay together, in the order they were given.
+    const auto known = m_index.constFind(taskId);
+    if (known != m_index.cend()) {
+        m_groups[*known].second.append({key, value});
+        return;
+    }
+    m_index.insert(taskId, m_groups.size());
+    m_groups.append({taskId, {{key, value}}});
+}
+
+void EkTaskStore::Batch::writeState(const QString &taskId, int state)
+{
+    add(taskId, kState, state);
+}
+
+void EkTaskStore::Batch::writeCompletion(const QString &taskId, qint64 completedSize, qint64 size)
+{
+    add(taskId, kState, int(EkTaskState::Completed));
+    add(taskId, kCompletedSize, completedSize);
+    if (size > 0)
+        add(taskId, kSize, size);
+}
+
+void EkTaskStore::Batch::writeCreationTime(const QString &taskId, const QString &creationTime)
+{
+    add(taskId, kCreationTime, creationTime);
+}
+
+void EkTaskStore::Batch::writeFileHash(const QString &taskId, const QString &sha1Hex)
+{
+    add(taskId, kFileHash, sha1Hex);
+}
+
+void EkTaskStore::Batch::writeHostIp(const QString &taskId, const QString &address)
+{
+    add(taskId, kUrlHostIp, address);
+}
+
+QStringList EkTaskStore::write(const Batch &batch)
+{
+    QStringList written;
+    write(batch.m_groups, &written);
+    return written;
+}
+
 bool EkTaskStore::remove(const QString &taskId)
 {
     if (!isUsableTaskId(taskId))
@@ -331,6 +433,7 @@ bool EkTaskStore::remove(const QString &taskId)
     settings.beginGroup(kGroup);
     settings.remove(taskId);
     settings.endGroup();
+    ++g_rewrites;
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
@@ -341,5 +444,16 @@ void EkTaskStore::removeAll()
     settings.beginGroup(kGroup);
     settings.remove(QString());
     settings.endGroup();
+    ++g_rewrites;
     settings.sync();
+}
+
+int EkTaskStore::readCount()
+{
+    return g_reads;
+}
+
+int EkTaskStore::rewriteCount()
+{
+    return g_rewrites;
 }

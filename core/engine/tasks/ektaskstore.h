@@ -4,11 +4,14 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+class QSettings;
 
 // A new BitTorrent task of the new-task dialog's BitTorrent page, backed by the program's torrent copy.
 struct EkNewBtPageTask
@@ -72,6 +75,11 @@ public:
     bool contains(const QString &taskId) const;
     // Nothing for an unusable id or a task without a group.
     std::optional<EkStoredTask> read(const QString &taskId) const;
+    // Every stored task with a usable id, in the store's order, from one read of the store: a
+    // thousand single reads each walked the whole store again.
+    QList<EkStoredTask> readAll() const;
+    // The named tasks that are stored, by id, from one read of the store.
+    QHash<QString, EkStoredTask> read(const QStringList &taskIds) const;
 
     // A new task's group, written whole and synced at once. Refused, with nothing written, when the
     // id is unusable or a group of that id exists already: a new task never mixes with an old one.
@@ -101,7 +109,6 @@ public:
     bool writeState(const QString &taskId, int state);
     // A finished task: the size too when it is known (above 0).
     bool writeCompletion(const QString &taskId, qint64 completedSize, qint64 size);
-    // The task's file was converted: the result becomes its file, complete at its own size.
     bool writeConvertedFile(const QString &taskId, const QString &savePath, qint64 size);
     // A magnet or info-hash task whose metadata arrived becomes a task backed by the torrent copy.
     bool convertToTorrentCopy(const QString &taskId, const QString &copyPath, const QString &torrentName);
@@ -117,16 +124,45 @@ public:
     bool writeCommented(const QString &taskId);
     bool isCommented(const QString &taskId) const;
 
+    // Values of several tasks gathered for one rewrite of the store: with a thousand tasks, a
+    // rewrite per task took minutes. The same rules as the single writes.
+    class Batch
+    {
+    public:
+        void writeState(const QString &taskId, int state);
+        void writeCompletion(const QString &taskId, qint64 completedSize, qint64 size);
+        void writeCreationTime(const QString &taskId, const QString &creationTime);
+        void writeFileHash(const QString &taskId, const QString &sha1Hex);
+        void writeHostIp(const QString &taskId, const QString &address);
+        bool isEmpty() const { return m_groups.isEmpty(); }
+
+    private:
+        friend class EkTaskStore;
+        void add(const QString &taskId, const QString &key, const QVariant &value);
+        QList<QPair<QString, QList<QPair<QString, QVariant>>>> m_groups;
+        QHash<QString, qsizetype> m_index; // position in m_groups by task id
+    };
+    // Answers the ids written: those whose group exists; none when the store failed.
+    QStringList write(const Batch &batch);
+
     // Removes one task's group; an unusable id removes nothing.
     bool remove(const QString &taskId);
     // Removes every task's group.
     void removeAll();
 
+    // How often this process opened the store for a task read, and rewrote it: what a pass over many
+    // tasks costs, for tests and benchmarks.
+    static int readCount();
+    static int rewriteCount();
+
 private:
     using Values = QList<QPair<QString, QVariant>>;
+    // The group of a listed id, from a store opened at the tasks' group.
+    static EkStoredTask readGroup(QSettings &settings, const QString &taskId);
     bool createGroup(const QString &taskId, const Values &values);
     bool write(const QString &taskId, const Values &values);
-    bool write(const QList<QPair<QString, Values>> &groups);
+    // Answers the groups written; false, and nothing in `written`, when the store failed.
+    bool write(const QList<QPair<QString, Values>> &groups, QStringList *written = nullptr);
 
     QString m_organizationName;
     QString m_applicationName;

@@ -34,6 +34,15 @@ QVariantMap group(const QString &id)
     return values;
 }
 
+// Values as the store's text holds them, to compare with what was written.
+QMap<QString, QString> texts(const QVariantMap &values)
+{
+    QMap<QString, QString> out;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        out.insert(it.key(), it.value().toString());
+    return out;
+}
+
 } // namespace
 
 // The stored tasks' format is what files on users' disks hold: keys and values must read and write
@@ -52,6 +61,8 @@ private slots:
     void writes();
     void writesNeverCreateAGroup();
     void writesAPollAtOnce();
+    void readsManyAtOnce();
+    void writesABatchAtOnce();
     void removes();
 };
 
@@ -239,6 +250,75 @@ void TestTaskStore::writesAPollAtOnce()
     QCOMPARE(second.value(QStringLiteral("State")).toInt(), int(EkTaskState::Paused));
     QCOMPARE(tasks.taskIds().size(), 2);
     QVERIFY(tasks.writeProgress(QList<EkTaskStore::Progress>{{QStringLiteral("1700000002"), 500, EkTaskState::Completed, 500}}));
+}
+
+void TestTaskStore::readsManyAtOnce()
+{
+    storeTask(QStringLiteral("b"), {{"TaskType", 3}, {"State", 1}, {"URL", "http://h/b"}, {"Size", 10}});
+    storeTask(QStringLiteral("a"), {{"TaskType", 0}, {"State", 3}, {"TorrentInput", "/d/a.dvubt"}});
+    storeTask(QStringLiteral("c"), {{"URL", "http://h/c"}, {"TrackerLoginDetails", QStringList{"u", "p"}}});
+    EkTaskStore tasks(kOrg, kApp);
+
+    int reads = EkTaskStore::readCount();
+    const QList<EkStoredTask> all = tasks.readAll();
+    QCOMPARE(EkTaskStore::readCount() - reads, 1);
+    QStringList ids;
+    for (const EkStoredTask &task : all) {
+        ids.append(task.taskId);
+        // Each as a read of its own gives it.
+        const std::optional<EkStoredTask> alone = tasks.read(task.taskId);
+        QVERIFY(alone);
+        QCOMPARE(task.taskType, alone->taskType);
+        QCOMPARE(task.state, alone->state);
+        QCOMPARE(task.size, alone->size);
+        QCOMPARE(task.url, alone->url);
+        QCOMPARE(task.torrentInput, alone->torrentInput);
+        QCOMPARE(task.trackerLoginDetails, alone->trackerLoginDetails);
+    }
+    QCOMPARE(ids, tasks.taskIds());
+
+    // The named ones that are stored; an unusable id addresses nothing.
+    reads = EkTaskStore::readCount();
+    const QHash<QString, EkStoredTask> some = tasks.read(QStringList{"c", "gone", "a", "../c", "c"});
+    QCOMPARE(EkTaskStore::readCount() - reads, 1);
+    QStringList found = some.keys();
+    found.sort();
+    QCOMPARE(found, (QStringList{"a", "c"}));
+    QCOMPARE(some.value(QStringLiteral("a")).torrentInput, QStringLiteral("/d/a.dvubt"));
+    QCOMPARE(some.value(QStringLiteral("c")).url, QStringLiteral("http://h/c"));
+}
+
+void TestTaskStore::writesABatchAtOnce()
+{
+    storeTask(QStringLiteral("1700000001"), {{"TaskType", 3}, {"State", 1}, {"Size", 1}, {"CompletedSize", 0}});
+    storeTask(QStringLiteral("1700000002"), {{"TaskType", 3}, {"State", 1}});
+    EkTaskStore tasks(kOrg, kApp);
+    EkTaskStore::Batch batch;
+    QVERIFY(batch.isEmpty());
+    batch.writeCompletion(QStringLiteral("1700000001"), 9000, 9000);
+    batch.writeHostIp(QStringLiteral("1700000002"), QStringLiteral("10.0.0.1"));
+    batch.writeState(QStringLiteral("1700000009"), EkTaskState::Failed); // removed meanwhile
+    batch.writeFileHash(QStringLiteral("1700000001"), QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"));
+    batch.writeCreationTime(QStringLiteral("1700000002"), QStringLiteral("now"));
+    batch.writeState(QStringLiteral("1700000002"), EkTaskState::Paused);
+
+    const int rewrites = EkTaskStore::rewriteCount();
+    QCOMPARE(tasks.write(batch), (QStringList{"1700000001", "1700000002"}));
+    QCOMPARE(EkTaskStore::rewriteCount() - rewrites, 1);
+    QCOMPARE(texts(group(QStringLiteral("1700000001"))),
+             texts({{"TaskType", 3}, {"State", int(EkTaskState::Completed)}, {"Size", 9000}, {"CompletedSize", 9000},
+                    {"FileHash", "da39a3ee5e6b4b0d3255bfef95601890afd80709"}}));
+    QCOMPARE(texts(group(QStringLiteral("1700000002"))),
+             texts({{"TaskType", 3}, {"State", int(EkTaskState::Paused)}, {"URLHostIP", "10.0.0.1"},
+                    {"CreationTime", "now"}}));
+    QCOMPARE(tasks.taskIds().size(), 2);
+
+    // Nothing to write, or nothing that still exists: no rewrite.
+    EkTaskStore::Batch gone;
+    gone.writeState(QStringLiteral("1700000009"), EkTaskState::Failed);
+    QVERIFY(tasks.write(EkTaskStore::Batch()).isEmpty());
+    QVERIFY(tasks.write(gone).isEmpty());
+    QCOMPARE(EkTaskStore::rewriteCount() - rewrites, 1);
 }
 
 void TestTaskStore::removes()

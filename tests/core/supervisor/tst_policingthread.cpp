@@ -12,12 +12,14 @@
 #include "tests/core/supervisor/recordingwindow.h"
 #include "tests/support/testutil.h"
 
+#include <functional>
 #include <memory>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -74,6 +76,26 @@ void occupyTaskThread(QThread *thread, int ms)
         Qt::QueuedConnection);
 }
 
+// A stand-in helper program in `appDir` that records each run's arguments on a line of its own;
+// the lines it has written so far.
+std::function<QStringList()> standInHelper(const QString &appDir)
+{
+    QFile script(appDir + QStringLiteral("/vesko"));
+    if (script.open(QIODevice::WriteOnly)) {
+        // One write a run, so that two helpers running at once cannot mix their lines.
+        script.write("#!/bin/sh\nline=$(printf '%s|' \"$@\")\necho \"$line\" >> \"$(dirname \"$0\")/helper.log\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString log = appDir + QStringLiteral("/helper.log");
+    return [log] {
+        QFile file(log);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+}
+
 } // namespace
 
 class TestPolicingThread : public QObject
@@ -91,6 +113,7 @@ private slots:
     void startWithoutStoredGroup_data();
     void startWithoutStoredGroup();
     void helperProgram();
+    void manyTasksAtOnce();
 
     void commands_data();
     void commands();
@@ -336,21 +359,8 @@ void TestPolicingThread::startWithoutStoredGroup()
 
 void TestPolicingThread::helperProgram()
 {
-    // A stand-in helper beside the program records its arguments.
     const QString appDir = TestSandbox::instance()->makeDir(QStringLiteral("app"));
-    QFile script(appDir + QStringLiteral("/vesko"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    // One write a run, so that two helpers running at once cannot mix their lines.
-    script.write("#!/bin/sh\nline=$(printf '%s|' \"$@\")\necho \"$line\" >> \"$(dirname \"$0\")/helper.log\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString log = appDir + QStringLiteral("/helper.log");
-    auto lines = [&] {
-        QFile file(log);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringList();
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    };
+    const std::function<QStringList()> lines = standInHelper(appDir);
 
     Engine engine(appDir);
     const QString withIp = m_dir + QStringLiteral("/a.bin");
@@ -373,6 +383,64 @@ void TestPolicingThread::helperProgram()
     engine.supervisor->checkCompletions();
     QVERIFY(TestUtil::waitFor([&] { return lines().size() == 2; }, 5000));
     QCOMPARE(lines().at(1), QStringLiteral("/file-sha1|%1|a|").arg(withIp));
+}
+
+void TestPolicingThread::manyTasksAtOnce()
+{
+    // Tasks started and finished together cost one store read, one rewrite and one helper run for
+    // all of them, and every task still gets its helper job.
+    const QString appDir = TestSandbox::instance()->makeDir(QStringLiteral("app-many"));
+    const std::function<QStringList()> lines = standInHelper(appDir);
+    Engine engine(appDir);
+    constexpr int kTasks = 12;
+    QStringList hostJobs;
+    QSet<QString> hashJobs;
+    for (int i = 0; i < kTasks; ++i) {
+        const QString id = QStringLiteral("t%1").arg(i);
+        QVariantMap values = httpTask(m_dir + QStringLiteral("/%1.bin").arg(id));
+        values.remove(QStringLiteral("URLHostIP"));
+        writeTask(id, values);
+        hostJobs << QStringLiteral("/host-ip|127.0.0.1|%1|").arg(id);
+        hashJobs << QStringLiteral("/file-sha1|%1/%2.bin|%2|").arg(m_dir, id);
+    }
+    writeTask(QStringLiteral("known"), httpTask(m_dir + QStringLiteral("/known.bin")));
+
+    const int reads = EkTaskStore::readCount();
+    engine.start(QStringLiteral("known"));
+    for (int i = 0; i < kTasks; ++i)
+        engine.start(QStringLiteral("t%1").arg(i));
+    engine.supervisor->processCommands();
+    QCOMPARE(EkTaskStore::readCount() - reads, 1);
+    QCOMPARE(engine.manager->taskThreadCount(), kTasks + 1);
+    // One run, the jobs in the order of the starts; the task whose address is known has none.
+    QVERIFY(TestUtil::waitFor([&] { return lines().size() == 1; }, 5000));
+    QCOMPARE(lines().at(0), hostJobs.join(QString()));
+
+    const QHash<QString, EkTaskThreadPtr> threads = engine.manager->taskThreads();
+    for (const EkTaskThreadPtr &thread : threads) {
+        QVERIFY(settle(thread));
+        thread->record.size = 1000;
+        thread->record.completedSize = 1000;
+        thread->record.runState = S::Downloading;
+    }
+    const int rewrites = EkTaskStore::rewriteCount();
+    engine.supervisor->checkCompletions();
+    QCOMPARE(EkTaskStore::rewriteCount() - rewrites, 1);
+    QCOMPARE(engine.manager->taskThreadCount(), 0);
+    QCOMPARE(engine.window.notices.size(), kTasks + 1);
+    for (const QString &id : storedTaskIds()) {
+        QCOMPARE(stored(id, QStringLiteral("State")).toInt(), int(S::Completed));
+        QCOMPARE(stored(id, QStringLiteral("CompletedSize")).toLongLong(), qint64(1000));
+    }
+    // Every finished file's hash job in one run, whatever the order.
+    QVERIFY(TestUtil::waitFor([&] { return lines().size() == 2; }, 5000));
+    hashJobs << QStringLiteral("/file-sha1|%1/known.bin|known|").arg(m_dir);
+    const QString line = lines().at(1);
+    QSet<QString> got;
+    const QStringList parts = line.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 3 <= parts.size(); i += 3)
+        got << parts.mid(i, 3).join(QLatin1Char('|')) + QLatin1Char('|');
+    QCOMPARE(got, hashJobs);
 }
 
 // ---- Commands

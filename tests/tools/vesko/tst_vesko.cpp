@@ -44,6 +44,8 @@ private slots:
     void init();
     void jobs_data();
     void jobs();
+    void severalJobs_data();
+    void severalJobs();
     void hashMatchesSystemTool_data();
     void hashMatchesSystemTool();
     void programWritesIntoTheTask();
@@ -118,6 +120,62 @@ void TestVesko::jobs()
     QCOMPARE(settings.childGroups(), (QStringList{"m", "n", "t", "v6"}));
 }
 
+void TestVesko::severalJobs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("values"); // "task key value" that the store then holds; "-" for none
+
+    const QString abcSha1 = QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d");
+    QTest::newRow("all written")
+        << QStringList{"/host-ip", "127.0.0.1", "t", "/file-sha1", "@/a.bin", "t", "/host-ip", "localhost", "n",
+                       "/host-ip", "localhost", "n2"}
+        << int(EkVeskoJob::Written)
+        << QStringList{"t URLHostIP 127.0.0.1", "t FileHash " + abcSha1, "n URLHostIP 127.0.0.1",
+                       "n2 URLHostIP 127.0.0.1"};
+    // A job that fails leaves the others alone; the run answers the first failure.
+    QTest::newRow("one task gone")
+        << QStringList{"/file-sha1", "@/a.bin", "gone", "/file-sha1", "@/missing.bin", "m", "/host-ip", "127.0.0.1", "t"}
+        << int(EkVeskoJob::NotThisTask) << QStringList{"t URLHostIP 127.0.0.1", "m FileHash -"};
+    QTest::newRow("a file missing")
+        << QStringList{"/file-sha1", "@/a.bin", "t", "/file-sha1", "@/missing.bin", "m"} << int(EkVeskoJob::NotFound)
+        << QStringList{"t FileHash " + abcSha1, "m FileHash -"};
+    // Arguments that do not make whole jobs do nothing at all.
+    QTest::newRow("a job cut short")
+        << QStringList{"/host-ip", "127.0.0.1", "t", "/file-sha1", "@/a.bin"} << int(EkVeskoJob::BadArguments)
+        << QStringList{"t URLHostIP -", "t FileHash -"};
+    QTest::newRow("an unknown switch")
+        << QStringList{"/host-ip", "127.0.0.1", "t", "/file-md5", "@/a.bin", "t"} << int(EkVeskoJob::BadArguments)
+        << QStringList{"t URLHostIP -"};
+}
+
+void TestVesko::severalJobs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, values);
+    for (QString &argument : arguments)
+        argument.replace(QLatin1Char('@'), m_dir);
+    QFile file(m_dir + QStringLiteral("/a.bin"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("abc");
+    file.close();
+    storeTask(QStringLiteral("t"), m_dir + QStringLiteral("/a.bin"), QStringLiteral("http://127.0.0.1:8080/a.bin"));
+    storeTask(QStringLiteral("m"), m_dir + QStringLiteral("/missing.bin"), QStringLiteral("ftp://h/missing.bin"));
+    storeTask(QStringLiteral("n"), m_dir + QStringLiteral("/n.bin"), QStringLiteral("http://LOCALHOST/n.bin"));
+    storeTask(QStringLiteral("n2"), m_dir + QStringLiteral("/n2.bin"), QStringLiteral("http://localhost/n2.bin"));
+
+    QCOMPARE(int(EkVeskoJob(kOrg, kApp).run(arguments)), outcome);
+    for (const QString &expected : std::as_const(values)) {
+        const QStringList parts = expected.split(QLatin1Char(' '));
+        const QString value = parts.at(2) == QLatin1String("-") ? QString() : parts.at(2);
+        QVERIFY2(stored(parts.at(0), parts.at(1)).toString() == value, qPrintable(expected));
+    }
+    QSettings settings(kOrg, kApp);
+    settings.beginGroup(QStringLiteral("DownloadTasks"));
+    QCOMPARE(settings.childGroups(), (QStringList{"m", "n", "n2", "t"}));
+}
+
 void TestVesko::hashMatchesSystemTool_data()
 {
     QTest::addColumn<qint64>("size");
@@ -151,6 +209,20 @@ void TestVesko::programWritesIntoTheTask()
     QCOMPARE(QProcess::execute(program, {QStringLiteral("/host-ip"), QStringLiteral("127.0.0.1"),
                                          QStringLiteral("1700000001")}),
              int(EkVeskoJob::NotThisTask));
+
+    // Several jobs in one run, as the supervisor gathers them.
+    const QString other = m_dir + QStringLiteral("/q.bin");
+    QVERIFY(TestUtil::writeGeneratedFile(other, 4, 1000));
+    storeTask(QStringLiteral("1700000002"), other, QStringLiteral("http://127.0.0.1:1/q.bin"));
+    storeTask(QStringLiteral("1700000003"), other + QStringLiteral(".x"), QStringLiteral("http://localhost:1/x"));
+    QCOMPARE(QProcess::execute(program, {QStringLiteral("/file-sha1"), other, QStringLiteral("1700000002"),
+                                         QStringLiteral("/host-ip"), QStringLiteral("127.0.0.1"),
+                                         QStringLiteral("1700000002"), QStringLiteral("/host-ip"),
+                                         QStringLiteral("localhost"), QStringLiteral("1700000003")}),
+             0);
+    QCOMPARE(stored(QStringLiteral("1700000002"), QStringLiteral("FileHash")).toString(), systemSha1(other));
+    QCOMPARE(stored(QStringLiteral("1700000002"), QStringLiteral("URLHostIP")).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(stored(QStringLiteral("1700000003"), QStringLiteral("URLHostIP")).toString(), QStringLiteral("127.0.0.1"));
 }
 
 DORVU_TEST_GUILESS_MAIN(TestVesko)
