@@ -29,6 +29,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
+#include <QVariantMap>
 
 #include <unistd.h>
 
@@ -44,6 +45,8 @@ struct Peak
     double sentSeconds = -1;     // the server had sent every file
     double completeSeconds = -1; // the program had stored every task as completed
     double hashedSeconds = -1;   // ... and every finished file's hash
+    int completed = 0;           // tasks stored as completed at the end
+    int hashed = 0;              // ... with their file's hash
     double hwmMiB = 0;  // the process's own high-water mark
     int threads = 0;    // most threads seen at once
     int done = 0;       // downloads that completed
@@ -113,6 +116,46 @@ struct Bench
     QString saveDir;
     NginxServer *server = nullptr;
 
+    // `count` new HTTP tasks as the new-task dialog stores them. The first goes through the task
+    // store; the others copy its keys with their own address and file, in one rewrite (a create
+    // each would rewrite the growing store a thousand times before the program even starts).
+    bool storeTasks(EkTaskStore &store, int count)
+    {
+        auto url = [this](int i) { return server->url(QStringLiteral("/f%1.bin").arg(i)).toString(); };
+        auto path = [this](int i) { return QDir::toNativeSeparators(saveDir + QStringLiteral("/f%1.bin").arg(i)); };
+        auto id = [](int i) { return QString::number(1800000000 + i); };
+        if (count == 0)
+            return true;
+        EkNewHttpFtpTask task;
+        task.url = url(0);
+        task.savePathName = path(0);
+        // The new-task dialog's row gets its creation time when it is added; without one the
+        // program's start would write a thousand of them first.
+        if (!store.create(id(0), task) || !store.writeCreationTime(id(0), QStringLiteral("Thu Dec 17 12:00:00 2026")))
+            return false;
+        QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        settings.beginGroup(QStringLiteral("DownloadTasks"));
+        settings.beginGroup(id(0));
+        QVariantMap first;
+        for (const QString &key : settings.childKeys())
+            first.insert(key, settings.value(key));
+        settings.endGroup();
+        if (first.value(QStringLiteral("URL")).toString() != url(0)
+            || first.value(QStringLiteral("SavePathName")).toString() != path(0))
+            return false;
+        for (int i = 1; i < count; ++i) {
+            settings.beginGroup(id(i));
+            for (auto it = first.cbegin(); it != first.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+            settings.setValue(QStringLiteral("URL"), url(i));
+            settings.setValue(QStringLiteral("SavePathName"), path(i));
+            settings.endGroup();
+        }
+        settings.endGroup();
+        settings.sync();
+        return settings.status() == QSettings::NoError && store.taskIds().size() == count;
+    }
+
     // Responses the server sent whole so far.
     qint64 fullResponses() const
     {
@@ -128,16 +171,8 @@ struct Bench
     {
         resetStore(saveDir);
         EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-        for (int i = 0; i < count; ++i) {
-            const QString id = QString::number(1800000000 + i);
-            EkNewHttpFtpTask task;
-            task.url = server->url(QStringLiteral("/f%1.bin").arg(i)).toString();
-            task.savePathName = QDir::toNativeSeparators(saveDir + QStringLiteral("/f%1.bin").arg(i));
-            // The new-task dialog's row gets its creation time when it is added; without one the
-            // program's start would write a thousand of them first.
-            if (!store.create(id, task) || !store.writeCreationTime(id, QStringLiteral("Thu Dec 17 12:00:00 2026")))
-                return {};
-        }
+        if (!storeTasks(store, count))
+            return {};
         const qint64 before = fullResponses();
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -155,6 +190,8 @@ struct Bench
         double sent = -1;
         double complete = -1;
         double hashed = -1;
+        int lastCompleted = 0;
+        int lastHashed = 0;
         Peak peak = watch(
             process,
             [&](int *done) {
@@ -171,6 +208,8 @@ struct Bench
                     completed += task.state == EkTaskState::Completed ? 1 : 0;
                     withHash += task.state == EkTaskState::Completed && !task.fileHash.isEmpty() ? 1 : 0;
                 }
+                lastCompleted = completed;
+                lastHashed = withHash;
                 if (complete < 0 && completed >= count)
                     complete = now;
                 if (hashed < 0 && withHash >= count)
@@ -178,6 +217,8 @@ struct Bench
                 return hashed >= 0;
             },
             900000);
+        peak.completed = lastCompleted;
+        peak.hashed = lastHashed;
         peak.sentSeconds = sent;
         peak.completeSeconds = complete;
         peak.hashedSeconds = hashed;
@@ -304,8 +345,11 @@ int main(int argc, char *argv[])
         const double perTask = (d.hwmMiB - idle.hwmMiB) / n;
         std::printf("  dorvu, %4d tasks             peak %7.1f MiB, %d threads, %d/%d sent: %.3f MiB per task\n", n,
                     d.hwmMiB, d.threads, d.done, n, perTask);
-        std::printf("    from the program's start: all sent %.1f s, all stored complete %.1f s, all hashes %.1f s%s\n",
-                    d.sentSeconds, d.completeSeconds, d.hashedSeconds, d.ok ? "" : " (not finished)");
+        std::printf("    from the program's start: all sent %.1f s, all stored complete %.1f s, all hashes %.1f s\n",
+                    d.sentSeconds, d.completeSeconds, d.hashedSeconds);
+        if (!d.ok)
+            std::printf("    not finished after %.0f s: %d stored complete, %d with hashes\n", d.seconds, d.completed,
+                        d.hashed);
         std::fflush(stdout);
         if (!haveAria)
             continue;

@@ -579,7 +579,7 @@ void EkPolicingThread::refreshTasks()
         callWindow([this, key, columns, row, state] { updateMainDownloadsTableRow_TS(key, columns, row, state); },
                    true);
         if (poll.listingsChanged)
-            callWindow([this] { refreshMainDownloadsListings_TS(); }, false);
+            refreshListingsLater();
     }
     if (!progress.isEmpty())
         store.writeProgress(progress);
@@ -620,7 +620,21 @@ void EkPolicingThread::checkCompletions()
 void EkPolicingThread::showTaskCompleted(const QString &key)
 {
     callWindow([this, key] { setCompletedDownloadTaskMainDownloadsTableRow_TS(key); }, true);
-    callWindow([this] { refreshMainDownloadsListings_TS(); }, false);
+    refreshListingsLater();
+}
+
+void EkPolicingThread::refreshListingsLater()
+{
+    // One queued refresh covers every change made before it runs: a thousand tasks finishing in one
+    // round refreshed the whole table a thousand times.
+    if (!m_window || m_listingsRefreshQueued.exchange(true))
+        return;
+    callWindow(
+        [this] {
+            m_listingsRefreshQueued = false;
+            refreshMainDownloadsListings_TS();
+        },
+        false);
 }
 
 void EkPolicingThread::notifyTaskCompletion(const QString &key, const QString &taskId)

@@ -98,8 +98,7 @@ private:
     void runCommand(const EkPolicingCommand &command);
     // The stored task as `prefetched` holds it when it is there, else as the store holds it.
     void startStoredTask(const QString &taskId, const QHash<QString, EkStoredTask> &prefetched);
-    // Starts the helper program for the gathered jobs: one start for many tasks.
-    void startHelperJobs();
+
     void tickSchedule();
     int unfinishedTaskCount() const;
     void resumeTask(const QString &key, EkDvuDownloadTaskThread *thread);
@@ -112,6 +111,8 @@ private:
     // Retirement's host: thread ends, the helper program and the window calls it makes.
     bool endTaskRun(EkDvuDownloadTaskThread *thread) override;
     void startHelper(const QStringList &arguments) override;
+    // Starts the helper program for the gathered jobs: one start for many tasks.
+    void startHelperJobs() override;
     void showTaskCompleted(const QString &key) override;
     void notifyTaskCompletion(const QString &key, const QString &taskId) override;
     void leaveTaskPane(const QString &key) override;
@@ -133,6 +134,9 @@ private:
     void showUpdateNotifyMessage_TS(const QString &text, int balloonFlag);
     void updateStatusbarScheduleTaskInfo_TS(const QString &text);
     void handleScheduleTask_TS(int mode, int action);
+
+    // Queues the window's refresh of its listings unless one is queued already.
+    void refreshListingsLater();
 
     // Runs f in the window thread; with wait, returns when it has run.
     template <typename F>
@@ -167,4 +171,5 @@ private:
     QWaitCondition m_commandPosted; // with m_queueMutex
     QList<EkPolicingCommand> m_commands;
     QStringList m_helperJobs; // supervisor thread: arguments gathered since the last start
+    EkAtomic<bool> m_listingsRefreshQueued = false;
 };

@@ -71,6 +71,8 @@ void EkTaskRetirement::checkCompletions(EkTaskStore &store)
                 r.completionStored = true;
         }
     }
+    // The hashes need not wait for the window's part of the retirements.
+    m_host->startHelperJobs();
     for (const auto &it : std::as_const(retiring))
         retireTask(store, it.key(), it.value());
 }

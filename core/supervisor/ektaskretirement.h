@@ -23,7 +23,9 @@ public:
         virtual ~Host();
         // Ends a task's run, waiting a bounded time; false when it did not end.
         virtual bool endTaskRun(EkDvuDownloadTaskThread *thread) = 0;
+        // Gathers a helper job; startHelperJobs starts the helper for those gathered.
         virtual void startHelper(const QStringList &arguments) = 0;
+        virtual void startHelperJobs() = 0;
         // The window shows the task completed and refreshes its listings.
         virtual void showTaskCompleted(const QString &key) = 0;
         virtual void notifyTaskCompletion(const QString &key, const QString &taskId) = 0;

@@ -7,7 +7,6 @@
 
 #include <atomic>
 
-#include <QSet>
 #include <QSettings>
 #include <QUrl>
 
@@ -63,7 +62,21 @@ QStringList EkTaskStore::taskIds() const
 
 bool EkTaskStore::contains(const QString &taskId) const
 {
-    return isUsableTaskId(taskId) && taskIds().contains(taskId);
+    if (!isUsableTaskId(taskId))
+        return false;
+    QSettings settings(m_organizationName, m_applicationName);
+    settings.beginGroup(kGroup);
+    return hasGroup(settings, taskId);
+}
+
+bool EkTaskStore::hasGroup(QSettings &settings, const QString &taskId)
+{
+    // The task's own keys only: listing the groups walks every key of every task, and a thousand
+    // tasks made each single read a walk of the whole store.
+    settings.beginGroup(taskId);
+    const bool found = !settings.childKeys().isEmpty() || !settings.childGroups().isEmpty();
+    settings.endGroup();
+    return found;
 }
 
 std::optional<EkStoredTask> EkTaskStore::read(const QString &taskId) const
@@ -82,10 +95,8 @@ QHash<QString, EkStoredTask> EkTaskStore::read(const QStringList &taskIds) const
     ++g_reads;
     QSettings settings(m_organizationName, m_applicationName);
     settings.beginGroup(kGroup);
-    const QStringList groups = settings.childGroups();
-    const QSet<QString> stored(groups.cbegin(), groups.cend());
     for (const QString &taskId : taskIds) {
-        if (isUsableTaskId(taskId) && stored.contains(taskId) && !tasks.contains(taskId))
+        if (isUsableTaskId(taskId) && !tasks.contains(taskId) && hasGroup(settings, taskId))
             tasks.insert(taskId, readGroup(settings, taskId));
     }
     return tasks;
@@ -152,12 +163,10 @@ bool EkTaskStore::write(const QList<QPair<QString, Values>> &groups, QStringList
 {
     QSettings settings(m_organizationName, m_applicationName);
     settings.beginGroup(kGroup);
-    const QStringList existing = settings.childGroups();
-    const QSet<QString> known(existing.cbegin(), existing.cend());
     bool all = true;
     bool any = false;
     for (const auto &group : groups) {
-        if (!isUsableTaskId(group.first) || !known.contains(group.first)) {
+        if (!isUsableTaskId(group.first) || !hasGroup(settings, group.first)) {
             all = false;
             continue;
         }
@@ -190,7 +199,7 @@ bool EkTaskStore::createGroup(const QString &taskId, const QList<QPair<QString, 
         return false;
     QSettings settings(m_organizationName, m_applicationName);
     settings.beginGroup(kGroup);
-    if (settings.childGroups().contains(taskId))
+    if (hasGroup(settings, taskId))
         return false;
     settings.beginGroup(taskId);
     for (const auto &value : values)

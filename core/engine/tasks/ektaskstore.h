@@ -159,6 +159,7 @@ private:
     using Values = QList<QPair<QString, QVariant>>;
     // The group of a listed id, from a store opened at the tasks' group.
     static EkStoredTask readGroup(QSettings &settings, const QString &taskId);
+    static bool hasGroup(QSettings &settings, const QString &taskId);
     bool createGroup(const QString &taskId, const Values &values);
     bool write(const QString &taskId, const Values &values);
     // Answers the groups written; false, and nothing in `written`, when the store failed.

@@ -424,10 +424,15 @@ void TestPolicingThread::manyTasksAtOnce()
         thread->record.runState = S::Downloading;
     }
     const int rewrites = EkTaskStore::rewriteCount();
+    const int listings = engine.window.listings;
     engine.supervisor->checkCompletions();
     QCOMPARE(EkTaskStore::rewriteCount() - rewrites, 1);
     QCOMPARE(engine.manager->taskThreadCount(), 0);
     QCOMPARE(engine.window.notices.size(), kTasks + 1);
+    QCOMPARE(engine.window.completedRows.size(), kTasks + 1);
+    // The table's listings are refreshed once for the round.
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.window.listings - listings, 1);
     for (const QString &id : storedTaskIds()) {
         QCOMPARE(stored(id, QStringLiteral("State")).toInt(), int(S::Completed));
         QCOMPARE(stored(id, QStringLiteral("CompletedSize")).toLongLong(), qint64(1000));
