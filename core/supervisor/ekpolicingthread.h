@@ -75,8 +75,8 @@ public:
     EkAtomic<bool> taskInfoRequested = false;
 
     // One step of the loop each. run() calls them in the supervisor thread; tests may call them
-    // directly while the loop is not running. Each starts the helper program for the jobs it
-    // gathered before it returns.
+    // directly while the loop is not running. processCommands, checkCompletions and startStoredTask
+    // start the helper program for the jobs they gathered before they return.
     void processCommands();
     void refreshTasks();
     void checkCompletions();

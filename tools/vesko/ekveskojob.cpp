@@ -7,12 +7,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
-#include <QSet>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QSet>
 #include <QUrl>
 
 namespace {
