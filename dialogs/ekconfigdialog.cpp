@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSettings>
@@ -44,6 +45,7 @@ EkConfigDialog::EkConfigDialog(QWidget *parent)
     ui->security_ipfrom_lineEdit->setValidator(ipValidator);
     ui->security_ipto_lineEdit->setValidator(ipValidator);
     connectChangeTracking();
+    fitPageList();
     for (QLineEdit *edit : {ui->contentlock_password_0_lineEdit, ui->contentlock_password_1_lineEdit,
                             ui->contentlock_password_2_lineEdit})
         edit->installEventFilter(this);
@@ -378,6 +380,27 @@ void EkConfigDialog::retranslateKeepingValues()
     ui->contentlock_passwordtounlock_label->setText(unlockMessage);
     showContentState(m_contentLocked, m_contentTime);
     pageLoading = wasLoading;
+    fitPageList();
+}
+
+void EkConfigDialog::fitPageList()
+{
+    // Every item gets the size that the widest text of the current language needs; the list's own
+    // uniform sizing would keep the first item's size from the language the form was built in, and
+    // a longer text further down (most languages have one) would be elided.
+    QListWidget *list = ui->config_listWidget;
+    const QFontMetrics metrics(list->font());
+    int textWidth = list->iconSize().width();
+    for (int row = 0; row < list->count(); ++row)
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(list->item(row)->text()));
+    list->setUniformItemSizes(false);
+    list->item(0)->setSizeHint(QSize());
+    const QSize itemSize(textWidth + 12, list->sizeHintForRow(0));
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(itemSize);
+    const int width = itemSize.width() + 2 * list->spacing() + 2 * list->frameWidth();
+    list->setMinimumWidth(qMax(120, width));
+    list->setMaximumWidth(qMax(160, width));
 }
 
 std::unique_ptr<QSettings> EkConfigDialog::openGroup(const QString &group) const

@@ -104,6 +104,8 @@ private:
     void loadPageFromStore(int page);
     void reloadPages();
     void retranslateKeepingValues();
+    // Widens the page list to its longest item text in the current language.
+    void fitPageList();
 
     // Each page routine opens the store at "Config/<group>" through this.
     std::unique_ptr<QSettings> openGroup(const QString &group) const;

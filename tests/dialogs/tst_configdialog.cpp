@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -35,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -110,6 +112,8 @@ private slots:
     void cancelLeavesNothingBehind();
     void openingReadsStoreAgain();
     void languageChangeKeepsValues();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 
     void proxyPasswordNeverInClear();
     void legacyClearPasswordIsProtectedOnSave();
@@ -469,6 +473,64 @@ void TestConfigDialog::languageChangeKeepsValues()
     QCOMPARE(part<QPlainTextEdit>("contentlock_keywords_plainTextEdit")->toPlainText(), QStringLiteral("aaaa, bbbb, cccc"));
     QVERIFY(!m_dialog->isPageModified(EkConfigDialog::SecurityPage));
     QVERIFY(m_dialog->isPageModified(EkConfigDialog::GeneralPage));
+}
+
+void TestConfigDialog::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("english") << QString();
+    QTest::newRow("german") << QStringLiteral("german");
+    QTest::newRow("french") << QStringLiteral("french");
+}
+
+// At the size the dialog opens with, no caption is cut and no control lies over another, on any
+// page and in the page list.
+void TestConfigDialog::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(TestUtil::binDir() + QStringLiteral("/langs/") + language + QStringLiteral(".dvul")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    // Built in the language, as the window builds it at start-up.
+    m_dialog = std::make_unique<EkConfigDialog>();
+    m_dialog->setInitDoc(&m_doc);
+    open(EkConfigDialog::GeneralPage);
+    QVERIFY2(m_dialog->width() <= 1280, qPrintable(QString::number(m_dialog->width())));
+
+    auto *list = part<QListWidget>("config_listWidget");
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect cell = list->visualItemRect(list->item(row));
+        const int textWidth = list->fontMetrics().horizontalAdvance(list->item(row)->text());
+        QVERIFY2(cell.width() >= textWidth && cell.right() <= list->viewport()->width(),
+                 qPrintable(list->item(row)->text()));
+    }
+
+    auto *stack = part<QStackedWidget>("config_stackedWidget");
+    for (int page = 0; page < EkConfigDialog::PageCount; ++page) {
+        m_dialog->setCurrentPage(page);
+        QCoreApplication::processEvents();
+        const QList<QWidget *> widgets = stack->currentWidget()->findChildren<QWidget *>();
+        for (qsizetype i = 0; i < widgets.size(); ++i) {
+            QWidget *widget = widgets.at(i);
+            if (!widget->isVisibleTo(m_dialog.get()))
+                continue;
+            const auto *label = qobject_cast<QLabel *>(widget);
+            const bool hasText = (label && !label->wordWrap() && !label->text().isEmpty())
+                || qobject_cast<QAbstractButton *>(widget);
+            const QString name = widget->objectName() + QStringLiteral(" on page ") + QString::number(page);
+            if (hasText)
+                QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name + QStringLiteral(" is cut")));
+            for (qsizetype j = i + 1; j < widgets.size(); ++j) {
+                QWidget *other = widgets.at(j);
+                if (other->parentWidget() == widget->parentWidget() && other->isVisibleTo(m_dialog.get()))
+                    QVERIFY2(!widget->geometry().intersects(other->geometry()),
+                             qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+            }
+        }
+    }
 }
 
 void TestConfigDialog::proxyPasswordNeverInClear()
