@@ -700,14 +700,6 @@ Please scan it before opening.</source>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>ملف واحد</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>مجلد</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>إضافة ملف:</translation>
     </message>
@@ -718,14 +710,6 @@ Please scan it before opening.</source>
     <message>
         <source>Total Size:</source>
         <translation>الحجم الكلي:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>الأجزاء:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>طول الجزء:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Please scan it before opening.</source>
         <translation>إضافة مصادر ويب</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>تورنت خاص</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>تفعيل البذر الفائق</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; السابق</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>التالي &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Please scan it before opening.</source>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>إضافة مجلد ملفات إلى التورنت</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>الإعدادات الأساسية</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>إضافة ملف إلى التورنت</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>استعراض</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>عدد الأجزاء:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>طول الجزء:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>إعدادات متقدمة</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>تورنت خاص</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>تفعيل البذر الفائق</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; السابق</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>التالي &gt;&gt;</translation>
     </message>
 </context>
 <context>

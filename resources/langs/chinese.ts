@@ -700,14 +700,6 @@ Please scan it before opening.</source>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>单个文件</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>文件夹</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>添加文件：</translation>
     </message>
@@ -718,14 +710,6 @@ Please scan it before opening.</source>
     <message>
         <source>Total Size:</source>
         <translation>总大小：</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>分块数：</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>分块大小：</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Please scan it before opening.</source>
         <translation>添加网络种子</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>私有种子</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>启用超级做种</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Please scan it before opening.</source>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>向种子添加文件夹</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>向种子添加文件</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>分块数量：</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>分块大小：</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>私有种子</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>启用超级做种</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; 上一步</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>下一步 &gt;&gt;</translation>
     </message>
 </context>
 <context>

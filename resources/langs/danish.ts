@@ -700,14 +700,6 @@ Scan den før du åbner den.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Enkelt fil</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Mappe</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Fil:</translation>
     </message>
@@ -718,14 +710,6 @@ Scan den før du åbner den.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Samlet størrelse:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Dele:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Delstørrelse:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Scan den før du åbner den.</translation>
         <translation>Tilføj web-seeds</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Privat torrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Aktivér super-seeding</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Tilbage</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Næste &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Scan den før du åbner den.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Føj mappe til torrent</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grundindstillinger</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Føj fil til torrent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Gennemse</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Antal dele:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Delstørrelse:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Avancerede indstillinger</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Privat torrent</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Aktivér super-seeding</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Tilbage</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Næste &gt;&gt;</translation>
     </message>
 </context>
 <context>

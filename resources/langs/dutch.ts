@@ -700,14 +700,6 @@ Scan het voor het openen.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Eén bestand</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Map</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Bestand:</translation>
     </message>
@@ -718,14 +710,6 @@ Scan het voor het openen.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Totale grootte:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Delen:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Deelgrootte:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Scan het voor het openen.</translation>
         <translation>Webseeds toevoegen</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Privétorrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Superseeden inschakelen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Vorige</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Volgende &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Scan het voor het openen.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Map aan torrent toevoegen</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Basisinstellingen</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Bestand aan torrent toevoegen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Aantal delen:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Deelgrootte:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Geavanceerde instellingen</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Privétorrent</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Superseeden inschakelen</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Vorige</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Volgende &gt;&gt;</translation>
     </message>
 </context>
 <context>

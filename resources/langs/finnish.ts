@@ -700,14 +700,6 @@ Tarkista se virusten varalta ennen avaamista.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Yksi tiedosto</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Kansio</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Tiedosto:</translation>
     </message>
@@ -718,14 +710,6 @@ Tarkista se virusten varalta ennen avaamista.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Koko yhteensä:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Osia:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Osan koko:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Tarkista se virusten varalta ennen avaamista.</translation>
         <translation>Lisää verkkolähteitä</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Yksityinen torrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Käytä superjakoa</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Edellinen</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Seuraava &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Tarkista se virusten varalta ennen avaamista.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Lisää kansio torrentiin</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Perusasetukset</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Lisää tiedosto torrentiin</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Selaa</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Osien määrä:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Osan koko:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Lisäasetukset</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Yksityinen torrent</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Käytä superjakoa</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Edellinen</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Seuraava &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -700,14 +700,6 @@ Analysez-le avant de l&apos;ouvrir.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Fichier unique</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Fichier :</translation>
     </message>
@@ -718,14 +710,6 @@ Analysez-le avant de l&apos;ouvrir.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Taille totale :</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Pièces :</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Taille de pièce :</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Analysez-le avant de l&apos;ouvrir.</translation>
         <translation>Ajouter des sources web</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Torrent privé</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Activer le super-seeding</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Précédent</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Suivant &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Analysez-le avant de l&apos;ouvrir.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Ajouter un dossier au torrent</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Paramètres de base</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Ajouter un seul fichier au torrent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Nombre de pièces :</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Taille des pièces :</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Marquer le torrent comme privé</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Activer le super-seeding</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Précédent</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Suivant &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -700,14 +700,6 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Einzelne Datei</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Datei:</translation>
     </message>
@@ -718,14 +710,6 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Gesamtgröße:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Teile:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Teilgröße:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
         <translation>Web-Seeds hinzufügen</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Privater Torrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Super-Seeding aktivieren</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Zurück</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Weiter &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Ordner zum Torrent hinzufügen</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Einzelne Datei zum Torrent hinzufügen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Anzahl der Teile:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Teilgröße:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Torrent als privat kennzeichnen</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Super-Seeding aktivieren</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Weiter &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -700,14 +700,6 @@ Please scan it before opening.</source>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Ένα αρχείο</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Φάκελος</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Αρχείο:</translation>
     </message>
@@ -718,14 +710,6 @@ Please scan it before opening.</source>
     <message>
         <source>Total Size:</source>
         <translation>Συνολικό μέγεθος:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Τμήματα:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Μέγεθος τμήματος:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Please scan it before opening.</source>
         <translation>Προσθήκη πηγών ιστού</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Ιδιωτικό torrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Ενεργοποίηση υπερδιανομής</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Πίσω</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Επόμενο &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Please scan it before opening.</source>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Προσθήκη φακέλου στο torrent</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Βασικές ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Προσθήκη αρχείου στο torrent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Αριθμός τμημάτων:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Μέγεθος τμήματος:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Ρυθμίσεις για προχωρημένους</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Ιδιωτικό torrent</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Ενεργοποίηση υπερδιανομής</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Πίσω</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Επόμενο &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -700,14 +700,6 @@ Analizzalo prima di aprirlo.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>File singolo</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>File:</translation>
     </message>
@@ -718,14 +710,6 @@ Analizzalo prima di aprirlo.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Dimensione totale:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Parti:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Dimensione parte:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Analizzalo prima di aprirlo.</translation>
         <translation>Aggiungi seed web</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Torrent privato</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Abilita super-seeding</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Indietro</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Avanti &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Analizzalo prima di aprirlo.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Aggiungi cartella al torrent</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Impostazioni di base</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Aggiungi file al torrent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Numero di parti:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Dimensione parte:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Torrent privato</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Abilita super-seeding</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Indietro</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Avanti &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -700,14 +700,6 @@ Please scan it before opening.</source>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>単一ファイル</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>フォルダー</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>ファイル:</translation>
     </message>
@@ -718,14 +710,6 @@ Please scan it before opening.</source>
     <message>
         <source>Total Size:</source>
         <translation>合計サイズ:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>ピース数:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>ピースサイズ:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Please scan it before opening.</source>
         <translation>Web シードを追加</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>プライベートトレント</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>スーパーシードを有効化</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; 戻る</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>次へ &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Please scan it before opening.</source>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>トレントにフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本設定</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>トレントにファイルを追加</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>ピース数:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>ピースサイズ:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>プライベートトレント</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>スーパーシードを有効化</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; 戻る</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>次へ &gt;&gt;</translation>
     </message>
 </context>
 <context>

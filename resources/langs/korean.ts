@@ -700,14 +700,6 @@ Please scan it before opening.</source>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>단일 파일</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>폴더</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>파일 추가:</translation>
     </message>
@@ -718,14 +710,6 @@ Please scan it before opening.</source>
     <message>
         <source>Total Size:</source>
         <translation>전체 크기:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>조각 수:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>조각 크기:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Please scan it before opening.</source>
         <translation>웹 시드 추가</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>비공개 토렌트</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>슈퍼 시딩 사용</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; 뒤로</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>다음 &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Please scan it before opening.</source>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>토렌트에 폴더 추가</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>기본 설정</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>토렌트에 파일 추가</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>조각 수:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>조각 크기:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>비공개 토렌트</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>슈퍼 시딩 사용</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; 뒤로</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>다음 &gt;&gt;</translation>
     </message>
 </context>
 <context>

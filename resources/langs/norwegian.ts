@@ -700,14 +700,6 @@ Skann den før du åpner den.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Enkeltfil</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Mappe</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Fil:</translation>
     </message>
@@ -718,14 +710,6 @@ Skann den før du åpner den.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Total størrelse:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Deler:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Delstørrelse:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Skann den før du åpner den.</translation>
         <translation>Legg til nettdelere</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Privat torrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Slå på superdeling</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Tilbake</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Neste &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Skann den før du åpner den.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Legg mappe til torrent</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grunninnstillinger</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Legg fil til torrent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bla gjennom</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Antall deler:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Delstørrelse:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Avanserte innstillinger</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Privat torrent</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Slå på superdeling</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Tilbake</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Neste &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -700,14 +700,6 @@ Przeskanuj go przed otwarciem.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Pojedynczy plik</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Plik:</translation>
     </message>
@@ -718,14 +710,6 @@ Przeskanuj go przed otwarciem.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Rozmiar całkowity:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Części:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Rozmiar części:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Przeskanuj go przed otwarciem.</translation>
         <translation>Dodaj źródła WWW</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Prywatny torrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Włącz superseeding</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Wstecz</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Dalej &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Przeskanuj go przed otwarciem.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Dodaj folder do torrenta</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Ustawienia podstawowe</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Dodaj plik do torrenta</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Liczba części:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Rozmiar części:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Ustawienia zaawansowane</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Prywatny torrent</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Włącz superseeding</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Wstecz</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Dalej &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -700,14 +700,6 @@ Verifique-o antes de abrir.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Arquivo único</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Pasta</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Arquivo:</translation>
     </message>
@@ -718,14 +710,6 @@ Verifique-o antes de abrir.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Tamanho total:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Partes:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Tamanho da parte:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Verifique-o antes de abrir.</translation>
         <translation>Adicionar sementes web</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Torrent privado</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Ativar super-seeding</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Voltar</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Avançar &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Verifique-o antes de abrir.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Adicionar pasta ao torrent</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Configurações básicas</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Adicionar arquivo ao torrent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Número de partes:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Tamanho da parte:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Configurações avançadas</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Torrent privado</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Ativar super-seeding</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Voltar</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Avançar &gt;&gt;</translation>
     </message>
 </context>
 <context>

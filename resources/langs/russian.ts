@@ -700,14 +700,6 @@ Please scan it before opening.</source>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Один файл</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Файл:</translation>
     </message>
@@ -718,14 +710,6 @@ Please scan it before opening.</source>
     <message>
         <source>Total Size:</source>
         <translation>Общий размер:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Частей:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Размер части:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Please scan it before opening.</source>
         <translation>Добавить веб-сиды</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Частный торрент</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Включить суперсид</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Назад</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Далее &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Please scan it before opening.</source>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Добавить папку в торрент</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Добавить файл в торрент</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Число частей:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Размер части:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Частный торрент</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Включить суперсид</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Назад</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Далее &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -700,14 +700,6 @@ Analícelo antes de abrirlo.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Archivo único</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Archivo:</translation>
     </message>
@@ -718,14 +710,6 @@ Analícelo antes de abrirlo.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Tamaño total:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Piezas:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Tamaño de pieza:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Analícelo antes de abrirlo.</translation>
         <translation>Añadir semillas web</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Torrent privado</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Activar superseeding</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Atrás</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Siguiente &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Analícelo antes de abrirlo.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Añadir una carpeta al torrent</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Configuración básica</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Añadir un archivo al torrent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Número de piezas:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Tamaño de pieza:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Configuración avanzada</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Torrent privado</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Activar superseeding</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Atrás</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Siguiente &gt;&gt;</translation>
     </message>
 </context>
 <context>

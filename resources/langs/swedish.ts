@@ -700,14 +700,6 @@ Skanna den innan du öppnar den.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Enskild fil</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Mapp</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Fil:</translation>
     </message>
@@ -718,14 +710,6 @@ Skanna den innan du öppnar den.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Total storlek:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Delar:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Delstorlek:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Skanna den innan du öppnar den.</translation>
         <translation>Lägg till webbseeds</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Privat torrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Aktivera superseeding</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Tillbaka</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Nästa &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Skanna den innan du öppnar den.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Lägg till mapp i torrent</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grundinställningar</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Lägg till fil i torrent</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bläddra</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Antal delar:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Delstorlek:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Avancerade inställningar</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Privat torrent</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Aktivera superseeding</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Tillbaka</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Nästa &gt;&gt;</translation>
     </message>
 </context>
 <context>

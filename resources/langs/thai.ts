@@ -700,14 +700,6 @@ Please scan it before opening.</source>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>ไฟล์เดียว</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>โฟลเดอร์</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>ไฟล์:</translation>
     </message>
@@ -718,14 +710,6 @@ Please scan it before opening.</source>
     <message>
         <source>Total Size:</source>
         <translation>ขนาดรวม:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>จำนวนชิ้น:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>ขนาดชิ้น:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Please scan it before opening.</source>
         <translation>เพิ่มเว็บซีด</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>ทอร์เรนต์ส่วนตัว</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>เปิดใช้ซูเปอร์ซีด</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; ย้อนกลับ</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>ถัดไป &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Please scan it before opening.</source>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>เพิ่มโฟลเดอร์ลงในทอร์เรนต์</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>การตั้งค่าพื้นฐาน</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>เพิ่มไฟล์ลงในทอร์เรนต์</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>เรียกดู</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>จำนวนชิ้น:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>ขนาดชิ้น:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>การตั้งค่าขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>ทอร์เรนต์ส่วนตัว</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>เปิดใช้ซูเปอร์ซีด</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>ถัดไป &gt;&gt;</translation>
     </message>
 </context>
 <context>

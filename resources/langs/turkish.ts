@@ -700,14 +700,6 @@ Açmadan önce virüs taraması yapın.</translation>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Tek dosya</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Klasör</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Dosya:</translation>
     </message>
@@ -718,14 +710,6 @@ Açmadan önce virüs taraması yapın.</translation>
     <message>
         <source>Total Size:</source>
         <translation>Toplam boyut:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Parça:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Parça boyutu:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Açmadan önce virüs taraması yapın.</translation>
         <translation>Web kaynakları ekle</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Özel torrent</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Süper paylaşımı etkinleştir</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>İptal</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Geri</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>İleri &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Açmadan önce virüs taraması yapın.</translation>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Torrente klasör ekle</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Temel ayarlar</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Torrente dosya ekle</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Gözat</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Parça sayısı:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Parça boyutu:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Gelişmiş ayarlar</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Özel torrent</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Süper paylaşımı etkinleştir</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Geri</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>İleri &gt;&gt;</translation>
     </message>
 </context>
 <context>

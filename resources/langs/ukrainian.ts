@@ -700,14 +700,6 @@ Please scan it before opening.</source>
 <context>
     <name>EkCreateTorrentPage</name>
     <message>
-        <source>Single File</source>
-        <translation>Один файл</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Тека</translation>
-    </message>
-    <message>
         <source>Add File:</source>
         <translation>Файл:</translation>
     </message>
@@ -718,14 +710,6 @@ Please scan it before opening.</source>
     <message>
         <source>Total Size:</source>
         <translation>Загальний розмір:</translation>
-    </message>
-    <message>
-        <source>Pieces:</source>
-        <translation>Частин:</translation>
-    </message>
-    <message>
-        <source>Piece Length:</source>
-        <translation>Розмір частини:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -796,24 +780,8 @@ Please scan it before opening.</source>
         <translation>Додати веб-сіди</translation>
     </message>
     <message>
-        <source>Private Torrent</source>
-        <translation>Приватний торент</translation>
-    </message>
-    <message>
-        <source>Enable Super-Seeding</source>
-        <translation>Увімкнути суперсід</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Назад</translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation>Далі &gt;</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -846,6 +814,46 @@ Please scan it before opening.</source>
     <message>
         <source>Add folder of files to Torrent</source>
         <translation>Додати теку до торента</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Основні</translation>
+    </message>
+    <message>
+        <source>Add single file to Torrent</source>
+        <translation>Додати файл до торента</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Огляд</translation>
+    </message>
+    <message>
+        <source>Number of Pieces:</source>
+        <translation>Кількість частин:</translation>
+    </message>
+    <message>
+        <source>Length of Piece:</source>
+        <translation>Розмір частини:</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Додаткові налаштування</translation>
+    </message>
+    <message>
+        <source>Set Torrent as Private</source>
+        <translation>Приватний торент</translation>
+    </message>
+    <message>
+        <source>Enable Super Seeding</source>
+        <translation>Увімкнути суперсід</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Назад</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Далі &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "dialogs/ekconfigdialog.h"
 #include "dialogs/ekcontentlock.h"
 #include "platform/eksecretstore.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 #include "widgets/ekinfodialog.h"
@@ -512,24 +513,8 @@ void TestConfigDialog::textsFitInEveryLanguage()
     for (int page = 0; page < EkConfigDialog::PageCount; ++page) {
         m_dialog->setCurrentPage(page);
         QCoreApplication::processEvents();
-        const QList<QWidget *> widgets = stack->currentWidget()->findChildren<QWidget *>();
-        for (qsizetype i = 0; i < widgets.size(); ++i) {
-            QWidget *widget = widgets.at(i);
-            if (!widget->isVisibleTo(m_dialog.get()))
-                continue;
-            const auto *label = qobject_cast<QLabel *>(widget);
-            const bool hasText = (label && !label->wordWrap() && !label->text().isEmpty())
-                || qobject_cast<QAbstractButton *>(widget);
-            const QString name = widget->objectName() + QStringLiteral(" on page ") + QString::number(page);
-            if (hasText)
-                QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name + QStringLiteral(" is cut")));
-            for (qsizetype j = i + 1; j < widgets.size(); ++j) {
-                QWidget *other = widgets.at(j);
-                if (other->parentWidget() == widget->parentWidget() && other->isVisibleTo(m_dialog.get()))
-                    QVERIFY2(!widget->geometry().intersects(other->geometry()),
-                             qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
-            }
-        }
+        const QString fault = LayoutCheck::firstFault(stack->currentWidget());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" on page ") + QString::number(page)));
     }
 }
 

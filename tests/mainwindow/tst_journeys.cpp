@@ -403,14 +403,14 @@ void TestJourneys::createdTorrentSeedsToSecondSession()
     act("trigger actionCreate_Torrent");
     const QString page = visibleWindow(QStringLiteral("New Task"));
     QVERIFY2(!page.isEmpty(), "the create-torrent dialog did not show");
-    clickAt(page, 117, 27); // "Folder"
-    clickAt(page, 461, 54); // "..." beside the folder
+    clickAt(page, 260, 42); // "Add folder of files to Torrent"
+    clickAt(page, 463, 69); // "Browse" beside the folder
     QVERIFY2(chooseInFileDialog(QStringLiteral("Add folder of files to Torrent"), source), "the folder dialog did not take the folder");
     const QString torrentFile = source + QStringLiteral(".torrent");
     // Nothing announced beyond loopback: the default trackers off, the list emptied.
-    clickAt(page, 107, 335);
-    typeInto(page, 300, 220, QString());
-    clickAt(page, 470, 371); // "Generate"
+    clickAt(page, 180, 394);
+    typeInto(page, 300, 250, QString());
+    clickAt(page, 475, 553); // "Generate"
     const QString results = visibleWindow(QStringLiteral("New Torrent"));
     QVERIFY2(!results.isEmpty(), "the generation window did not show");
     QVERIFY(TestUtil::waitFor([&] { return QFileInfo(torrentFile).size() > 0; }, 60000));
