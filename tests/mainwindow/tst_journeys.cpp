@@ -342,8 +342,8 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
     QVERIFY2(!settings.isEmpty(), "the settings dialog did not show");
     clickAt(settings, 54, 95);
     clickAt(settings, 345, 228);
-    typeInto(settings, 660, 228, QStringLiteral("32"));
-    clickAt(settings, 515, 402); // OK
+    typeInto(settings, 430, 254, QStringLiteral("32"));
+    clickAt(settings, 515, 428); // OK
     QVERIFY2(TestUtil::waitFor([] {
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         return store.value(QStringLiteral("Config/Network/BandwidthLimitRadioGroup")).toInt() == 1
@@ -367,10 +367,10 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
     QVERIFY2(!settings.isEmpty(), "the settings dialog did not show again");
     clickAt(settings, 54, 200);
     clickAt(settings, 152, 88);
-    typeInto(settings, 239, 364, QStringLiteral("127.0.0.0"));
-    typeInto(settings, 378, 364, QStringLiteral("127.0.0.255"));
-    clickAt(settings, 479, 364); // Add
-    clickAt(settings, 515, 402); // OK
+    typeInto(settings, 239, 390, QStringLiteral("127.0.0.0"));
+    typeInto(settings, 378, 390, QStringLiteral("127.0.0.255"));
+    clickAt(settings, 479, 390); // Add
+    clickAt(settings, 515, 428); // OK
     QVERIFY2(TestUtil::waitFor([] {
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         return store.value(QStringLiteral("Config/Security/BanIPRangeFlag")).toInt() == 1
