@@ -35,6 +35,10 @@ void EkConfigDialog::showContentState(bool locked, uint timeStamp)
         QPixmap(locked ? QStringLiteral(":/icons/locked.png") : QStringLiteral(":/icons/unlocked.png")));
     ui->contentlock_resetwarning_label->setText(locked ? tr("Content is locked. Last modification time:")
                                                        : tr("Content NOT locked. Last modification time:"));
+    // With glyphs from fallback fonts (Japanese beside Latin digits) the label's own size hint can
+    // fall a few pixels short of the text's advance; the layout then squeezes the last glyph.
+    ui->contentlock_resetwarning_label->setMinimumWidth(
+        ui->contentlock_resetwarning_label->fontMetrics().horizontalAdvance(ui->contentlock_resetwarning_label->text()));
     ui->contentlock_resetdatetime_label->setText(
         QDateTime::fromSecsSinceEpoch(qint64(timeStamp)).toLocalTime().toString(Qt::TextDate));
     ui->contentlock_stackedWidget->setCurrentWidget(locked ? ui->contentlock_locked_stackedPage

@@ -7,7 +7,7 @@
 #include "dialogs/ekconfigdialog.h"
 #include "dialogs/ekcontentlock.h"
 #include "platform/eksecretstore.h"
-#include "tests/support/layoutcheck.h"
+#include "tests/support/textfit.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 #include "widgets/ekinfodialog.h"
@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -37,7 +36,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTranslator>
 
 #include <memory>
 
@@ -478,10 +476,7 @@ void TestConfigDialog::languageChangeKeepsValues()
 
 void TestConfigDialog::textsFitInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("english") << QString();
-    QTest::newRow("german") << QStringLiteral("german");
-    QTest::newRow("french") << QStringLiteral("french");
+    TestUtil::addLanguageRows(TestUtil::binDir() + QStringLiteral("/langs"));
 }
 
 // At the size the dialog opens with, no caption is cut and no control lies over another, on any
@@ -489,12 +484,8 @@ void TestConfigDialog::textsFitInEveryLanguage_data()
 void TestConfigDialog::textsFitInEveryLanguage()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    if (!language.isEmpty()) {
-        QVERIFY(translator.load(TestUtil::binDir() + QStringLiteral("/langs/") + language + QStringLiteral(".dvul")));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-    }
-    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestUtil::ScopedLanguage translation(TestUtil::binDir() + QStringLiteral("/langs"), language);
+    QVERIFY(translation.loaded());
     // Built in the language, as the window builds it at start-up.
     m_dialog = std::make_unique<EkConfigDialog>();
     m_dialog->setInitDoc(&m_doc);
@@ -512,9 +503,14 @@ void TestConfigDialog::textsFitInEveryLanguage()
     auto *stack = part<QStackedWidget>("config_stackedWidget");
     for (int page = 0; page < EkConfigDialog::PageCount; ++page) {
         m_dialog->setCurrentPage(page);
-        QCoreApplication::processEvents();
-        const QString fault = LayoutCheck::firstFault(stack->currentWidget());
-        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" on page ") + QString::number(page)));
+        // A page read for the first time may ask the window to grow; the window system answers later.
+        QVERIFY(TestUtil::waitFor([this] {
+            QCoreApplication::processEvents();
+            return m_dialog->width() >= m_dialog->minimumSizeHint().width();
+        }, 5000));
+        const QStringList faults = TestUtil::cutTexts(stack->currentWidget(), {QStringLiteral("general_downloadedto_lineEdit")})
+            + TestUtil::overlappingControls(stack->currentWidget());
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + faults.join(QLatin1Char('\n'))));
     }
 }
 

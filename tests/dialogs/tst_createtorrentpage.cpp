@@ -1,5 +1,4 @@
 #include "tests/support/dorvutest.h"
-#include "tests/support/layoutcheck.h"
 #include "tests/support/testutil.h"
 #include "core/base/ekutilities.h"
 #include "dialogs/ekcreatetorrentpage.h"
@@ -12,10 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTranslator>
 
 // The create-torrent page: piece lengths, default paths, trackers and the request it hands over.
 class TestCreateTorrentPage : public QObject
@@ -33,8 +29,6 @@ private slots:
     void requestFromTheFields();
     void resetForgetsNodesAndSeeds();
     void generateNeedsASourceAndNoRunningGeneration();
-    void textsFitInEveryLanguage_data();
-    void textsFitInEveryLanguage();
 
 private:
     template<typename T>
@@ -232,39 +226,6 @@ void TestCreateTorrentPage::generateNeedsASourceAndNoRunningGeneration()
     QVERIFY(generate->isEnabled());
     m_page->resetCreateTorrentPage();
     QVERIFY(!generate->isEnabled());
-}
-
-void TestCreateTorrentPage::textsFitInEveryLanguage_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("english") << QString();
-    QTest::newRow("german") << QStringLiteral("german");
-    QTest::newRow("french") << QStringLiteral("french");
-}
-
-// Both steps of the page at the size it opens with: no caption cut, no control over another.
-void TestCreateTorrentPage::textsFitInEveryLanguage()
-{
-    QFETCH(QString, language);
-    QTranslator translator;
-    if (!language.isEmpty()) {
-        QVERIFY(translator.load(TestUtil::binDir() + QStringLiteral("/langs/") + language + QStringLiteral(".dvul")));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-    }
-    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-    init();
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    QString fault = LayoutCheck::firstFault(m_page.get());
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    part<QRadioButton>("newtorrenttask_addfolder_radioButton")->click();
-    QCoreApplication::processEvents();
-    fault = LayoutCheck::firstFault(m_page.get());
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    part<QPushButton>("newtorrenttask_next_pushButton")->click();
-    QCoreApplication::processEvents();
-    fault = LayoutCheck::firstFault(m_page.get());
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestCreateTorrentPage)

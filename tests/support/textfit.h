@@ -175,6 +175,26 @@ inline QStringList cutTextsOnEveryTab(QWidget *window, const QStringList &skip =
     return cut;
 }
 
+// Pairs of visible controls of one parent that lie over each other in a shown window, each as
+// "a overlaps b". A layout squeezed below what its widgets need shows this way.
+inline QStringList overlappingControls(const QWidget *window)
+{
+    QStringList overlaps;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        const QWidget *widget = widgets.at(i);
+        if (!widget->isVisible())
+            continue;
+        for (qsizetype j = i + 1; j < widgets.size(); ++j) {
+            const QWidget *other = widgets.at(j);
+            if (other->parentWidget() == widget->parentWidget() && other->isVisible()
+                && widget->geometry().intersects(other->geometry()))
+                overlaps << widget->objectName() + QStringLiteral(" overlaps ") + other->objectName();
+        }
+    }
+    return overlaps;
+}
+
 // Data rows for the languages a program ships: "english" (no translation) and one row for each
 // compiled translation "<language>.dvul" in `folder` (beside the program, or ":/langs" inside it).
 inline void addLanguageRows(const QString &folder)
