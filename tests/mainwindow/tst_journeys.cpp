@@ -403,14 +403,17 @@ void TestJourneys::createdTorrentSeedsToSecondSession()
     act("trigger actionCreate_Torrent");
     const QString page = visibleWindow(QStringLiteral("New Task"));
     QVERIFY2(!page.isEmpty(), "the create-torrent dialog did not show");
+    const QRect pageFrame = geometry(page);
     clickAt(page, 260, 42); // "Add folder of files to Torrent"
-    clickAt(page, 463, 69); // "Browse" beside the folder
+    clickAt(page, pageFrame.width() - 57, 69); // "Browse" beside the folder
     QVERIFY2(chooseInFileDialog(QStringLiteral("Add folder of files to Torrent"), source), "the folder dialog did not take the folder");
     const QString torrentFile = source + QStringLiteral(".torrent");
     // Nothing announced beyond loopback: the default trackers off, the list emptied.
     clickAt(page, 180, 394);
     typeInto(page, 300, 250, QString());
-    clickAt(page, 475, 553); // "Generate"
+    // The chosen folder's figures may have widened the window.
+    const QRect filledFrame = geometry(page);
+    clickAt(page, filledFrame.width() - 45, filledFrame.height() - 16); // "Generate"
     const QString results = visibleWindow(QStringLiteral("New Torrent"));
     QVERIFY2(!results.isEmpty(), "the generation window did not show");
     QVERIFY(TestUtil::waitFor([&] { return QFileInfo(torrentFile).size() > 0; }, 60000));
