@@ -224,9 +224,47 @@ void MainWindow::createWebViews()
     searchView->addAction(m_ui->actionSViewCopy);
     searchView->addAction(m_ui->actionSViewPaste);
 
-    // The form's comment views know nothing of the window.
-    m_ui->bt_comment_webView->setWebHost(webHost.get());
-    m_ui->httpftp_comment_webView->setWebHost(webHost.get());
+    // The comment views follow when their tabs are first shown.
+    m_ui->taskinfo_bt_comment_tab->installEventFilter(this);
+    m_ui->taskinfo_httpftp_comment_tab->installEventFilter(this);
+}
+
+WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, int commentTaskType)
+{
+    auto *view = new WebView(tab, webHost.get(), false);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->setAcceptDrops(false);
+    // The bridge first: it prepares the page before anything is loaded into it.
+    *talker = new EkWebFrameTalker(this, view->page(), &initDoc, webHost.get(), EkWebFrameTalker::CommentPage);
+    (*talker)->setCommentTaskType(commentTaskType);
+    (*talker)->setVideoPluginHost(videoPluginHost);
+    view->setUrl(QUrl(QStringLiteral("about:blank")));
+    tab->layout()->addWidget(view);
+    // The tab may be on screen already: the view appears with it, not a turn of the loop later.
+    view->show();
+    return view;
+}
+
+WebView *MainWindow::btCommentView()
+{
+    if (!m_btCommentView) {
+        m_btCommentView = makeCommentView(m_ui->taskinfo_bt_comment_tab, "bt_comment_webView", &btCommentTalker,
+                                          EkWebFrameTalker::BitTorrentComments);
+        connect(m_btCommentView, &QWebEngineView::loadFinished, this, &MainWindow::on_bt_comment_webView_loadFinished);
+    }
+    return m_btCommentView;
+}
+
+WebView *MainWindow::httpFtpCommentView()
+{
+    if (!m_httpFtpCommentView) {
+        m_httpFtpCommentView = makeCommentView(m_ui->taskinfo_httpftp_comment_tab, "httpftp_comment_webView",
+                                               &httpFtpCommentTalker, EkWebFrameTalker::HttpFtpComments);
+        connect(m_httpFtpCommentView, &QWebEngineView::loadFinished, this,
+                &MainWindow::on_httpftp_comment_webView_loadFinished);
+    }
+    return m_httpFtpCommentView;
 }
 
 void MainWindow::applyCheckMarks()
@@ -345,11 +383,7 @@ void MainWindow::createBridges()
     EkWebHost *host = webHost.get();
     searchTalker = new EkWebFrameTalker(this, searchView->page(), &initDoc, host, EkWebFrameTalker::SearchPage);
     favoritesTalker = new EkWebFrameTalker(this, favoritesView->page(), &initDoc, host, EkWebFrameTalker::FavoritesPage);
-    btCommentTalker = new EkWebFrameTalker(this, m_ui->bt_comment_webView->page(), &initDoc, host, EkWebFrameTalker::CommentPage);
-    btCommentTalker->setCommentTaskType(EkWebFrameTalker::BitTorrentComments);
-    httpFtpCommentTalker = new EkWebFrameTalker(this, m_ui->httpftp_comment_webView->page(), &initDoc, host, EkWebFrameTalker::CommentPage);
-    httpFtpCommentTalker->setCommentTaskType(EkWebFrameTalker::HttpFtpComments);
-    for (EkWebFrameTalker *talker : {searchTalker, favoritesTalker, btCommentTalker, httpFtpCommentTalker})
+    for (EkWebFrameTalker *talker : {searchTalker, favoritesTalker})
         talker->setVideoPluginHost(videoPluginHost);
 }
 
@@ -584,11 +618,12 @@ void MainWindow::setUpBtPane()
     };
     btPane->hooks.openFolder = [](const QString &path) { EkUtilities::openLocalPath(path); };
     btPane->hooks.showComments = [this](const QString &infoHash, const QString &taskId) {
+        WebView *view = btCommentView();
         btCommentTalker->setCommentTask(infoHash, taskId);
         if (btCommentPageLoaded) {
-            m_ui->bt_comment_webView->reload();
+            view->reload();
         } else {
-            m_ui->bt_comment_webView->load(QUrl(commentUrl));
+            view->load(QUrl(commentUrl));
             btCommentPageLoaded = true;
         }
     };
@@ -706,14 +741,14 @@ void MainWindow::favorites_webView_loadFinishedCallback(bool ok)
 
 void MainWindow::on_bt_comment_webView_loadFinished(bool ok)
 {
-    if (!ok && !isOfflinePage(m_ui->bt_comment_webView->url()))
-        showOfflinePage(m_ui->bt_comment_webView);
+    if (!ok && !isOfflinePage(m_btCommentView->url()))
+        showOfflinePage(m_btCommentView);
 }
 
 void MainWindow::on_httpftp_comment_webView_loadFinished(bool ok)
 {
-    if (!ok && !isOfflinePage(m_ui->httpftp_comment_webView->url()))
-        showOfflinePage(m_ui->httpftp_comment_webView);
+    if (!ok && !isOfflinePage(m_httpFtpCommentView->url()))
+        showOfflinePage(m_httpFtpCommentView);
 }
 
 void MainWindow::keywordsSubmissionFinishedCallback(QNetworkReply *reply)

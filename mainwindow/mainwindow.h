@@ -393,6 +393,13 @@ public:
     EkWebFrameTalker *favoritesTalker = nullptr;
     EkWebFrameTalker *btCommentTalker = nullptr;
     EkWebFrameTalker *httpFtpCommentTalker = nullptr;
+    // The detail panes' comment views (object names "bt_comment_webView" and
+    // "httpftp_comment_webView"), each with its bridge: made when its tab is first shown or its
+    // page is first needed, so that the web engine does not start before the stored tasks do.
+    WebView *btCommentView();
+    WebView *httpFtpCommentView();
+    void on_bt_comment_webView_loadFinished(bool ok);
+    void on_httpftp_comment_webView_loadFinished(bool ok);
     // What the web views and bridges ask of the window, and the plug-ins that resolve video pages.
     std::unique_ptr<EkWebHost> webHost;
     EkVideoPluginHost *videoPluginHost = nullptr;
@@ -452,8 +459,6 @@ public slots:
     void on_filter_library_lineEdit_returnPressed();
     void on_add_library_pushButton_clicked();
     void on_remove_library_pushButton_clicked();
-    void on_bt_comment_webView_loadFinished(bool ok);
-    void on_httpftp_comment_webView_loadFinished(bool ok);
 
     // Actions.
     void on_actionExit_triggered();
@@ -649,12 +654,15 @@ private:
     // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).
     void disablePendingEntries();
     void showOfflinePage(QWebEngineView *view);
+    WebView *makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, int commentTaskType);
 
     void recordPressed(const QVector<QCommandLinkButton *> &buttons, QCommandLinkButton *button, int *index);
     void showTaskFilter(QCommandLinkButton *button, int state);
     void toggleFullScreen();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    WebView *m_btCommentView = nullptr;
+    WebView *m_httpFtpCommentView = nullptr;
     // The task a detail pane shows: its key, and its running thread, held weakly so that a task
     // retired meanwhile is noticed (empty for a task without a thread).
     QString m_shownTaskKey;

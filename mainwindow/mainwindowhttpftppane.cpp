@@ -7,6 +7,7 @@
 #include "core/supervisor/ekpolicingthread.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "web/ekwebframetalker.h"
+#include "web/webview.h"
 #include "tasks/ekhttpftppane.h"
 #include "tasks/ekmylibrary.h"
 #include "tasks/ektasktable.h"
@@ -122,12 +123,13 @@ void MainWindow::displayHttpFtpTaskInfo(const EkTaskThreadPtr &thread, int mode,
     } else if (current == m_ui->taskinfo_httpftp_comment_tab && !httpFtpPaneTabFilled[1]) {
         const std::optional<EkStoredTask> task = EkTaskStore(initDoc.organizationName, initDoc.shortName).read(taskId);
         const QString hash = task ? task->fileHash.trimmed() : QString();
+        WebView *view = httpFtpCommentView();
         httpFtpCommentTalker->setCommentTask(hash.size() == 40 ? hash : QString(), taskId);
         statusProgressBar->show();
         if (httpFtpCommentPageLoaded) {
-            m_ui->httpftp_comment_webView->reload();
+            view->reload();
         } else {
-            m_ui->httpftp_comment_webView->load(QUrl(commentUrl));
+            view->load(QUrl(commentUrl));
             httpFtpCommentPageLoaded = true;
         }
         httpFtpPaneTabFilled[1] = true;

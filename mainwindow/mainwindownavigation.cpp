@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "web/eksearchviewresource.h"
+#include "web/webview.h"
 #include "widgets/ekdesktoputilities.h"
 
 #include <QCommandLinkButton>
@@ -138,6 +139,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         default:
             return QMainWindow::eventFilter(watched, event);
         }
+    }
+    if (event->type() == QEvent::Show) {
+        if (watched == m_ui->taskinfo_bt_comment_tab)
+            btCommentView();
+        else if (watched == m_ui->taskinfo_httpftp_comment_tab)
+            httpFtpCommentView();
     }
     if ((watched == m_ui->taskinfo_bt_savepath_label || watched == m_ui->taskinfo_httpftp_savepath_label)
         && event->type() == QEvent::MouseButtonPress) {

@@ -130,6 +130,8 @@ private slots:
     void toolBoxTexts();
     void startGeometry_data();
     void startGeometry();
+    void commentViewsFollowTheirTabs_data();
+    void commentViewsFollowTheirTabs();
     void webViewsAreSafe();
     void bridgeOnlyForOwnPages_data();
     void bridgeOnlyForOwnPages();
@@ -958,13 +960,63 @@ void TestMainWindowForm::startGeometry()
     QCOMPARE(MainWindow::startGeometry(screen, stored), expected);
 }
 
+void TestMainWindowForm::commentViewsFollowTheirTabs_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("tabs");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("commentTaskType");
+    QTest::newRow("BitTorrent") << "taskinfo_bt_stackedPage" << "taskinfo_bt_tabWidget" << "taskinfo_bt_comment_tab"
+                                << "bt_comment_webView" << int(EkWebFrameTalker::BitTorrentComments);
+    QTest::newRow("HTTP/FTP") << "taskinfo_httpftp_stackedPage" << "taskinfo_httpftp_tabWidget" << "taskinfo_httpftp_comment_tab"
+                              << "httpftp_comment_webView" << int(EkWebFrameTalker::HttpFtpComments);
+}
+
+void TestMainWindowForm::commentViewsFollowTheirTabs()
+{
+    QFETCH(QString, pane);
+    QFETCH(QString, tabs);
+    QFETCH(QString, tab);
+    QFETCH(QString, view);
+    QFETCH(int, commentTaskType);
+    MainWindow &w = *m_window;
+    // Nobody has looked at the comments yet: no web view is made for them at start.
+    QVERIFY(!w.findChild<WebView *>(view));
+
+    auto *bottom = formPart<QStackedWidget>(&w, "bottom_stackedWidget");
+    QWidget *before = bottom->currentWidget();
+    bottom->setCurrentWidget(formPart<QWidget>(&w, qPrintable(pane)));
+    formPart<QTabWidget>(&w, qPrintable(tabs))->setCurrentWidget(formPart<QWidget>(&w, qPrintable(tab)));
+    w.show();
+    // Shown with its tab, before the loop runs (which may turn the window to another page).
+    auto *shown = w.findChild<WebView *>(view);
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->parentWidget(), formPart<QWidget>(&w, qPrintable(tab)));
+    QCOMPARE(shown->parentWidget()->layout()->indexOf(shown), 0);
+    QCOMPARE(shown->page()->profile(), WebView::pagesProfile());
+    QCOMPARE(shown->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!shown->acceptDrops());
+    EkWebFrameTalker *talker = commentTaskType == EkWebFrameTalker::BitTorrentComments ? w.btCommentTalker : w.httpFtpCommentTalker;
+    QVERIFY(talker);
+    QCOMPARE(talker->pageKind(), int(EkWebFrameTalker::CommentPage));
+    QCOMPARE(talker->commentTaskType(), commentTaskType);
+
+    // A comment page that cannot be reached gives way to the built-in page.
+    shown->load(QUrl(QStringLiteral("http://127.0.0.1:9/comment.html")));
+    QVERIFY(TestUtil::waitFor([&] { return shown->url().scheme() == QLatin1String("qrc"); }, 20000));
+
+    w.hide();
+    bottom->setCurrentWidget(before);
+}
+
 void TestMainWindowForm::webViewsAreSafe()
 {
     MainWindow &w = *m_window;
     const QList<QWebEngineSettings *> all{QWebEngineProfile::defaultProfile()->settings(), WebView::pagesProfile()->settings(),
                                           w.favoritesView->settings(), w.searchView->settings(),
-                                          formPart<WebView>(&w, "bt_comment_webView")->settings(),
-                                          formPart<WebView>(&w, "httpftp_comment_webView")->settings()};
+                                          w.btCommentView()->settings(), w.httpFtpCommentView()->settings()};
     for (QWebEngineSettings *settings : all) {
         // Only the search page, the program's own, asks the search servers from its local address.
         QCOMPARE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls), settings == w.searchView->settings());
@@ -973,11 +1025,8 @@ void TestMainWindowForm::webViewsAreSafe()
         QVERIFY(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
     }
     // The program's pages live in a profile of their own.
-    for (WebView *view : {w.favoritesView, w.searchView, formPart<WebView>(&w, "bt_comment_webView"),
-                          formPart<WebView>(&w, "httpftp_comment_webView")})
+    for (WebView *view : {w.favoritesView, w.searchView, w.btCommentView(), w.httpFtpCommentView()})
         QCOMPARE(view->page()->profile(), WebView::pagesProfile());
-    QCOMPARE(formPart<WebView>(&w, "bt_comment_webView")->contextMenuPolicy(), Qt::NoContextMenu);
-    QVERIFY(!formPart<WebView>(&w, "bt_comment_webView")->acceptDrops());
     QCOMPARE(w.searchTalker->pageKind(), int(EkWebFrameTalker::SearchPage));
     QCOMPARE(w.favoritesTalker->pageKind(), int(EkWebFrameTalker::FavoritesPage));
     QCOMPARE(w.btCommentTalker->pageKind(), int(EkWebFrameTalker::CommentPage));
