@@ -1,5 +1,6 @@
 #include "dialogs/ekurlprobe.h"
 
+#include "core/base/eksystemproxyfactory.h"
 #include "core/base/ektextutilities.h"
 
 #include <QNetworkReply>
@@ -21,6 +22,7 @@ EkUrlProbe::EkUrlProbe(QObject *parent)
     : QObject(parent)
 {
     m_manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    EkSystemProxyFactory::install(&m_manager);
 }
 
 EkUrlProbe::~EkUrlProbe()

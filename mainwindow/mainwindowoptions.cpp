@@ -421,6 +421,8 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
     const bool session = manager && manager->sessionCreated;
     if (saved.proxy && session)
         manager->applyProxySettings(settings);
+    else if (saved.proxy && manager)
+        manager->applyWebProxySettings(settings); // the web pages do not wait for a session
     if (saved.security && session)
         manager->applySecuritySettings(settings);
     if (saved.network && session)

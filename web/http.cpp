@@ -1,5 +1,6 @@
 #include "web/http.h"
 
+#include "core/base/eksystemproxyfactory.h"
 #include "core/base/ektextutilities.h"
 #include "web/cookies.h"
 #include "web/ekscriptinterrupt.h"
@@ -34,6 +35,7 @@ Http::Http(QObject *parent)
 {
     setObjectName(QStringLiteral("Http"));
     m_network = new QNetworkAccessManager(this);
+    EkSystemProxyFactory::install(m_network);
     m_cookies = new Cookies(m_network);
     m_network->setCookieJar(m_cookies);
     connect(m_network, &QNetworkAccessManager::finished, this, &Http::finished);

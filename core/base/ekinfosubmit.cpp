@@ -1,5 +1,7 @@
 #include "core/base/ekinfosubmit.h"
 
+#include "core/base/eksystemproxyfactory.h"
+
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -7,6 +9,7 @@ EkInfoSubmit::EkInfoSubmit(QObject *parent)
     : QObject(nullptr)
 {
     Q_UNUSED(parent)
+    EkSystemProxyFactory::install(&m_network);
 }
 
 bool EkInfoSubmit::post(const QString &url, const QString &body)

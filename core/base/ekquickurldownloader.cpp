@@ -1,5 +1,7 @@
 #include "core/base/ekquickurldownloader.h"
 
+#include "core/base/eksystemproxyfactory.h"
+
 #include <climits>
 
 #include <QDir>
@@ -23,6 +25,7 @@ EkQuickUrlDownloader::EkQuickUrlDownloader(QObject *parent, int sessionId)
     : QObject(nullptr), m_sessionId(sessionId)
 {
     Q_UNUSED(parent)
+    EkSystemProxyFactory::install(&m_network);
 }
 
 EkQuickUrlDownloader::~EkQuickUrlDownloader()

@@ -1,5 +1,6 @@
 #include "core/base/ekutilities.h"
 
+#include "core/base/eksystemproxyfactory.h"
 #include "platform/eksystemsession.h"
 
 #include <cmath>
@@ -270,7 +271,11 @@ void logoffUser()
 
 QNetworkAccessManager *networkAccessManager()
 {
-    static QNetworkAccessManager *const manager = new QNetworkAccessManager;
+    static QNetworkAccessManager *const manager = [] {
+        auto *m = new QNetworkAccessManager;
+        EkSystemProxyFactory::install(m);
+        return m;
+    }();
     return manager;
 }
 

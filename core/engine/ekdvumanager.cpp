@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
+#include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSettings>
 
@@ -193,6 +194,7 @@ void EkDvuManager::applySessionSettings(QSettings &config)
 void EkDvuManager::applyProxySettings(QSettings &config)
 {
     engineSettings.readProxy(config);
+    applyWebProxy(engineSettings);
     if (engineSettings.systemProxy) {
         // A system proxy the session cannot use (none, or of another kind) means none for peers.
         m_bt->applyPeerProxy(EkBtSessionSetup::systemPeerProxy());
@@ -260,6 +262,28 @@ void EkDvuManager::loadSystemProxySetting()
     stored.readProxy(store);
     if (stored.systemProxy)
         QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // The search proxy is in force from the first page on, not only once the session exists.
+    applyWebProxy(stored);
+}
+
+void EkDvuManager::applyWebProxySettings(QSettings &config)
+{
+    EkEngineSettings stored;
+    stored.readProxy(config);
+    applyWebProxy(stored);
+}
+
+void EkDvuManager::applyWebProxy(const EkEngineSettings &settings)
+{
+    const EkProxySetting &search = settings.searchProxy;
+    if (settings.systemProxy || search.type == 0) {
+        // Also takes back a search proxy switched off meanwhile.
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        return;
+    }
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(search.type == 2 ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy,
+                                                     search.host, quint16(search.port), search.username,
+                                                     search.password));
 }
 
 bool EkDvuManager::sessionHasTorrent(const QByteArray &infoHash) const

@@ -68,7 +68,17 @@ public:
     void applySessionSettings(QSettings &config);
     void applyProxySettings(QSettings &config);
     void applySecuritySettings(QSettings &config);
+    // At start, before any web view: the system's proxy configuration when the settings say so,
+    // and the web pages' proxy.
     void loadSystemProxySetting();
+    // The web pages' proxy alone (the proxy group read from the store opened at "Config"): the
+    // search proxy when one is chosen and the system's settings are not followed, else the
+    // system's configuration. The web engine takes only the process's application proxy, so the
+    // program's own requests keep a proxy factory of their own (EkSystemProxyFactory). A change
+    // reaches the web engine with its next proxy look-up: the request that looks it up may
+    // still go the old way.
+    void applyWebProxySettings(QSettings &config);
+    static void applyWebProxy(const EkEngineSettings &settings);
 
     // Registers a new task thread for the record under its native save path and, with startNow,
     // starts it. A thread already registered under that path is stopped first and dropped from the

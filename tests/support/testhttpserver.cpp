@@ -114,7 +114,7 @@ private:
         if (!found)
             return sendSimple(404, "Not Found", "not found");
         if (number <= m_res.failTimes)
-            return sendSimple(m_res.failStatus, "Failure", "failure");
+            return sendSimple(m_res.failStatus, "Failure", "failure", m_res.failHeaders);
         if (!m_res.redirectTo.isEmpty())
             return sendSimple(m_res.redirectStatus, "Moved", "moved",
                               QList<QPair<QByteArray, QByteArray>>{{"Location", m_res.redirectTo}} + m_res.extraHeaders);

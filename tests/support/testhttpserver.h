@@ -37,6 +37,7 @@ public:
         int faultRequests = -1;         // closeAfterBytes and stall hit only the first N requests (-1: all)
         int failTimes = 0;              // the first N requests get failStatus
         int failStatus = 503;
+        QList<QPair<QByteArray, QByteArray>> failHeaders; // sent with the failures only
         QByteArray redirectTo;          // Location header value, sent as given (with extraHeaders)
         int redirectStatus = 302;
         qint64 throttleBytesPerSecond = 0; // per connection
