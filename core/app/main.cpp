@@ -158,13 +158,13 @@ int main(int argc, char *argv[])
 
     const EkStartupArgs args = EkStartupArgs::parse(QCoreApplication::arguments().mid(1));
     if (secondInstance) {
-        if (args.linkCounts)
-            EkSingleInstance::sendCommand(marker.serverName(),
-                                          EkIpcCommand::encode(QStringLiteral("link-url"), {args.link}), 20000);
-        else
-            EkSingleInstance::sendCommand(marker.serverName(),
-                                          EkIpcCommand::encode(QString::fromLatin1(MainWindow::kShowWindowCommand), {}), 20000);
-        return 0;
+        const QByteArray command = args.linkCounts
+                                       ? EkIpcCommand::encode(QStringLiteral("link-url"), {args.link})
+                                       : EkIpcCommand::encode(QString::fromLatin1(MainWindow::kShowWindowCommand), {});
+        // Nobody answering means the holder was ending (a restart right after a crash, while the
+        // crashed process is still being torn down): once it is gone, this start takes its place.
+        if (EkSingleInstance::sendCommand(marker.serverName(), command, 20000) || !marker.tryLock())
+            return 0;
     }
 
     app.setStyleSheet(QString::fromLatin1(EkUtilities::kToolTipStyleSheet));

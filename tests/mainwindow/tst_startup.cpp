@@ -25,6 +25,7 @@ private slots:
     void handOverTable();
     void handOverToRunningInstance();
     void killedInstanceIsReplaced();
+    void unansweringHolderIsReplaced();
     void copyElsewhereRunsBeside();
 
 private:
@@ -154,6 +155,25 @@ void TestStartup::killedInstanceIsReplaced()
     QVERIFY(second.waitForFinished(15000));
     QVERIFY(TestUtil::waitFor([&] { return next->canReadLine(); }, 5000));
     QCOMPARE(next->readLine(), QByteArray("link-url: ftp://127.0.0.1/f\n"));
+}
+
+// The marker's holder is still there but nobody answers on its socket (a crashed instance being
+// torn down when the crash reporter's Restart starts the next one): once the holder is gone, the
+// waiting start takes its place instead of just ending.
+void TestStartup::unansweringHolderIsReplaced()
+{
+    EkSingleInstance holder(QStringLiteral("dorvu"), QFileInfo(program()).canonicalFilePath());
+    QVERIFY(holder.tryLock());
+    auto *next = new QProcess;
+    m_processes.append(next);
+    next->setStandardErrorFile(QProcess::nullDevice());
+    next->start(program(), {});
+    QVERIFY(next->waitForStarted(30000));
+    // Within the time the start waits for an answer.
+    QTest::qWait(8000);
+    holder.release();
+    QVERIFY2(waitUntilProgramAccepts(program(), 90000), "the start ended instead of taking the holder's place");
+    QCOMPARE(next->state(), QProcess::Running);
 }
 
 void TestStartup::copyElsewhereRunsBeside()
