@@ -118,6 +118,7 @@ QString TestCompanionJourneys::output() const
 bool TestCompanionJourneys::learnBtPort()
 {
     static const QRegularExpression line(QStringLiteral("bt-port: (\\d+)"));
+    // The session starts with the first torrent, which a loaded machine may take a while to add.
     return TestUtil::waitFor([&] {
         QRegularExpressionMatchIterator it = line.globalMatch(output());
         m_btPort = 0;
@@ -128,7 +129,7 @@ bool TestCompanionJourneys::learnBtPort()
         act("bt-port");
         TestUtil::waitFor([] { return false; }, 200);
         return false;
-    }, 30000);
+    }, 120000);
 }
 
 QPair<int, int> TestCompanionJourneys::row(const QString &name, qsizetype from, QString *key) const

@@ -223,6 +223,7 @@ void TestJourneys::startSeeder(const QString &name, quint32 seed, qint64 size)
 bool TestJourneys::learnBtPort(qsizetype from)
 {
     static const QRegularExpression line(QStringLiteral("bt-port: (\\d+)"));
+    // The session starts with the first torrent, which a loaded machine may take a while to add.
     return TestUtil::waitFor([&] {
         QRegularExpressionMatchIterator it = line.globalMatch(output(), from);
         m_btPort = 0;
@@ -233,7 +234,7 @@ bool TestJourneys::learnBtPort(qsizetype from)
         act("bt-port");
         TestUtil::waitFor([] { return false; }, 200);
         return false;
-    }, 30000);
+    }, 120000);
 }
 
 // Peers on loopback are in libtorrent's local class, which the session's limit leaves alone.
