@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/base/ekutilities.h"
+#include "tasks/ekbttaskpane.h"
 #include "tasks/ektasktable.h"
 #include "web/ekwebframetalker.h"
 
@@ -76,6 +77,14 @@ void MainWindow::changeEvent(QEvent *event)
     }
     if (taskTable)
         taskTable->retranslateRows();
+    // The form put its own words back into the detail panes' fields too.
+    if (btPane)
+        btPane->retranslate();
+    if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_httpftp_stackedPage) {
+        m_shownTask.reset(); // the next fill rebuilds the pane
+        httpFtpPaneTabFilled[0] = false;
+        displayDownloadTaskInfo();
+    }
     if (m_ui->statusbar->currentMessage() == m_ui->statusbar->property("readyText").toString())
         showReadyMessage();
 }

@@ -129,6 +129,25 @@ void EkBtTaskPane::forgetShown()
     m_rebuild = true;
 }
 
+void EkBtTaskPane::retranslate()
+{
+    const EkTaskThreadPtr task = shownTask();
+    // A rebuild is due anyway with the next display.
+    if (m_rebuild || !task)
+        return;
+    fillGeneral(*task, false);
+    setLimitLabel(m_downloadLimitLabel, m_downloadSlider->value(), m_downloadSlider->maximum());
+    setLimitLabel(m_uploadLimitLabel, m_uploadSlider->value(), m_uploadSlider->maximum());
+    m_savePath->setText(downloadFolder(task->record));
+    m_filePageTotal->setText(tr("Total %1 Files - %2 Pages").arg(int(m_facts.files.size())).arg(pageCount()));
+    // The page stays where the user left it.
+    fillFilesPage(*task, EkBtTorrentView(*task->btHandle).status());
+    if (m_filled[StatisticsTab])
+        fillStatistics(*task);
+    if (m_filled[PeersTab])
+        fillPeers(*task, true);
+}
+
 int EkBtTaskPane::pageCount() const
 {
     const int n = int(m_facts.files.size());

@@ -72,6 +72,9 @@ public:
     void display(const std::shared_ptr<EkDvuDownloadTaskThread> &thread);
     // The window showed something else: the next display rebuilds.
     void forgetShown();
+    // After a language switch: the form has put its own words back into the fields the pane fills,
+    // and rows keep the words they were built with; the shown task's texts are set again.
+    void retranslate();
     // The task shown, while it is still the one registered under its key; null otherwise.
     std::shared_ptr<EkDvuDownloadTaskThread> shownTask() const;
     int pageIndex() const { return m_page; }

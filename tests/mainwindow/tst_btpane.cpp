@@ -24,12 +24,14 @@
 #include <libtorrent/session.hpp>
 #include <libtorrent/torrent_handle.hpp>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -57,6 +59,8 @@ private slots:
     void limitsAndShareRatio();
     void statistics();
     void peers();
+    void languageSwitch_data();
+    void languageSwitch();
     void removedTaskWhileShown();
 
 private:
@@ -70,6 +74,7 @@ private:
         return formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget();
     }
     QString label(const char *name) const { return formPart<QLabel>(m_window.get(), name)->text(); }
+    QHash<QString, QString> paneTexts() const;
     // Clicks the check box of the file's row on the current page.
     void setFileChecked(int row, bool checked);
     QStringList storedIgnored() const;
@@ -482,6 +487,98 @@ void TestBtPane::peers()
     QVERIFY(blocked("10.9.0.5"));
     QVERIFY(w->manager->ipFilterActive);
     showTab(EkBtTaskPane::GeneralTab);
+}
+
+// The pane's words, keyed by where they show; figures that move while the test runs (rates, times,
+// sizes) carry no word of three letters and are left out.
+QHash<QString, QString> TestBtPane::paneTexts() const
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3}"));
+    QHash<QString, QString> texts;
+    const auto put = [&](const QString &key, const QString &text) {
+        if (text.contains(word))
+            texts.insert(key, text);
+    };
+    QWidget *page = formPart<QWidget>(m_window.get(), "taskinfo_bt_stackedPage");
+    for (QLabel *label : page->findChildren<QLabel *>())
+        put(label->objectName(), label->text());
+    for (QAbstractButton *button : page->findChildren<QAbstractButton *>())
+        put(button->objectName(), button->text());
+    for (QTableWidget *table : page->findChildren<QTableWidget *>()) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (const QTableWidgetItem *cell = table->item(r, c)) {
+                    put(QStringLiteral("%1 %2,%3").arg(table->objectName()).arg(r).arg(c), cell->text());
+                    put(QStringLiteral("%1 tip %2,%3").arg(table->objectName()).arg(r).arg(c), cell->toolTip());
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+void TestBtPane::languageSwitch_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("general") << int(EkBtTaskPane::GeneralTab);
+    QTest::newRow("statistics") << int(EkBtTaskPane::StatisticsTab);
+    QTest::newRow("peers") << int(EkBtTaskPane::PeersTab);
+}
+
+// With the pane shown on each tab, a switch leaves no word of the old language in it, and the
+// fields the pane fills keep the task's values rather than the form's placeholders.
+void TestBtPane::languageSwitch()
+{
+    QFETCH(int, tab);
+    MainWindow *w = m_window.get();
+    w->initDoc.applicationDir = TestUtil::binDir(); // the compiled translations lie beside the program
+    auto *table = formPart<QTableWidget>(w, "taskinfo_bt_peers_tableWidget");
+    if (tab == EkBtTaskPane::PeersTab) {
+        m_task->btHandle->get().connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_seeder->port()));
+        QVERIFY(w->manager->geoDatabaseLoaded);
+    }
+    // A limit, so that the form's "Unlimited" would be wrong.
+    auto *down = formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider");
+    down->setValue(100);
+    showTab(tab);
+    QVERIFY(TestUtil::waitFor([&] {
+        refresh();
+        return tab != EkBtTaskPane::PeersTab || table->rowCount() > 0;
+    }, 30000));
+
+    const auto switchTo = [&](const char *action) {
+        formPart<QAction>(w, action)->trigger();
+        QCoreApplication::processEvents();
+        return paneTexts();
+    };
+    const QHash<QString, QString> english = switchTo("actionEnglish");
+    const QHash<QString, QString> french = switchTo("actionFrench");
+    const QHash<QString, QString> german = switchTo("actionGerman");
+    const QString germanLimit = label("taskinfo_bt_downloadlimitvalue_label");
+    const QHash<QString, QString> frenchAgain = switchTo("actionFrench");
+    const QHash<QString, QString> englishAgain = switchTo("actionEnglish");
+    down->setValue(down->maximum());
+    showTab(EkBtTaskPane::GeneralTab);
+
+    QCOMPARE(germanLimit, QStringLiteral("100 KB/s"));
+    QStringList stayed;
+    for (auto it = german.cbegin(); it != german.cend(); ++it) {
+        if (it.value() != english.value(it.key()) && it.value() != french.value(it.key())
+            && it.value() == frenchAgain.value(it.key()))
+            stayed << it.key() + QStringLiteral(": ") + it.value();
+    }
+    stayed.sort();
+    QVERIFY2(stayed.isEmpty(), qPrintable(stayed.join(u'\n')));
+    // Back in English, every text is the one it was.
+    QStringList changed;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (englishAgain.value(it.key()) != it.value())
+            changed << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + englishAgain.value(it.key());
+    }
+    changed.sort();
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+    // The German texts did reach the pane.
+    QVERIFY(german.value(QStringLiteral("taskinfo_bt_files_tableWidget 0,0")) != english.value(QStringLiteral("taskinfo_bt_files_tableWidget 0,0")));
 }
 
 void TestBtPane::removedTaskWhileShown()

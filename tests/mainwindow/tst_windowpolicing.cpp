@@ -11,7 +11,9 @@
 #include "core/engine/tasks/ektasktype.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/mainwindow/formpart.h"
+#include "tests/support/testutil.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
@@ -32,6 +34,7 @@ private slots:
     void cleanupTestCase();
     void paneFollowsTheSelection();
     void inactiveWindowKeepsThePane();
+    void httpPaneKeepsItsTextsAcrossALanguageSwitch();
     void speedSamplesAndTexts();
 
 private:
@@ -185,6 +188,45 @@ void TestWindowPolicing::inactiveWindowKeepsThePane()
     QVERIFY(QTest::qWaitForWindowActive(w));
     m_policing->displayDownloadTaskInfo();
     QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_httpftp_stackedPage"));
+}
+
+// The form's own placeholders must not come back over the shown task's texts with a switch.
+void TestWindowPolicing::httpPaneKeepsItsTextsAcrossALanguageSwitch()
+{
+    MainWindow *w = m_window.get();
+    w->initDoc.applicationDir = TestUtil::binDir(); // the compiled translations lie beside the program
+    {
+        QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        settings.beginGroup(QStringLiteral("DownloadTasks/1800000006"));
+        settings.setValue(QStringLiteral("TaskType"), 3);
+        settings.setValue(QStringLiteral("State"), int(EkTaskState::Completed));
+        settings.setValue(QStringLiteral("URL"), QStringLiteral("http://www.example.com/kept.zip"));
+        settings.setValue(QStringLiteral("FileHash"), QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d"));
+    }
+    selectOnly(addRow(QStringLiteral("kept.zip"), QStringLiteral("HTTP"), EkTaskState::Completed, QStringLiteral("1800000006")));
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_httpftp_stackedPage"));
+    const char *const filled[] = {"taskinfo_httpftp_filename_label", "taskinfo_httpftp_savepath_label",
+                                  "taskinfo_httpftp_sha1hash_label", "taskinfo_httpftp_urlhost_label"};
+    QStringList before;
+    for (const char *name : filled)
+        before << formPart<QLabel>(w, name)->text();
+    QCOMPARE(before.first(), QStringLiteral("kept.zip"));
+
+    const struct
+    {
+        const char *action;
+        const char *exitText; // shows that the language did change
+    } switches[] = {{"actionGerman", "Beenden"}, {"actionEnglish", "Exit"}};
+    for (const auto &to : switches) {
+        formPart<QAction>(w, to.action)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(formPart<QAction>(w, "actionExit")->text(), QLatin1String(to.exitText));
+        QStringList after;
+        for (const char *name : filled)
+            after << formPart<QLabel>(w, name)->text();
+        QCOMPARE(after, before);
+    }
 }
 
 void TestWindowPolicing::speedSamplesAndTexts()
