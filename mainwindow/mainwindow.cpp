@@ -139,6 +139,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUpBtPane();
     setUpHttpFtpPane();
     setUpLibraryPage();
+    fitHeaderTexts();
     createDownloadManager();
     createSpeedGraph();
     toolBoxMain->addStretch();

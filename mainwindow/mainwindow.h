@@ -111,6 +111,8 @@ public:
     void showFromOtherInstance();
 
     void retranslateToolBox();
+    // Widens the tables' columns whose header text needs more room than they have.
+    void fitHeaderTexts();
 
     // Tray icon and its menu.
     void setupTrayIcon(const QString &toolTip);

@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLocale>
+#include <QStyle>
+#include <QTableWidget>
 
 // The interface language: chosen at start, switched from the language menu.
 
@@ -60,6 +63,25 @@ void MainWindow::on_actionTurkish_triggered() { setLanguage(QLocale::Turkish, fa
 void MainWindow::on_actionThai_triggered() { setLanguage(QLocale::Thai, false); }
 void MainWindow::on_actionUkrainian_triggered() { setLanguage(QLocale::Ukrainian, false); }
 
+void MainWindow::fitHeaderTexts()
+{
+    // The columns' widths were chosen for the English words; a longer translation would be elided.
+    for (QTableWidget *table : findChildren<QTableWidget *>()) {
+        QHeaderView *header = table->horizontalHeader();
+        if (header->isHidden())
+            continue;
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < header->count(); ++column) {
+            const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+            if (!item || header->isSectionHidden(column))
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(item->text()) + margins;
+            if (header->sectionSize(column) < needed)
+                header->resizeSection(column, needed);
+        }
+    }
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
@@ -69,6 +91,7 @@ void MainWindow::changeEvent(QEvent *event)
     if (!m_formReady)
         return;
     m_ui->retranslateUi(this);
+    fitHeaderTexts();
     rebuildTrayMenu();
     retranslateToolBox();
     for (EkWebFrameTalker *talker : {searchTalker, favoritesTalker, btCommentTalker, httpFtpCommentTalker}) {

@@ -314,7 +314,7 @@ Tarkista se virusten varalta ennen avaamista.</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation>HTTP/FTP-tehtävän osien enimmäismäärä</translation>
+        <translation>HTTP/FTP-tehtävän osia enintään</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -462,7 +462,7 @@ Tarkista se virusten varalta ennen avaamista.</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation>Ei välityspalvelinta</translation>
+        <translation>Suora yhteys</translation>
     </message>
     <message>
         <source>Socks5</source>

@@ -462,7 +462,7 @@ Please scan it before opening.</source>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation>Χωρίς μεσολάβηση</translation>
+        <translation>Χωρίς proxy</translation>
     </message>
     <message>
         <source>Socks5</source>

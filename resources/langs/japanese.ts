@@ -654,7 +654,7 @@ Please scan it before opening.</source>
     </message>
     <message>
         <source>Content NOT locked. Last modification time:</source>
-        <translation>コンテンツはロックされていません。最終変更:</translation>
+        <translation>コンテンツ未ロック。最終変更:</translation>
     </message>
     <message>
         <source>Please enter your password twice.</source>

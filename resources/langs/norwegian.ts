@@ -314,7 +314,7 @@ Skann den før du åpner den.</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation>Maks. antall deler per HTTP/FTP-oppgave</translation>
+        <translation>Maks. deler per HTTP/FTP-oppgave</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -462,7 +462,7 @@ Skann den før du åpner den.</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation>Ingen mellomtjener</translation>
+        <translation>Ingen proxy</translation>
     </message>
     <message>
         <source>Socks5</source>

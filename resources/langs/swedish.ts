@@ -314,7 +314,7 @@ Skanna den innan du öppnar den.</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation>Max antal delar per HTTP/FTP-uppgift</translation>
+        <translation>Max delar per HTTP/FTP-uppgift</translation>
     </message>
     <message>
         <source>Automatic</source>

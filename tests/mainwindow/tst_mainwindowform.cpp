@@ -46,6 +46,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -617,8 +618,12 @@ void TestMainWindowForm::tableColumns()
         QCOMPARE(table->horizontalHeaderItem(column)->text(), headers.at(column));
     QVERIFY(table->horizontalHeaderItem(headers.size()));
     QVERIFY(table->horizontalHeaderItem(headers.size())->text().isEmpty());
+    // The given width, unless the header's words need more room than that.
+    const QHeaderView *header = table->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int column = 0; column < widths.size(); ++column)
-        QCOMPARE(table->columnWidth(column), widths.at(column));
+        QCOMPARE(table->columnWidth(column),
+                 std::max(widths.at(column), header->fontMetrics().horizontalAdvance(headers.at(column)) + margins));
     QVERIFY(table->horizontalHeader()->isVisible() || !table->isVisible());
     QVERIFY(table->horizontalHeader()->stretchLastSection());
     QCOMPARE(int(table->selectionMode()), selectionMode);

@@ -34,6 +34,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -168,6 +169,8 @@ private slots:
     void languageSwitch();
     void noTextOfTheOldLanguageStays_data();
     void noTextOfTheOldLanguageStays();
+    void headersHoldTheirTexts_data();
+    void headersHoldTheirTexts();
     void taskFilters();
     void resourcePages();
     void searchPageRetries();
@@ -425,6 +428,45 @@ void TestShell::noTextOfTheOldLanguageStays()
     for (auto it = old.cbegin(); it != old.cend(); ++it)
         rowTranslated |= it.key().endsWith(stateCell) && it.value() != english.value(it.key());
     QVERIFY(rowTranslated);
+}
+
+void TestShell::headersHoldTheirTexts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("german") << "actionGerman";
+    QTest::newRow("french") << "actionFrench";
+    QTest::newRow("russian") << "actionRussian";
+    QTest::newRow("thai") << "actionThai";
+}
+
+// The columns' widths suit the English words; no translated header may be elided.
+void TestShell::headersHoldTheirTexts()
+{
+    QFETCH(QString, action);
+    MainWindow &w = *m_window;
+    formPart<QAction>(&w, action.toLatin1().constData())->trigger();
+    QCoreApplication::processEvents();
+    QStringList narrow;
+    for (QTableWidget *table : w.findChildren<QTableWidget *>()) {
+        const QHeaderView *header = table->horizontalHeader();
+        if (header->isHidden())
+            continue;
+        // The style draws a header's text inside its margins; whatever is wider is elided.
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < header->count(); ++column) {
+            const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+            if (!item || header->isSectionHidden(column))
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(item->text()) + margins;
+            if (header->sectionSize(column) < needed)
+                narrow << QStringLiteral("%1 \"%2\": %3 of %4 px")
+                              .arg(table->objectName(), item->text())
+                              .arg(header->sectionSize(column))
+                              .arg(needed);
+        }
+    }
+    formPart<QAction>(&w, "actionEnglish")->trigger();
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(u'\n')));
 }
 
 void TestShell::startLanguage_data()
