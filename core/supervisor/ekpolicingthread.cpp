@@ -520,8 +520,10 @@ void EkPolicingThread::startHelperJobs()
     // finished at once cost a few starts of it, not a thousand, and it reads and rewrites the store
     // once for all of them. The helper's outcome is not ours to wait for; a failed start is ignored.
     constexpr qsizetype perRun = qsizetype(kHelperJobsPerRun) * 3;
-    for (qsizetype first = 0; first < jobs.size(); first += perRun)
-        QProcess::startDetached(program, jobs.mid(first, perRun), m_manager->initDoc->applicationDir);
+    for (qsizetype first = 0; first < jobs.size(); first += perRun) {
+        if (!QProcess::startDetached(program, jobs.mid(first, perRun), m_manager->initDoc->applicationDir))
+            qWarning("The helper program did not start for %lld jobs.", (long long)std::min(perRun, jobs.size() - first) / 3);
+    }
 }
 
 // ---- Polling

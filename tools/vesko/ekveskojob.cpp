@@ -68,7 +68,9 @@ EkVeskoJob::Outcome EkVeskoJob::runJobs(const QList<Job> &jobs)
     const QHash<QString, EkStoredTask> tasks = store.read(ids);
 
     Outcome result = Written;
-    auto note = [&result](Outcome outcome) {
+    // Nobody waits for the outcome; what went wrong is said on the error output, for whoever looks.
+    auto note = [&result](Outcome outcome, const QString &taskId) {
+        qWarning("vesko: nothing written for task %s (%d).", qPrintable(taskId), int(outcome));
         if (result == Written)
             result = outcome;
     };
@@ -85,7 +87,7 @@ EkVeskoJob::Outcome EkVeskoJob::runJobs(const QList<Job> &jobs)
         const QSet<QString> written(list.cbegin(), list.cend());
         for (const QString &id : std::as_const(pending)) {
             if (!written.contains(id))
-                note(StoreFailed);
+                note(StoreFailed, id);
         }
         batch = {};
         pending.clear();
@@ -95,24 +97,24 @@ EkVeskoJob::Outcome EkVeskoJob::runJobs(const QList<Job> &jobs)
     for (const Job &job : jobs) {
         const auto found = tasks.constFind(job.taskId);
         if (found == tasks.cend() || found->taskType != EkTaskType::StoredHttpFtp) {
-            note(NotThisTask);
+            note(NotThisTask, job.taskId);
             continue;
         }
         if (job.hash) {
             // A hash of some other file must never be shown as this task's.
             if (samePathForm(found->savePath) != samePathForm(job.subject)) {
-                note(NotThisTask);
+                note(NotThisTask, job.taskId);
                 continue;
             }
             const QString hash = fileSha1(job.subject);
             if (hash.isEmpty()) {
-                note(NotFound);
+                note(NotFound, job.taskId);
                 continue;
             }
             batch.writeFileHash(job.taskId, hash);
         } else {
             if (job.subject.isEmpty() || QUrl(found->url).host().compare(job.subject, Qt::CaseInsensitive) != 0) {
-                note(NotThisTask);
+                note(NotThisTask, job.taskId);
                 continue;
             }
             const QString host = job.subject.toLower();
@@ -120,7 +122,7 @@ EkVeskoJob::Outcome EkVeskoJob::runJobs(const QList<Job> &jobs)
                 addresses.insert(host, ipv4Address(job.subject));
             const QString address = addresses.value(host);
             if (address.isEmpty()) {
-                note(NotFound);
+                note(NotFound, job.taskId);
                 continue;
             }
             batch.writeHostIp(job.taskId, address);
