@@ -352,6 +352,9 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
     }, 20000), "the limit was not stored");
     // A port range saved with the page may have moved the listening port.
     QVERIFY(learnBtPort(output().size()));
+    // The stored limit reaches the session a moment later (on a loaded machine, seconds later):
+    // two percent go by before the measurement, which at the old rate would be over at once.
+    QVERIFY(progressRate(QStringLiteral("limited.bin"), 2, 240000) > 0);
     // Measured where the program reads: what the seeder had sent before the limit waits in the
     // sockets' buffers.
     const double limited = progressRate(QStringLiteral("limited.bin"), 2, 240000);
