@@ -116,44 +116,21 @@ struct Bench
     QString saveDir;
     NginxServer *server = nullptr;
 
-    // `count` new HTTP tasks as the new-task dialog stores them. The first goes through the task
-    // store; the others copy its keys with their own address and file, in one rewrite (a create
-    // each would rewrite the growing store a thousand times before the program even starts).
+    // N stored HTTP tasks through the task store, as the new-task dialog stores them; their
+    // creation times go in one rewrite (without them the program's start would write them first).
     bool storeTasks(EkTaskStore &store, int count)
     {
-        auto url = [this](int i) { return server->url(QStringLiteral("/f%1.bin").arg(i)).toString(); };
-        auto path = [this](int i) { return QDir::toNativeSeparators(saveDir + QStringLiteral("/f%1.bin").arg(i)); };
-        auto id = [](int i) { return QString::number(1800000000 + i); };
-        if (count == 0)
-            return true;
-        EkNewHttpFtpTask task;
-        task.url = url(0);
-        task.savePathName = path(0);
-        // The new-task dialog's row gets its creation time when it is added; without one the
-        // program's start would write a thousand of them first.
-        if (!store.create(id(0), task) || !store.writeCreationTime(id(0), QStringLiteral("Thu Dec 17 12:00:00 2026")))
-            return false;
-        QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-        settings.beginGroup(QStringLiteral("DownloadTasks"));
-        settings.beginGroup(id(0));
-        QVariantMap first;
-        for (const QString &key : settings.childKeys())
-            first.insert(key, settings.value(key));
-        settings.endGroup();
-        if (first.value(QStringLiteral("URL")).toString() != url(0)
-            || first.value(QStringLiteral("SavePathName")).toString() != path(0))
-            return false;
-        for (int i = 1; i < count; ++i) {
-            settings.beginGroup(id(i));
-            for (auto it = first.cbegin(); it != first.cend(); ++it)
-                settings.setValue(it.key(), it.value());
-            settings.setValue(QStringLiteral("URL"), url(i));
-            settings.setValue(QStringLiteral("SavePathName"), path(i));
-            settings.endGroup();
+        EkTaskStore::Batch times;
+        for (int i = 0; i < count; ++i) {
+            const QString id = QString::number(1800000000 + i);
+            EkNewHttpFtpTask task;
+            task.url = server->url(QStringLiteral("/f%1.bin").arg(i)).toString();
+            task.savePathName = QDir::toNativeSeparators(saveDir + QStringLiteral("/f%1.bin").arg(i));
+            if (!store.create(id, task))
+                return false;
+            times.writeCreationTime(id, QStringLiteral("Thu Dec 17 12:00:00 2026"));
         }
-        settings.endGroup();
-        settings.sync();
-        return settings.status() == QSettings::NoError && store.taskIds().size() == count;
+        return (times.isEmpty() || store.write(times).size() == count) && store.taskIds().size() == count;
     }
 
     // Responses the server sent whole so far.
