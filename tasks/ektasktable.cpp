@@ -191,6 +191,9 @@ int EkTaskTable::addTaskRow(const EkTaskRowDoc &row)
         bar->setStyle(m_barStyle);
     bar->setMinimum(0);
     bar->setMaximumHeight(18);
+    // Sized before the table shows it: a bar that sizes itself asks the application's style sheet
+    // for its size hint, which then keeps several KiB per bar, and the table sets the geometry anyway.
+    bar->resize(m_table->columnWidth(EkTaskRowDoc::ProgressColumn), 18);
     if (row.size == 0 && row.state == EkTaskState::Loading) {
         bar->setMaximum(0);
     } else {

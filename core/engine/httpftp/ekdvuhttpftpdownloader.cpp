@@ -5,6 +5,7 @@
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektasktype.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -20,10 +21,16 @@ std::mutex g_caMutex;
 QByteArray g_extraCaFile;
 // Large reads keep the number of loop turns per GiB small. A slow connection gets small pieces,
 // which are gathered into writes of kWriteSize; a fast one gets pieces that large or larger, and
-// they go to the file as they are. The gathered bytes are what a running task holds: with
-// hundreds of tasks at once, a larger gathering buffer costs more memory than it saves time.
+// they go to the file as they are.
+// The read buffer and the gathered bytes are what an open connection holds. Only the first
+// kLargeReadConnections of the process read that way (8 MiB in all, enough for a task at full
+// width); the connections beyond them read curl's default 16 KiB and write each piece as it comes,
+// so that hundreds of tasks at once cost little more than their sockets.
 constexpr long kBufferSize = 256 * 1024;
 constexpr qsizetype kWriteSize = 32 * 1024;
+constexpr long kSmallBufferSize = 16 * 1024;
+constexpr int kLargeReadConnections = 32;
+std::atomic<int> g_largeReaders{0};
 constexpr long kConnectTimeout = 30;
 } // namespace
 
@@ -109,6 +116,11 @@ void EkDvuHttpFtpDownloader::setExtraCaFile(const QString &path)
     g_extraCaFile = QFile::encodeName(path);
 }
 
+int EkDvuHttpFtpDownloader::largeReaders()
+{
+    return g_largeReaders;
+}
+
 const EkDownloadEngineDoc &EkDvuHttpFtpDownloader::engine() const
 {
     return EkDownloadEngineDoc::orDefaults(record ? record->engine : nullptr);
@@ -137,6 +149,7 @@ void EkDvuHttpFtpDownloader::abortTransfer()
             curl_easy_cleanup(m_easy);
         m_easy = nullptr;
     }
+    releaseLargeReads();
     if (m_counted && record) {
         m_counted = false;
         int active = record->activeConnections;
@@ -151,6 +164,13 @@ CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
     CURL *easy = curl_easy_init();
     if (!easy)
         return nullptr;
+    if (!m_largeReads) {
+        int readers = g_largeReaders;
+        while (readers < kLargeReadConnections && !g_largeReaders.compare_exchange_weak(readers, readers + 1)) {
+        }
+        m_largeReads = readers < kLargeReadConnections;
+    }
+    m_writeSize = m_largeReads ? kWriteSize : 0;
     curl_easy_setopt(easy, CURLOPT_URL, requestUrl.constData());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
@@ -163,7 +183,7 @@ CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
         if (!g_extraCaFile.isEmpty())
             curl_easy_setopt(easy, CURLOPT_CAINFO, g_extraCaFile.constData());
     }
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, m_largeReads ? kBufferSize : kSmallBufferSize);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(g_stallTimeout.load()));
@@ -182,6 +202,7 @@ bool EkDvuHttpFtpDownloader::launch()
         if (m_easy)
             curl_easy_cleanup(m_easy);
         m_easy = nullptr;
+        releaseLargeReads();
         markFailed(QStringLiteral("The transfer could not be set up."));
         return false;
     }
@@ -308,6 +329,7 @@ void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
         curl_easy_cleanup(m_easy);
         m_easy = nullptr;
     }
+    releaseLargeReads();
     if (m_counted) {
         m_counted = false;
         int active = record->activeConnections;
@@ -373,6 +395,14 @@ bool EkDvuHttpFtpDownloader::writeOut(const char *data, qint64 length)
     return true;
 }
 
+void EkDvuHttpFtpDownloader::releaseLargeReads()
+{
+    if (m_largeReads) {
+        m_largeReads = false;
+        --g_largeReaders;
+    }
+}
+
 bool EkDvuHttpFtpDownloader::flushPending()
 {
     const qint64 length = m_pending.size();
@@ -385,17 +415,17 @@ bool EkDvuHttpFtpDownloader::flushPending()
 
 bool EkDvuHttpFtpDownloader::queue(const char *data, qint64 length)
 {
-    if (!m_pending.isEmpty() && m_pending.size() + length > kWriteSize && !flushPending())
+    if (!m_pending.isEmpty() && m_pending.size() + length > m_writeSize && !flushPending())
         return false;
     EkSegmentMap::Segment &s = segment();
-    const bool direct = m_pending.isEmpty() && length >= kWriteSize;
+    const bool direct = m_pending.isEmpty() && length >= m_writeSize;
     if (m_pending.isEmpty())
         m_pendingAt = s.position;
     s.position += length;
     if (direct)
         return writeOut(data, length);
-    if (m_pending.capacity() < kWriteSize)
-        m_pending.reserve(kWriteSize);
+    if (m_pending.capacity() < m_writeSize)
+        m_pending.reserve(m_writeSize);
     m_pending.append(data, qsizetype(length));
     return true;
 }
@@ -408,7 +438,7 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
         return true; // the body of a response that carries no file bytes
     EkSegmentMap::Segment &s = segment();
     if (s.state == Streaming) {
-        if (!queue(data, length) || (m_pending.size() >= kWriteSize && !flushPending())) {
+        if (!queue(data, length) || (m_pending.size() >= m_writeSize && !flushPending())) {
             markFailed(m_writeError);
             return false;
         }
@@ -439,7 +469,7 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
         setStopping();
         return false;
     }
-    if (m_pending.size() >= kWriteSize && !flushPending()) {
+    if (m_pending.size() >= m_writeSize && !flushPending()) {
         markFailed(m_writeError);
         return false;
     }

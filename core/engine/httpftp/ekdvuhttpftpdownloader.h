@@ -64,6 +64,8 @@ public:
     static int stallTimeout();
     // Extra certificate authorities (a PEM file) trusted besides the system's; empty for none.
     static void setExtraCaFile(const QString &path);
+    // Open transfers of the process that read and gather large pieces (at most 32).
+    static int largeReaders();
 
 protected:
     // Text from outside that goes into a header or a command must stay one line.
@@ -102,13 +104,15 @@ protected:
     // The transfer ended (by itself or through a false from a callback).
     virtual void transferEnded(CURLcode result);
     void transferDone(CURLcode result) override;
-    // Takes the body's bytes at `position`. They are gathered and written in large pieces; the
+    // Takes the body's bytes at `position`. A large reader gathers them into larger writes; the
     // record counts them once they are in the file, so "complete" always means written.
     bool receive(const char *data, qint64 length);
     bool writeAt(qint64 offset, const char *data, qint64 length);
     // Writes bytes that begin at m_pendingAt; the record counts them once they are in the file.
     bool writeOut(const char *data, qint64 length);
     bool flushPending();
+    // Gives the transfer's place among the large readers of the process back.
+    void releaseLargeReads();
     // The program ends the transfer: nothing more is received, so its reply ends where the
     // connection stands.
     void setStopping();
@@ -136,4 +140,6 @@ private:
     QString m_fileError;
     QByteArray m_pending;        // received, not yet written; it begins at m_pendingAt
     qint64 m_pendingAt = 0;
+    bool m_largeReads = false;   // the transfer reads and gathers large pieces
+    qsizetype m_writeSize = 0;   // gathered bytes that make a write; 0: each piece is written as it comes
 };

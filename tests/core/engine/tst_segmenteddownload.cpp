@@ -11,6 +11,9 @@
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -529,6 +532,52 @@ private slots:
         TaskRun task(server.url(QStringLiteral("/big.bin")).toString(), path, 15);
         QCOMPARE(int(task.run()), int(Completed));
         QVERIFY(TestUtil::fileMatchesGenerated(path, 21, size));
+    }
+
+    void manyTasksAtOnceLandWhole()
+    {
+        // More connections than the process lets read large pieces: the later ones read small
+        // ones and write each as it comes. Every file must still be whole, and every place among
+        // the large readers given back.
+        constexpr int kTasks = 40;
+        constexpr qint64 kSize = 300 * 1024 + 7;
+        TestHttpServer server;
+        QVERIFY(server.start());
+        std::vector<std::unique_ptr<TaskRun>> tasks;
+        QStringList paths;
+        for (int i = 0; i < kTasks; ++i) {
+            TestHttpServer::Resource resource;
+            resource.size = kSize;
+            resource.seed = 100 + i;
+            resource.throttleBytesPerSecond = 256 * 1024;
+            const QString name = QStringLiteral("/f%1").arg(i);
+            server.setResource(name, resource);
+            paths << savePath(QStringLiteral("many%1.bin").arg(i));
+            tasks.push_back(std::make_unique<TaskRun>(server.url(name).toString(), paths.last(), 0));
+        }
+        QCOMPARE(EkDvuHttpFtpDownloader::largeReaders(), 0);
+        for (auto &task : tasks)
+            task->thread.start();
+        int mostLarge = 0;
+        QVERIFY(TestUtil::waitFor([&] {
+            mostLarge = qMax(mostLarge, EkDvuHttpFtpDownloader::largeReaders());
+            for (auto &task : tasks) {
+                const EkDownloadTaskDoc &r = task->thread.record;
+                if (r.size <= 0 || r.completedSize != r.size)
+                    return false;
+            }
+            return true;
+        }, 60000));
+        QVERIFY2(server.maxOpenConnections() > 32, qPrintable(QString::number(server.maxOpenConnections())));
+        QCOMPARE(mostLarge, 32);
+        // A finished transfer gives its place back at once, not when its task ends.
+        QVERIFY(TestUtil::waitFor([] { return EkDvuHttpFtpDownloader::largeReaders() == 0; }, 5000));
+        for (int i = 0; i < kTasks; ++i) {
+            tasks[size_t(i)]->thread.stopRun();
+            const QString &path = paths.at(i);
+            QCOMPARE(QFileInfo(path).size(), kSize);
+            QVERIFY2(TestUtil::fileMatchesGenerated(path, 100 + i, kSize), qPrintable(path));
+        }
     }
 
     void stopAtHalfAndRunAgain()
