@@ -4,8 +4,10 @@
 //
 //   dorvu:  N stored tasks, the program started on them until it has stored every one as completed
 //           with its file's hash; its peak resident memory (VmHWM) less its peak when started with
-//           no task, divided by N; the times from its start until the server had sent every file,
-//           until every task was stored as completed and until every hash was stored
+//           no task, divided by N; beside it, the peak less that of the program holding the same N
+//           tasks stored as stopped (their rows and records without a transfer), divided by N; the
+//           times from its start until the server had sent every file, until every task was stored
+//           as completed and until every hash was stored
 //   aria2c: `aria2c -j N -x5 -s5` on the same N addresses; its peak divided by N (and, beside it,
 //           the peak less that of a single download, divided by N - 1)
 //
@@ -118,7 +120,7 @@ struct Bench
 
     // N stored HTTP tasks through the task store, as the new-task dialog stores them; their
     // creation times go in one rewrite (without them the program's start would write them first).
-    bool storeTasks(EkTaskStore &store, int count)
+    bool storeTasks(EkTaskStore &store, int count, bool stopped)
     {
         EkTaskStore::Batch times;
         for (int i = 0; i < count; ++i) {
@@ -129,6 +131,8 @@ struct Bench
             if (!store.create(id, task))
                 return false;
             times.writeCreationTime(id, QStringLiteral("Thu Dec 17 12:00:00 2026"));
+            if (stopped)
+                times.writeState(id, EkTaskState::Stopped);
         }
         return (times.isEmpty() || store.write(times).size() == count) && store.taskIds().size() == count;
     }
@@ -142,13 +146,13 @@ struct Bench
         return log.readAll().count(" 200 " + QByteArray::number(kFileBytes) + ' ');
     }
 
-    // The program with `count` stored tasks (0: idle for `idleMs`), until it has stored every task
-    // as completed with its file's hash.
+    // The program with `count` stored tasks until it has stored every task as completed with its
+    // file's hash; or, with `idleMs`, for that long with the tasks stored as stopped (none running).
     Peak dorvu(int count, int idleMs)
     {
         resetStore(saveDir);
         EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-        if (!storeTasks(store, count))
+        if (!storeTasks(store, count, idleMs > 0))
             return {};
         const qint64 before = fullResponses();
         QProcess process;
@@ -172,7 +176,7 @@ struct Bench
         Peak peak = watch(
             process,
             [&](int *done) {
-                if (count == 0)
+                if (idleMs > 0)
                     return clock.elapsed() >= idleMs;
                 const double now = clock.nsecsElapsed() / 1e9;
                 *done = int(fullResponses() - before);
@@ -318,10 +322,15 @@ int main(int argc, char *argv[])
     }
     std::fflush(stdout);
     for (int n : std::as_const(counts)) {
+        // The same tasks stored as stopped: their rows and records, without a transfer.
+        const Peak held = bench.dorvu(n, 15000);
+        std::printf("  dorvu, %4d tasks stopped     peak %7.1f MiB, %d threads\n", n, held.hwmMiB, held.threads);
         const Peak d = bench.dorvu(n, 0);
         const double perTask = (d.hwmMiB - idle.hwmMiB) / n;
-        std::printf("  dorvu, %4d tasks             peak %7.1f MiB, %d threads, %d/%d sent: %.3f MiB per task\n", n,
-                    d.hwmMiB, d.threads, d.done, n, perTask);
+        const double perRunning = (d.hwmMiB - held.hwmMiB) / n;
+        std::printf("  dorvu, %4d tasks             peak %7.1f MiB, %d threads, %d/%d sent: %.3f MiB per task"
+                    " (%.3f above the same tasks stopped)\n",
+                    n, d.hwmMiB, d.threads, d.done, n, perTask, perRunning);
         std::printf("    from the program's start: all sent %.1f s, all stored complete %.1f s, all hashes %.1f s\n",
                     d.sentSeconds, d.completeSeconds, d.hashedSeconds);
         if (!d.ok)
@@ -335,7 +344,8 @@ int main(int argc, char *argv[])
         std::printf("  aria2c -j%-4d -x5            peak %7.1f MiB, %d/%d done in %.1f s: %.3f MiB per download"
                     " (%.3f above one download)\n",
                     n, a.hwmMiB, a.done, n, a.seconds, perDownload, (a.hwmMiB - ariaOne.hwmMiB) / std::max(n - 1, 1));
-        std::printf("    dorvu per task / aria2c per download: %.2f (goal <= 1.5)\n", perTask / perDownload);
+        std::printf("    dorvu per task / aria2c per download: %.2f (goal <= 1.5); above the tasks stopped: %.2f\n",
+                    perTask / perDownload, perRunning / perDownload);
         std::fflush(stdout);
     }
     QDir(bench.saveDir).removeRecursively();
