@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QStringList>
@@ -12,6 +13,7 @@ namespace EkUtilities {
 
 namespace {
 constexpr int kIconSize = 32;
+constexpr qsizetype kMadeIcons = 256;
 }
 
 void openLocalPath(const QString &path)
@@ -44,17 +46,31 @@ QString fileTypeLookupName(const QString &suffix)
 
 QPixmap fileTypeIcon(const QString &suffix, int folder)
 {
-    if (folder == 1)
-        return QPixmap(QStringLiteral(":/icons/folder_files.png"));
-    // By name only: the file need not exist.
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file") + fileTypeLookupName(suffix),
-                                                           QMimeDatabase::MatchExtension);
-    QIcon icon = QIcon::fromTheme(type.iconName());
-    if (icon.isNull())
-        icon = QIcon::fromTheme(type.genericIconName());
-    if (icon.isNull())
-        icon = QFileIconProvider().icon(QAbstractFileIconProvider::File);
-    return icon.pixmap(kIconSize, kIconSize);
+    // One picture per type, shared by every row that shows it: a thousand tasks of one type would
+    // otherwise hold a thousand copies.
+    static QHash<QString, QPixmap> made;
+    const QString key = folder == 1 ? QStringLiteral("/") : suffix;
+    const auto found = made.constFind(key);
+    if (found != made.cend())
+        return *found;
+    QPixmap picture;
+    if (folder == 1) {
+        picture = QPixmap(QStringLiteral(":/icons/folder_files.png"));
+    } else {
+        // By name only: the file need not exist.
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file") + fileTypeLookupName(suffix),
+                                                               QMimeDatabase::MatchExtension);
+        QIcon icon = QIcon::fromTheme(type.iconName());
+        if (icon.isNull())
+            icon = QIcon::fromTheme(type.genericIconName());
+        if (icon.isNull())
+            icon = QFileIconProvider().icon(QAbstractFileIconProvider::File);
+        picture = icon.pixmap(kIconSize, kIconSize);
+    }
+    if (made.size() >= kMadeIcons)
+        made.clear();
+    made.insert(key, picture);
+    return picture;
 }
 
 } // namespace EkUtilities

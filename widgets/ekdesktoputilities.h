@@ -15,7 +15,8 @@ void openLocalPath(const QString &path);
 bool isRunnableFile(const QString &path);
 
 // folder 1: the folder picture; otherwise the desktop theme's icon for files with the suffix
-// ("mp3" or ".mp3"; an empty suffix asks for the generic file icon).
+// ("mp3" or ".mp3"; an empty suffix asks for the generic file icon). Window thread only: the
+// pictures are kept and shared.
 QPixmap fileTypeIcon(const QString &suffix, int folder);
 // The name the icon is looked up by: the suffix with one leading ".", a lone "." when empty.
 QString fileTypeLookupName(const QString &suffix);

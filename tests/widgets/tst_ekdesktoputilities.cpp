@@ -122,6 +122,9 @@ void TestEkDesktopUtilities::fileTypeIcons()
     const QPixmap icon = EkUtilities::fileTypeIcon(suffix, 0);
     QVERIFY(!icon.isNull());
     QVERIFY(icon.width() <= 32 && icon.height() <= 32);
+    // Rows of one type share one picture instead of each holding a copy.
+    QCOMPARE(EkUtilities::fileTypeIcon(suffix, 0).cacheKey(), icon.cacheKey());
+    QVERIFY(EkUtilities::fileTypeIcon(suffix, 1).cacheKey() != icon.cacheKey());
 }
 
 void TestEkDesktopUtilities::folderIconIsTheBuiltInPicture()
