@@ -514,8 +514,11 @@ void EkPolicingThread::startHelperJobs()
     if (!m_manager || !m_manager->initDoc)
         return;
     const QString program = EkUtilities::siblingProgramPath(m_manager->initDoc, EkUtilities::HelperProgram);
-    if (!QFileInfo(program).isExecutable())
+    if (!QFileInfo(program).isExecutable()) {
+        qWarning("The helper program %s is missing; %lld jobs are not done.", qPrintable(program),
+                 (long long)jobs.size() / 3);
         return;
+    }
     // The helper takes its jobs one after another on one command line: a thousand tasks started or
     // finished at once cost a few starts of it, not a thousand, and it reads and rewrites the store
     // once for all of them. The helper's outcome is not ours to wait for; a failed start is ignored.
