@@ -49,7 +49,8 @@ QPixmap fileTypeIcon(const QString &suffix, int folder)
     // One picture per type, shared by every row that shows it: a thousand tasks of one type would
     // otherwise hold a thousand copies.
     static QHash<QString, QPixmap> made;
-    const QString key = folder == 1 ? QStringLiteral("/") : suffix;
+    // Every file key starts with "."; the folder picture has the empty key.
+    const QString key = folder == 1 ? QString() : fileTypeLookupName(suffix);
     const auto found = made.constFind(key);
     if (found != made.cend())
         return *found;
@@ -58,7 +59,7 @@ QPixmap fileTypeIcon(const QString &suffix, int folder)
         picture = QPixmap(QStringLiteral(":/icons/folder_files.png"));
     } else {
         // By name only: the file need not exist.
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file") + fileTypeLookupName(suffix),
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file") + key,
                                                                QMimeDatabase::MatchExtension);
         QIcon icon = QIcon::fromTheme(type.iconName());
         if (icon.isNull())
