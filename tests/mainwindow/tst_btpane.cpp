@@ -17,6 +17,7 @@
 #include "core/supervisor/ekstoredtaskreader.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "mainwindow/mainwindow.h"
+#include "tasks/ekbtpeertable.h"
 #include "tasks/ekbttaskpane.h"
 #include "tests/mainwindow/formpart.h"
 
@@ -541,9 +542,15 @@ void TestBtPane::languageSwitch()
     auto *down = formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider");
     down->setValue(100);
     showTab(tab);
+    // The peer's status is live: it is compared across the switches only once the connection has
+    // settled on the seeder's lasting state.
+    const QString seeding = EkBtPeerTable::statusText(EkBtPeerView::Seed, nullptr);
     QVERIFY(TestUtil::waitFor([&] {
         refresh();
-        return tab != EkBtTaskPane::PeersTab || table->rowCount() > 0;
+        if (tab != EkBtTaskPane::PeersTab)
+            return true;
+        const QTableWidgetItem *status = table->rowCount() > 0 ? table->item(0, 1) : nullptr;
+        return status && status->text().startsWith(seeding);
     }, 30000));
 
     const auto switchTo = [&](const char *action) {
