@@ -1159,6 +1159,10 @@ Scan den før du åbner den.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>Egenskaber for HTTP/FTP-opgave</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Liste over åbne proxyservere</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ Dette er et program eller en starter: at åbne den kører den. Scan den først. 
     <message>
         <source>User Comments</source>
         <translation>Kommentarer</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

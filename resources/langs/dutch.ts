@@ -1159,6 +1159,10 @@ Scan het voor het openen.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>Eigenschappen HTTP/FTP-taak</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lijst van open proxyservers</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ Dit is een programma of starter: openen voert het uit. Scan het eerst. Nu openen
     <message>
         <source>User Comments</source>
         <translation>Opmerkingen</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

@@ -1159,6 +1159,10 @@ Tarkista se virusten varalta ennen avaamista.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP-tehtävän ominaisuudet</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Avoimet välityspalvelimet</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ Tämä on ohjelma tai käynnistin: avaaminen suorittaa sen. Tarkista se ensin. A
     <message>
         <source>User Comments</source>
         <translation>Kommentit</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

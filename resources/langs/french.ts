@@ -1159,6 +1159,10 @@ Analysez-le avant de l&apos;ouvrir.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>Propriétés de la tâche HTTP/FTP</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Liste de proxys ouverts</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ C&apos;est un programme ou un lanceur : l&apos;ouvrir l&apos;exécute. Analysez-
     <message>
         <source>User Comments</source>
         <translation>Commentaires</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

@@ -1159,6 +1159,10 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP-Aufgabe: Eigenschaften</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Liste offener Proxy-Server</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ Dies ist ein Programm oder Starter: Öffnen führt es aus. Bitte vorher auf Vire
     <message>
         <source>User Comments</source>
         <translation>Benutzerkommentare</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

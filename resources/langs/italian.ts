@@ -1159,6 +1159,10 @@ Analizzalo prima di aprirlo.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>Proprietà attività HTTP/FTP</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Elenco proxy aperti</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>Commenti</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

@@ -1159,6 +1159,10 @@ Skann den før du åpner den.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>Egenskaper for HTTP/FTP-oppgave</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Liste over åpne mellomtjenere</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ Dette er et program eller en starter: å åpne den kjører den. Skann den først
     <message>
         <source>User Comments</source>
         <translation>Kommentarer</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

@@ -1159,6 +1159,10 @@ Przeskanuj go przed otwarciem.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>Właściwości zadania HTTP/FTP</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lista otwartych serwerów proxy</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ To program lub skrót uruchamiający: otwarcie go uruchomi. Najpierw go przeskan
     <message>
         <source>User Comments</source>
         <translation>Komentarze</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

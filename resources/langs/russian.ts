@@ -1159,6 +1159,10 @@ Please scan it before opening.</source>
         <source>HTTP/FTP Task Properties</source>
         <translation>Свойства задачи HTTP/FTP</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Список открытых прокси</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>Комментарии</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

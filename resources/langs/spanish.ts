@@ -1159,6 +1159,10 @@ Analícelo antes de abrirlo.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>Propiedades de la tarea HTTP/FTP</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lista de proxies abiertos</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ Es un programa o lanzador: abrirlo lo ejecuta. Analícelo antes. ¿Abrirlo ahora
     <message>
         <source>User Comments</source>
         <translation>Comentarios</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

@@ -1159,6 +1159,10 @@ Skanna den innan du öppnar den.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>Egenskaper för HTTP/FTP-uppgift</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lista över öppna proxyservrar</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ Detta är ett program eller en startare: att öppna den kör den. Skanna den fö
     <message>
         <source>User Comments</source>
         <translation>Kommentarer</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>

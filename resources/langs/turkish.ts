@@ -1159,6 +1159,10 @@ Açmadan önce virüs taraması yapın.</translation>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP görevi özellikleri</translation>
     </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Açık vekil sunucu listesi</translation>
+    </message>
 </context>
 <context>
     <name>EkOpenLinkGui</name>
@@ -1951,10 +1955,6 @@ Bu bir program veya başlatıcı: açmak onu çalıştırır. Önce virüs taram
     <message>
         <source>User Comments</source>
         <translation>Kullanıcı yorumları</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
