@@ -55,7 +55,7 @@ public:
     EkHttpFtpPane(const EkHttpFtpPaneWidgets &widgets, const QString &organizationName,
                   const QString &applicationName, QObject *parent = nullptr);
 
-    // Seconds since 1970; the system clock unless a test gives its own.
+    // Milliseconds since 1970; the system clock unless a test gives its own.
     void setClock(std::function<qint64()> clock);
     // A country code for an IPv4 address, "-1" for none; nothing while the geo-IP table is not
     // loaded yet.

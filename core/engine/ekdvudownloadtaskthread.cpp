@@ -231,12 +231,14 @@ QList<EkConnectionView> EkDvuDownloadTaskThread::connectionViews() const
     });
 }
 
-void EkDvuDownloadTaskThread::markPaneShown(qint64 secondsSinceEpoch)
+void EkDvuDownloadTaskThread::markPaneShown(qint64 msecsSinceEpoch)
 {
-    record.workers.read([secondsSinceEpoch](const QList<EkDvuHttpFtpDownloader *> &list) {
+    record.workers.read([msecsSinceEpoch](const QList<EkDvuHttpFtpDownloader *> &list) {
         for (EkDvuHttpFtpDownloader *c : list) {
+            if (!EkConnectionView::rateWindowPassed(c->paneLastTime, msecsSinceEpoch))
+                continue;
             c->paneLastBytes = c->bytesThisRun.load();
-            c->paneLastTime = secondsSinceEpoch;
+            c->paneLastTime = msecsSinceEpoch;
         }
     });
 }

@@ -54,7 +54,7 @@ public:
     EkAtomic<bool> blockMapReady = false;
     EkAtomic<qint64> bytesThisRun = 0;
     EkAtomic<qint64> paneLastBytes = 0; // written by the detail pane
-    EkAtomic<qint64> paneLastTime = 0;  // seconds since 1970, written by the detail pane
+    EkAtomic<qint64> paneLastTime = 0;  // milliseconds since 1970, written by the detail pane
 
     // Ends the running transfer, if any, without reporting it; safe inside curl's callbacks.
     void abortTransfer();
