@@ -77,8 +77,13 @@ void MainWindow::startSupervisor()
 
 void MainWindow::displayDownloadTaskInfo()
 {
-    if (!isActiveWindow())
+    if (!isActiveWindow()) {
+        // The pane is left alone meanwhile; a selection made in the meantime (with a context
+        // menu, before its dialog) must still reach it once the user is back.
+        m_paneRefreshOwed = true;
         return;
+    }
+    m_paneRefreshOwed = false;
     const QList<QTableWidgetItem *> selected = m_ui->maindownloads_tableWidget->selectedItems();
     if (selected.isEmpty()) {
         btPane->forgetShown();
