@@ -86,6 +86,13 @@ void EkHttpFtpPane::fillGeneralTab(EkHttpFtpPaneSource *source, Mode mode, const
     // The hash is of the finished file: a running task's file is still changing.
     m_widgets.sha1->setText(source ? QString() : stored.fileHash);
     fillHost(taskId, stored.url, stored.urlHostIp, stored.urlCountryCode);
+    const QString failure = source ? source->failureText() : QString();
+    if (m_widgets.failure) {
+        m_widgets.failure->setText(failure);
+        m_widgets.failure->setVisible(!failure.isEmpty());
+    }
+    if (m_widgets.failureCaption)
+        m_widgets.failureCaption->setVisible(!failure.isEmpty());
 
     const QList<EkConnectionView> views = source ? source->connectionViews() : QList<EkConnectionView>();
     const qint64 now = m_clock();

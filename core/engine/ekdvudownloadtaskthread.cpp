@@ -62,6 +62,8 @@ void EkDvuDownloadTaskThread::run()
         m_multi = new EkCurlMulti;
     }
     m_singleConnectionRun = record.failureCount == -1;
+    // Why the last run failed is not why this one may.
+    record.failureText = QString();
     m_segments.clear();
     m_segments.setMinSplitSize(EkDownloadEngineDoc::orDefaults(record.engine).minSplitSize);
 
