@@ -892,6 +892,41 @@ Tarkista se virusten varalta ennen avaamista.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Virheellinen FTP-osoite.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Siirtoa ei voitu valmistella.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Palvelin vastasi: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Virheellinen HTTP-osoite: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Palvelin vastasi tilakoodilla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Palvelin lopetti siirron ennenaikaisesti.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>tiedosto ei ole auki</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3065,6 +3100,10 @@ Valitse [Kyllä] jatkaaksesi tai [Ei] peruaksesi.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virustarkistusohjelmaa %1 ei voitu käynnistää.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Virheen syy:</translation>
     </message>
 </context>
 <context>

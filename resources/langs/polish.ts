@@ -892,6 +892,41 @@ Przeskanuj go przed otwarciem.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Nieprawidłowy adres FTP.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Nie udało się przygotować transferu.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Serwer odpowiedział: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Nieprawidłowy adres HTTP: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Serwer odpowiedział kodem stanu %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Nie można zapisać do %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Serwer przedwcześnie zakończył transfer.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>plik nie jest otwarty</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3065,6 +3100,10 @@ Naciśnij [Tak], aby kontynuować, lub [Nie], aby anulować.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Nie udało się uruchomić antywirusa %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Przyczyna błędu:</translation>
     </message>
 </context>
 <context>
