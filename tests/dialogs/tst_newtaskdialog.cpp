@@ -456,8 +456,9 @@ private slots:
             auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!files || !files->isVisible())
                 return;
-            files->setDirectory(chosen);
-            files->selectFile(chosen);
+            // The typed path, as a user types it: the list of the folder loads in the background.
+            if (auto *typed = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                typed->setText(chosen);
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         });
         chooser.start();
