@@ -80,6 +80,9 @@ void MainWindow::fitHeaderTexts()
                 header->resizeSection(column, needed);
         }
     }
+    // The rows' words too: a state text cut short says nothing.
+    if (taskTable)
+        taskTable->fitStateAndSizeColumns();
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -8,6 +8,8 @@
 #include "core/supervisor/ekpolicingthread.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
+#include "tests/support/textfit.h"
+#include "core/base/ekutilities.h"
 #include "web/webview.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/supervisor/ektaskrowdoc.h"
@@ -171,6 +173,8 @@ private slots:
     void noTextOfTheOldLanguageStays();
     void headersHoldTheirTexts_data();
     void headersHoldTheirTexts();
+    void stateAndSizeTextsStayWhole_data();
+    void stateAndSizeTextsStayWhole();
     void taskFilters();
     void resourcePages();
     void searchPageRetries();
@@ -467,6 +471,49 @@ void TestShell::headersHoldTheirTexts()
     }
     formPart<QAction>(&w, "actionEnglish")->trigger();
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(u'\n')));
+}
+
+void TestShell::stateAndSizeTextsStayWhole_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("english") << "actionEnglish";
+    QTest::newRow("german") << "actionGerman";
+    QTest::newRow("french") << "actionFrench";
+    QTest::newRow("russian") << "actionRussian";
+    QTest::newRow("arabic") << "actionArabic";
+}
+
+// At the first start's size no row's state or size is elided, whatever the language: a state
+// cut to "Abgeschl..." or a size to "200.00 ..." tells the user nothing.
+void TestShell::stateAndSizeTextsStayWhole()
+{
+    QFETCH(QString, action);
+    MainWindow &w = *m_window;
+    showNormally();
+    w.resize(1024, 819);
+    formPart<QAction>(&w, action.toLatin1().constData())->trigger();
+    QCoreApplication::processEvents();
+    QTableWidget *table = w.taskTable->table();
+    const int firstRow = table->rowCount();
+    const QStringList sizes = {EkUtilities::formatSize(200.0f * 1024 * 1024, 'f', 2),
+                               EkUtilities::formatSize(1023.99f * 1024 * 1024, 'f', 2),
+                               EkUtilities::formatSize(888.88f * 1024 * 1024 * 1024, 'f', 2)};
+    int rows = 0;
+    for (int state = 0; state <= EkTaskState::NotExist; ++state) {
+        if (!EkTaskTable::stateLook(state, nullptr, nullptr))
+            continue;
+        EkTaskRowDoc row;
+        row.name = QStringLiteral("row.bin");
+        row.savePath = QStringLiteral("/nowhere/%1.bin").arg(state);
+        row.sizeText = sizes.at(rows++ % sizes.size());
+        w.taskTable->setRowState(w.taskTable->addTaskRow(row), state);
+    }
+    QCoreApplication::processEvents();
+    const QStringList cut = TestUtil::cutCells(table, {EkTaskRowDoc::StatusColumn, EkTaskRowDoc::SizeColumn});
+    table->setRowCount(firstRow);
+    formPart<QAction>(&w, "actionEnglish")->trigger();
+    QCOMPARE(rows, 10);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void TestShell::startLanguage_data()
