@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>يرجى الترقية إلى إصدار أحدث لنتائج أفضل.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>تعذرت قراءة صفحة الفيديو في الوقت المحدد. يرجى المحاولة مرة أخرى لاحقًا.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

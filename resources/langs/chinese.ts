@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>请升级到新版本以获得更好的结果。</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>未能及时读取视频页面。请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ Dette er et program eller en starter: at åbne den kører den. Scan den først. 
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Opgrader til en nyere version for bedre resultater.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosiden kunne ikke læses i tide. Prøv igen senere.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

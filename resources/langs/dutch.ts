@@ -1769,6 +1769,10 @@ Dit is een programma of starter: openen voert het uit. Scan het eerst. Nu openen
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Werk bij naar een nieuwere versie voor betere resultaten.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>De videopagina kon niet op tijd worden gelezen. Probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

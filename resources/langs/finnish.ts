@@ -1769,6 +1769,10 @@ Tämä on ohjelma tai käynnistin: avaaminen suorittaa sen. Tarkista se ensin. A
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Päivitä uudempaan versioon saadaksesi parempia tuloksia.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosivua ei voitu lukea ajoissa. Yritä myöhemmin uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ C&apos;est un programme ou un lanceur : l&apos;ouvrir l&apos;exécute. Analysez-
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Veuillez passer à une version plus récente pour de meilleurs résultats.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>La page vidéo n&apos;a pas pu être lue à temps. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ Dies ist ein Programm oder Starter: Öffnen führt es aus. Bitte vorher auf Vire
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Bitte aktualisieren Sie auf eine neuere Version für bessere Ergebnisse.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Die Videoseite konnte nicht rechtzeitig gelesen werden. Bitte später erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Aggiorna a una versione più recente per risultati migliori.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Non è stato possibile leggere la pagina del video in tempo. Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>より良い結果を得るには新しいバージョンに更新してください。</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>動画ページを時間内に読み込めませんでした。後でもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>더 나은 결과를 위해 새 버전으로 업그레이드하십시오.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>동영상 페이지를 제시간에 읽을 수 없습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ Dette er et program eller en starter: å åpne den kjører den. Skann den først
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Oppgrader til en nyere versjon for bedre resultater.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosiden kunne ikke leses i tide. Prøv igjen senere.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

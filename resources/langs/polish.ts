@@ -1769,6 +1769,10 @@ To program lub skrót uruchamiający: otwarcie go uruchomi. Najpierw go przeskan
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Zaktualizuj do nowszej wersji, aby uzyskać lepsze wyniki.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Nie udało się odczytać strony wideo na czas. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

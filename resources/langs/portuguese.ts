@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Atualize para uma versão mais nova para melhores resultados.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Não foi possível ler a página do vídeo a tempo. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Обновитесь до новой версии для лучших результатов.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Не удалось вовремя прочитать страницу видео. Повторите попытку позже.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ Es un programa o lanzador: abrirlo lo ejecuta. Analícelo antes. ¿Abrirlo ahora
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Actualice a una versión más reciente para mejores resultados.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>No se pudo leer la página del vídeo a tiempo. Vuelva a intentarlo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ Detta är ett program eller en startare: att öppna den kör den. Skanna den fö
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Uppgradera till en nyare version för bättre resultat.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosidan kunde inte läsas i tid. Försök igen senare.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>โปรดอัปเกรดเป็นเวอร์ชันใหม่เพื่อผลลัพธ์ที่ดีกว่า</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>ไม่สามารถอ่านหน้าวิดีโอได้ทันเวลา โปรดลองอีกครั้งในภายหลัง</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

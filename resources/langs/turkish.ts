@@ -1769,6 +1769,10 @@ Bu bir program veya başlatıcı: açmak onu çalıştırır. Önce virüs taram
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Daha iyi sonuçlar için yeni bir sürüme yükseltin.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Video sayfası zamanında okunamadı. Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

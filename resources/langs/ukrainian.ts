@@ -1769,6 +1769,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Оновіться до нової версії для кращих результатів.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Не вдалося вчасно прочитати сторінку відео. Спробуйте пізніше.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
