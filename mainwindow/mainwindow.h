@@ -651,7 +651,8 @@ private:
     void createTorrentGeneration();
     void createConversions();
     void locateEncoder();
-    // The conversion presets on the selected rows: completed, not running, with a media suffix.
+    // The conversion presets on the selected rows: completed, not running, with a media suffix;
+    // seeding torrents' files are named to the user as not converted.
     void convertSelectedRows(const QString &format, int iPhoneVideo);
     // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).
     void disablePendingEntries();

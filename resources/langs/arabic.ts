@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>تعذر تشغيل برنامج فحص الفيروسات %1.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>لا تزال هذه الملفات قيد المشاركة (البذر) ولم يتم تحويلها:
+%1
+
+يمكن تحويل ملف التورنت بعد انتهاء المشاركة؛ تنتهي المشاركة عند نسبة المشاركة أو مدة المشاركة المحددة في الإعدادات.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

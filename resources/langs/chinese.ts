@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>无法启动病毒扫描程序 %1。</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>以下文件仍在做种，未进行转换：
+%1
+
+做种结束后才能转换种子的文件；做种会在设置中设定的分享率或做种时间达到时结束。</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Tryk [Ja] for at fortsætte eller [Nej] for at annullere.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virusscanneren %1 kunne ikke startes.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Disse filer bliver stadig seedet og blev ikke konverteret:
+%1
+
+En torrents fil kan konverteres, når seedningen er slut; seedningen slutter ved det delingsforhold eller den seedingtid, der er angivet i indstillingerne.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

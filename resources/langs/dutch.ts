@@ -3070,6 +3070,16 @@ Klik op [Ja] om door te gaan of [Nee] om te annuleren.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>De virusscanner %1 kon niet worden gestart.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Deze bestanden worden nog geseed en zijn niet geconverteerd:
+%1
+
+Het bestand van een torrent kan worden geconverteerd zodra het seeden is beëindigd; het seeden eindigt bij de deelverhouding of seedtijd die in de instellingen is ingesteld.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Valitse [Kyllä] jatkaaksesi tai [Ei] peruaksesi.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virustarkistusohjelmaa %1 ei voitu käynnistää.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Näitä tiedostoja jaetaan yhä, eikä niitä muunnettu:
+%1
+
+Torrentin tiedoston voi muuntaa, kun jakaminen on päättynyt; jakaminen päättyy asetuksissa määritettyyn jakosuhteeseen tai jakoaikaan.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

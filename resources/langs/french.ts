@@ -3070,6 +3070,16 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Impossible de lancer l&apos;antivirus %1.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Ces fichiers sont encore en partage et n&apos;ont pas été convertis :
+%1
+
+Le fichier d&apos;un torrent peut être converti une fois le partage terminé ; le partage se termine au ratio de partage ou à la durée de partage définis dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

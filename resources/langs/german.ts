@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Der Virenscanner %1 konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Diese Dateien werden noch verteilt und wurden nicht umgewandelt:
+%1
+
+Die Datei eines Torrents kann umgewandelt werden, sobald das Verteilen beendet ist; es endet beim Verteilungsverhältnis oder der Verteilzeit aus den Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Το πρόγραμμα ελέγχου ιών %1 δεν ξεκίνησε.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Αυτά τα αρχεία διαμοιράζονται ακόμα και δεν μετατράπηκαν:
+%1
+
+Το αρχείο ενός torrent μπορεί να μετατραπεί όταν τελειώσει ο διαμοιρασμός· ο διαμοιρασμός τελειώνει στην αναλογία ή στον χρόνο διαμοιρασμού που ορίζονται στις ρυθμίσεις.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

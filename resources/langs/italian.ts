@@ -3070,6 +3070,16 @@ Premi [Sì] per continuare o [No] per annullare.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Impossibile avviare l&apos;antivirus %1.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Questi file sono ancora in condivisione e non sono stati convertiti:
+%1
+
+Il file di un torrent può essere convertito al termine della condivisione; la condivisione termina al rapporto o al tempo di condivisione impostati nelle impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

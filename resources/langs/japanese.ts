@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>ウイルス検査プログラム %1 を起動できませんでした。</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>次のファイルはまだシード中のため変換されませんでした:
+%1
+
+トレントのファイルはシードの終了後に変換できます。シードは設定の共有比またはシード時間に達すると終了します。</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>바이러스 검사 프로그램 %1을(를) 시작할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>다음 파일은 아직 시드 중이라 변환되지 않았습니다:
+%1
+
+토렌트 파일은 시드가 끝난 후 변환할 수 있습니다. 시드는 설정에서 지정한 공유 비율 또는 시드 시간에 도달하면 끝납니다.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Trykk [Ja] for å fortsette eller [Nei] for å avbryte.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virusskanneren %1 kunne ikke startes.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Disse filene blir fortsatt delt og ble ikke konvertert:
+%1
+
+Filen til en torrent kan konverteres når delingen er ferdig; delingen slutter ved delingsforholdet eller delingstiden som er angitt i innstillingene.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

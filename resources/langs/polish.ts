@@ -3070,6 +3070,16 @@ Naciśnij [Tak], aby kontynuować, lub [Nie], aby anulować.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Nie udało się uruchomić antywirusa %1.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Te pliki są nadal udostępniane i nie zostały przekonwertowane:
+%1
+
+Plik torrenta można przekonwertować po zakończeniu udostępniania; udostępnianie kończy się po osiągnięciu współczynnika lub czasu udostępniania ustawionego w ustawieniach.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Clique em [Sim] para continuar ou [Não] para cancelar.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Não foi possível iniciar o antivírus %1.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Estes ficheiros ainda estão a ser partilhados e não foram convertidos:
+%1
+
+O ficheiro de um torrent pode ser convertido quando a partilha terminar; a partilha termina no rácio ou no tempo de partilha definidos nas definições.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

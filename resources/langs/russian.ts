@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Не удалось запустить антивирус %1.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Эти файлы всё ещё раздаются и не были преобразованы:
+%1
+
+Файл торрента можно преобразовать после окончания раздачи; раздача заканчивается при достижении рейтинга или времени раздачи, заданных в настройках.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

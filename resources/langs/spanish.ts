@@ -3070,6 +3070,16 @@ Pulse [Sí] para continuar o [No] para cancelar.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>No se pudo iniciar el antivirus %1.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Estos archivos aún se están compartiendo y no se han convertido:
+%1
+
+El archivo de un torrent se puede convertir cuando termine de compartirse; se deja de compartir al alcanzar la proporción o el tiempo de compartición definidos en la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Tryck [Ja] för att fortsätta eller [Nej] för att avbryta.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virussökaren %1 kunde inte startas.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Dessa filer delas fortfarande och konverterades inte:
+%1
+
+En torrents fil kan konverteras när delningen har upphört; delningen upphör vid det delningsförhållande eller den delningstid som anges i inställningarna.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>เริ่มโปรแกรมสแกนไวรัส %1 ไม่ได้</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>ไฟล์เหล่านี้ยังคงถูกแบ่งปัน (ซีด) อยู่และไม่ได้ถูกแปลง:
+%1
+
+ไฟล์ของทอร์เรนต์จะแปลงได้เมื่อการซีดสิ้นสุดลง การซีดจะสิ้นสุดเมื่อถึงอัตราส่วนการแบ่งปันหรือเวลาการซีดที่ตั้งไว้ในการตั้งค่า</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Devam için [Evet], iptal için [Hayır]&apos;a basın.</translation>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virüs tarayıcı %1 başlatılamadı.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Bu dosyalar hâlâ paylaşılıyor ve dönüştürülmedi:
+%1
+
+Bir torrentin dosyası paylaşım bittikten sonra dönüştürülebilir; paylaşım, ayarlarda belirlenen paylaşım oranına veya paylaşım süresine ulaşıldığında biter.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -3070,6 +3070,16 @@ Press [Yes] to continue or [No] to cancel.</source>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Не вдалося запустити антивірус %1.</translation>
     </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Ці файли все ще роздаються і не були перетворені:
+%1
+
+Файл торента можна перетворити після завершення роздачі; роздача завершується після досягнення рейтингу або часу роздачі, заданих у налаштуваннях.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
