@@ -620,6 +620,8 @@ private:
     void createWebViews();
     void applyCheckMarks();
     void setUpDocks();
+    // The side panel stands where a line starts: at the right in a right-to-left language.
+    void placeSidePanel();
     void buildToolBox();
     void buildCentralArea();
     void setUpTaskTable();

@@ -88,6 +88,8 @@ void MainWindow::fitHeaderTexts()
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_formReady)
+        placeSidePanel();
     if (event->type() != QEvent::LanguageChange)
         return;
     // The toolkit sends this before the form exists when a translator is installed in the constructor.

@@ -175,6 +175,8 @@ private slots:
     void headersHoldTheirTexts();
     void stateAndSizeTextsStayWhole_data();
     void stateAndSizeTextsStayWhole();
+    void sidePanelStandsWhereLinesStart_data();
+    void sidePanelStandsWhereLinesStart();
     void taskFilters();
     void resourcePages();
     void searchPageRetries();
@@ -516,6 +518,58 @@ void TestShell::stateAndSizeTextsStayWhole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
+
+void TestShell::sidePanelStandsWhereLinesStart_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("english") << "actionEnglish" << false;
+    QTest::newRow("arabic") << "actionArabic" << true;
+    QTest::newRow("german after arabic") << "actionGerman" << false;
+}
+
+// A right-to-left reader finds the side panel, and the strip that unfolds it, on the right, as the
+// menus, tool bars and tables are mirrored; the tab in front stays in front.
+void TestShell::sidePanelStandsWhereLinesStart()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, rightToLeft);
+    MainWindow &w = *m_window;
+    showNormally();
+    w.resize(1024, 819);
+    auto *tasks = formPart<QDockWidget>(&w, "main_dockWidget");
+    auto *utilities = formPart<QDockWidget>(&w, "utilities_dockWidget");
+    auto *central = formPart<QWidget>(&w, "frame");
+    auto *unfold = formPart<QToolButton>(&w, "unfoldtoolbox_toolButton");
+    utilities->raise();
+    QVERIFY(TestUtil::waitFor([&] { return !utilities->visibleRegion().isEmpty(); }, 5000));
+    formPart<QAction>(&w, action.toLatin1().constData())->trigger();
+    QCoreApplication::processEvents();
+
+    const auto onTheRight = [&](const QWidget *widget) {
+        const QRect shown(widget->mapTo(&w, QPoint(0, 0)), widget->size());
+        return shown.center().x() > w.width() / 2;
+    };
+    // The tab behind is moved out of sight by the window: the one in front shows where the panel is.
+    QVERIFY(TestUtil::waitFor([&] { return !utilities->visibleRegion().isEmpty(); }, 5000));
+    QVERIFY(TestUtil::waitFor([&] { return onTheRight(utilities) == rightToLeft && onTheRight(central) != rightToLeft; }, 5000));
+    QCOMPARE(w.dockWidgetArea(tasks), w.dockWidgetArea(utilities));
+
+    // Folded, the panel leaves its strip on its own side, pointing into the window.
+    QTest::mousePress(formPart<QLabel>(&w, "foldtoolbox_utilitiesbutton_label"), Qt::LeftButton);
+    QVERIFY(TestUtil::waitFor([&] { return unfold->width() == 8; }, 5000));
+    QVERIFY(TestUtil::waitFor([&] { return onTheRight(unfold) == rightToLeft; }, 5000));
+    const QImage arrow(QStringLiteral(":/icons/unfold_arrow.png"));
+    const auto premultiplied = [](const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const bool pointsIn = premultiplied(unfold->icon().pixmap(arrow.size()).toImage())
+        == premultiplied(rightToLeft ? arrow.mirrored(true, false) : arrow);
+    unfold->click();
+    QVERIFY(pointsIn);
+    tasks->raise();
+    formPart<QAction>(&w, "actionEnglish")->trigger();
+    QVERIFY(TestUtil::waitFor([&] { return !tasks->visibleRegion().isEmpty() && !onTheRight(tasks); }, 5000));
+}
+
 void TestShell::startLanguage_data()
 {
     QTest::addColumn<QString>("stored");
@@ -534,6 +588,8 @@ void TestShell::startLanguage()
         MainWindow second;
         QCOMPARE(second.windowSettings.language, stored);
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(second.dockWidgetArea(formPart<QDockWidget>(&second, "main_dockWidget")),
+                 rightToLeft ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
         // No file for either: the texts stay English.
         QCOMPARE(formPart<QAction>(&second, "actionExit")->text(), QStringLiteral("Exit"));
     }
