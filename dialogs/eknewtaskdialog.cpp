@@ -463,6 +463,7 @@ bool EkNewTaskDialog::loadTorrentFile(const QString &path)
         auto *name = new QTableWidgetItem(QIcon(EkUtilities::fileTypeIcon(QFileInfo(file.path).suffix(), 0)), file.path);
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         name->setCheckState(Qt::Checked);
+        name->setData(kFileIndexRole, file.index);
         table->setItem(row, 0, name);
         auto *saved = new QTableWidgetItem(file.path);
         saved->setFlags(renamable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
@@ -503,7 +504,7 @@ void EkNewTaskDialog::on_bttask_files_tableWidget_itemClicked(QTableWidgetItem *
         if (table->item(row, 0)->checkState() == Qt::Checked)
             selectedSize += fileSizes.value(row);
         else
-            ignoredFileIndexes.append(row);
+            ignoredFileIndexes.append(table->item(row, 0)->data(kFileIndexRole).toInt());
     }
     updateSizesLabel();
 }
@@ -516,7 +517,7 @@ void EkNewTaskDialog::on_bttask_selectall_checkBox_stateChanged(int state)
     for (int row = 0; row < table->rowCount(); ++row) {
         table->item(row, 0)->setCheckState(state == Qt::Checked ? Qt::Checked : Qt::Unchecked);
         if (state != Qt::Checked)
-            ignoredFileIndexes.append(row);
+            ignoredFileIndexes.append(table->item(row, 0)->data(kFileIndexRole).toInt());
     }
     selectedSize = state == Qt::Checked ? totalSize : 0;
     updateSizesLabel();

@@ -68,7 +68,8 @@ void EkNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
         const QString original = table->item(row, 0)->text();
         const QString saved = table->item(row, 1)->text();
         if (saved != original)
-            task.newSaveFileNames.append(QString::number(row) + QLatin1Char(':') + saved);
+            task.newSaveFileNames.append(QString::number(table->item(row, 0)->data(kFileIndexRole).toInt())
+                                         + QLatin1Char(':') + saved);
     }
     for (int index : std::as_const(ignoredFileIndexes))
         task.ignoredFiles.append(QString::number(index));

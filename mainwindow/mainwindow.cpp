@@ -44,9 +44,11 @@
 #include <QClipboard>
 #include <QCommandLinkButton>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLocale>
@@ -58,6 +60,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QWebEngineProfile>
@@ -284,6 +287,29 @@ void MainWindow::setUpDocks()
     m_ui->main_dockWidget->setTitleBarWidget(m_ui->foldtoolbox_tasks_widget);
     m_ui->foldtoolbox_utilitiesbutton_label->installEventFilter(this);
     m_ui->utilities_dockWidget->setTitleBarWidget(m_ui->foldtoolbox_utilities_widget);
+    placeSidePanel();
+}
+
+void MainWindow::placeSidePanel()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    // The unfold strip stands beside the folded panel and points into the window.
+    const QImage arrow(QStringLiteral(":/icons/unfold_arrow.png"));
+    m_ui->unfoldtoolbox_toolButton->setIcon(QPixmap::fromImage(rightToLeft ? arrow.mirrored(true, false) : arrow));
+    const Qt::DockWidgetArea area = rightToLeft ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+    QDockWidget *tasks = m_ui->main_dockWidget;
+    QDockWidget *utilities = m_ui->utilities_dockWidget;
+    if (dockWidgetArea(tasks) == area)
+        return;
+    // The tab in front stays in front; a folded panel stays folded (docks keep their visibility).
+    QDockWidget *front = tasks;
+    for (const QTabBar *tabs : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+        if (tabs->count() == 2 && tabs->tabText(tabs->currentIndex()) == utilities->windowTitle())
+            front = utilities;
+    addDockWidget(area, tasks);
+    addDockWidget(area, utilities);
+    tabifyDockWidget(tasks, utilities);
+    front->raise();
 }
 
 void MainWindow::buildToolBox()

@@ -620,6 +620,8 @@ private:
     void createWebViews();
     void applyCheckMarks();
     void setUpDocks();
+    // The side panel stands where a line starts: at the right in a right-to-left language.
+    void placeSidePanel();
     void buildToolBox();
     void buildCentralArea();
     void setUpTaskTable();
@@ -651,7 +653,8 @@ private:
     void createTorrentGeneration();
     void createConversions();
     void locateEncoder();
-    // The conversion presets on the selected rows: completed, not running, with a media suffix.
+    // The conversion presets on the selected rows: completed, not running, with a media suffix;
+    // seeding torrents' files are named to the user as not converted.
     void convertSelectedRows(const QString &format, int iPhoneVideo);
     // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).
     void disablePendingEntries();

@@ -9,6 +9,7 @@
 #include "tasks/ekcompletionactions.h"
 #include "tasks/ekmediaconversions.h"
 #include "tasks/ektasktable.h"
+#include "widgets/ekinfodialog.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -78,13 +79,20 @@ void MainWindow::convertSelectedRows(const QString &format, int iPhoneVideo)
 {
     QTableWidget *table = m_ui->maindownloads_tableWidget;
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    QStringList seeding;
     for (const QTableWidgetSelectionRange &range : ranges) {
         for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
             if (table->isRowHidden(row))
                 continue;
-            // Only a finished file that no task thread still writes or seeds is the encoder's to read.
-            if (taskTable->rowState(row) != EkTaskState::Completed)
+            // Only a finished file that no task thread still writes or seeds is the encoder's to read:
+            // a result becomes the task's file, which a seeding torrent still shares as it is.
+            if (taskTable->rowState(row) != EkTaskState::Completed) {
+                const QString key = taskTable->rowKey(row);
+                if (taskTable->rowState(row) == EkTaskState::Seeding
+                    && EkUtilities::isMediaFileSuffix(QFileInfo(key).suffix()))
+                    seeding << QFileInfo(key).fileName();
                 continue;
+            }
             const QString key = taskTable->rowKey(row);
             if (manager && manager->taskThread(key))
                 continue;
@@ -93,6 +101,14 @@ void MainWindow::convertSelectedRows(const QString &format, int iPhoneVideo)
             startConversion(key, taskTable->rowTaskId(row), format, iPhoneVideo, false, false);
         }
     }
+    // Passing over a finished file without a word looks as if the choice had been lost.
+    if (!seeding.isEmpty())
+        showInfoDialog(this,
+                       tr("These files are still being seeded and were not converted:\n%1\n\nA torrent's file can "
+                          "be converted once seeding has ended; seeding ends at the share ratio or seeding time set "
+                          "in the settings.")
+                           .arg(seeding.join(QLatin1Char('\n'))),
+                       1);
 }
 
 void MainWindow::on_actionConvert_to_MP4_triggered()

@@ -140,7 +140,7 @@ void EkBtTaskPane::retranslate()
     setLimitLabel(m_downloadLimitLabel, m_downloadSlider->value(), m_downloadSlider->maximum());
     setLimitLabel(m_uploadLimitLabel, m_uploadSlider->value(), m_uploadSlider->maximum());
     m_savePath->setText(downloadFolder(task->record));
-    m_filePageTotal->setText(tr("Total %1 Files - %2 Pages").arg(int(m_facts.files.size())).arg(pageCount()));
+    m_filePageTotal->setText(tr("Total %1 Files - %2 Pages").arg(int(m_facts.shownFiles.size())).arg(pageCount()));
     // The page stays where the user left it.
     fillFilesPage(*task, EkBtTorrentView(*task->btHandle).status());
     if (m_filled[StatisticsTab])
@@ -151,7 +151,7 @@ void EkBtTaskPane::retranslate()
 
 int EkBtTaskPane::pageCount() const
 {
-    const int n = int(m_facts.files.size());
+    const int n = int(m_facts.shownFiles.size());
     return n / kFilesPerPage + (n % kFilesPerPage > 0 ? 1 : 0);
 }
 
@@ -247,7 +247,7 @@ void EkBtTaskPane::fillGeneral(EkDvuDownloadTaskThread &task, bool rebuild)
         const float ratio = record.torrentShareRatio;
         m_shareRatio->setValue(ratio == 0.0f ? 0 : int(ratio * 100.0f));
         m_savePath->setText(downloadFolder(record));
-        const int n = int(m_facts.files.size());
+        const int n = int(m_facts.shownFiles.size());
         m_filePageTotal->setText(tr("Total %1 Files - %2 Pages").arg(n).arg(pageCount()));
         m_page = 0;
         fillFilesPage(task, status);
@@ -570,7 +570,7 @@ void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatus
     const QVector<qint64> progress = view.fileProgress();
     m_files->setRowCount(0);
     m_pageNumber->setText(QString::number(m_page + 1));
-    const int n = int(m_facts.files.size());
+    const int n = int(m_facts.shownFiles.size());
     const int first = m_page * kFilesPerPage;
     m_first->setEnabled(m_page != 0);
     m_previous->setEnabled(m_page != 0);
@@ -579,10 +579,10 @@ void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatus
     const int rows = std::max(std::min(first + kFilesPerPage, n) - first, 0);
     const QList<int> &ignored = task.record.ignoredFiles;
     for (int i = 0; i < rows; ++i) {
-        const int f = first + i;
+        const int f = fileAtRow(i);
         const EkBtFileEntry &entry = m_facts.files.at(f);
         m_files->insertRow(i);
-        m_files->setVerticalHeaderItem(i, new QTableWidgetItem(QString::number(f + 1)));
+        m_files->setVerticalHeaderItem(i, new QTableWidgetItem(QString::number(first + i + 1)));
         auto *state = new QTableWidgetItem;
         state->setFlags(state->flags() | Qt::ItemIsUserCheckable);
         m_files->setItem(i, 0, state);
@@ -605,11 +605,10 @@ void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatus
 void EkBtTaskPane::refreshFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatusView &status)
 {
     const QVector<qint64> progress = EkBtTorrentView(*task.btHandle).fileProgress();
-    const int first = m_page * kFilesPerPage;
     const QList<int> &ignored = task.record.ignoredFiles;
     for (int row = 0; row < m_files->rowCount(); ++row) {
-        const int f = first + row;
-        if (f >= m_facts.files.size() || ignored.contains(f))
+        const int f = fileAtRow(row);
+        if (f < 0 || ignored.contains(f))
             continue;
         auto *bar = qobject_cast<QProgressBar *>(m_files->cellWidget(row, 3));
         if (!bar || bar->value() == 100)
@@ -672,12 +671,20 @@ int EkBtTaskPane::filePriority(const EkBtTorrentView &view, int file) const
     return it != m_setPriorities.cend() ? it.value() : view.filePriority(file);
 }
 
-int EkBtTaskPane::selectedFile() const
+int EkBtTaskPane::fileAtRow(int row) const
+{
+    return row < 0 ? -1 : m_facts.shownFiles.value(m_page * kFilesPerPage + row, -1);
+}
+
+int EkBtTaskPane::selectedRow() const
 {
     const QList<QTableWidgetItem *> selected = m_files->selectedItems();
-    if (selected.isEmpty())
-        return -1;
-    return selected.first()->row() + m_page * kFilesPerPage;
+    return selected.isEmpty() ? -1 : selected.first()->row();
+}
+
+int EkBtTaskPane::selectedFile() const
+{
+    return fileAtRow(selectedRow());
 }
 
 void EkBtTaskPane::filesSelectionChanged()
@@ -714,7 +721,7 @@ void EkBtTaskPane::storeSelection(EkDvuDownloadTaskThread &task, const EkBtTorre
     EkDownloadTaskDoc &record = task.record;
     // The library applies priorities later: the sizes follow from the files and the ignored list.
     const qint64 size = EkBtTorrentView::wantedBytes(m_facts.files, record.ignoredFiles);
-    const qint64 done = EkBtTorrentView::wantedDoneBytes(view.fileProgress(), record.ignoredFiles);
+    const qint64 done = EkBtTorrentView::wantedDoneBytes(m_facts.files, view.fileProgress(), record.ignoredFiles);
     record.size = size;
     record.completedSize = std::min(done, size);
     record.sizeStored = false;
@@ -729,8 +736,8 @@ void EkBtTaskPane::fileItemClicked(QTableWidgetItem *item)
     if (!task || !item || item->column() != 0 || item->tableWidget() != m_files)
         return;
     const int row = item->row();
-    const int f = row + m_page * kFilesPerPage;
-    if (f >= m_facts.files.size())
+    const int f = fileAtRow(row);
+    if (f < 0)
         return;
     EkDownloadTaskDoc &record = task->record;
     const EkBtTorrentView view(*task->btHandle);
@@ -757,11 +764,10 @@ void EkBtTaskPane::selectAllChanged(int state)
         return;
     EkDownloadTaskDoc &record = task->record;
     const EkBtTorrentView view(*task->btHandle);
-    const int n = int(m_facts.files.size());
     if (state == Qt::Checked) {
         record.ignoredFiles.clear();
         view.setAllFilePriorities(EkBtTorrentView::kNormalPriority);
-        for (int f = 0; f < n; ++f) {
+        for (const int f : std::as_const(m_facts.shownFiles)) {
             m_setPriorities.insert(f, EkBtTorrentView::kNormalPriority);
             const bool media = record.mediaFiles.read([f](const QList<bool> &list) { return list.value(f); });
             const int firstPiece = record.firstPieces.read([f](const QList<int> &list) { return list.value(f, -1); });
@@ -771,16 +777,17 @@ void EkBtTaskPane::selectAllChanged(int state)
         const EkBtStatusView status = view.status();
         const QVector<qint64> progress = view.fileProgress();
         for (int row = 0; row < m_files->rowCount(); ++row) {
-            const int f = row + m_page * kFilesPerPage;
+            const int f = fileAtRow(row);
+            if (f < 0)
+                continue;
             buildIncludedRow(*task, row, f, progress.value(f), EkBtTorrentView::kNormalPriority,
                              actionPriorityText(EkBtTorrentView::kNormalPriority), status, false);
         }
     } else {
-        record.ignoredFiles.clear();
-        for (int f = 0; f < n; ++f)
-            record.ignoredFiles.append(f);
+        // The user's list names the user's files; pad files are never downloaded anyway.
+        record.ignoredFiles = m_facts.shownFiles;
         view.setAllFilePriorities(EkBtTorrentView::kIgnoredPriority);
-        for (int f = 0; f < n; ++f)
+        for (const int f : std::as_const(m_facts.shownFiles))
             m_setPriorities.insert(f, EkBtTorrentView::kIgnoredPriority);
         for (int row = 0; row < m_files->rowCount(); ++row)
             buildIgnoredRow(row);
@@ -804,7 +811,7 @@ void EkBtTaskPane::updateFileActions()
         return;
     const auto *preview = qobject_cast<QLabel *>(m_files->cellWidget(row, 5));
     m_previewAction->setEnabled(preview && preview->isEnabled());
-    const int priority = filePriority(EkBtTorrentView(*task->btHandle), row + m_page * kFilesPerPage);
+    const int priority = filePriority(EkBtTorrentView(*task->btHandle), fileAtRow(row));
     m_raiseAction->setEnabled(priority < EkBtTorrentView::kHighestUserPriority);
     m_lowerAction->setEnabled(priority > EkBtTorrentView::kNormalPriority);
 }
@@ -826,13 +833,13 @@ void EkBtTaskPane::raiseFilePriority()
 {
     const EkTaskThreadPtr task = shownTask();
     const int f = selectedFile();
-    if (!task || f < 0 || f >= m_facts.files.size() || task->record.ignoredFiles.contains(f))
+    if (!task || f < 0 || task->record.ignoredFiles.contains(f))
         return;
     const EkBtTorrentView view(*task->btHandle);
     const int p = std::clamp(filePriority(view, f) + 1, int(EkBtTorrentView::kNormalPriority),
                              int(EkBtTorrentView::kHighestUserPriority));
     setFilePriorityBoth(*task, view, f, p);
-    if (QTableWidgetItem *item = m_files->item(f - m_page * kFilesPerPage, 4))
+    if (QTableWidgetItem *item = m_files->item(selectedRow(), 4))
         item->setText(actionPriorityText(p));
 }
 
@@ -840,13 +847,13 @@ void EkBtTaskPane::lowerFilePriority()
 {
     const EkTaskThreadPtr task = shownTask();
     const int f = selectedFile();
-    if (!task || f < 0 || f >= m_facts.files.size() || task->record.ignoredFiles.contains(f))
+    if (!task || f < 0 || task->record.ignoredFiles.contains(f))
         return;
     const EkBtTorrentView view(*task->btHandle);
     const int p = std::clamp(filePriority(view, f) - 1, int(EkBtTorrentView::kNormalPriority),
                              int(EkBtTorrentView::kHighestUserPriority));
     setFilePriorityBoth(*task, view, f, p);
-    if (QTableWidgetItem *item = m_files->item(f - m_page * kFilesPerPage, 4))
+    if (QTableWidgetItem *item = m_files->item(selectedRow(), 4))
         item->setText(actionPriorityText(p));
 }
 
@@ -864,7 +871,7 @@ void EkBtTaskPane::fileCellClicked(int row, int column)
     EkPolicingCommand command;
     command.code = EkPolicingCommand::Preview;
     command.keys = {task->record.savePath};
-    command.fileIndex = row + m_page * kFilesPerPage;
+    command.fileIndex = fileAtRow(row);
     command.progress = bar ? bar->value() : 0;
     hooks.postCommand(command);
 }
@@ -881,7 +888,7 @@ void EkBtTaskPane::fileDoubleClicked(QTableWidgetItem *item)
     const EkTaskThreadPtr task = shownTask();
     if (!task || !item || !hooks.openTaskFile)
         return;
-    const QString path = filePath(task->record, item->row() + m_page * kFilesPerPage);
+    const QString path = filePath(task->record, fileAtRow(item->row()));
     if (!path.isEmpty())
         hooks.openTaskFile(path);
 }

@@ -133,6 +133,9 @@ private:
     void setFilePriorityBoth(EkDvuDownloadTaskThread &task, const EkBtTorrentView &view, int file, int priority);
     bool previewReady(EkDvuDownloadTaskThread &task, int file, const EkBtStatusView &status, bool complete);
     void storeSelection(EkDvuDownloadTaskThread &task, const EkBtTorrentView &view);
+    // The torrent's index of the file on a row of the page (pad files have no row); -1 for none.
+    int fileAtRow(int row) const;
+    int selectedRow() const;
     int selectedFile() const;
     // The file's priority as last set here (libtorrent 2.0 applies a change later), else the torrent's.
     int filePriority(const EkBtTorrentView &view, int file) const;

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QIcon>
 #include <QProgressBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTextDocument>
@@ -384,4 +386,53 @@ QString EkTaskTable::rowTaskId(int row) const
 QProgressBar *EkTaskTable::progressBar(int row) const
 {
     return qobject_cast<QProgressBar *>(m_table->cellWidget(row, EkTaskRowDoc::ProgressColumn));
+}
+
+int EkTaskTable::cellWidth(const QString &text, const QIcon &icon) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(m_table);
+    option.font = m_table->font();
+    option.fontMetrics = m_table->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    option.textElideMode = m_table->textElideMode();
+    if (!icon.isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.icon = icon;
+        option.decorationSize = m_table->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Left;
+    }
+    return m_table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), m_table).width();
+}
+
+void EkTaskTable::fitStateAndSizeColumns()
+{
+    // The column widths were chosen for the English words; other languages' states are longer.
+    int state = 0;
+    for (int code = 0; code <= EkTaskState::NotExist; ++code) {
+        QString text;
+        QString icon;
+        if (stateLook(code, &text, &icon))
+            state = qMax(state, cellWidth(text, QIcon(icon)));
+    }
+    // Sizes have at most four digits before the point; each unit with the widest digit in every place.
+    QChar widestDigit = QLatin1Char('0');
+    const QFontMetrics metrics = m_table->fontMetrics();
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
+    int size = 0;
+    for (double bytes = 1000.0 * 1024.0; bytes < 1e19; bytes *= 1024.0) {
+        QString text = EkUtilities::formatSize(float(bytes), 'f', 2);
+        for (QChar &c : text)
+            if (c.isDigit())
+                c = widestDigit;
+        size = qMax(size, cellWidth(text, QIcon()));
+    }
+    QHeaderView *header = m_table->horizontalHeader();
+    if (header->sectionSize(EkTaskRowDoc::StatusColumn) < state)
+        header->resizeSection(EkTaskRowDoc::StatusColumn, state);
+    if (header->sectionSize(EkTaskRowDoc::SizeColumn) < size)
+        header->resizeSection(EkTaskRowDoc::SizeColumn, size);
 }

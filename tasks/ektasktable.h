@@ -7,6 +7,7 @@
 #include <QVector>
 
 class EkDvuManager;
+class QIcon;
 class QProgressBar;
 class QStyle;
 class QTableWidget;
@@ -54,11 +55,16 @@ public:
     QString rowFailureText(int row) const;
     // Gives every row's state text the current language; rows without a state text keep none.
     void retranslateRows();
+    // Widens the state column to the longest state text of the current language and the size
+    // column to the widest size text, so that neither is elided; never narrows a column.
+    void fitStateAndSizeColumns();
 
 private:
     QTableWidgetItem *item(int row, int column);
     static QString statusToolTip(const QString &stateText, const QString &failureText);
     void setText(int row, int column, const QString &text);
+    // The width a cell needs to show the text (and icon) whole, as the table's style lays it out.
+    int cellWidth(const QString &text, const QIcon &icon) const;
 
     QTableWidget *m_table;
     EkDvuManager *m_manager;

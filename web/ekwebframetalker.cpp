@@ -214,8 +214,8 @@ void EkWebFrameTalker::setVideoPluginHost(EkVideoPluginHost *videoHost)
     m_videoHost = videoHost;
     if (videoHost)
         connect(videoHost, &EkVideoPluginHost::videoResolved, this,
-                [this](int id, const QString &, const QString &, const VideoDefinition &definition) {
-                    videoResolved(id, definition);
+                [this](int id, const QString &, const QString &, const VideoDefinition &definition, bool timedOut) {
+                    videoResolved(id, definition, timedOut);
                 });
 }
 
@@ -511,13 +511,19 @@ void EkWebFrameTalker::downloadVideoSHttp(const QString &videoService, const QSt
     downloadVideoSHttp(videoService, videoUrl, QStringLiteral("video.flv"), 0);
 }
 
-void EkWebFrameTalker::videoResolved(int requestId, const VideoDefinition &definition)
+void EkWebFrameTalker::videoResolved(int requestId, const VideoDefinition &definition, bool timedOut)
 {
     const auto it = m_pendingVideos.constFind(requestId);
     if (it == m_pendingVideos.cend())
         return;
     const PendingVideo pending = *it;
     m_pendingVideos.erase(it);
+    // The address was fine, the page too slow: the new-task dialog would call the empty link wrong.
+    if (timedOut && definition.URL.isEmpty()) {
+        if (m_host)
+            m_host->showMessage(tr("The video page could not be read in time. Please try again later."));
+        return;
+    }
     if (m_host)
         m_host->addFileTaskFromWeb(definition.URL, pending.fileName, pending.convertType, pending.page);
 }

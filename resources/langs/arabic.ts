@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>يرجى الترقية إلى إصدار أحدث لنتائج أفضل.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>تعذرت قراءة صفحة الفيديو في الوقت المحدد. يرجى المحاولة مرة أخرى لاحقًا.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>سبب الفشل:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>لا تزال هذه الملفات قيد المشاركة (البذر) ولم يتم تحويلها:
+%1
+
+يمكن تحويل ملف التورنت بعد انتهاء المشاركة؛ تنتهي المشاركة عند نسبة المشاركة أو مدة المشاركة المحددة في الإعدادات.</translation>
     </message>
 </context>
 <context>

@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>请升级到新版本以获得更好的结果。</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>未能及时读取视频页面。请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>失败原因：</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>以下文件仍在做种，未进行转换：
+%1
+
+做种结束后才能转换种子的文件；做种会在设置中设定的分享率或做种时间达到时结束。</translation>
     </message>
 </context>
 <context>

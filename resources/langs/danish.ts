@@ -1808,6 +1808,10 @@ Dette er et program eller en starter: at åbne den kører den. Scan den først. 
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Opgrader til en nyere version for bedre resultater.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosiden kunne ikke læses i tide. Prøv igen senere.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Tryk [Ja] for at fortsætte eller [Nej] for at annullere.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Årsag til fejlen:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Disse filer bliver stadig seedet og blev ikke konverteret:
+%1
+
+En torrents fil kan konverteres, når seedningen er slut; seedningen slutter ved det delingsforhold eller den seedingtid, der er angivet i indstillingerne.</translation>
     </message>
 </context>
 <context>

@@ -1808,6 +1808,10 @@ Dit is een programma of starter: openen voert het uit. Scan het eerst. Nu openen
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Werk bij naar een nieuwere versie voor betere resultaten.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>De videopagina kon niet op tijd worden gelezen. Probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Klik op [Ja] om door te gaan of [Nee] om te annuleren.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Oorzaak van de fout:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Deze bestanden worden nog geseed en zijn niet geconverteerd:
+%1
+
+Het bestand van een torrent kan worden geconverteerd zodra het seeden is beëindigd; het seeden eindigt bij de deelverhouding of seedtijd die in de instellingen is ingesteld.</translation>
     </message>
 </context>
 <context>

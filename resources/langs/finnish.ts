@@ -1808,6 +1808,10 @@ Tämä on ohjelma tai käynnistin: avaaminen suorittaa sen. Tarkista se ensin. A
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Päivitä uudempaan versioon saadaksesi parempia tuloksia.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosivua ei voitu lukea ajoissa. Yritä myöhemmin uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Valitse [Kyllä] jatkaaksesi tai [Ei] peruaksesi.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Virheen syy:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Näitä tiedostoja jaetaan yhä, eikä niitä muunnettu:
+%1
+
+Torrentin tiedoston voi muuntaa, kun jakaminen on päättynyt; jakaminen päättyy asetuksissa määritettyyn jakosuhteeseen tai jakoaikaan.</translation>
     </message>
 </context>
 <context>

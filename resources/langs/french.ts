@@ -1808,6 +1808,10 @@ C&apos;est un programme ou un lanceur : l&apos;ouvrir l&apos;exécute. Analysez-
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Veuillez passer à une version plus récente pour de meilleurs résultats.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>La page vidéo n&apos;a pas pu être lue à temps. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Cause de l&apos;échec :</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Ces fichiers sont encore en partage et n&apos;ont pas été convertis :
+%1
+
+Le fichier d&apos;un torrent peut être converti une fois le partage terminé ; le partage se termine au ratio de partage ou à la durée de partage définis dans les paramètres.</translation>
     </message>
 </context>
 <context>

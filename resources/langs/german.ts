@@ -1808,6 +1808,10 @@ Dies ist ein Programm oder Starter: Öffnen führt es aus. Bitte vorher auf Vire
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Bitte aktualisieren Sie auf eine neuere Version für bessere Ergebnisse.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Die Videoseite konnte nicht rechtzeitig gelesen werden. Bitte später erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>Fehlerursache:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Diese Dateien werden noch verteilt und wurden nicht umgewandelt:
+%1
+
+Die Datei eines Torrents kann umgewandelt werden, sobald das Verteilen beendet ist; es endet beim Verteilungsverhältnis oder der Verteilzeit aus den Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Αναβαθμίστε σε νεότερη έκδοση για καλύτερα αποτελέσματα.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της σελίδας βίντεο εγκαίρως. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>Αιτία αποτυχίας:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Αυτά τα αρχεία διαμοιράζονται ακόμα και δεν μετατράπηκαν:
+%1
+
+Το αρχείο ενός torrent μπορεί να μετατραπεί όταν τελειώσει ο διαμοιρασμός· ο διαμοιρασμός τελειώνει στην αναλογία ή στον χρόνο διαμοιρασμού που ορίζονται στις ρυθμίσεις.</translation>
     </message>
 </context>
 <context>

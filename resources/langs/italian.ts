@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Aggiorna a una versione più recente per risultati migliori.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Non è stato possibile leggere la pagina del video in tempo. Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Premi [Sì] per continuare o [No] per annullare.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Motivo dell&apos;errore:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Questi file sono ancora in condivisione e non sono stati convertiti:
+%1
+
+Il file di un torrent può essere convertito al termine della condivisione; la condivisione termina al rapporto o al tempo di condivisione impostati nelle impostazioni.</translation>
     </message>
 </context>
 <context>

@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>より良い結果を得るには新しいバージョンに更新してください。</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>動画ページを時間内に読み込めませんでした。後でもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>失敗の理由:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>次のファイルはまだシード中のため変換されませんでした:
+%1
+
+トレントのファイルはシードの終了後に変換できます。シードは設定の共有比またはシード時間に達すると終了します。</translation>
     </message>
 </context>
 <context>

@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>더 나은 결과를 위해 새 버전으로 업그레이드하십시오.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>동영상 페이지를 제시간에 읽을 수 없습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>실패 원인:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>다음 파일은 아직 시드 중이라 변환되지 않았습니다:
+%1
+
+토렌트 파일은 시드가 끝난 후 변환할 수 있습니다. 시드는 설정에서 지정한 공유 비율 또는 시드 시간에 도달하면 끝납니다.</translation>
     </message>
 </context>
 <context>

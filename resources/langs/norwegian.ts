@@ -1808,6 +1808,10 @@ Dette er et program eller en starter: å åpne den kjører den. Skann den først
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Oppgrader til en nyere versjon for bedre resultater.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosiden kunne ikke leses i tide. Prøv igjen senere.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Trykk [Ja] for å fortsette eller [Nei] for å avbryte.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Årsak til feilen:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Disse filene blir fortsatt delt og ble ikke konvertert:
+%1
+
+Filen til en torrent kan konverteres når delingen er ferdig; delingen slutter ved delingsforholdet eller delingstiden som er angitt i innstillingene.</translation>
     </message>
 </context>
 <context>

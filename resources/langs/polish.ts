@@ -1808,6 +1808,10 @@ To program lub skrót uruchamiający: otwarcie go uruchomi. Najpierw go przeskan
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Zaktualizuj do nowszej wersji, aby uzyskać lepsze wyniki.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Nie udało się odczytać strony wideo na czas. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Naciśnij [Tak], aby kontynuować, lub [Nie], aby anulować.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Przyczyna błędu:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Te pliki są nadal udostępniane i nie zostały przekonwertowane:
+%1
+
+Plik torrenta można przekonwertować po zakończeniu udostępniania; udostępnianie kończy się po osiągnięciu współczynnika lub czasu udostępniania ustawionego w ustawieniach.</translation>
     </message>
 </context>
 <context>

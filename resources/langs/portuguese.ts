@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Atualize para uma versão mais nova para melhores resultados.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Não foi possível ler a página do vídeo a tempo. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Clique em [Sim] para continuar ou [Não] para cancelar.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Motivo da falha:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Estes ficheiros ainda estão a ser partilhados e não foram convertidos:
+%1
+
+O ficheiro de um torrent pode ser convertido quando a partilha terminar; a partilha termina no rácio ou no tempo de partilha definidos nas definições.</translation>
     </message>
 </context>
 <context>

@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Обновитесь до новой версии для лучших результатов.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Не удалось вовремя прочитать страницу видео. Повторите попытку позже.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>Причина сбоя:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Эти файлы всё ещё раздаются и не были преобразованы:
+%1
+
+Файл торрента можно преобразовать после окончания раздачи; раздача заканчивается при достижении рейтинга или времени раздачи, заданных в настройках.</translation>
     </message>
 </context>
 <context>

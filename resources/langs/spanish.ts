@@ -1808,6 +1808,10 @@ Es un programa o lanzador: abrirlo lo ejecuta. Analícelo antes. ¿Abrirlo ahora
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Actualice a una versión más reciente para mejores resultados.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>No se pudo leer la página del vídeo a tiempo. Vuelva a intentarlo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Pulse [Sí] para continuar o [No] para cancelar.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Motivo del fallo:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Estos archivos aún se están compartiendo y no se han convertido:
+%1
+
+El archivo de un torrent se puede convertir cuando termine de compartirse; se deja de compartir al alcanzar la proporción o el tiempo de compartición definidos en la configuración.</translation>
     </message>
 </context>
 <context>

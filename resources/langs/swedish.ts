@@ -1808,6 +1808,10 @@ Detta är ett program eller en startare: att öppna den kör den. Skanna den fö
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Uppgradera till en nyare version för bättre resultat.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosidan kunde inte läsas i tid. Försök igen senare.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Tryck [Ja] för att fortsätta eller [Nej] för att avbryta.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Orsak till felet:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Dessa filer delas fortfarande och konverterades inte:
+%1
+
+En torrents fil kan konverteras när delningen har upphört; delningen upphör vid det delningsförhållande eller den delningstid som anges i inställningarna.</translation>
     </message>
 </context>
 <context>

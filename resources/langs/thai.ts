@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>โปรดอัปเกรดเป็นเวอร์ชันใหม่เพื่อผลลัพธ์ที่ดีกว่า</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>ไม่สามารถอ่านหน้าวิดีโอได้ทันเวลา โปรดลองอีกครั้งในภายหลัง</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>สาเหตุที่ล้มเหลว:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>ไฟล์เหล่านี้ยังคงถูกแบ่งปัน (ซีด) อยู่และไม่ได้ถูกแปลง:
+%1
+
+ไฟล์ของทอร์เรนต์จะแปลงได้เมื่อการซีดสิ้นสุดลง การซีดจะสิ้นสุดเมื่อถึงอัตราส่วนการแบ่งปันหรือเวลาการซีดที่ตั้งไว้ในการตั้งค่า</translation>
     </message>
 </context>
 <context>

@@ -1808,6 +1808,10 @@ Bu bir program veya başlatıcı: açmak onu çalıştırır. Önce virüs taram
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Daha iyi sonuçlar için yeni bir sürüme yükseltin.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Video sayfası zamanında okunamadı. Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Devam için [Evet], iptal için [Hayır]&apos;a basın.</translation>
     <message>
         <source>Failure Reason:</source>
         <translation>Başarısızlık nedeni:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Bu dosyalar hâlâ paylaşılıyor ve dönüştürülmedi:
+%1
+
+Bir torrentin dosyası paylaşım bittikten sonra dönüştürülebilir; paylaşım, ayarlarda belirlenen paylaşım oranına veya paylaşım süresine ulaşıldığında biter.</translation>
     </message>
 </context>
 <context>

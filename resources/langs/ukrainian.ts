@@ -1808,6 +1808,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Оновіться до нової версії для кращих результатів.</translation>
     </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Не вдалося вчасно прочитати сторінку відео. Спробуйте пізніше.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3104,6 +3108,16 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>Failure Reason:</source>
         <translation>Причина збою:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Ці файли все ще роздаються і не були перетворені:
+%1
+
+Файл торента можна перетворити після завершення роздачі; роздача завершується після досягнення рейтингу або часу роздачі, заданих у налаштуваннях.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "mainwindow/mainwindow.h"
 #include "tasks/ekbtpeertable.h"
 #include "tasks/ekbttaskpane.h"
+#include "tasks/ektasktable.h"
 #include "tests/mainwindow/formpart.h"
 
 #include <libtorrent/ip_filter.hpp>
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -57,6 +59,7 @@ private slots:
     void filePages();
     void ignoreAndInclude();
     void priorityStaysWithinItsEnds();
+    void padFilesStayOutOfSight();
     void limitsAndShareRatio();
     void statistics();
     void peers();
@@ -65,7 +68,7 @@ private slots:
     void removedTaskWhileShown();
 
 private:
-    EkTaskThreadPtr startTask(const QString &taskId, const QString &folderName);
+    EkTaskThreadPtr startTask(const QString &taskId, const QString &folderName, const BtTest::MadeTorrent &torrent);
     void showTab(int tab);
     // Runs the supervisor's refresh as it would: the window must be the active one.
     void refresh() { static_cast<EkPolicingWindow *>(m_window.get())->displayDownloadTaskInfo(); }
@@ -78,8 +81,10 @@ private:
     QHash<QString, QString> paneTexts() const;
     // Clicks the check box of the file's row on the current page.
     void setFileChecked(int row, bool checked);
-    QStringList storedIgnored() const;
-    qint64 storedSize() const;
+    QStringList storedIgnored() const { return storedIgnored(m_taskId); }
+    QStringList storedIgnored(const QString &taskId) const;
+    qint64 storedSize() const { return storedSize(m_taskId); }
+    qint64 storedSize(const QString &taskId) const;
 
     std::unique_ptr<MainWindow> m_window;
     EkPolicingThread m_standIn; // never started: the pane's refresh requests land here
@@ -127,7 +132,7 @@ void TestBtPane::initTestCase()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
-    m_task = startTask(m_taskId, QStringLiteral("bt-task"));
+    m_task = startTask(m_taskId, QStringLiteral("bt-task"), m_torrent);
     QVERIFY(m_task);
     const EkBtTorrentFacts facts = EkBtTorrentView(*m_task->btHandle).facts();
     QCOMPARE(facts.files.size(), 45);
@@ -156,21 +161,22 @@ void TestBtPane::cleanupTestCase()
     m_window.reset();
 }
 
-EkTaskThreadPtr TestBtPane::startTask(const QString &taskId, const QString &folderName)
+EkTaskThreadPtr TestBtPane::startTask(const QString &taskId, const QString &folderName,
+                                      const BtTest::MadeTorrent &torrent)
 {
     const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window->initDoc;
     QDir().mkpath(btDownloadsDir(doc.dataDir));
     const QString copy = torrentCopyPath(doc.dataDir, taskId);
-    if (!saveFileAtomically(copy, m_torrent.bytes))
+    if (!saveFileAtomically(copy, torrent.bytes))
         return {};
     const QString folder = TestSandbox::instance()->makeDir(folderName);
-    const QString savePath = QDir::toNativeSeparators(folder + QStringLiteral("/album"));
+    const QString savePath = QDir::toNativeSeparators(folder + QLatin1Char('/') + torrent.name);
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     store.beginGroup(QStringLiteral("DownloadTasks/") + taskId);
     store.setValue(QStringLiteral("TaskType"), 0);
     store.setValue(QStringLiteral("TorrentInput"), copy);
     store.setValue(QStringLiteral("SavePathName"), savePath);
-    store.setValue(QStringLiteral("Size"), m_torrent.size);
+    store.setValue(QStringLiteral("Size"), torrent.size);
     store.setValue(QStringLiteral("State"), 0);
     store.endGroup();
     store.sync();
@@ -199,16 +205,16 @@ void TestBtPane::setFileChecked(int row, bool checked)
     emit files()->itemClicked(item);
 }
 
-QStringList TestBtPane::storedIgnored() const
+QStringList TestBtPane::storedIgnored(const QString &taskId) const
 {
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    return store.value(QStringLiteral("DownloadTasks/") + m_taskId + QStringLiteral("/IgnoredFiles")).toStringList();
+    return store.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/IgnoredFiles")).toStringList();
 }
 
-qint64 TestBtPane::storedSize() const
+qint64 TestBtPane::storedSize(const QString &taskId) const
 {
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    return store.value(QStringLiteral("DownloadTasks/") + m_taskId + QStringLiteral("/Size")).toLongLong();
+    return store.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/Size")).toLongLong();
 }
 
 void TestBtPane::filePages()
@@ -339,6 +345,89 @@ void TestBtPane::priorityStaysWithinItsEnds()
     QCOMPARE(files()->item(row, 4)->text(), QStringLiteral("High"));
     w->btPane->updateFileActions();
     QVERIFY(!formPart<QAction>(w, "actionIncrease_BT_File_Download_Priority")->isEnabled());
+}
+
+// The library's pad files keep the files on piece boundaries; the user never sees them, yet the
+// choices made on the rows reach the files by the torrent's own indexes.
+void TestBtPane::padFilesStayOutOfSight()
+{
+    MainWindow *w = m_window.get();
+    const QString content = TestSandbox::instance()->makeDir(QStringLiteral("padded-seed"));
+    const QList<BtTest::GeneratedFile> made = {{QStringLiteral("p0.bin"), 300, 5000},
+                                               {QStringLiteral("p1.bin"), 301, 6000},
+                                               {QStringLiteral("p2.bin"), 302, 7000}};
+    const BtTest::MadeTorrent padded = BtTest::makeMultiFileTorrent(content, QStringLiteral("padded"), made, 16384, true);
+    QVERIFY(!padded.bytes.isEmpty());
+    const QString taskId = QStringLiteral("1800000200");
+    const EkTaskThreadPtr task = startTask(taskId, QStringLiteral("padded-task"), padded);
+    QVERIFY(task);
+    // The torrent's indexes of the made files, told apart from the pads by the library's names.
+    QList<int> indexes;
+    const EkBtTorrentFacts facts = EkBtTorrentView(*task->btHandle).facts();
+    for (int f = 0; f < facts.files.size(); ++f)
+        if (!facts.files.at(f).path.contains(QLatin1String(".pad/")))
+            indexes << f;
+    QCOMPARE(indexes.size(), 3);
+    QVERIFY(indexes != (QList<int>{0, 1, 2}));
+
+    QTableWidget *tasks = formPart<QTableWidget>(w, "maindownloads_tableWidget");
+    const int originalRow = w->taskTable->findRow(m_task->record.savePath);
+    EkTaskRowDoc row;
+    row.name = padded.name;
+    row.savePath = task->record.savePath;
+    row.typeText = QStringLiteral("BT");
+    row.taskId = taskId;
+    row.state = EkTaskState::Downloading;
+    const int paddedRow = w->addTaskRow(row);
+    // The other cases go on with the first task shown, however this one ends.
+    const auto showFirstTask = qScopeGuard([&] {
+        showTab(EkBtTaskPane::GeneralTab);
+        tasks->removeRow(paddedRow);
+        tasks->selectRow(originalRow);
+        refresh();
+    });
+    tasks->selectRow(paddedRow);
+    showTab(EkBtTaskPane::GeneralTab);
+    refresh();
+
+    QCOMPARE(label("taskinfo_bt_pagenav_totalfilepageno_label"), QStringLiteral("Total 3 Files - 1 Pages"));
+    QCOMPARE(files()->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(files()->item(r, 1)->text(), made.at(r).path);
+        QCOMPARE(files()->verticalHeaderItem(r)->text(), QString::number(r + 1));
+    }
+
+    const EkBtTorrentView view(*task->btHandle);
+    setFileChecked(1, false);
+    QCOMPARE(storedIgnored(taskId), QStringList{QString::number(indexes.at(1))});
+    QCOMPARE(storedSize(taskId), qint64(5000 + 7000));
+    QVERIFY(TestUtil::waitFor([&] { return view.filePriority(indexes.at(1)) == 0; }, 10000));
+    setFileChecked(1, true);
+    QVERIFY(storedIgnored(taskId).isEmpty());
+    QCOMPARE(storedSize(taskId), padded.size);
+
+    auto *all = formPart<QCheckBox>(w, "taskinfo_bt_files_selectall_checkBox");
+    QVERIFY(all->isChecked());
+    all->setChecked(false);
+    QStringList every;
+    for (int f : std::as_const(indexes))
+        every << QString::number(f);
+    QCOMPARE(storedIgnored(taskId), every);
+    QCOMPARE(storedSize(taskId), qint64(0));
+    all->setChecked(true);
+    QCOMPARE(storedSize(taskId), padded.size);
+
+    // A row opens the file it shows.
+    QString opened;
+    const auto openHook = w->btPane->hooks.openTaskFile;
+    w->btPane->hooks.openTaskFile = [&](const QString &path) { opened = path; };
+    w->btPane->fileDoubleClicked(files()->item(2, 1));
+    w->btPane->hooks.openTaskFile = openHook;
+    QVERIFY2(opened.endsWith(QStringLiteral("/padded/p2.bin")), qPrintable(opened));
+
+    showTab(EkBtTaskPane::StatisticsTab);
+    refresh();
+    QCOMPARE(label("taskinfo_bt_totalsize_label"), EkUtilities::formatSize(float(padded.size), 'f', 2));
 }
 
 void TestBtPane::limitsAndShareRatio()
@@ -617,7 +706,7 @@ void TestBtPane::removedTaskWhileShown()
     QVERIFY(currentPage() != formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
 
     // A new task under the same key is a rebuild with its own record.
-    m_task = startTask(m_taskId, QStringLiteral("bt-task"));
+    m_task = startTask(m_taskId, QStringLiteral("bt-task"), m_torrent);
     QVERIFY(m_task);
     m_task->record.downloadLimit = 51200;
     showTab(EkBtTaskPane::GeneralTab);
