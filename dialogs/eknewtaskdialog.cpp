@@ -69,14 +69,15 @@ EkNewTaskDialog::EkNewTaskDialog(QWidget *parent)
     ui->bttask_files_tableWidget->setColumnWidth(2, 70);
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint);
 
-    // Saved-file names become one plain name each, so no rename places a file outside the folder.
+    // A saved-file name keeps only plain names between its slashes, so no rename places a file
+    // outside the folder; the engine takes its last name.
     connect(ui->bttask_files_tableWidget, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() != 1)
             return;
         QTableWidgetItem *original = ui->bttask_files_tableWidget->item(item->row(), 0);
         if (!original || item->text() == original->text())
             return;
-        QString name = EkUtilities::plainFileName(item->text().trimmed());
+        QString name = EkUtilities::plainFilePath(item->text().trimmed());
         if (name.isEmpty())
             name = original->text();
         if (name != item->text())

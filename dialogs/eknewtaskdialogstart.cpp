@@ -21,17 +21,6 @@
 
 namespace {
 
-// The nine characters no name of ours may hold, then the project's one reducer.
-QString fileNameFrom(QString name)
-{
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (QChar &c : name) {
-        if (forbidden.contains(c))
-            c = QLatin1Char('_');
-    }
-    return EkUtilities::plainFileName(name);
-}
-
 // Writes the chosen folder and the history (the other listed folders that exist).
 void storeFolderChoice(QSettings &settings, QComboBox *box, const QString &folder)
 {
@@ -74,8 +63,8 @@ void EkNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
     for (int index : std::as_const(ignoredFileIndexes))
         task.ignoredFiles.append(QString::number(index));
     const QString name = ui->bttask_torrentname_label->text();
-    // The torrent's name becomes a folder or file name below the chosen folder: one plain name.
-    QString pathName = EkUtilities::plainFileName(name);
+    // The torrent's content lies below the chosen folder under the name the library gives it.
+    QString pathName = EkUtilities::torrentContentName(name);
     if (pathName.isEmpty())
         pathName = tr("Unknown");
     task.size = selectedSize;
@@ -183,7 +172,7 @@ void EkNewTaskDialog::on_httpftptask_startdownload_pushButton_clicked()
         const QString path = url.path();
         name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     }
-    name = fileNameFrom(name);
+    name = EkUtilities::plainFileName(name);
 
     // The id is spent here, also when a later step refuses: the name's time is the id's time.
     const QString id = m_records->drawTaskId();

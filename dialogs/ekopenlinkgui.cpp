@@ -78,15 +78,6 @@ QString magnetStatus(const QString &text)
     return QString();
 }
 
-void replaceReservedCharacters(QString &name)
-{
-    static const QString reserved = QStringLiteral("\\/:*?\"<>|");
-    for (QChar &c : name) {
-        if (reserved.contains(c))
-            c = QLatin1Char('_');
-    }
-}
-
 } // namespace
 
 // One openLink call: where its outcome goes and the loop that waits for it.
@@ -298,7 +289,6 @@ void EkOpenLinkGui::startFetch()
 
     QString name = QUrl(url).path();
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    replaceReservedCharacters(name);
     name = EkUtilities::plainFileName(name);
     if (name.isEmpty())
         name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));

@@ -190,6 +190,12 @@ void EkCompletionPopup::on_ok_pushButton_clicked()
     hide();
 }
 
+void EkCompletionPopup::openPath(const QString &path)
+{
+    if (openLocal)
+        openLocal(path);
+}
+
 void EkCompletionPopup::openTaskFolder()
 {
     QDir parent(filePath);
@@ -199,7 +205,7 @@ void EkCompletionPopup::openTaskFolder()
         if (const std::optional<EkStoredTask> task = EkTaskStore(initDoc->organizationName, initDoc->shortName).read(taskId))
             torrentName = task->torrentName;
     }
-    EkUtilities::openLocalPath(folder + QLatin1Char('/') + torrentName);
+    openPath(folder + QLatin1Char('/') + torrentName);
 }
 
 void EkCompletionPopup::textDisplayPanelMousePressedCallback()
@@ -211,7 +217,7 @@ void EkCompletionPopup::textDisplayPanelMousePressedCallback()
     }
     // A program is never started from a notice: its folder is shown instead.
     if ((info.isFile() && info.suffix().isEmpty()) || isRunnable(filePath)) {
-        EkUtilities::openLocalPath(info.absolutePath());
+        openPath(info.absolutePath());
         return;
     }
     if (initDoc && EkUtilities::isPlayerVideoSuffix(info.suffix())) {
@@ -220,7 +226,7 @@ void EkCompletionPopup::textDisplayPanelMousePressedCallback()
                                 initDoc->applicationDir);
         return;
     }
-    EkUtilities::openLocalPath(filePath);
+    openPath(filePath);
 }
 
 bool EkCompletionPopup::eventFilter(QObject *watched, QEvent *event)
@@ -235,9 +241,9 @@ bool EkCompletionPopup::eventFilter(QObject *watched, QEvent *event)
     if (watched == folder_label && type == QEvent::MouseButtonPress) {
         const QFileInfo info(filePath);
         if (info.isDir())
-            EkUtilities::openLocalPath(filePath);
+            openPath(filePath);
         else if (info.exists())
-            EkUtilities::openLocalPath(info.absolutePath());
+            openPath(info.absolutePath());
         else
             openTaskFolder();
         return true;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class EkTextDisplayPanel;
 class MainWindow;
 class QLabel;
@@ -33,6 +35,9 @@ public:
 
     // Files that the desktop's handler would run instead of showing.
     static bool isRunnable(const QString &filePath);
+    // How the notice's file or folder reaches the desktop: the window's gate for downloaded files.
+    // Unset, nothing is opened.
+    std::function<void(const QString &path)> openLocal;
     // The notice's place on a screen: its lower right corner, also on a screen that does not
     // start at the desktop's origin.
     static QPoint cornerPosition(const QRect &screen);
@@ -52,6 +57,7 @@ protected:
 
 private:
     void retranslate();
+    void openPath(const QString &path);
     void openTaskFolder();
 
     QLabel *close_label = nullptr;

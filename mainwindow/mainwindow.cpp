@@ -35,7 +35,6 @@
 #include "web/ekvideopluginhost.h"
 #include "web/ekwebframetalker.h"
 #include "web/webview.h"
-#include "widgets/ekdesktoputilities.h"
 #include "widgets/ekinfodialog.h"
 
 #include "platform/eksingleinstance.h"
@@ -637,13 +636,13 @@ void MainWindow::setUpBtPane()
             QProcess::startDetached(program, arguments, initDoc.applicationDir);
     };
     btPane->hooks.openTaskFile = [this](const QString &path) {
-        if (EkUtilities::isPlayerVideoSuffix(QFileInfo(path).suffix()))
-            QProcess::startDetached(EkUtilities::siblingProgramPath(&initDoc, EkUtilities::MediaPlayerProgram),
-                                    {QStringLiteral("/file"), path, QStringLiteral("1")}, initDoc.applicationDir);
-        else
-            EkUtilities::openLocalPath(path);
+        if (m_taskFiles)
+            m_taskFiles->openTaskFile(path);
     };
-    btPane->hooks.openFolder = [](const QString &path) { EkUtilities::openLocalPath(path); };
+    btPane->hooks.openFolder = [this](const QString &path) {
+        if (m_taskFiles)
+            m_taskFiles->openLocal(path);
+    };
     btPane->hooks.showComments = [this](const QString &infoHash, const QString &taskId) {
         WebView *view = btCommentView();
         btCommentTalker->setCommentTask(infoHash, taskId);

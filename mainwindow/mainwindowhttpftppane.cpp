@@ -12,6 +12,7 @@
 #include "tasks/ekmylibrary.h"
 #include "tasks/ektasktable.h"
 #include "tasks/ektaskthreadpanesource.h"
+#include "tasks/ektaskfiles.h"
 #include "widgets/ekinfodialog.h"
 #include "widgets/eksliceprogressbar.h"
 
@@ -110,6 +111,10 @@ void MainWindow::setUpLibraryPage()
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_libraryPrompter = std::make_unique<WindowLibraryPrompter>(this);
     myLibrary = new EkMyLibrary(tree, initDoc.organizationName, initDoc.shortName, m_libraryPrompter.get(), this);
+    myLibrary->openLocal = [this](const QString &path) {
+        if (m_taskFiles)
+            m_taskFiles->openLocal(path);
+    };
 }
 
 void MainWindow::displayHttpFtpTaskInfo(const EkTaskThreadPtr &thread, int mode, const QString &key,

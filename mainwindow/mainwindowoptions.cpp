@@ -15,6 +15,7 @@
 #include "core/supervisor/ekschedulechecker.h"
 #include "dialogs/ekscheduletaskdialog.h"
 #include "web/ekwebframetalker.h"
+#include "tasks/ektaskfiles.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -450,7 +451,12 @@ void MainWindow::handleDroppedData(const QMimeData *mimeData)
 void MainWindow::showCompletionNotice(const QString &filePath, const QString &taskId, const QString &message)
 {
     if (!completionPopupCreated) {
-        completionPopup = new EkCompletionPopup(nullptr, this);
+        auto *created = new EkCompletionPopup(nullptr, this);
+        created->openLocal = [this](const QString &path) {
+            if (m_taskFiles)
+                m_taskFiles->openLocal(path);
+        };
+        completionPopup = created;
         completionPopupCreated = true;
     }
     auto *popup = static_cast<EkCompletionPopup *>(completionPopup);

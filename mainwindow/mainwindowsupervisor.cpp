@@ -12,9 +12,9 @@
 #include "core/supervisor/ekschedulewindow.h"
 #include "tasks/ekbttaskpane.h"
 #include "tasks/ektaskcommands.h"
-#include "widgets/ekdesktoputilities.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ektasktable.h"
+#include "tasks/ektaskfiles.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "core/supervisor/ekupdaternotice.h"
 #include "widgets/ekspeedgui.h"
@@ -65,7 +65,10 @@ void MainWindow::startSupervisor()
     m_mediaPreview = std::make_unique<EkMediaPreview>(&initDoc, manager->engine.previewHeadBytes);
     // The supervisor previews; the desktop's handler is asked from the window's thread.
     m_mediaPreview->setOpener([this](const QString &path) {
-        QMetaObject::invokeMethod(this, [path] { EkUtilities::openLocalPath(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, path] {
+            if (m_taskFiles)
+                m_taskFiles->openLocal(path);
+        }, Qt::QueuedConnection);
     });
     policingThread->setMediaPreview(m_mediaPreview.get());
     requestUpdateCheck = [this](int mode) { m_updaterNotice->requestCheck(mode); };

@@ -252,12 +252,15 @@ int compareVersions(const QString &a, const QString &b)
 
 QString plainFileName(const QString &name)
 {
+    // Beside the separators, the characters that FAT and NTFS drives refuse and that shells read
+    // as their own.
+    static const QString reserved = QStringLiteral("\\/:*?\"<>|");
     QString out;
     out.reserve(name.size());
     for (const QChar c : name) {
         // A control character is replaced, not dropped, so that two different names never
         // become the same one.
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c))
+        if (reserved.contains(c) || isControl(c))
             out += QLatin1Char('_');
         else
             out += c;
@@ -270,6 +273,34 @@ QString plainFileName(const QString &name)
 bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && plainFileName(name) == name;
+}
+
+QString plainFilePath(const QString &path)
+{
+    QStringList names;
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString name = plainFileName(part);
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+bool isSingleEntryName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.toUtf8().size() > kMaxFileNameBytes)
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c))
+            return false;
+    }
+    return true;
+}
+
+QString torrentContentName(const QString &torrentName)
+{
+    return isSingleEntryName(torrentName) ? torrentName : plainFileName(torrentName);
 }
 
 QString truncateFileName(const QString &name, int maxBytes)

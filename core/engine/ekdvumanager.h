@@ -72,8 +72,8 @@ public:
     // and the web pages' proxy.
     void loadSystemProxySetting();
     // The web pages' proxy alone (the proxy group read from the store opened at "Config"): the
-    // search proxy when one is chosen and the system's settings are not followed, else the
-    // system's configuration. The web engine takes only the process's application proxy, so the
+    // system's configuration when the settings follow it, else the search proxy, or none at all
+    // for "Non Proxy". The web engine takes only the process's application proxy, so the
     // program's own requests keep a proxy factory of their own (EkSystemProxyFactory). A change
     // reaches the web engine with its next proxy look-up: the request that looks it up may
     // still go the old way.

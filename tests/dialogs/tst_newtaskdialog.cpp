@@ -266,8 +266,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("stored");
         QTest::newRow("plain") << "new.avi" << QStringList{"0:new.avi"};
-        QTest::newRow("climbing") << "../../escape.avi" << QStringList{"0:.._.._escape.avi"};
-        QTest::newRow("absolute") << "/etc/cron.d/x" << QStringList{"0:_etc_cron.d_x"};
+        // Each name of the typed path on its own: the engine takes the last one.
+        QTest::newRow("climbing") << "../../escape.avi" << QStringList{"0:escape.avi"};
+        QTest::newRow("absolute") << "/etc/cron.d/x" << QStringList{"0:etc/cron.d/x"};
+        QTest::newRow("path kept, names reduced") << "Show/sub/a: b?.avi" << QStringList{"0:Show/sub/a_ b_.avi"};
         QTest::newRow("dot-dot") << ".." << QStringList();
         QTest::newRow("empty") << "" << QStringList();
     }

@@ -21,6 +21,9 @@
 #include "tasks/ekbttaskpane.h"
 #include "tasks/ektasktable.h"
 #include "tests/mainwindow/formpart.h"
+#include "widgets/ekdesktoputilities.h"
+#include "widgets/ekinfodialog.h"
+#include "widgets/ektextdisplaypanel.h"
 
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
@@ -28,6 +31,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -41,8 +46,11 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace lt = libtorrent;
@@ -66,9 +74,12 @@ private slots:
     void languageSwitch_data();
     void languageSwitch();
     void removedTaskWhileShown();
+    void runnableFilesAskFirst();
 
 private:
     EkTaskThreadPtr startTask(const QString &taskId, const QString &folderName, const BtTest::MadeTorrent &torrent);
+    // A task of the torrent whose content lies (or is to lie) below the folder.
+    EkTaskThreadPtr startTorrent(const QString &taskId, const BtTest::MadeTorrent &torrent, const QString &folder);
     void showTab(int tab);
     // Runs the supervisor's refresh as it would: the window must be the active one.
     void refresh() { static_cast<EkPolicingWindow *>(m_window.get())->displayDownloadTaskInfo(); }
@@ -164,12 +175,16 @@ void TestBtPane::cleanupTestCase()
 EkTaskThreadPtr TestBtPane::startTask(const QString &taskId, const QString &folderName,
                                       const BtTest::MadeTorrent &torrent)
 {
+    return startTorrent(taskId, torrent, TestSandbox::instance()->makeDir(folderName));
+}
+
+EkTaskThreadPtr TestBtPane::startTorrent(const QString &taskId, const BtTest::MadeTorrent &torrent, const QString &folder)
+{
     const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window->initDoc;
     QDir().mkpath(btDownloadsDir(doc.dataDir));
     const QString copy = torrentCopyPath(doc.dataDir, taskId);
     if (!saveFileAtomically(copy, torrent.bytes))
         return {};
-    const QString folder = TestSandbox::instance()->makeDir(folderName);
     const QString savePath = QDir::toNativeSeparators(folder + QLatin1Char('/') + torrent.name);
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     store.beginGroup(QStringLiteral("DownloadTasks/") + taskId);
@@ -714,6 +729,100 @@ void TestBtPane::removedTaskWhileShown()
     QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
     QCOMPARE(formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider")->value(), 50);
     QCOMPARE(w->shownTaskRecord(), &m_task->record);
+}
+
+namespace {
+
+// Stands in for the desktop: every file or folder handed to it is written down.
+class DesktopCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// Runs the action and answers the message window it brings up, from inside its wait, with OK or
+// Cancel. Gives the message's text, empty when none came up.
+QString answeringMessage(const std::function<void()> &action, bool ok)
+{
+    QString text;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *message = qobject_cast<EkInfoDialog *>(widget);
+            if (message && message->isVisible() && text.isEmpty()) {
+                text = message->textPanel()->toPlainText();
+                QTest::mouseClick(formPart<QPushButton>(message, ok ? "ok_pushButton" : "cancel_pushButton"), Qt::LeftButton);
+                return;
+            }
+        }
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return text;
+}
+
+} // namespace
+
+void TestBtPane::runnableFilesAskFirst()
+{
+    MainWindow *w = m_window.get();
+    // A torrent whose content is already in place: a launcher beside a text.
+    const QString folder = TestSandbox::instance()->makeDir(QStringLiteral("launcher-task"));
+    const BtTest::MadeTorrent torrent = BtTest::makeMultiFileTorrent(
+        folder, QStringLiteral("tools"), {{QStringLiteral("notes.txt"), 7, 3000}, {QStringLiteral("readme.desktop"), 8, 2000}},
+        16384);
+    QVERIFY(!torrent.bytes.isEmpty());
+    const QString launcher = folder + QStringLiteral("/tools/readme.desktop");
+    const QString notes = folder + QStringLiteral("/tools/notes.txt");
+    QVERIFY(QFileInfo(launcher).isFile() && EkUtilities::isRunnableFile(launcher));
+    EkTaskThreadPtr task = startTorrent(QStringLiteral("1800000200"), torrent, folder);
+    QVERIFY(task);
+    EkTaskRowDoc row;
+    row.name = torrent.name;
+    row.savePath = task->record.savePath;
+    row.typeText = QStringLiteral("BT");
+    row.taskId = QStringLiteral("1800000200");
+    row.state = EkTaskState::Downloading;
+    formPart<QTableWidget>(w, "maindownloads_tableWidget")->selectRow(w->addTaskRow(row));
+    showTab(EkBtTaskPane::GeneralTab);
+    refresh();
+    QCOMPARE(w->btPane->shownTask(), task);
+    QCOMPARE(files()->rowCount(), 2);
+    int launcherRow = -1;
+    int notesRow = -1;
+    for (int r = 0; r < files()->rowCount(); ++r)
+        (files()->item(r, 1)->text() == QLatin1String("readme.desktop") ? launcherRow : notesRow) = r;
+    QVERIFY(launcherRow >= 0 && notesRow >= 0);
+
+    DesktopCatcher desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    // A double click on the launcher asks first; Cancel opens nothing.
+    QString asked = answeringMessage([&] { emit files()->itemDoubleClicked(files()->item(launcherRow, 1)); }, false);
+    QVERIFY2(asked.contains(QDir::toNativeSeparators(launcher)), qPrintable(asked));
+    QVERIFY(desktop.urls.isEmpty());
+    // "Open File" on it asks too; OK hands it to the desktop.
+    files()->selectRow(launcherRow);
+    w->btPane->updateFileActions();
+    QAction *open = formPart<QAction>(w, "actionOpen_BT_Task_File");
+    QVERIFY(open->isEnabled());
+    asked = answeringMessage([&] { open->trigger(); }, true);
+    QVERIFY2(asked.contains(QDir::toNativeSeparators(launcher)), qPrintable(asked));
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(launcher)});
+    // A text opens without a question.
+    asked = answeringMessage([&] { emit files()->itemDoubleClicked(files()->item(notesRow, 1)); }, false);
+    QVERIFY2(asked.isEmpty(), qPrintable(asked));
+    QCOMPARE(desktop.urls, (QList<QUrl>{QUrl::fromLocalFile(launcher), QUrl::fromLocalFile(notes)}));
+
+    EkTaskThreadPtr removed = w->manager->removeTaskThread(task->record.savePath);
+    task.reset();
+    if (removed)
+        removed->stopRun();
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestBtPane)

@@ -10,6 +10,8 @@
 #include "widgets/ektextdisplaypanel.h"
 #include "web/ekwebframetalker.h"
 #include "mainwindow/mainwindow.h"
+#include "tasks/ekmylibrary.h"
+#include "tasks/ektaskfiles.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
@@ -33,6 +35,7 @@
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -41,6 +44,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <memory>
@@ -99,6 +103,7 @@ private slots:
     void popupClicks_data();
     void popupClicks();
     void popupCloseOnlyHides();
+    void libraryAsksBeforeRunnableFiles();
 
 private:
     QString stage(const QString &name);
@@ -974,6 +979,58 @@ void TestWindowOptions::popupCloseOnlyHides()
     QVERIFY(!popup->close());
     QVERIFY(!popup->isVisible());
     QVERIFY(m_window->completionPopup == popup);
+}
+
+// My Library opens a file through the same gate as the task table: a launcher only after the
+// question, a document at once.
+void TestWindowOptions::libraryAsksBeforeRunnableFiles()
+{
+    MainWindow *w = m_window.get();
+    const QString dir = TestSandbox::instance()->makeDir(QStringLiteral("library"));
+    const QString launcher = dir + QStringLiteral("/start.desktop");
+    const QString document = dir + QStringLiteral("/report.pdf");
+    for (const QString &path : {launcher, document})
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Name"), QStringLiteral("Mine"));
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Lib1700000002/Name"), QStringLiteral("start"));
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Lib1700000002/Path"), launcher);
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Lib1700000003/Name"), QStringLiteral("report"));
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Lib1700000003/Path"), document);
+    }
+    auto *tree = formPart<QTreeWidget>(w, "mylibrary_treeWidget");
+    tree->clear();
+    w->myLibrary->build();
+    const auto entry = [&](const QString &name) {
+        const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    QVERIFY(entry(QStringLiteral("start")) && entry(QStringLiteral("report")));
+
+    QStringList asked;
+    bool agree = false;
+    const auto ask = w->taskFiles()->confirmRunnable;
+    const auto restore = qScopeGuard([&] { w->taskFiles()->confirmRunnable = ask; });
+    w->taskFiles()->confirmRunnable = [&](const QString &path) {
+        asked.append(path);
+        return agree;
+    };
+    QAction *open = formPart<QAction>(w, "actionOpen_File");
+    tree->setCurrentItem(entry(QStringLiteral("start")));
+    open->trigger();
+    QCOMPARE(asked, QStringList{launcher});
+    QVERIFY(m_opened.isEmpty());
+    agree = true;
+    open->trigger();
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(launcher)});
+
+    asked.clear();
+    m_opened.clear();
+    tree->setCurrentItem(entry(QStringLiteral("report")));
+    open->trigger();
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(document)});
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWindowOptions)

@@ -12,6 +12,7 @@
 #include <QResource>
 #include <QSettings>
 #include <QTranslator>
+#include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 
 #include <memory>
@@ -136,6 +137,8 @@ private slots:
     void offlinePageTranslated();
     void popupsAreCountedAndCapped();
     void unsupportedContent();
+    void downloadsOfOwnPagesAsk_data();
+    void downloadsOfOwnPagesAsk();
 
 private:
     void loadSearchPage();
@@ -586,14 +589,15 @@ void TestWebFrameTalker::unsupportedContent()
     m_server.setResource(QStringLiteral("/foreign.html"), served("<html><body>foreign</body></html>", "text/html"));
     const QString binary = m_server.url(QStringLiteral("/setup.bin")).toString();
 
-    // The program's own page: added at once, and the window comes to the front.
+    // The program's own page going to another origin's file: proposed to the user, since the page
+    // cannot vouch for what another origin serves (own files: downloadsOfOwnPagesAsk).
     m_view->setHtml(QStringLiteral("<html><body>own</body></html>"), QUrl(QStringLiteral("qrc:/test/own.html")));
     QVERIFY(waitForJs(m_view->page(), QStringLiteral("!!document.body && document.body.textContent === 'own'")));
     runJs(m_view->page(), QStringLiteral("window.location.href = '%1';").arg(binary));
-    QVERIFY(TestUtil::waitFor([&] { return !m_host.files.isEmpty(); }));
-    QCOMPARE(m_host.files.first(), (FileRequest{binary, QString(), 0}));
-    QCOMPARE(m_host.activations, 1);
-    QVERIFY(m_host.confirmed.isEmpty());
+    QVERIFY(TestUtil::waitFor([&] { return !m_host.confirmed.isEmpty(); }));
+    QCOMPARE(m_host.confirmed, QStringList{binary});
+    QCOMPARE(m_host.activations, 0);
+    QVERIFY(m_host.files.isEmpty());
     // The page stayed, and so does its bridge.
     QCOMPARE(m_view->url(), QUrl(QStringLiteral("qrc:/test/own.html")));
     QVERIFY(TestUtil::waitFor([&] { return m_talker->isAttached(); }));
@@ -604,15 +608,110 @@ void TestWebFrameTalker::unsupportedContent()
     // Plain text is shown, not downloaded.
     runJs(m_view->page(), QStringLiteral("window.location.href = '%1';").arg(m_server.url(QStringLiteral("/notes.txt")).toString()));
     QVERIFY(waitForJs(m_view->page(), QStringLiteral("!!document.body && document.body.textContent.indexOf('plain words') >= 0")));
-    QCOMPARE(m_host.files.size(), 1);
+    QCOMPARE(m_host.confirmed.size(), 1);
 
     // Another origin's page only proposes the file to the user.
     m_view->load(m_server.url(QStringLiteral("/foreign.html")));
     QVERIFY(waitForJs(m_view->page(), QStringLiteral("!!document.body && document.body.textContent === 'foreign'")));
     runJs(m_view->page(), QStringLiteral("window.location.href = '%1';").arg(binary));
-    QVERIFY(TestUtil::waitFor([&] { return !m_host.confirmed.isEmpty(); }));
-    QCOMPARE(m_host.confirmed, QStringList{binary});
-    QCOMPARE(m_host.files.size(), 1);
+    QVERIFY(TestUtil::waitFor([&] { return m_host.confirmed.size() == 2; }));
+    QCOMPARE(m_host.confirmed, (QStringList{binary, binary}));
+    QVERIFY(m_host.files.isEmpty());
+}
+
+void TestWebFrameTalker::downloadsOfOwnPagesAsk_data()
+{
+    // An own page (on the maker's https origin "O", or among the resources) and what it holds or
+    // does; "F" is another origin. A frame tells its parent once it has loaded.
+    QTest::addColumn<bool>("onHome");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("own file by the page's link") << true << "<a id=\"l\" href=\"O/own.bin\">own</a>"
+                                                 << "document.getElementById('l').click();" << "O/own.bin" << true;
+    QTest::newRow("own frame goes to an own file") << true << "<iframe src=\"O/go.html\"></iframe>" << ""
+                                                   << "O/own.bin" << true;
+    QTest::newRow("page goes to a foreign file") << false << "" << "window.location.href = 'F/setup.bin';"
+                                                 << "F/setup.bin" << false;
+    QTest::newRow("page's link to a foreign file") << true << "<a id=\"l\" href=\"F/setup.bin\">x</a>"
+                                                   << "document.getElementById('l').click();" << "F/setup.bin" << false;
+    QTest::newRow("foreign frame goes to a file") << false << "<iframe src=\"F/go.html\"></iframe>" << ""
+                                                  << "F/setup.bin" << false;
+    QTest::newRow("foreign frame's download link") << false << "<iframe src=\"F/link.html\"></iframe>" << ""
+                                                   << "F/setup.bin" << false;
+    QTest::newRow("foreign frame goes to an own file") << true << "<iframe src=\"F/goown.html\"></iframe>" << ""
+                                                       << "O/own.bin" << false;
+    QTest::newRow("own file beside a foreign frame")
+        << true << "<iframe src=\"F/idle.html\"></iframe><a id=\"l\" href=\"O/own.bin\">own</a>"
+        << "document.getElementById('l').click();" << "O/own.bin" << false;
+}
+
+void TestWebFrameTalker::downloadsOfOwnPagesAsk()
+{
+    QFETCH(bool, onHome);
+    QFETCH(QString, body);
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    QFETCH(bool, own);
+    TestHttpServer home(true);
+    QVERIFY(home.start());
+    m_doc.homeUrl = home.url(QString()).toString(QUrl::StripTrailingSlash);
+    m_host.home = m_doc.homeUrl;
+    // The maker's certificate is one the engine cannot check here.
+    connect(m_view->page(), &QWebEnginePage::certificateError, m_view.get(),
+            [](QWebEngineCertificateError error) { error.acceptCertificate(); });
+    const QString foreign = m_server.url(QString()).toString(QUrl::StripTrailingSlash);
+    const auto place = [&](QString text) {
+        return text.replace(QLatin1String("O/"), m_doc.homeUrl + QLatin1Char('/'))
+            .replace(QLatin1String("F/"), foreign + QLatin1Char('/'));
+    };
+    const QByteArray tell = "<script>parent.postMessage('loaded', '*');</script>";
+    for (TestHttpServer *server : {&home, &m_server}) {
+        server->setResource(QStringLiteral("/own.bin"), served(QByteArray(2048, 'o'), "application/octet-stream"));
+        server->setResource(QStringLiteral("/setup.bin"), served(QByteArray(4096, 'x'), "application/octet-stream"));
+        server->setResource(QStringLiteral("/idle.html"), served("<html><body>idle" + tell + "</body></html>", "text/html"));
+        server->setResource(QStringLiteral("/go.html"),
+                            served("<html><body><script>window.location.href = '/" + QByteArray(server == &home ? "own" : "setup")
+                                       + ".bin';</script></body></html>",
+                                   "text/html"));
+        server->setResource(QStringLiteral("/goown.html"),
+                            served("<html><body><script>window.location.href = '" + place(QStringLiteral("O/own.bin")).toUtf8()
+                                       + "';</script></body></html>",
+                                   "text/html"));
+        server->setResource(QStringLiteral("/link.html"),
+                            served("<html><body><a id=\"a\" download=\"x.bin\" href=\"/setup.bin\">x</a>"
+                                   "<script>document.getElementById('a').click();</script></body></html>",
+                                   "text/html"));
+    }
+    body = place(body);
+    action = place(action);
+    file = place(file);
+
+    const QUrl page = onHome ? home.url(QStringLiteral("/own.html")) : QUrl(QStringLiteral("qrc:/test/own.html"));
+    m_view->setHtml(QStringLiteral("<html><body><script>window.addEventListener('message', function (e) {"
+                                   " window.frameLoaded = true; });</script>%1<script>window.ownPage = true;</script>"
+                                   "</body></html>")
+                        .arg(body),
+                    page);
+    QVERIFY(waitForJs(m_view->page(), QStringLiteral("window.ownPage === true")));
+    if (body.contains(QLatin1String("idle.html")))
+        QVERIFY(waitForJs(m_view->page(), QStringLiteral("window.frameLoaded === true")));
+    if (!action.isEmpty())
+        runJs(m_view->page(), action);
+    QVERIFY(TestUtil::waitFor([&] { return !m_host.files.isEmpty() || !m_host.confirmed.isEmpty(); }, 30000));
+    if (own) {
+        QCOMPARE(m_host.files, (QList<FileRequest>{{file, QString(), 0}}));
+        QVERIFY(m_host.confirmed.isEmpty());
+        QCOMPARE(m_host.activations, 1);
+    } else {
+        // Proposed to the user, as another page's request is.
+        QCOMPARE(m_host.confirmed, QStringList{file});
+        QVERIFY(m_host.files.isEmpty());
+        QCOMPARE(m_host.activations, 0);
+    }
+    // The page stays where it was.
+    QCOMPARE(m_view->url(), page);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWebFrameTalker)

@@ -191,7 +191,8 @@ bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFi
     for (auto it = newFileNames.cbegin(); it != newFileNames.cend(); ++it) {
         if (it.key() < 0 || it.key() >= info->num_files())
             continue;
-        const QString name = EkUtilities::plainFileName(it.value());
+        // Only the file's own name changes; a path given (the dialog shows the whole one) gives its last name.
+        const QString name = EkUtilities::plainFileName(it.value().section(QLatin1Char('/'), -1));
         if (name.isEmpty())
             continue;
         const lt::file_index_t index(it.key());

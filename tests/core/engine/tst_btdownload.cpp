@@ -608,7 +608,8 @@ void TestBtDownload::ignoredFilesAndNewNames()
     // Wanted size counts whole pieces, so a little of the ignored file is in it.
     QVERIFY(thread->record.size >= 300000 && thread->record.size < torrent.size - 200000);
     QVERIFY(!thread->record.sizeStored);
-    QVERIFY(TestUtil::fileMatchesGenerated(save + QStringLiteral("/pack/.._.._renamed.txt"), 12, 200000));
+    // A climbing new name keeps only its last name, in the file's own folder.
+    QVERIFY(TestUtil::fileMatchesGenerated(save + QStringLiteral("/pack/renamed.txt"), 12, 200000));
     QVERIFY(TestUtil::fileMatchesGenerated(save + QStringLiteral("/pack/c.bin"), 13, 100000));
     QVERIFY(!QFile::exists(save + QStringLiteral("/renamed.txt")));
     Q_UNUSED(other);
