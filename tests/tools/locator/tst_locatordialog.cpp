@@ -94,10 +94,13 @@ void TestLocatorDialog::locationUrl_data()
                                            << page + "?ip=10.0.0.1&domain=a%23b%3Fc%2541%2Bd%3De" << "10.0.0.1"
                                            << "a#b?c%41+d=e";
     QTest::newRow("no &") << site << "10.0.0.1" << "" << "" << "";
-    QTest::newRow("starts with &") << site << "&10.0.0.1&no" << "" << "" << "";
+    QTest::newRow("starts with &, empty part dropped") << site << "&10.0.0.1&no" << page + "?ip=10.0.0.1&domain=no"
+                                                       << "10.0.0.1" << "no";
     QTest::newRow("only a domain") << site << "&no" << "" << "" << "";
     QTest::newRow("empty domain") << site << "10.0.0.1&" << "" << "" << "";
-    QTest::newRow("empty domain, more") << site << "10.0.0.1&&no" << "" << "" << "";
+    QTest::newRow("doubled &") << site << "10.0.0.9&&dom" << page + "?ip=10.0.0.9&domain=dom" << "10.0.0.9" << "dom";
+    QTest::newRow("doubled &, then more") << site << "10.0.0.1&&no&&extra" << page + "?ip=10.0.0.1&domain=no"
+                                          << "10.0.0.1" << "no";
     QTest::newRow("not an address") << site << "www.example.com&no" << "" << "" << "";
     QTest::newRow("address with a query") << site << "10.0.0.1?ip=1.2.3.4#&no" << "" << "" << "";
     QTest::newRow("address with a path") << site << "10.0.0.1/evil&no" << "" << "" << "";
