@@ -674,10 +674,12 @@ void TestEkNewRecord::retranslationResetsTheFixedLists()
     QCOMPARE(itemsOf(f->camdv_audioinput_comboBox), m_devices->devices);
     QCOMPARE(f->camdv_audioinput_comboBox->currentIndex(), 1);
     QCOMPARE(f->camdv_savepath_lineEdit->text(), cameraPath);
-    // Value labels keep showing their sliders.
-    QCOMPARE(f->desktopavi_compressquality_label->text(), QStringLiteral("55"));
-    QCOMPARE(f->camdv_recordvolume_label->text(), QStringLiteral("20"));
+    // The value labels get the form's texts again, whatever their sliders hold.
+    QCOMPARE(f->desktopavi_compressquality_horizontalSlider->value(), 55);
+    QCOMPARE(f->desktopavi_compressquality_label->text(), QStringLiteral("80"));
+    QCOMPARE(f->camdv_recordvolume_label->text(), QStringLiteral("100"));
     QCOMPARE(f->desktopavi_recordvolume_label->text(), QStringLiteral("100"));
+    QCOMPARE(f->audiomp3_recordvolume_label->text(), QStringLiteral("100"));
 
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
