@@ -166,7 +166,7 @@ std::int32_t StartRecordingDesktopToAvi(const EkCaptureSettingsDoc *settings)
         soundArgs = Backend::soundInput(device, line, sampleRate, channels);
     }
 
-    std::vector<Recording::Output> outputs{{videoPath, Recording::Output::Kind::Container, "avi", "avi"}};
+    std::vector<Recording::Output> outputs{{videoPath, Recording::Output::Kind::Container, "avi", "avi", frameRate}};
     if (withSound)
         outputs.push_back({audioPath, Recording::Output::Kind::Wave, "wav", "wav"});
 
@@ -194,10 +194,7 @@ std::int32_t StartRecordingDesktopToAvi(const EkCaptureSettingsDoc *settings)
         return args;
     };
     g_mergeProgress = 0;
-    if (!desktop().begin(std::move(outputs), arguments))
-        return -1;
-    desktop().waitForStop();
-    return 0;
+    return desktop().begin(std::move(outputs), arguments) ? 0 : -1;
 }
 
 std::int32_t OnDesktopAudioDataReady(std::int32_t, std::int32_t)
