@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/base/ekutilities.h"
+#include "tests/support/testutil.h"
+#include "tests/support/textfit.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QStringList>
@@ -15,6 +18,9 @@
 #include <QTest>
 #include <QWidget>
 #include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
 
 namespace TestUtil {
 
@@ -113,6 +119,32 @@ inline QStringList unchangedTexts(const QHash<QString, QString> &english, const 
     }
     unchanged.sort();
     return unchanged;
+}
+
+// The texts that a window built by `make` still shows as in English once the compiled translation
+// of `language` in `folder` is installed, although the program's translation source for it words
+// them differently (`program` names its folder under resources/langs). `judged` counts the texts
+// the source words differently. A translation that cannot be loaded is reported as such.
+inline QStringList textsLeftUntranslated(const std::function<std::unique_ptr<QWidget>()> &make, const QString &folder,
+                                         const QString &program, const QString &language, int *judged)
+{
+    *judged = 0;
+    QHash<QString, QString> english;
+    {
+        const std::unique_ptr<QWidget> window = make();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        english = shownTexts(window.get());
+    }
+    const ScopedLanguage scoped(folder, language);
+    if (!scoped.loaded())
+        return {QStringLiteral("no translation %1/%2.dvul").arg(folder, language)};
+    const std::unique_ptr<QWidget> window = make();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QHash<QString, QString> catalogue = translationsIn(
+        sourceDir() + QStringLiteral("/resources/langs/%1/%2.ts").arg(program, language));
+    if (catalogue.isEmpty())
+        return {QStringLiteral("no translation source for %1 in %2").arg(language, program)};
+    return unchangedTexts(english, shownTexts(window.get()), catalogue, judged);
 }
 
 // Data rows for the languages every program of the family ships besides English: the main

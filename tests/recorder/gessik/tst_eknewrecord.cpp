@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/testutil.h"
 #include "tests/support/textfit.h"
 #include "tests/widgets/prefixtranslator.h"
@@ -107,6 +108,8 @@ private slots:
     void asksTheCaptureLibrary();
     void textsFit_data();
     void textsFit();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     // Runs the dialog; `act` gets control inside the run. A watchdog ends a run the action did not
@@ -735,6 +738,23 @@ void TestEkNewRecord::textsFit()
         }));
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestEkNewRecord::textsInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// Every text that the program's translation words differently shows so in each language of the family.
+void TestEkNewRecord::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    int judged = 0;
+    const QStringList left = TestUtil::textsLeftUntranslated(
+        [] { return std::make_unique<EkNewRecord>(); }, QStringLiteral(":/langs"), QStringLiteral("gessik"), language, &judged);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    QVERIFY2(judged >= 40, qPrintable(QString::number(judged)));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEkNewRecord)

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testutil.h"
 #include "tools/locator/dialog.h"
@@ -40,6 +41,8 @@ private slots:
     void loadsLocationPage();
     void offlinePageWhenServerIsDown();
     void newLocationDuringALoad();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     static void setSite(const QString &site)
@@ -321,6 +324,23 @@ void TestLocatorDialog::newLocationDuringALoad()
     QCOMPARE(shown.size(), 0);
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("webView_stackedPage"));
     QCOMPARE(infoText(view), QString());
+}
+
+void TestLocatorDialog::textsInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// Every text that the program's translation words differently shows so in each language of the family.
+void TestLocatorDialog::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    int judged = 0;
+    const QStringList left = TestUtil::textsLeftUntranslated(
+        [] { return std::make_unique<Dialog>(); }, QStringLiteral(":/langs"), QStringLiteral("kelpa"), language, &judged);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    QVERIFY2(judged >= 2, qPrintable(QString::number(judged)));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestLocatorDialog)
