@@ -689,9 +689,9 @@ void MainWindow::stopRecording()
                              [this, openFolder = isTicked(dialog, "camdv_openfolder_checkBox"),
                               play = isTicked(dialog, "camdv_playauto_checkBox"),
                               path = fieldText(dialog, "camdv_savepath_lineEdit")](int, qint64) {
-                                 m_camPreview->hide();
                                  openAfterFinish(openFolder, play, path);
                              });
+        m_camPreview->hide();
         m_newRecord->taskType = NoTask;
         break;
     }

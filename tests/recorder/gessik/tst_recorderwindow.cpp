@@ -59,6 +59,7 @@ private slots:
     void durationLimitStopsOnTheTickPastIt();
     void pausedTimeDoesNotCount();
     void resumeLeavesTheWindowFree();
+    void soundEndsWhereItWasStopped();
     void hotKeyPausesOnlyWhileRecording();
     void trayClickPausesAndBringsTheWindowBack();
     void windowStaysWithoutATray();
@@ -413,6 +414,32 @@ void TestRecorderWindow::resumeLeavesTheWindowFree()
     waitForDesktopFinish();
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('|'))));
     QCOMPARE(TestUtil::mediaStreams(output).size(), 1);
+}
+
+// The library lets go of a sound recording two seconds after the stop; what it records meanwhile is
+// no part of the file, which lasts as long as the counter showed.
+void TestRecorderWindow::soundEndsWhereItWasStopped()
+{
+    const QString output = outputPath(QStringLiteral("stopped.mp3"));
+    startTask(MainWindow::SoundTask, [output](EkNewRecord *dialog) {
+        widget<QLineEdit>(dialog, "audiomp3_savepath_lineEdit")->setText(output);
+        widget<QCheckBox>(dialog, "audiomp3_hidedialog_checkBox")->setChecked(false);
+        widget<QCheckBox>(dialog, "audiomp3_openfolder_checkBox")->setChecked(false);
+        widget<QCheckBox>(dialog, "audiomp3_playauto_checkBox")->setChecked(false);
+        widget<QComboBox>(dialog, "audiomp3_duration_comboBox")->setCurrentText(QStringLiteral("Unlimited"));
+    });
+    const QLabel *counter = widget<QLabel>(m_window.get(), "duration_label");
+    QVERIFY(TestUtil::waitFor([counter] { return counter->text() >= QStringLiteral("00:00:02"); }, 60000));
+    widget<QToolButton>(m_window.get(), "stop_toolButton")->click();
+    const int counted = m_window->elapsedSeconds();
+    QToolButton *record = widget<QToolButton>(m_window.get(), "record_toolButton");
+    QVERIFY(!record->isEnabled());
+    // The file is complete once the library has let go of the recording.
+    QVERIFY(TestUtil::waitFor([&] { return record->isEnabled() && QFileInfo(output).size() > 0; }, 60000));
+    QVERIFY(TestUtil::waitFor([&] { return TestUtil::streamSeconds(output, QStringLiteral("a:0")) > 0; }, 60000));
+    const double seconds = TestUtil::streamSeconds(output, QStringLiteral("a:0"));
+    QVERIFY2(qAbs(seconds - counted) <= 0.5, qPrintable(QStringLiteral("%1 s, counted %2").arg(seconds).arg(counted)));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestRecorderWindow::hotKeyPausesOnlyWhileRecording()
