@@ -12,11 +12,11 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 
 class EkAnnotationDialog;
 class EkCamDvPreview;
+class EkCaptureCallQueue;
 class EkCaptureRegionWindow;
 class EkNewRecord;
 class QComboBox;
@@ -125,11 +125,14 @@ private:
     };
 
     void setRecordingState(int state);
-    // The library's desktop start blocks for the whole recording and refuses a stop that comes
-    // before it has begun: stop until the start has returned.
-    static void stopDesktopCapture(const std::shared_future<void> &started);
-    // The start opens its devices for up to 20 s; a pause or resume it refuses meanwhile is asked again.
-    void pauseOrResumeDesktop(bool pause, int attemptsLeft = 100);
+    // The running time counts what the capture records: from the moment a start or resume reports
+    // its capture running to the pause or stop, as the library cuts its files.
+    void askCapture(std::function<int()> call);
+    void captureRuns(int request, int result, qint64 returnedAtMs);
+    void stopCounting();
+    qint64 countedMs() const;
+    // The next tick falls when the count reaches the next whole second.
+    void scheduleTick();
     void hideToTray(bool withHint);
     void bringWindowBack();
     void restoreOpacity();
@@ -166,6 +169,9 @@ private:
     int m_recordingState = Idle;
     bool m_hotKeyFlag = false;
     std::shared_ptr<MergeFlags> m_mergeFlags;
-    std::shared_future<void> m_desktopStarted;
+    std::unique_ptr<EkCaptureCallQueue> m_captureCalls;
+    qint64 m_countedMs = 0;
+    qint64 m_segmentStartMs = -1; // -1 while the capture is not counted
+    int m_captureRequest = 0;      // tells a late answer from the one the window waits for
     Hooks m_hooks;
 };

@@ -131,7 +131,8 @@ void TestKelpaStart::handsOverToTheRunningWindow_data()
     QTest::newRow("peer") << "10.0.0.1&no" << "?ip=10.0.0.1&domain=no";
     QTest::newRow("three parts") << "10.0.0.1&example.com&more" << "?ip=10.0.0.1&domain=example.com";
     QTest::newRow("no &") << "10.0.0.1" << "";
-    QTest::newRow("starts with &") << "&10.0.0.1&no" << "";
+    QTest::newRow("only a domain") << "&no" << "";
+    QTest::newRow("doubled &") << "10.0.0.9&&dom" << "?ip=10.0.0.9&domain=dom";
 }
 
 // The second start's value reaches the running window, which asks the server for it; a first
