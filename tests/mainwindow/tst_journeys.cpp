@@ -358,11 +358,13 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
     // Measured where the program reads: what the seeder had sent before the limit waits in the
     // sockets' buffers.
     const double limited = progressRate(QStringLiteral("limited.bin"), 2, 240000);
-    const QString rates = QStringLiteral("%1 %/s before, %2 %/s after the limit").arg(unlimited).arg(limited);
+    // Judged against the configured rate, not against the rate before: on a busy machine the
+    // unlimited download may itself be starved of CPU. 32 KiB/s is less than a tenth of a percent
+    // of this torrent a second; the seeder alone would give 16 times that.
+    const double configured = 32.0 * 1024 * 100 / double(m_torrent.size);
+    const QString rates = QStringLiteral("%1 %/s before, %2 %/s after the limit of %3 %/s").arg(unlimited).arg(limited).arg(configured);
     QVERIFY2(limited > 0, qPrintable(rates));
-    QVERIFY2(limited * 4 < unlimited, qPrintable(rates));
-    // 32 KiB/s is less than a tenth of a percent of this torrent a second.
-    QVERIFY2(limited < 0.3, qPrintable(rates));
+    QVERIFY2(limited < 4 * configured, qPrintable(rates));
     QVERIFY2(percent(QStringLiteral("limited.bin")) < 100, "the download ended before the banned range came");
 
     // Security page: the range 127.0.0.0 - 127.0.0.255 blocked.
