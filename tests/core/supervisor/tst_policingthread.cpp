@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSet>
 #include <QSettings>
 #include <QTcpServer>
@@ -75,6 +76,39 @@ void occupyTaskThread(QThread *thread, int ms)
         },
         Qt::QueuedConnection);
 }
+
+// Holds a task thread busy (a stand-in for a run that is slow to end) until released, or for a
+// minute at most, so that a test decides by whether something happened while it held.
+class TaskThreadHold
+{
+public:
+    explicit TaskThreadHold(QThread *thread)
+    {
+        auto *guest = new QObject;
+        guest->moveToThread(thread);
+        QMetaObject::invokeMethod(
+            guest,
+            [guest, gate = m_gate, held = m_held] {
+                held->release();
+                gate->tryAcquire(1, 60000);
+                held->acquire();
+                guest->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+    ~TaskThreadHold() { release(); }
+    TaskThreadHold(const TaskThreadHold &) = delete;
+    TaskThreadHold &operator=(const TaskThreadHold &) = delete;
+
+    // True once the thread is held, false again once it is let go.
+    bool waitHeld() const { return TestUtil::waitFor([&] { return holding(); }, 30000); }
+    bool holding() const { return m_held->available() > 0; }
+    void release() { m_gate->release(); }
+
+private:
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_held = std::make_shared<QSemaphore>();
+};
 
 // A stand-in helper program in `appDir` that records each run's arguments on a line of its own;
 // the lines it has written so far.
@@ -774,17 +808,17 @@ void TestPolicingThread::completionOnceWhenThreadIsSlow()
     r.runState = S::Downloading;
     r.size = 10;
     r.completedSize = 10;
-    occupyTaskThread(thread.get(), 600);
-    QTest::qWait(20);
+    TaskThreadHold hold(thread.get());
+    QVERIFY(hold.waitHeld());
 
-    QElapsedTimer clock;
-    clock.start();
     engine.supervisor->checkCompletions();
-    QVERIFY(clock.elapsed() < 500); // the wait for the thread is bounded
+    // The wait for the thread is bounded: the check came back while the thread was still held.
+    QVERIFY2(hold.holding(), "the completion check waited for the task's thread");
     QVERIFY(engine.task(savePath)); // still registered, retired on a later check
     QCOMPARE(engine.window.notices.size(), 1);
 
-    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 3000));
+    hold.release();
+    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 30000));
     engine.supervisor->checkCompletions();
     QVERIFY(!engine.task(savePath));
     QCOMPARE(engine.window.notices.size(), 1);
@@ -808,8 +842,8 @@ void TestPolicingThread::convertedFileSurvivesLateRetirement()
     r.runState = S::Downloading;
     r.size = 50000;
     r.completedSize = 50000;
-    occupyTaskThread(thread.get(), 600);
-    QTest::qWait(20);
+    TaskThreadHold hold(thread.get());
+    QVERIFY(hold.waitHeld());
 
     engine.supervisor->checkCompletions();
     QVERIFY(engine.task(savePath));
@@ -817,7 +851,8 @@ void TestPolicingThread::convertedFileSurvivesLateRetirement()
     EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     QVERIFY(store.writeConvertedFile(QStringLiteral("t"), converted, 1234));
 
-    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 3000));
+    hold.release();
+    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 30000));
     engine.supervisor->checkCompletions();
     QVERIFY(!engine.task(savePath));
     QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("State")).toInt(), int(S::Completed));
@@ -947,7 +982,8 @@ void TestPolicingThread::loopPeriods()
 void TestPolicingThread::pauseWithinOneTick()
 {
     Engine engine;
-    const int tick = EkPolicingThread::kTickMs;
+    // A tick that never comes while the test runs: the command must not wait for it.
+    engine.supervisor->setTickInterval(3600 * 1000);
     const QString savePath = m_dir + QStringLiteral("/file.bin");
     writeTask(QStringLiteral("t"), httpTask(savePath));
     engine.supervisor->start();
@@ -957,13 +993,9 @@ void TestPolicingThread::pauseWithinOneTick()
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 1;
-    QElapsedTimer clock;
-    clock.start();
     engine.post(EkPolicingCommand::Pause, {savePath});
-    QVERIFY(TestUtil::waitFor([&] { return int(r.runState) == int(S::Paused); }, 5000));
-    // Sleeping threads may oversleep on a loaded machine; the command runs on the very next tick.
-    QVERIFY2(clock.elapsed() <= 3 * tick, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(engine.supervisor->stopAndWait(5000));
+    QVERIFY(TestUtil::waitFor([&] { return int(r.runState) == int(S::Paused); }, 30000));
+    QVERIFY(engine.supervisor->stopAndWait(30000));
     QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("State")).toInt(), int(S::Paused));
 }
 
@@ -1062,17 +1094,17 @@ void TestPolicingThread::postDoesNotWaitForLongCommand()
     thread->record.runState = S::Downloading;
     thread->record.activeConnections = 1;
     // Stopping a run that is busy keeps the supervisor waiting; posting must not wait with it.
-    occupyTaskThread(thread.get(), 800);
-    QTest::qWait(20);
+    engine.supervisor->setThreadEndTimeout(120000);
+    TaskThreadHold hold(thread.get());
+    QVERIFY(hold.waitHeld());
     engine.supervisor->start();
     engine.post(EkPolicingCommand::Stop, {savePath});
-    QTest::qWait(100);
-    QVERIFY(thread->isRunning());
-    QElapsedTimer clock;
-    clock.start();
+    // The supervisor is in the stop, waiting for the held run to end.
+    QVERIFY(TestUtil::waitFor([&] { return thread->isInterruptionRequested(); }, 30000));
     engine.post(EkPolicingCommand::Resume, {savePath});
-    QVERIFY(clock.elapsed() < 100);
-    QVERIFY(engine.supervisor->stopAndWait(10000));
+    QVERIFY2(hold.holding() && thread->record.runState != S::Stopped, "posting waited for the stop to end");
+    hold.release();
+    QVERIFY(engine.supervisor->stopAndWait(30000));
 }
 
 void TestPolicingThread::quitWhilePollWaitsForWindow()
