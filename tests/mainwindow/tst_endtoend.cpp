@@ -68,6 +68,8 @@ private:
     // A stored torrent task of the seeded torrent; returns its save path.
     // A generated file on the HTTP server at 64 KiB/s; its save path in this case's folder.
     QString serveThrottled(const QString &name, int seed, qint64 size);
+    // The same file at full speed, for the run after the one that had to be caught midway.
+    void serveUnthrottled(const QString &name, int seed, qint64 size);
     QString storeTorrentTask(const QString &id, const QString &folder);
     // The seeder keeps connecting to the program's listening port, so the program never needs
     // to find it.
@@ -271,6 +273,14 @@ QString TestEndToEnd::serveThrottled(const QString &name, int seed, qint64 size)
     resource.throttleBytesPerSecond = 64 * 1024;
     m_http.setResource(QLatin1Char('/') + name, resource);
     return m_dir + QLatin1Char('/') + name;
+}
+
+void TestEndToEnd::serveUnthrottled(const QString &name, int seed, qint64 size)
+{
+    TestHttpServer::Resource resource;
+    resource.size = size;
+    resource.seed = seed;
+    m_http.setResource(QLatin1Char('/') + name, resource);
 }
 
 QString TestEndToEnd::storeTorrentTask(const QString &id, const QString &folder)
@@ -483,6 +493,7 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
     QVERIFY(completions(first).isEmpty());
 
     setSeederLimit(0);
+    serveUnthrottled(QStringLiteral("slow.bin"), 21, size);
     const qint64 uploadedAtKill = m_seeder->uploaded();
     // The torrent comes back paused, as every torrent that was running does after a restart; the
     // user starts it again.
@@ -541,6 +552,7 @@ void TestEndToEnd::quitDuringDownloadsResumes()
     QVERIFY(QFileInfo(resumeFilePath(dataDir(), btId)).size() > 0);
 
     setSeederLimit(0);
+    serveUnthrottled(QStringLiteral("quit.bin"), 41, size);
     const qint64 uploadedAtQuit = m_seeder->uploaded();
     QProcess *next = startProgram();
     QVERIFY(next);

@@ -317,9 +317,10 @@ void TestJourneys::openedTorrentDownloadsFromSeeder()
 // holds 127.0.0.1 then cuts the seeder off.
 void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
 {
-    startSeeder(QStringLiteral("limited.bin"), 53, 40 * 1024 * 1024 + 13);
-    // Fast enough to tell from the limit, slow enough that the download outlasts the dialogs.
-    setSeederLimit(512 * 1024);
+    // Small enough that a percent goes by in seconds at the limit; the seeder fast enough (8 times
+    // the limit) to tell from it, slow enough that the download outlasts the dialogs.
+    startSeeder(QStringLiteral("limited.bin"), 53, 16 * 1024 * 1024 + 13);
+    setSeederLimit(256 * 1024);
     const QString torrentFile = TestSandbox::instance()->makeDir(QStringLiteral("torrents-limited")) + QStringLiteral("/limited.torrent");
     QFile written(torrentFile);
     QVERIFY(written.open(QIODevice::WriteOnly) && written.write(m_torrent.bytes) == m_torrent.bytes.size());
@@ -359,8 +360,8 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
     // sockets' buffers.
     const double limited = progressRate(QStringLiteral("limited.bin"), 2, 240000);
     // Judged against the configured rate, not against the rate before: on a busy machine the
-    // unlimited download may itself be starved of CPU. 32 KiB/s is less than a tenth of a percent
-    // of this torrent a second; the seeder alone would give 16 times that.
+    // unlimited download may itself be starved of CPU. 32 KiB/s is a fifth of a percent of
+    // this torrent a second; the seeder alone would give 8 times that.
     const double configured = 32.0 * 1024 * 100 / double(m_torrent.size);
     const QString rates = QStringLiteral("%1 %/s before, %2 %/s after the limit of %3 %/s").arg(unlimited).arg(limited).arg(configured);
     QVERIFY2(limited > 0, qPrintable(rates));
