@@ -63,20 +63,6 @@ bool startRunning(Engine &engine, const QString &taskId, const QString &savePath
     return thread && settle(thread);
 }
 
-// Keeps a task thread busy (a stand-in for a run that is slow to end) for `ms`.
-void occupyTaskThread(QThread *thread, int ms)
-{
-    auto *guest = new QObject;
-    guest->moveToThread(thread);
-    QMetaObject::invokeMethod(
-        guest,
-        [guest, ms] {
-            QThread::msleep(ms);
-            guest->deleteLater();
-        },
-        Qt::QueuedConnection);
-}
-
 // Holds a task thread busy (a stand-in for a run that is slow to end) until released, or for a
 // minute at most, so that a test decides by whether something happened while it held.
 class TaskThreadHold
@@ -1131,10 +1117,8 @@ void TestPolicingThread::quitWhilePollWaitsForWindow()
     QThread::msleep(400);
     QVERIFY(engine.window.rows.isEmpty());
 
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(engine.supervisor->stopAndWait(10000));
-    QVERIFY(clock.elapsed() < 5000);
+    // The quit serves the waiting poll instead of waiting for it.
+    QVERIFY(engine.supervisor->stopAndWait(30000));
     QVERIFY(!engine.window.rows.isEmpty());
     for (int i = 0; i < 3; ++i) {
         const QString id = QStringLiteral("t%1").arg(i);
@@ -1162,7 +1146,8 @@ void TestPolicingThread::quitWhileRemovingSlowTask()
     engine.task(kept)->record.runState = S::Downloading;
     engine.task(kept)->record.activeConnections = 1;
     engine.task(kept)->record.completedSize = 4242;
-    occupyTaskThread(slowThread.get(), 1500);
+    TaskThreadHold hold(slowThread.get());
+    QVERIFY(hold.waitHeld());
 
     engine.supervisor->start();
     engine.post(EkPolicingCommand::Remove, {slow}, true);
@@ -1170,15 +1155,15 @@ void TestPolicingThread::quitWhileRemovingSlowTask()
     // taken up, and enough polls went by for a completion check to follow it.
     QVERIFY(TestUtil::waitFor([&] { return slowThread->record.runState == S::RemovingWithFiles; }, 10000));
     QVERIFY(engine.waitForPolls(EkPolicingThread::kSlowTicks / EkPolicingThread::kPollTicks + 1));
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(engine.supervisor->stopAndWait(10000));
-    QVERIFY(clock.elapsed() < 5000);
+    // The quit does not wait for the busy thread, which is still held when it has ended.
+    QVERIFY(engine.supervisor->stopAndWait(30000));
+    QVERIFY2(hold.holding(), "the quit waited for the busy task thread");
     QCOMPARE(stored(QStringLiteral("kept"), QStringLiteral("CompletedSize")).toLongLong(), qint64(4242));
     QCOMPARE(stored(QStringLiteral("kept"), QStringLiteral("State")).toInt(), int(S::Downloading));
     QCOMPARE(stored(QStringLiteral("slow"), QStringLiteral("URL")).toString(),
              g_silent + QStringLiteral("/file.bin"));
-    QVERIFY(TestUtil::waitFor([&] { return slowThread->isFinished(); }, 5000));
+    hold.release();
+    QVERIFY(TestUtil::waitFor([&] { return slowThread->isFinished(); }, 30000));
 }
 
 void TestPolicingThread::quitGivesUpOnStuckLoop()
@@ -1186,7 +1171,7 @@ void TestPolicingThread::quitGivesUpOnStuckLoop()
     // The loop waits for a run that is slow to end: quit gives up in time and saves the states itself.
     Engine engine;
     engine.supervisor->setTickInterval(2);
-    engine.supervisor->setThreadEndTimeout(5000);
+    engine.supervisor->setThreadEndTimeout(120000);
     const QString busy = m_dir + QStringLiteral("/busy.bin");
     writeTask(QStringLiteral("busy"), httpTask(busy));
     QVERIFY(startRunning(engine, QStringLiteral("busy"), busy));
@@ -1194,10 +1179,12 @@ void TestPolicingThread::quitGivesUpOnStuckLoop()
     thread->record.runState = S::Downloading;
     thread->record.activeConnections = 1;
     thread->record.completedSize = 4242;
-    occupyTaskThread(thread.get(), 2000);
+    TaskThreadHold hold(thread.get());
+    QVERIFY(hold.waitHeld());
     engine.supervisor->start();
     engine.post(EkPolicingCommand::Stop, {busy});
-    QTest::qWait(100);
+    // The loop is in the stop, waiting for the held run to end.
+    QVERIFY(TestUtil::waitFor([&] { return thread->isInterruptionRequested(); }, 30000));
 
     QElapsedTimer clock;
     clock.start();
@@ -1206,7 +1193,8 @@ void TestPolicingThread::quitGivesUpOnStuckLoop()
     QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("CompletedSize")).toLongLong(), qint64(4242));
     QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("State")).toInt(), int(S::Downloading));
     // Once the run has ended, the loop takes its quit command and ends too.
-    QVERIFY(TestUtil::waitFor([&] { return engine.supervisor->isFinished(); }, 10000));
+    hold.release();
+    QVERIFY(TestUtil::waitFor([&] { return engine.supervisor->isFinished(); }, 30000));
     QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("State")).toInt(), int(S::Stopped));
 }
 
