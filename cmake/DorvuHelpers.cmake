@@ -16,8 +16,10 @@ function(dorvu_add_test)
     endif()
     set(environment "QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.webenginecontext.info=false;DORVU_BIN_DIR=${CMAKE_BINARY_DIR}/bin;DORVU_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
     # A long executable whose functions stand alone (DORVU_SPLIT_<name> lists them) runs as one
-    # test per function, so that ctest -j runs them side by side; <name>_functions fails when the
-    # executable has a function the list lacks, so none is left out of the run.
+    # test per function, so that CTest fits them in among the other tests; one at a time (each
+    # starts whole programs, and a busy machine has no room for several), as when they ran in one
+    # process. <name>_functions fails when the executable has a function the list lacks, so none
+    # is left out of the run.
     dorvu_tests_of(${T_NAME} tests)
     if(DEFINED DORVU_SPLIT_${T_NAME})
         foreach(function ${DORVU_SPLIT_${T_NAME}})
@@ -38,6 +40,9 @@ function(dorvu_add_test)
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_LABELS}"
         ENVIRONMENT "QT_QPA_PLATFORM=${platform};${environment}")
+    if(DEFINED DORVU_SPLIT_${T_NAME})
+        set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK ${T_NAME})
+    endif()
 endfunction()
 
 # The CTest names of test executable <name>: itself, or one per function when it is split.

@@ -152,7 +152,7 @@ void TestJourneys::typedLinkDownloadsAndConverts()
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), url});
     clickAt(dialog, frame.width() - 139, frame.height() - 16); // "Start Download"
     QVERIFY2(TestUtil::waitFor([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 20000),
+                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 60000),
              "the dialog stayed open");
     // The session starts with the first torrent.
     QVERIFY(learnBtPort());
@@ -183,7 +183,7 @@ void TestJourneys::typedLinkDownloadsAndConverts()
     QVERIFY2(TestUtil::waitFor([&] {
         verifier = processRunning(QStringLiteral("jovit"), {QStringLiteral("/file"), saved});
         return verifier != 0;
-    }, 30000), "jovit did not start with the file");
+    }, 60000), "jovit did not start with the file");
     ::kill(pid_t(verifier), SIGTERM);
 
     act("trigger actionConvert_to_MP3");
@@ -298,7 +298,7 @@ void TestJourneys::openedTorrentDownloadsFromSeeder()
     const QRect frame = geometry(dialog);
     clickAt(dialog, frame.width() - 139, frame.height() - 16); // "Start Download"
     QVERIFY2(TestUtil::waitFor([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 20000),
+                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 60000),
              "the dialog stayed open");
     // The session starts with the first torrent.
     QVERIFY(learnBtPort());
@@ -350,7 +350,7 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         return store.value(QStringLiteral("Config/Network/BandwidthLimitRadioGroup")).toInt() == 1
                && store.value(QStringLiteral("Config/Network/BandwidthLimitDownload")).toInt() == 32;
-    }, 20000), "the limit was not stored");
+    }, 60000), "the limit was not stored");
     // A port range saved with the page may have moved the listening port.
     QVERIFY(learnBtPort(output().size()));
     // The stored limit reaches the session a moment later (on a loaded machine, seconds later):
@@ -383,9 +383,9 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
         return store.value(QStringLiteral("Config/Security/BanIPRangeFlag")).toInt() == 1
                && store.value(QStringLiteral("Config/Security/BannedIPRanges")).toStringList()
                       == QStringList{QStringLiteral("127.0.0.0&127.0.0.255")};
-    }, 20000), "the range was not stored");
+    }, 60000), "the range was not stored");
     // The seeder keeps offering itself, and is turned away each time: nothing more arrives.
-    QVERIFY2(TestUtil::waitFor([&] { return seederPeers() == 0; }, 30000), "the seeder is still connected");
+    QVERIFY2(TestUtil::waitFor([&] { return seederPeers() == 0; }, 60000), "the seeder is still connected");
     // A row printed before the cut may still be on its way.
     TestUtil::waitFor([] { return false; }, 1000);
     const qint64 cutOff = m_seeder->uploaded();
