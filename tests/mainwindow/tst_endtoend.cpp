@@ -373,7 +373,8 @@ void TestEndToEnd::startHiddenShowsNothing()
 void TestEndToEnd::storedTasksDownload()
 {
     const qint64 size = 4 * 1024 * 1024 + 5;
-    const QString httpPath = serveThrottled(QStringLiteral("web.bin"), 11, size);
+    // Slow enough that the table shows it partway on a loaded machine too.
+    const QString httpPath = serveThrottled(QStringLiteral("web.bin"), 11, size, 32 * 1024);
     storeTask(QStringLiteral("1700000001"), httpFtpTask(m_http.url(QStringLiteral("/web.bin")).toString(), httpPath));
     QString ftpPath;
     if (m_ftp) {

@@ -423,7 +423,7 @@ void TestJourneys::createdTorrentSeedsToSecondSession()
     clickAt(page, filledFrame.width() - 45, filledFrame.height() - 16); // "Generate"
     const QString results = visibleWindow(QStringLiteral("New Torrent"));
     QVERIFY2(!results.isEmpty(), "the generation window did not show");
-    QVERIFY(TestUtil::waitFor([&] { return QFileInfo(torrentFile).size() > 0; }, 60000));
+    QVERIFY2(TestUtil::waitFor([&] { return QFileInfo(torrentFile).size() > 0; }, 120000), "no torrent was written");
     clickAt(results, 515, 206); // "Finish", seeding checked
     QVERIFY(learnBtPort());
 

@@ -419,8 +419,10 @@ void TestPolicingDownload::killedEngineStartsAgain()
         // "ready" comes before the supervisor's first tick; a slow (sanitizer) build may not have
         // begun the transfer yet, and a kill then tests nothing.
         const qint64 sentBefore = m_http.bodyBytesSent();
-        QVERIFY(TestUtil::waitFor([&] { return m_http.bodyBytesSent() > sentBefore; }, 20000));
-        // Somewhere in the middle of the throttled download.
+        QVERIFY(TestUtil::waitFor([&] { return m_http.bodyBytesSent() > sentBefore; }, 60000));
+        // The run is in the store (a loaded machine may take a while to write it) ...
+        QVERIFY(TestUtil::waitFor([&] { return check().second.contains("k state=1 "); }, 60000));
+        // ... and somewhere in the middle of the throttled download.
         QTest::qWait(int(random.bounded(300, 1500)));
         engine.kill();
         QVERIFY(engine.waitForFinished(5000));
