@@ -25,12 +25,6 @@
 
 namespace {
 
-EkNewTaskDialog::MessageSink &messageSink()
-{
-    static EkNewTaskDialog::MessageSink sink;
-    return sink;
-}
-
 // Links in a torrent are text from outside: only web addresses become links, and only those are
 // ever handed to the desktop.
 bool isWebLink(const QString &link)
@@ -91,6 +85,15 @@ EkNewTaskDialog::EkNewTaskDialog(QWidget *parent)
 
     m_probe = new EkUrlProbe(this);
     connect(m_probe, &EkUrlProbe::nameFound, this, &EkNewTaskDialog::probeNameFound);
+    // A name the probe found belongs to the address it was found for: once the address changes, a
+    // probe still on its way and the name it left go, so no file is saved under another's name. A
+    // name the user typed stays.
+    connect(ui->httpftptask_url_lineEdit, &QLineEdit::textChanged, this, [this] {
+        m_probe->cancel();
+        if (!m_probedName.isEmpty() && ui->httpftptask_rename_lineEdit->text() == m_probedName)
+            ui->httpftptask_rename_lineEdit->clear();
+        m_probedName.clear();
+    });
 }
 
 EkNewTaskDialog::~EkNewTaskDialog() = default;
@@ -155,22 +158,9 @@ QString EkNewTaskDialog::dataDir() const
     return initDoc ? initDoc->dataDir : QString();
 }
 
-void EkNewTaskDialog::setMessageSink(MessageSink sink)
-{
-    messageSink() = std::move(sink);
-}
-
 int EkNewTaskDialog::showInfoMessage(QWidget *parent, const QString &text, int buttonMode)
 {
-    if (messageSink())
-        return messageSink()(parent, text, buttonMode);
-    const bool hideParent = parent && parent->isVisible();
-    if (hideParent)
-        parent->hide();
-    const int result = showInfoDialog(parent, text, buttonMode);
-    if (hideParent)
-        parent->show();
-    return result;
+    return showInfoDialog(parent, text, buttonMode);
 }
 
 // ---- frame ----
@@ -305,13 +295,13 @@ static void chooseFolder(QComboBox *box, const QString &folder)
     box->setCurrentIndex(box->findText(folder, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+// The folder choosers open over the dialog: hiding it, even for a moment, would end its modal run
+// and lose the task being set up.
 void EkNewTaskDialog::on_bttask_savepath_pushButton_clicked()
 {
-    hide();
     const QString chosen = QFileDialog::getExistingDirectory(this, tr("Choose save path"),
                                                              ui->bttask_savepath_comboBox->currentText(),
                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    show();
     if (!chosen.isEmpty()) {
         saveFolder = QDir::toNativeSeparators(chosen);
         chooseFolder(ui->bttask_savepath_comboBox, saveFolder);
@@ -322,11 +312,9 @@ void EkNewTaskDialog::on_bttask_savepath_pushButton_clicked()
 
 void EkNewTaskDialog::on_httpftptask_saveto_toolButton_clicked()
 {
-    hide();
     const QString chosen = QFileDialog::getExistingDirectory(this, tr("Choose save path"),
                                                              ui->httpftptask_saveto_comboBox->currentText(),
                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    show();
     if (!chosen.isEmpty()) {
         saveFolder = QDir::toNativeSeparators(chosen);
         chooseFolder(ui->httpftptask_saveto_comboBox, saveFolder);
@@ -406,6 +394,7 @@ void EkNewTaskDialog::resetBtPage()
     ui->bttask_dhtnodes_plainTextEdit->clear();
     ui->bttask_webseeds_plainTextEdit->clear();
     ui->bttask_startdownload_pushButton->setVisible(true);
+    ui->bttask_startdownload_pushButton->setDefault(true);
     ui->bttask_cancel_pushButton->setText(tr("Cancel"));
     ui->bttask_tabWidget->setCurrentIndex(0);
     ui->tasks_stackedWidget->setCurrentWidget(ui->bttask_stackedPage);
@@ -577,6 +566,7 @@ void EkNewTaskDialog::resetHttpFtpPage()
     ui->httpftptask_url_lineEdit->clear();
     ui->httpftptask_referer_lineEdit->clear();
     ui->httpftptask_rename_lineEdit->clear();
+    m_probedName.clear();
     ui->httpftptask_desc_plainTextEdit->clear();
     ui->httpftptask_converttype_label->clear();
     ui->httpftptask_authentication_checkBox->setChecked(false);
@@ -587,6 +577,8 @@ void EkNewTaskDialog::resetHttpFtpPage()
     ui->httpftptask_mirrorurls_plainTextEdit->clear();
     ui->httpftptask_mirrorurls_plainTextEdit->setEnabled(false);
     ui->httpftptask_startdownload_pushButton->setVisible(true);
+    // Return starts the download from any field, as the dialog's purpose is to start one.
+    ui->httpftptask_startdownload_pushButton->setDefault(true);
     ui->httpftptask_cancel_pushButton->setText(tr("Cancel"));
     ui->httpftptask_tabWidget->setCurrentIndex(0);
     ui->tasks_stackedWidget->setCurrentWidget(ui->httpftptask_stackedPage);
@@ -608,6 +600,6 @@ void EkNewTaskDialog::probeUrl(const QString &address)
 
 void EkNewTaskDialog::probeNameFound(const QString &name)
 {
-    ui->httpftptask_rename_lineEdit->setText(
-        name.isEmpty() ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) : name);
+    m_probedName = name.isEmpty() ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) : name;
+    ui->httpftptask_rename_lineEdit->setText(m_probedName);
 }

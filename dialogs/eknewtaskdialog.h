@@ -2,7 +2,6 @@
 
 #include "core/base/ekinitdoc.h"
 
-#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -52,10 +51,8 @@ public:
     bool addMagnetTask(const QString &text, int openLinkMode);
     bool addMagnetTaskSilently(const QString &text);
 
-    // The one way the dialog puts a message to the user (0 OK, 1 Cancel or closed). Tests replace
-    // the sink so that no modal message waits for a click.
-    using MessageSink = std::function<int(QWidget *parent, const QString &text, int buttonMode)>;
-    static void setMessageSink(MessageSink sink);
+    // The one way the dialog puts a message to the user (0 OK, 1 Cancel or closed): the message
+    // window over the parent, which stays shown and keeps its modal run.
     static int showInfoMessage(QWidget *parent, const QString &text, int buttonMode);
 
     QString taskId;
@@ -126,4 +123,5 @@ private:
     qint64 totalSize = 0;
     bool m_propertiesView = false;
     QString m_fetchedTorrent; // a torrent the open-link dialog fetched, removed once it is done with
+    QString m_probedName;     // the name the probe put into the rename field, until the address changes
 };

@@ -184,7 +184,8 @@ void EkNewTaskDialog::on_httpftptask_startdownload_pushButton_clicked()
     }
     name = fileNameFrom(name);
 
-    const QString id = m_records->idScheme().next();
+    // The id is spent here, also when a later step refuses: the name's time is the id's time.
+    const QString id = m_records->drawTaskId();
     const QDateTime idTime = QDateTime::fromSecsSinceEpoch(qint64(quint32(id.toLongLong())));
     const QString stamp = idTime.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     name = name.isEmpty() ? stamp : stamp + QLatin1Char('_') + name;
@@ -213,9 +214,8 @@ void EkNewTaskDialog::on_httpftptask_startdownload_pushButton_clicked()
     const QString mirrorText = ui->httpftptask_mirrorurls_plainTextEdit->toPlainText().trimmed();
     if (ui->httpftptask_mirrorurls_checkBox->isChecked() && !mirrorText.isEmpty()) {
         for (const QString &part : mirrorText.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            // A line of blanks is no address: it refuses the task like any other bad line.
             const QString mirror = part.trimmed();
-            if (mirror.isEmpty())
-                continue;
             if (mirror.size() < 9 || !EkUtilities::isHttpFtpAddress(mirror)) {
                 showInfoMessage(this, tr("One or more mirror URLs are not valid."), 1);
                 return;
@@ -234,7 +234,7 @@ void EkNewTaskDialog::on_httpftptask_startdownload_pushButton_clicked()
     task.password = password;
     const QString marker = ui->httpftptask_converttype_label->text();
     task.convertType = marker == QLatin1String("+") ? 1 : marker == QLatin1String("-") ? 2 : 0;
-    const QString written = m_records->addHttpFtpTask(task);
+    const QString written = m_records->addHttpFtpTask(task, id);
     if (written.isEmpty()) {
         showInfoMessage(this, m_records->error(), 1);
         return;

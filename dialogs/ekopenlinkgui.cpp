@@ -407,14 +407,12 @@ void EkOpenLinkGui::reject()
     hide();
 }
 
+// Over the dialog, which stays shown: the same rule as every chooser and message of the program.
 void EkOpenLinkGui::on_browse_toolButton_clicked()
 {
-    hide();
     const QString chosen = QFileDialog::getExistingDirectory(
-        parentWidget(), tr("Choose save path"), ui->savepath_lineEdit->text(),
+        this, tr("Choose save path"), ui->savepath_lineEdit->text(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (m_current)
-        show();
     if (!chosen.isEmpty())
         ui->savepath_lineEdit->setText(QDir::toNativeSeparators(chosen));
 }

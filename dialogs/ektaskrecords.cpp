@@ -97,10 +97,17 @@ QString EkTaskRecords::addTorrentFile(const QString &torrentFile, const QString 
     return addTorrentFileTask(torrentFile, task);
 }
 
-QString EkTaskRecords::addHttpFtpTask(const EkNewHttpFtpTask &task)
+QString EkTaskRecords::drawTaskId()
+{
+    const QString id = m_ids.next();
+    m_ids.take(id);
+    return id;
+}
+
+QString EkTaskRecords::addHttpFtpTask(const EkNewHttpFtpTask &task, const QString &taskId)
 {
     m_error.clear();
-    const QString id = m_ids.next();
+    const QString id = taskId.isEmpty() ? m_ids.next() : taskId;
     if (!m_store.create(id, task))
         return refuse(tr("The task cannot be stored."));
     m_ids.take(id);

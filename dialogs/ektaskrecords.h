@@ -21,7 +21,8 @@ public:
     // The same for a torrent file read here: its total size and its name (reduced to one plain
     // name) fill the record; the content lies in saveFolder.
     QString addTorrentFile(const QString &torrentFile, const QString &saveFolder, bool completed, int superSeeding);
-    QString addHttpFtpTask(const EkNewHttpFtpTask &task);
+    // taskId: an id the caller drew with drawTaskId() (its time names the file); empty draws one.
+    QString addHttpFtpTask(const EkNewHttpFtpTask &task, const QString &taskId = QString());
     // A magnet link or bare info hash that passed the open-link check, saved below the folder. The
     // task is named by the link's "dn", reduced to one plain name, else by its id.
     QString addMagnetTask(const QString &link, const QString &saveFolder);
@@ -31,6 +32,9 @@ public:
     // The folder joined with a plain name, native separators; empty when the path would leave the folder.
     static QString savePathBelow(const QString &saveFolder, const QString &name);
 
+
+    // Draws the next id and spends it at once: a later refusal does not hand it out again.
+    QString drawTaskId();
 
     QString error() const { return m_error; }
     EkTaskIdScheme &idScheme() { return m_ids; }

@@ -130,6 +130,9 @@ void EkUrlProbe::send(const QUrl &url)
     if (!m_user.isEmpty() && sameOrigin(url, m_origin))
         request.setRawHeader("Authorization", "Basic " + (m_user + QLatin1Char(':') + m_password).toUtf8().toBase64());
     QNetworkReply *reply = m_manager.get(request);
+    // Only the header counts: a small read buffer holds the body back in the socket, so the server
+    // stops sending at once instead of streaming the file until the abort arrives.
+    reply->setReadBufferSize(kReadBufferBytes);
     m_reply = reply;
     connect(reply, &QNetworkReply::metaDataChanged, this, &EkUrlProbe::onMetaData);
     connect(reply, &QNetworkReply::finished, this, &EkUrlProbe::onFinished);

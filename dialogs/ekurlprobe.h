@@ -18,6 +18,7 @@ class EkUrlProbe : public QObject
 public:
     static constexpr int kMaxRedirects = 5;
     static constexpr int kTimeoutMs = 15000;
+    static constexpr qint64 kReadBufferBytes = 16 * 1024;
 
     explicit EkUrlProbe(QObject *parent = nullptr);
     ~EkUrlProbe() override;

@@ -669,6 +669,8 @@ private:
     // retired meanwhile is noticed (empty for a task without a thread).
     QString m_shownTaskKey;
     std::weak_ptr<EkDvuDownloadTaskThread> m_shownTask;
+    // A pane refresh came while another window was active: it is asked for again on activation.
+    bool m_paneRefreshOwed = false;
     bool m_formReady = false;
     bool m_quitting = false;
     bool m_roadRunning = false;

@@ -86,6 +86,10 @@ void MainWindow::setUpHttpFtpPane()
     widgets.previewButton = m_ui->taskinfo_httpftp_preview_toolButton;
     widgets.connections = table;
     widgets.downloadedBar = httpFtpDownloadedBar;
+    widgets.failureCaption = m_ui->taskinfo_httpftp_failure_name_label;
+    widgets.failure = m_ui->taskinfo_httpftp_failure_label;
+    widgets.failureCaption->hide();
+    widgets.failure->hide();
     httpFtpPane = new EkHttpFtpPane(widgets, initDoc.organizationName, initDoc.shortName, this);
     httpFtpPane->setGeoLookup([this](quint32 address) -> std::optional<QString> {
         if (!manager || !manager->geoDatabaseLoaded)

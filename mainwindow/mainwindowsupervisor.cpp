@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/ekdvumanager.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "core/supervisor/ekmediapreview.h"
@@ -77,8 +78,13 @@ void MainWindow::startSupervisor()
 
 void MainWindow::displayDownloadTaskInfo()
 {
-    if (!isActiveWindow())
+    if (!isActiveWindow()) {
+        // The pane is left alone meanwhile; a selection made in the meantime (with a context
+        // menu, before its dialog) must still reach it once the user is back.
+        m_paneRefreshOwed = true;
         return;
+    }
+    m_paneRefreshOwed = false;
     const QList<QTableWidgetItem *> selected = m_ui->maindownloads_tableWidget->selectedItems();
     if (selected.isEmpty()) {
         btPane->forgetShown();
@@ -90,8 +96,10 @@ void MainWindow::displayDownloadTaskInfo()
     const QString key = nameItem ? nameItem->data(Qt::UserRole).toString() : QString();
     if (const EkTaskThreadPtr thread = manager->taskThread(key)) {
         const EkDownloadTaskDoc *record = &thread->record;
-        const bool ready = (record->taskKind == EkTaskType::KindBitTorrent) ? bool(record->torrentAdded)
-                                                                   : bool(record->fileLaidOut);
+        // A failed download has no file laid out, and its pane is where it says why it failed.
+        const bool ready = (record->taskKind == EkTaskType::KindBitTorrent)
+                               ? bool(record->torrentAdded)
+                               : record->fileLaidOut || record->runState == EkTaskState::Failed;
         if (!ready) {
             btPane->forgetShown();
             showDefaultBottomStackedPage();

@@ -12,6 +12,7 @@
 #include "widgets/eksliceprogressbar.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QAction>
 #include <QCheckBox>
@@ -213,8 +214,13 @@ void EkBtTaskPane::fillGeneral(EkDvuDownloadTaskThread &task, bool rebuild)
     const EkBtTorrentView view(*task.btHandle);
     const EkBtStatusView status = view.status();
     if (status.state == EkBtStatusView::Seeding) {
-        m_downloadedBar->setFull();
-        m_availabilityBar->setFull();
+        // A bar that never held slices shows only its frame, full or not: a torrent first shown
+        // while it seeds gets its (complete) slices before the bars are marked full.
+        const std::vector<int> complete(size_t(std::max(status.pieces.count, 1)), 1);
+        for (EkSliceProgressBar *bar : {m_downloadedBar, m_availabilityBar}) {
+            bar->setSegments(complete);
+            bar->setFull();
+        }
         m_copiesCaption->hide();
         m_copies->clear();
         m_filling = true;

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+// Column 0: why the task failed, kept so that the tool tip can be made again in another language.
+constexpr int kFailureRole = Qt::UserRole + 1;
 
 QString windowText(const char *text)
 {
@@ -167,9 +169,11 @@ int EkTaskTable::addTaskRow(const EkTaskRowDoc &row)
     QString icon;
     if (row.state == EkTaskState::Loading || looksSetByRowUpdate(row.state)) {
         stateLook(row.state, &text, &icon);
+        const QString failure = row.state == EkTaskState::Failed ? row.failureText : QString();
         status->setText(text);
         status->setIcon(QIcon(icon));
-        status->setToolTip(text);
+        status->setData(kFailureRole, failure);
+        status->setToolTip(statusToolTip(text, failure));
     }
     m_table->setItem(index, EkTaskRowDoc::StatusColumn, status);
 
@@ -215,17 +219,31 @@ int EkTaskTable::addTaskRow(const EkTaskRowDoc &row)
     return index;
 }
 
-void EkTaskTable::setRowState(int row, int state)
+void EkTaskTable::setRowState(int row, int state, const QString &failureText)
 {
     QTableWidgetItem *status = item(row, EkTaskRowDoc::StatusColumn);
     status->setData(Qt::UserRole, state);
     QString text;
     QString icon;
     if (stateLook(state, &text, &icon)) {
+        const QString failure = state == EkTaskState::Failed ? failureText : QString();
         status->setText(text);
         status->setIcon(QIcon(icon));
-        status->setToolTip(text);
+        status->setData(kFailureRole, failure);
+        status->setToolTip(statusToolTip(text, failure));
     }
+}
+
+QString EkTaskTable::rowFailureText(int row) const
+{
+    const QTableWidgetItem *status = m_table->item(row, EkTaskRowDoc::StatusColumn);
+    return status ? status->data(kFailureRole).toString() : QString();
+}
+
+QString EkTaskTable::statusToolTip(const QString &stateText, const QString &failureText)
+{
+    // The reason may come from a server: it is shown as the text it is.
+    return failureText.isEmpty() ? stateText : plainToolTip(stateText + QLatin1Char('\n') + failureText);
 }
 
 void EkTaskTable::retranslateRows()
@@ -237,7 +255,7 @@ void EkTaskTable::retranslateRows()
         QString text;
         if (stateLook(status->data(Qt::UserRole).toInt(), &text, nullptr)) {
             status->setText(text);
-            status->setToolTip(text);
+            status->setToolTip(statusToolTip(text, status->data(kFailureRole).toString()));
         }
     }
 }
@@ -252,7 +270,7 @@ void EkTaskTable::updateMainDownloadsTableRow(const QString &key, const QVector<
         switch (column) {
         case EkTaskRowDoc::StatusColumn:
             if (looksSetByRowUpdate(row.state))
-                setRowState(index, row.state);
+                setRowState(index, row.state, row.failureText);
             else
                 item(index, column)->setData(Qt::UserRole, row.state);
             break;

@@ -39,6 +39,9 @@ EkInfoDialog::EkInfoDialog(QWidget *parent, ButtonRule rule)
 
     ui->close_label->installEventFilter(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    // Modal of its own: over a dialog in its modal run the message is the window that takes input,
+    // whichever window it was shown for; events still flow, so the program keeps running.
+    setWindowModality(Qt::ApplicationModal);
 }
 
 EkInfoDialog::~EkInfoDialog() = default;

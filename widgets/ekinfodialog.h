@@ -13,8 +13,9 @@ namespace Ui {
 class EkInfoDialogClass;
 }
 
-// The frameless, shaped, always-on-top message window behind every question and error. It waits
-// in a local loop rather than as a modal dialog, so the rest of the program keeps running.
+// The frameless, shaped, always-on-top message window behind every question and error. It takes
+// the input while it shows, but waits in a local loop rather than as a modal dialog's run, so the
+// rest of the program keeps running.
 class EkInfoDialog : public QSplashScreen
 {
     Q_OBJECT
@@ -65,5 +66,8 @@ private:
 };
 
 // The one way to put a message to the user: blocks until answered; 0 for OK, 1 for anything else.
+// The message shows over the parent and nothing else changes: the parent is never hidden, shown
+// or deleted meanwhile, because a dialog hidden inside its own modal run ends that run under its
+// caller and comes back outside any loop.
 int showInfoDialog(QWidget *parent, const QString &text, int mode,
                    EkInfoDialog::ButtonRule rule = EkInfoDialog::ButtonRule::Main);

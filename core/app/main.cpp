@@ -134,6 +134,18 @@ void runTestAction(MainWindow &window, const QString &action)
         printLink("triggered", enabled ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (action == QLatin1String("bt-port")) {
         printLink("bt-port", QString::number(window.manager ? window.manager->btListenPort() : 0));
+    } else if (action == QLatin1String("locate-message-ok")) {
+        // Where the visible message window's OK button lies on the screen, for a test's real click.
+        QString at = QStringLiteral("none");
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<EkInfoDialog *>(widget) || !widget->isVisible())
+                continue;
+            if (const auto *ok = widget->findChild<QPushButton *>(QStringLiteral("ok_pushButton")); ok && ok->isVisible()) {
+                const QPoint middle = ok->mapToGlobal(ok->rect().center());
+                at = QStringLiteral("%1 %2").arg(middle.x()).arg(middle.y());
+            }
+        }
+        printLink("located", at);
     } else if (action.startsWith(QLatin1String("locate "))) {
         // Where on the screen the middle of the search page's first element that matches this
         // selector lies, so that a test can click it as a user would ("none" while there is none).

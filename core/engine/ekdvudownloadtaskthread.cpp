@@ -62,6 +62,8 @@ void EkDvuDownloadTaskThread::run()
         m_multi = new EkCurlMulti;
     }
     m_singleConnectionRun = record.failureCount == -1;
+    // Why the last run failed is not why this one may.
+    record.failureText = QString();
     m_segments.clear();
     m_segments.setMinSplitSize(EkDownloadEngineDoc::orDefaults(record.engine).minSplitSize);
 
@@ -231,12 +233,14 @@ QList<EkConnectionView> EkDvuDownloadTaskThread::connectionViews() const
     });
 }
 
-void EkDvuDownloadTaskThread::markPaneShown(qint64 secondsSinceEpoch)
+void EkDvuDownloadTaskThread::markPaneShown(qint64 msecsSinceEpoch)
 {
-    record.workers.read([secondsSinceEpoch](const QList<EkDvuHttpFtpDownloader *> &list) {
+    record.workers.read([msecsSinceEpoch](const QList<EkDvuHttpFtpDownloader *> &list) {
         for (EkDvuHttpFtpDownloader *c : list) {
+            if (!EkConnectionView::rateWindowPassed(c->paneLastTime, msecsSinceEpoch))
+                continue;
             c->paneLastBytes = c->bytesThisRun.load();
-            c->paneLastTime = secondsSinceEpoch;
+            c->paneLastTime = msecsSinceEpoch;
         }
     });
 }

@@ -155,6 +155,10 @@ void EkPolicingThread::run()
         if (++m_pollTicks >= kPollTicks) {
             m_pollTicks = 0;
             refreshTasks();
+            // The statistics tab shows the session's last sample, which arrives with the alerts
+            // after it is asked for: one asked for on every poll is never older than a poll.
+            if (m_bt)
+                m_manager->requestSessionStats();
             if (m_bt && ++m_resumePolls >= kResumeSavePolls) {
                 m_resumePolls = 0;
                 m_bt->saveChangedResumeData();

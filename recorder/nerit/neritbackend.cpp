@@ -159,7 +159,8 @@ std::vector<std::string> Backend::audioLines(const std::string &device)
 std::vector<std::string> Backend::videoDevices()
 {
     if (simulated())
-        return simulating("no-device") ? std::vector<std::string>{} : std::vector<std::string>{SimulatedCamera};
+        return simulating("no-device") || simulating("no-camera") ? std::vector<std::string>{}
+                                                                   : std::vector<std::string>{SimulatedCamera};
     std::vector<std::string> names;
     for (const Camera &camera : v4l2Cameras())
         names.push_back(camera.name);
@@ -213,7 +214,7 @@ std::vector<std::string> Backend::desktopInput(int left, int top, int width, int
 std::vector<std::string> Backend::cameraInput(const std::string &device)
 {
     if (simulated()) {
-        if (simulating("no-device") || device != SimulatedCamera)
+        if (simulating("no-device") || simulating("no-camera") || device != SimulatedCamera)
             return {};
         return withQueue({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25,realtime"});
     }

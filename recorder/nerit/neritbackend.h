@@ -8,8 +8,8 @@ namespace nerit {
 // Where pictures and sound come from. The system back-end grabs the X display, PulseAudio or ALSA
 // sources and V4L2 cameras; the simulated one (NERIT_BACKEND=simulated) puts ffmpeg's generated
 // sources in their place, so every recording path runs without hardware through the same process
-// code. NERIT_SIMULATE may add "no-device" (nothing to record from) and "empty-sound" (sound
-// inputs that deliver no samples).
+// code. NERIT_SIMULATE may add "no-device" (nothing to record from), "no-camera" (sound but no
+// camera) and "empty-sound" (sound inputs that deliver no samples).
 class Backend
 {
 public:

@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>不是有效的 FTP 地址。</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>无法建立传输。</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>服务器回复：%1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>不是有效的 HTTP 地址：%1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>服务器返回状态码 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>服务器提前结束了传输。</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>文件未打开</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Please scan it before opening.</source>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP 任务属性</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>公开代理服务器列表</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>用户评论</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>无法启动病毒扫描程序 %1。</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>失败原因：</translation>
     </message>
 </context>
 <context>

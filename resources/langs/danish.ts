@@ -892,6 +892,41 @@ Scan den før du åbner den.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Ikke en gyldig FTP-adresse.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Overførslen kunne ikke klargøres.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Serveren svarede: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Ikke en gyldig HTTP-adresse: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Serveren svarede med status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kan ikke skrive til %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Serveren afsluttede overførslen for tidligt.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>filen er ikke åben</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Scan den før du åbner den.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Egenskaber for HTTP/FTP-opgave</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Liste over åbne proxyservere</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ Dette er et program eller en starter: at åbne den kører den. Scan den først. 
     <message>
         <source>User Comments</source>
         <translation>Kommentarer</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Tryk [Ja] for at fortsætte eller [Nej] for at annullere.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virusscanneren %1 kunne ikke startes.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Årsag til fejlen:</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Scan het voor het openen.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Geen geldig FTP-adres.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>De overdracht kon niet worden voorbereid.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>De server antwoordde: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Geen geldig HTTP-adres: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>De server antwoordde met status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kan niet schrijven naar %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>De server heeft de overdracht voortijdig beëindigd.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>het bestand is niet geopend</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Scan het voor het openen.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Eigenschappen HTTP/FTP-taak</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lijst van open proxyservers</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ Dit is een programma of starter: openen voert het uit. Scan het eerst. Nu openen
     <message>
         <source>User Comments</source>
         <translation>Opmerkingen</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Klik op [Ja] om door te gaan of [Nee] om te annuleren.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>De virusscanner %1 kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Oorzaak van de fout:</translation>
     </message>
 </context>
 <context>

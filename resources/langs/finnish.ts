@@ -892,6 +892,41 @@ Tarkista se virusten varalta ennen avaamista.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Virheellinen FTP-osoite.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Siirtoa ei voitu valmistella.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Palvelin vastasi: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Virheellinen HTTP-osoite: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Palvelin vastasi tilakoodilla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Palvelin lopetti siirron ennenaikaisesti.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>tiedosto ei ole auki</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Tarkista se virusten varalta ennen avaamista.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP-tehtävän ominaisuudet</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Avoimet välityspalvelimet</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ Tämä on ohjelma tai käynnistin: avaaminen suorittaa sen. Tarkista se ensin. A
     <message>
         <source>User Comments</source>
         <translation>Kommentit</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Valitse [Kyllä] jatkaaksesi tai [Ei] peruaksesi.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virustarkistusohjelmaa %1 ei voitu käynnistää.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Virheen syy:</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Analysez-le avant de l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Adresse FTP non valide.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Le transfert n&apos;a pas pu être préparé.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Le serveur a répondu : %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Adresse HTTP non valide : %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Le serveur a répondu avec le statut %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Le serveur a terminé le transfert prématurément.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>le fichier n&apos;est pas ouvert</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Analysez-le avant de l&apos;ouvrir.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Propriétés de la tâche HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Liste de proxys ouverts</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ C&apos;est un programme ou un lanceur : l&apos;ouvrir l&apos;exécute. Analysez-
     <message>
         <source>User Comments</source>
         <translation>Commentaires</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Impossible de lancer l&apos;antivirus %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Cause de l&apos;échec :</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Keine gültige FTP-Adresse.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Die Übertragung konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Der Server antwortete: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Keine gültige HTTP-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Der Server antwortete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Der Server hat die Übertragung vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP-Aufgabe: Eigenschaften</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Liste offener Proxy-Server</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ Dies ist ein Programm oder Starter: Öffnen führt es aus. Bitte vorher auf Vire
     <message>
         <source>User Comments</source>
         <translation>Benutzerkommentare</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Der Virenscanner %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Fehlerursache:</translation>
     </message>
 </context>
 <context>

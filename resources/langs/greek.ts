@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Μη έγκυρη διεύθυνση FTP.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Δεν ήταν δυνατή η προετοιμασία της μεταφοράς.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Ο διακομιστής απάντησε: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Μη έγκυρη διεύθυνση HTTP: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Ο διακομιστής απάντησε με κατάσταση %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στο %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Ο διακομιστής τερμάτισε πρόωρα τη μεταφορά.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>το αρχείο δεν είναι ανοιχτό</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Please scan it before opening.</source>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Ιδιότητες εργασίας HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Λίστα ανοιχτών διακομιστών</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>Σχόλια χρηστών</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Το πρόγραμμα ελέγχου ιών %1 δεν ξεκίνησε.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Αιτία αποτυχίας:</translation>
     </message>
 </context>
 <context>

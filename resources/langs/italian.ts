@@ -892,6 +892,41 @@ Analizzalo prima di aprirlo.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Indirizzo FTP non valido.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Impossibile preparare il trasferimento.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Il server ha risposto: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Indirizzo HTTP non valido: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Il server ha risposto con lo stato %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Il server ha terminato il trasferimento in anticipo.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>il file non è aperto</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Analizzalo prima di aprirlo.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Proprietà attività HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Elenco proxy aperti</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>Commenti</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Premi [Sì] per continuare o [No] per annullare.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Impossibile avviare l&apos;antivirus %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Motivo dell&apos;errore:</translation>
     </message>
 </context>
 <context>

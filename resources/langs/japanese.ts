@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>有効な FTP アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>転送を準備できませんでした。</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>サーバーの応答: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>有効な HTTP アドレスではありません: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>サーバーがステータス %1 を返しました。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>サーバーが転送を途中で終了しました。</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Please scan it before opening.</source>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP タスクのプロパティ</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>公開プロキシサーバー一覧</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>ユーザーコメント</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>ウイルス検査プログラム %1 を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>失敗の理由:</translation>
     </message>
 </context>
 <context>

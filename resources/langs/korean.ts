@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>올바른 FTP 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>전송을 준비할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>서버 응답: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>올바른 HTTP 주소가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>서버가 상태 코드 %1(으)로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>서버가 전송을 일찍 끝냈습니다.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>파일이 열려 있지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Please scan it before opening.</source>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP 작업 속성</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>공개 프록시 서버 목록</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>사용자 의견</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>바이러스 검사 프로그램 %1을(를) 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>실패 원인:</translation>
     </message>
 </context>
 <context>

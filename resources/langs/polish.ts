@@ -892,6 +892,41 @@ Przeskanuj go przed otwarciem.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Nieprawidłowy adres FTP.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Nie udało się przygotować transferu.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Serwer odpowiedział: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Nieprawidłowy adres HTTP: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Serwer odpowiedział kodem stanu %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Nie można zapisać do %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Serwer przedwcześnie zakończył transfer.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>plik nie jest otwarty</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Przeskanuj go przed otwarciem.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Właściwości zadania HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lista otwartych serwerów proxy</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ To program lub skrót uruchamiający: otwarcie go uruchomi. Najpierw go przeskan
     <message>
         <source>User Comments</source>
         <translation>Komentarze</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Naciśnij [Tak], aby kontynuować, lub [Nie], aby anulować.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Nie udało się uruchomić antywirusa %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Przyczyna błędu:</translation>
     </message>
 </context>
 <context>

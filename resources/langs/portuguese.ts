@@ -892,6 +892,41 @@ Verifique-o antes de abrir.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Não é um endereço FTP válido.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Não foi possível preparar a transferência.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>O servidor respondeu: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Não é um endereço HTTP válido: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>O servidor respondeu com o status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Não é possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>O servidor encerrou a transferência antes do fim.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>o arquivo não está aberto</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Verifique-o antes de abrir.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Propriedades da tarefa HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lista de proxies abertos</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>Comentários</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Clique em [Sim] para continuar ou [Não] para cancelar.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Não foi possível iniciar o antivírus %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Motivo da falha:</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Analícelo antes de abrirlo.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>No es una dirección FTP válida.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>No se pudo preparar la transferencia.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>El servidor respondió: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>No es una dirección HTTP válida: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>El servidor respondió con el estado %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>El servidor terminó la transferencia antes de tiempo.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>el archivo no está abierto</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Analícelo antes de abrirlo.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Propiedades de la tarea HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lista de proxies abiertos</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ Es un programa o lanzador: abrirlo lo ejecuta. Analícelo antes. ¿Abrirlo ahora
     <message>
         <source>User Comments</source>
         <translation>Comentarios</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Pulse [Sí] para continuar o [No] para cancelar.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>No se pudo iniciar el antivirus %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Motivo del fallo:</translation>
     </message>
 </context>
 <context>

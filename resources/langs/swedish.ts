@@ -892,6 +892,41 @@ Skanna den innan du öppnar den.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Ingen giltig FTP-adress.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Överföringen kunde inte förberedas.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Servern svarade: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Ingen giltig HTTP-adress: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Servern svarade med status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kan inte skriva till %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Servern avslutade överföringen i förtid.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>filen är inte öppen</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Skanna den innan du öppnar den.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>Egenskaper för HTTP/FTP-uppgift</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Lista över öppna proxyservrar</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ Detta är ett program eller en startare: att öppna den kör den. Skanna den fö
     <message>
         <source>User Comments</source>
         <translation>Kommentarer</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Tryck [Ja] för att fortsätta eller [Nej] för att avbryta.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virussökaren %1 kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Orsak till felet:</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>ไม่ใช่ที่อยู่ FTP ที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>ไม่สามารถเตรียมการถ่ายโอนได้</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>เซิร์ฟเวอร์ตอบกลับ: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>ไม่ใช่ที่อยู่ HTTP ที่ถูกต้อง: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>เซิร์ฟเวอร์ตอบกลับด้วยสถานะ %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>ไม่สามารถเขียนไปยัง %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>เซิร์ฟเวอร์สิ้นสุดการถ่ายโอนก่อนกำหนด</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>ไฟล์ไม่ได้เปิดอยู่</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Please scan it before opening.</source>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>คุณสมบัติงาน HTTP/FTP</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>รายการพร็อกซีสาธารณะ</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>User Comments</source>
         <translation>ความคิดเห็นผู้ใช้</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>เริ่มโปรแกรมสแกนไวรัส %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>สาเหตุที่ล้มเหลว:</translation>
     </message>
 </context>
 <context>

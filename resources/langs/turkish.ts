@@ -892,6 +892,41 @@ Açmadan önce virüs taraması yapın.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Geçerli bir FTP adresi değil.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Aktarım hazırlanamadı.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Sunucu yanıtı: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Geçerli bir HTTP adresi değil: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Sunucu %1 durum koduyla yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1 konumuna yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Sunucu aktarımı erken sonlandırdı.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>dosya açık değil</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1158,6 +1193,10 @@ Açmadan önce virüs taraması yapın.</translation>
     <message>
         <source>HTTP/FTP Task Properties</source>
         <translation>HTTP/FTP görevi özellikleri</translation>
+    </message>
+    <message>
+        <source>List of open proxy servers</source>
+        <translation>Açık vekil sunucu listesi</translation>
     </message>
 </context>
 <context>
@@ -1951,10 +1990,6 @@ Bu bir program veya başlatıcı: açmak onu çalıştırır. Önce virüs taram
     <message>
         <source>User Comments</source>
         <translation>Kullanıcı yorumları</translation>
-    </message>
-    <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3065,6 +3100,10 @@ Devam için [Evet], iptal için [Hayır]&apos;a basın.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virüs tarayıcı %1 başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Başarısızlık nedeni:</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/infodialoganswerer.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 #include "tests/support/textfit.h"
@@ -83,6 +84,7 @@ private:
     EkDownloadEngineDoc m_engine;
     std::unique_ptr<TestUtil::ScopedLanguage> m_language;
     QString m_torrent;
+    InfoDialogAnswerer m_messages; // every message here is unexpected: answered, then reported
 };
 
 void TestDialogTexts::initTestCase()
@@ -96,10 +98,6 @@ void TestDialogTexts::initTestCase()
     QSettings(m_doc.organizationName, m_doc.shortName)
         .setValue(QStringLiteral("Config/General/DownloadedTo"), TestSandbox::instance()->makeDir(QStringLiteral("save")));
     m_torrent = fixtureTorrent(TestSandbox::instance()->root() + QStringLiteral("/album.torrent"));
-    EkNewTaskDialog::setMessageSink([](QWidget *, const QString &text, int) {
-        qWarning("unexpected message: %s", qPrintable(text));
-        return 0;
-    });
 }
 
 void TestDialogTexts::init()
@@ -112,6 +110,7 @@ void TestDialogTexts::init()
 void TestDialogTexts::cleanup()
 {
     m_language.reset();
+    QVERIFY2(m_messages.texts().isEmpty(), qPrintable(m_messages.texts().join(QLatin1Char('\n'))));
 }
 
 void TestDialogTexts::whileShown(QDialog *dialog, const std::function<void()> &look)

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/infodialoganswerer.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
@@ -21,6 +22,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,7 +97,7 @@ class TestNewTaskDialog : public QObject
 private:
     EkUtilities::DorvuDocs::EkInitDoc m_doc;
     EkDownloadEngineDoc m_engine;
-    QStringList m_messages;
+    InfoDialogAnswerer m_messages;
     QString m_saveFolder;
 
     std::unique_ptr<EkNewTaskDialog> makeDialog()
@@ -134,10 +137,6 @@ private slots:
         m_doc.applicationName = QStringLiteral("Dorvu");
         m_doc.dataDir = TestSandbox::instance()->makeDir(QStringLiteral("data"));
         m_saveFolder = TestSandbox::instance()->makeDir(QStringLiteral("save"));
-        EkNewTaskDialog::setMessageSink([this](QWidget *, const QString &text, int) {
-            m_messages.append(text);
-            return 0;
-        });
     }
 
     void init()
@@ -166,7 +165,7 @@ private slots:
             child<QPushButton>(dialog.get(), "bttask_startdownload_pushButton")->click();
         });
         dialog->openNewTask(EkNewTaskDialog::TorrentFileMode, path);
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_messages.texts(), QStringList());
         QCOMPARE(dialog->resultFlag, 0);
         QCOMPARE(dialog->taskId, QString::number(kNow));
         const QMap<QString, QVariant> keys = storedKeys(dialog->taskId);
@@ -230,7 +229,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!shown);
         QCOMPARE(dialog->resultFlag, 1);
-        QCOMPARE(m_messages, QStringList{message});
+        QCOMPARE(m_messages.texts(), QStringList{message});
         QVERIFY(storedIds().isEmpty());
     }
 
@@ -265,7 +264,7 @@ private slots:
     {
         auto dialog = makeDialog();
         dialog->addHttpFtpTaskSilently(QStringLiteral("  http://127.0.0.1:1/dir/get.php?id=3  "), QString(), 0);
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_messages.texts(), QStringList());
         QCOMPARE(dialog->resultFlag, 0);
         const QString stamp = QDateTime::fromSecsSinceEpoch(kNow).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
         const QMap<QString, QVariant> keys = storedKeys(dialog->taskId);
@@ -280,7 +279,7 @@ private slots:
         QFile(m_saveFolder + QLatin1Char('/') + next + QStringLiteral("_get.php")).open(QIODevice::WriteOnly);
         dialog->addHttpFtpTaskSilently(QStringLiteral("http://127.0.0.1:1/dir/get.php?id=3"), QString(), 2);
         QCOMPARE(dialog->resultFlag, 1);
-        QCOMPARE(m_messages, QStringList{"A file with the same name already exists. Please choose another save path or file name."});
+        QCOMPARE(m_messages.texts(), QStringList{"A file with the same name already exists. Please choose another save path or file name."});
         QCOMPARE(storedIds().size(), 1);
     }
 
@@ -295,6 +294,7 @@ private slots:
         QTest::newRow("other scheme") << "file:///etc/passwd" << "" << "This is an incorrect URL. Please check the validity of input URL.";
         QTest::newRow("short mirror") << "http://host/x" << "http://a" << "One or more mirror URLs are not valid.";
         QTest::newRow("mirror") << "http://host/y" << "\n http://ab \n\n" << "";
+        QTest::newRow("blank mirror line") << "http://host/z" << "http://ab\n   \nhttp://cd" << "One or more mirror URLs are not valid.";
     }
     void startChecks()
     {
@@ -308,7 +308,7 @@ private slots:
             child<QPushButton>(dialog.get(), "httpftptask_startdownload_pushButton")->click();
         });
         dialog->openNewTask(EkNewTaskDialog::HttpFtpMode, url);
-        QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(dialog->resultFlag, message.isEmpty() ? 0 : 1);
         if (!mirrors.isEmpty() && message.isEmpty())
             QCOMPARE(storedKeys(dialog->taskId).value("MirrorURLs").toStringList(), QStringList{"http://ab"});
@@ -420,6 +420,158 @@ private slots:
         QCOMPARE(m_engine.proxy().proxyPort, 8080);
         QCOMPARE(m_engine.proxy().proxyHost, QStringLiteral("proxy.example"));
         QCOMPARE(dialog->showTaskProperties(4, id), 0);
+    }
+
+    // A refusal or a chooser inside the dialog's modal run keeps that run: the dialog stays on
+    // screen until the corrected Start, and only then does the entry return, with the task written.
+    // Each step goes back through the event loop, as the user's clicks do.
+    void modalRunSurvivesMessagesAndChoosers_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("interruption");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("incorrect URL") << "httpftp" << "refusal" << "This is an incorrect URL. Please check the validity of input URL.";
+        QTest::newRow("bad mirror") << "httpftp" << "mirror" << "One or more mirror URLs are not valid.";
+        QTest::newRow("folder chooser") << "httpftp" << "chooser" << "";
+        QTest::newRow("torrent folder chooser") << "bt" << "chooser" << "";
+    }
+    void modalRunSurvivesMessagesAndChoosers()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, interruption);
+        QFETCH(QString, message);
+        const bool http = page == QLatin1String("httpftp");
+        const QString chosen = TestSandbox::instance()->makeDir(QStringLiteral("chosen-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        auto dialog = makeDialog();
+        EkNewTaskDialog *d = dialog.get();
+        QPushButton *start = child<QPushButton>(d, http ? "httpftptask_startdownload_pushButton" : "bttask_startdownload_pushButton");
+        QLineEdit *url = child<QLineEdit>(d, "httpftptask_url_lineEdit");
+        QCheckBox *mirrorBox = child<QCheckBox>(d, "httpftptask_mirrorurls_checkBox");
+        QPlainTextEdit *mirrors = child<QPlainTextEdit>(d, "httpftptask_mirrorurls_plainTextEdit");
+
+        // The folder chooser is answered as a user would: the folder typed, then Choose.
+        QTimer chooser;
+        chooser.setInterval(10);
+        connect(&chooser, &QTimer::timeout, this, [&] {
+            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!files || !files->isVisible())
+                return;
+            files->setDirectory(chosen);
+            files->selectFile(chosen);
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        });
+        chooser.start();
+
+        bool returned = false;
+        bool stayedAfterInterruption = false;
+        QTimer::singleShot(0, d, [&] {
+            TestUtil::waitFor([d] { return d->isVisible(); });
+            if (interruption == QLatin1String("refusal")) {
+                url->setText(QStringLiteral("ftp://a"));
+                start->click();
+            } else if (interruption == QLatin1String("mirror")) {
+                url->setText(QStringLiteral("http://127.0.0.1:1/m.bin"));
+                mirrorBox->setChecked(true);
+                mirrors->setPlainText(QStringLiteral("http://a"));
+                start->click();
+            } else {
+                child<QAbstractButton>(d, http ? "httpftptask_saveto_toolButton" : "bttask_savepath_pushButton")->click();
+            }
+            QTimer::singleShot(0, d, [&] {
+                stayedAfterInterruption = !returned && d->isVisible() && QApplication::activeModalWidget() == d;
+                mirrorBox->setChecked(false);
+                url->setText(QStringLiteral("http://127.0.0.1:1/fixed.bin"));
+                start->click();
+            });
+        });
+        if (http)
+            dialog->openNewTask(EkNewTaskDialog::HttpFtpMode, QString());
+        else
+            dialog->openNewTask(EkNewTaskDialog::TorrentFileMode, writeFile(QStringLiteral("browse.torrent"), encode(fixtureTorrent())));
+        returned = true;
+        chooser.stop();
+
+        QVERIFY(stayedAfterInterruption);
+        QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(dialog->resultFlag, 0);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        const QString savePath = storedKeys(dialog->taskId).value("SavePathName").toString();
+        QVERIFY2(savePath.startsWith((interruption == QLatin1String("chooser") ? chosen : m_saveFolder) + QLatin1Char('/')),
+                 qPrintable(savePath));
+    }
+
+    // The name the probe found belongs to the address it was found for; a name the user typed stays.
+    void probedNameFollowsTheAddress_data()
+    {
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<QString>("savedName");
+        QTest::newRow("probed name") << "" << "other.bin";
+        QTest::newRow("typed name") << "mine.bin" << "mine.bin";
+    }
+    void probedNameFollowsTheAddress()
+    {
+        QFETCH(QString, typedName);
+        QFETCH(QString, savedName);
+        TestHttpServer server;
+        QVERIFY(server.start());
+        server.setBody(QStringLiteral("/big.bin"), "x");
+        auto dialog = makeDialog();
+        EkNewTaskDialog *d = dialog.get();
+        QLineEdit *rename = child<QLineEdit>(d, "httpftptask_rename_lineEdit");
+        whileShown(d, [&] {
+            QVERIFY(TestUtil::waitFor([&] { return rename->text() == QLatin1String("big.bin"); }, 30000));
+            if (!typedName.isEmpty())
+                rename->setText(typedName);
+            QLineEdit *url = child<QLineEdit>(d, "httpftptask_url_lineEdit");
+            url->setText(QStringLiteral("ftp://127.0.0.1:1/other.bin"));
+            emit url->editingFinished();
+            child<QPushButton>(d, "httpftptask_startdownload_pushButton")->click();
+        });
+        dialog->openNewTask(EkNewTaskDialog::HttpFtpMode, server.url(QStringLiteral("/big.bin")).toString());
+        QCOMPARE(dialog->resultFlag, 0);
+        const QString stamp = QDateTime::fromSecsSinceEpoch(kNow).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+        QCOMPARE(QFileInfo(storedKeys(dialog->taskId).value("SavePathName").toString()).fileName(),
+                 stamp + QLatin1Char('_') + savedName);
+    }
+
+    // The file name's time is the task id's time, also when the clock moves on while the task is written.
+    void nameCarriesTheIdsTime()
+    {
+        auto dialog = makeDialog();
+        qint64 ticks = 0;
+        dialog->taskRecords()->idScheme().setClock([&ticks] { return kNow + ticks++; });
+        dialog->addHttpFtpTaskSilently(QStringLiteral("http://127.0.0.1:1/t.bin"), QString(), 0);
+        QCOMPARE(dialog->resultFlag, 0);
+        const QString stamp = QDateTime::fromSecsSinceEpoch(dialog->taskId.toLongLong()).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+        QCOMPARE(QFileInfo(storedKeys(dialog->taskId).value("SavePathName").toString()).fileName(), stamp + QStringLiteral("_t.bin"));
+    }
+
+    // The keyboard: Tab walks the fields in their order, Return starts the download from a field.
+    void keyboardFollowsTheFields()
+    {
+        auto dialog = makeDialog();
+        EkNewTaskDialog *d = dialog.get();
+        QStringList walked;
+        whileShown(d, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QLineEdit *url = child<QLineEdit>(d, "httpftptask_url_lineEdit");
+            url->setFocus();
+            for (int i = 0; i < 6; ++i) {
+                walked.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            url->setFocus();
+            QTest::keyClick(url, Qt::Key_Return);
+        });
+        dialog->openNewTask(EkNewTaskDialog::HttpFtpMode, QStringLiteral("ftp://127.0.0.1:1/k.bin"));
+        QCOMPARE(walked, (QStringList{"httpftptask_url_lineEdit", "httpftptask_referer_lineEdit", "httpftptask_saveto_comboBox",
+                                      "httpftptask_saveto_toolButton", "httpftptask_rename_lineEdit",
+                                      "httpftptask_desc_plainTextEdit"}));
+        QCOMPARE(dialog->resultFlag, 0);
+        QVERIFY(storedKeys(dialog->taskId).value("SavePathName").toString().endsWith(QLatin1String("_k.bin")));
+        // The proxy page's server list is part of the form, editable as in the settings dialog.
+        QVERIFY(child<QComboBox>(d, "httpftptask_proxy_serverlist_host_comboBox")->isEditable());
     }
 };
 

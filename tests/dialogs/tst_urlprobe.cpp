@@ -1,9 +1,12 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/nginxserver.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testutil.h"
 
 #include "dialogs/ekurlprobe.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 class TestUrlProbe : public QObject
@@ -172,6 +175,50 @@ private slots:
         QVERIFY(!requests.at(1).headers.contains("authorization"));
         for (const TestHttpServer::Request &request : requests)
             QCOMPARE(request.headers.value("referer"), QStringLiteral("http://127.0.0.1:%1/here").arg(m_server.port()).toLatin1());
+    }
+
+    // The probe wants the header only: once its small read buffer is full the server stops sending,
+    // however long the window thread takes to answer the header. What the server has written is
+    // then at most its own socket send buffer and our read buffer (on loopback the kernel lets that
+    // send buffer grow to its limit, about 4 MiB here; before, everything the network carried until
+    // the abort: over 100 MiB in a second).
+    void largeFileStaysOnTheServer()
+    {
+        DORVU_REQUIRE_FIXTURE(NginxServer::available(), "nginx");
+        const QString served = TestSandbox::instance()->makeDir(QStringLiteral("served"));
+        QFile big(served + QStringLiteral("/big.bin"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(qint64(1) << 30)); // sparse: 1 GiB of zeros that take no disk
+        big.close();
+        big.setPermissions(big.permissions() | QFileDevice::ReadOther);
+        NginxServer nginx;
+        QVERIFY(nginx.start(served));
+        {
+            EkUrlProbe probe;
+            QSignalSpy names(&probe, &EkUrlProbe::nameFound);
+            probe.probe(nginx.url(QStringLiteral("/big.bin")).toString(), QString(), QStringLiteral("Dorvu/1.0"));
+            // A busy window thread: the header's answer waits while the network goes on.
+            QTest::qSleep(1000);
+            QVERIFY(TestUtil::waitFor([&] { return names.count() > 0; }, 30000));
+            QCOMPARE(names.first().first().toString(), QStringLiteral("big.bin"));
+        }
+        // nginx logs the request once the aborted connection is gone: status, then body bytes sent.
+        qint64 sent = -1;
+        QVERIFY(TestUtil::waitFor([&] {
+            QFile log(nginx.accessLogPath());
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\"GET /big.bin HTTP/1.1\" \\d+ (\\d+)"))
+                                                      .match(QString::fromLatin1(log.readAll()));
+            if (match.hasMatch())
+                sent = match.captured(1).toLongLong();
+            return match.hasMatch();
+        }, 60000));
+        QFile wmem(QStringLiteral("/proc/sys/net/ipv4/tcp_wmem"));
+        QVERIFY(wmem.open(QIODevice::ReadOnly));
+        const qint64 sendBufferLimit = QString::fromLatin1(wmem.readAll()).simplified().section(QLatin1Char(' '), 2, 2).toLongLong();
+        QVERIFY(sendBufferLimit > 0);
+        QVERIFY2(sent <= sendBufferLimit + 1024 * 1024, qPrintable(QStringLiteral("%1 bytes sent").arg(sent)));
     }
 
     void newProbeReplacesRunningOne()

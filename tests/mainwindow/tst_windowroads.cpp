@@ -105,10 +105,6 @@ void TestWindowRoads::initTestCase()
     trusting.addCaCertificates(m_https.certificatePath());
     QSslConfiguration::setDefaultConfiguration(trusting);
 
-    EkNewTaskDialog::setMessageSink([this](QWidget *, const QString &text, int) {
-        m_messages.append(text);
-        return 0;
-    });
     m_window = std::make_unique<MainWindow>();
     m_window->openLinkDialog->showMessage = [this](const QString &text) { m_messages.append(text); };
 }
@@ -116,7 +112,6 @@ void TestWindowRoads::initTestCase()
 void TestWindowRoads::cleanupTestCase()
 {
     m_window.reset();
-    EkNewTaskDialog::setMessageSink({});
     QSslConfiguration::setDefaultConfiguration(m_originalSsl);
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/infodialoganswerer.h"
 #include "tests/support/recordingsession.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/supervisor/ekpolicingthread.h"
@@ -278,18 +279,14 @@ void TestWindowTaskTable::removeNonexistentTasks()
 void TestWindowTaskTable::newTaskReachesTableAndSupervisor()
 {
     MainWindow *w = m_window.get();
-    QStringList messages;
-    EkNewTaskDialog::setMessageSink([&messages](QWidget *, const QString &text, int) {
-        messages.append(text);
-        return 0;
-    });
+    InfoDialogAnswerer messages;
     EkPolicingThread *const running = w->policingThread;
     w->policingThread = nullptr; // commands collect in pendingCommands
     w->pendingCommands.clear();
 
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("Config/General/DownloadedTo"), m_saveDir);
     w->newTaskDialog->addHttpFtpTaskSilently(QStringLiteral("http://127.0.0.1:9/new.bin"), QStringLiteral("new.bin"), 0);
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(w->newTaskDialog->resultFlag, 0);
     const QString id = w->newTaskDialog->taskId;
     QVERIFY(w->handOverNewTask(id));
@@ -314,7 +311,6 @@ void TestWindowTaskTable::newTaskReachesTableAndSupervisor()
     QCOMPARE(shownUrl, QStringLiteral("http://127.0.0.1:9/new.bin"));
     w->policingThread = running;
     w->pendingCommands.clear();
-    EkNewTaskDialog::setMessageSink({});
 }
 
 void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/infodialoganswerer.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testsandbox.h"
@@ -153,11 +154,7 @@ void TestWindowWeb::pageDownloadBecomesATask()
     QVERIFY(TestUtil::writeGeneratedFile(served + QStringLiteral("/clip.bin"), 41, size));
     NginxServer nginx;
     QVERIFY(nginx.start(served));
-    QStringList messages;
-    EkNewTaskDialog::setMessageSink([&messages](QWidget *, const QString &text, int) {
-        messages.append(text);
-        return 0;
-    });
+    InfoDialogAnswerer messages;
 
     const QString url = nginx.url(QStringLiteral("/clip.bin")).toString();
     QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("!!window.webFrameTalker")));
@@ -170,9 +167,8 @@ void TestWindowWeb::pageDownloadBecomesATask()
                  path = m_saveDir + QLatin1Char('/') + found.first();
                  return TestUtil::fileMatchesGenerated(path, 41, size);
              }, 120000),
-             qPrintable(messages.join(QLatin1Char('\n'))));
-    QVERIFY(messages.isEmpty());
-    EkNewTaskDialog::setMessageSink({});
+             qPrintable(messages.texts().join(QLatin1Char('\n'))));
+    QVERIFY(messages.texts().isEmpty());
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWindowWeb)

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -92,6 +93,7 @@ private slots:
     void endings();
     void secondMessageReturnsFirst();
     void parentDeletedWhileWaiting();
+    void answerableOverModalDialog();
     void shapeAndPlace();
     void closePictureHover();
     void dragMovesWindow();
@@ -215,6 +217,32 @@ void TestEkInfoDialog::parentDeletedWhileWaiting()
             QTest::mouseClick(button(dialog, "ok_pushButton"), Qt::LeftButton);
         },
         2, Rule::Main, parent);
+    QCOMPARE(result, 0);
+}
+
+// A message whose parent is the main window, shown while another window's modal run goes on, is
+// itself the window that takes input: the user can answer it, and the dialog stays in its run.
+void TestEkInfoDialog::answerableOverModalDialog()
+{
+    QWidget window;
+    window.show();
+    QDialog dialog(&window);
+    bool messageTakesInput = false;
+    bool dialogStayed = false;
+    int result = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        result = runMessage(
+            [&](EkInfoDialog *message) {
+                messageTakesInput = QGuiApplication::modalWindow() == message->windowHandle();
+                QTest::mouseClick(button(message, "ok_pushButton"), Qt::LeftButton);
+            },
+            1, Rule::Main, &window);
+        dialogStayed = dialog.isVisible() && QGuiApplication::modalWindow() == dialog.windowHandle();
+        dialog.hide();
+    });
+    dialog.exec();
+    QVERIFY(messageTakesInput);
+    QVERIFY(dialogStayed);
     QCOMPARE(result, 0);
 }
 

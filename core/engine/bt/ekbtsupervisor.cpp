@@ -5,6 +5,7 @@
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekbtsession.h"
+#include "core/engine/bt/ekbttorrentview.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
@@ -163,8 +164,8 @@ EkBtSupervisor::Poll EkBtSupervisor::poll(EkDvuDownloadTaskThread &thread)
             }
             if (st.state == lt::torrent_status::downloading || st.total_wanted_done > r.completedSize)
                 r.completedSize = std::min<qint64>(st.total_wanted_done, wanted);
-            result.downloadRate = st.download_rate;
-            result.uploadRate = st.upload_rate;
+            result.downloadRate = EkBtStatusView::shownDownloadRate(int(st.state), st.num_peers, st.download_rate);
+            result.uploadRate = EkBtStatusView::shownUploadRate(st.num_peers, st.upload_rate);
             r.activeConnections = st.num_peers;
             r.sourceCount = st.list_peers;
             const int position = static_cast<int>(h.queue_position());

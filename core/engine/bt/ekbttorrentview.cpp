@@ -39,6 +39,18 @@ qint64 sumOverWantedFiles(const Files &files, const QList<int> &ignored, Figure 
 
 } // namespace
 
+qint64 EkBtStatusView::shownDownloadRate(int state, int peers, qint64 libraryRate)
+{
+    if (peers <= 0 || state == Finished || state == Seeding)
+        return 0;
+    return std::max<qint64>(libraryRate, 0);
+}
+
+qint64 EkBtStatusView::shownUploadRate(int peers, qint64 libraryRate)
+{
+    return peers <= 0 ? 0 : std::max<qint64>(libraryRate, 0);
+}
+
 bool EkBtPieceMap::hasAll(int first, int n) const
 {
     const int end = std::min(first + std::max(n, 0), count);
@@ -115,8 +127,8 @@ EkBtStatusView EkBtTorrentView::status() const
         view.distributedCopies = st.distributed_copies;
         view.totalWanted = st.total_wanted;
         view.totalWantedDone = st.total_wanted_done;
-        view.downloadRate = st.download_rate;
-        view.uploadRate = st.upload_rate;
+        view.downloadRate = int(EkBtStatusView::shownDownloadRate(view.state, st.num_peers, st.download_rate));
+        view.uploadRate = int(EkBtStatusView::shownUploadRate(st.num_peers, st.upload_rate));
         view.totalFailed = st.total_failed_bytes;
         view.totalDownload = st.total_download;
         view.totalUpload = st.total_upload;

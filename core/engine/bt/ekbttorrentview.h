@@ -53,13 +53,19 @@ struct EkBtStatusView
     // 5 seeding, 7 checking resume data.
     enum State { Queued = 0, Checking = 1, Retrieving = 2, Downloading = 3, Finished = 4, Seeding = 5 };
 
+    // The rates as the user reads them. The library's are averages that fade out over many
+    // seconds after the last byte: a torrent without a connection moves nothing, and one that has
+    // every piece it wants downloads nothing.
+    static qint64 shownDownloadRate(int state, int peers, qint64 libraryRate);
+    static qint64 shownUploadRate(int peers, qint64 libraryRate);
+
     bool valid = false;
     int state = 0;
     EkBtPieceMap pieces;
     float distributedCopies = 0;
     qint64 totalWanted = 0;
     qint64 totalWantedDone = 0;
-    int downloadRate = 0;
+    int downloadRate = 0; // as shown (shownDownloadRate)
     int uploadRate = 0;
     qint64 totalFailed = 0;
     qint64 totalDownload = 0;

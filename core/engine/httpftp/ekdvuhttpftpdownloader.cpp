@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -203,7 +204,7 @@ bool EkDvuHttpFtpDownloader::launch()
             curl_easy_cleanup(m_easy);
         m_easy = nullptr;
         releaseLargeReads();
-        markFailed(QStringLiteral("The transfer could not be set up."));
+        markFailed(ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "The transfer could not be set up.")));
         return false;
     }
     stopping = false;
@@ -265,7 +266,13 @@ bool EkDvuHttpFtpDownloader::openFile(bool layOut, qint64 size)
 
 QString EkDvuHttpFtpDownloader::fileError() const
 {
-    return QStringLiteral("Cannot write to %1: %2").arg(record->savePath, m_fileError);
+    return ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "Cannot write to %1: %2")).arg(record->savePath, m_fileError);
+}
+
+QString EkDvuHttpFtpDownloader::ownReason(const char *text)
+{
+    // Any thread: the translators are looked up under the application's own lock.
+    return QCoreApplication::translate("EkDvuHttpFtpDownloader", text);
 }
 
 void EkDvuHttpFtpDownloader::closeFile()
@@ -315,7 +322,8 @@ void EkDvuHttpFtpDownloader::transferEnded(CURLcode result)
         break;
     case Started:
         // Ended before its range was done: an error, a cut connection or a short body.
-        markFailed(result == CURLE_OK ? QStringLiteral("The server ended the transfer early.") : transferError(result));
+        markFailed(result == CURLE_OK ? ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "The server ended the transfer early."))
+                                      : transferError(result));
         break;
     default:
         break;
@@ -325,7 +333,9 @@ void EkDvuHttpFtpDownloader::transferEnded(CURLcode result)
 void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
 {
     // The multi handle has let go of it already.
+    m_osError = 0;
     if (m_easy) {
+        curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &m_osError);
         curl_easy_cleanup(m_easy);
         m_easy = nullptr;
     }
@@ -346,8 +356,17 @@ void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
 
 QString EkDvuHttpFtpDownloader::transferError(CURLcode result) const
 {
-    const QString detail = QString::fromUtf8(m_curlError).trimmed();
-    return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(result)) : detail;
+    QString detail = QString::fromUtf8(m_curlError).trimmed();
+    if (detail.isEmpty())
+        detail = QString::fromUtf8(curl_easy_strerror(result));
+    // curl says "Couldn't connect to server" for a refused, unreachable or timed-out connection
+    // alike: the system's word tells them apart.
+    if (m_osError != 0) {
+        const QString system = QString::fromLocal8Bit(std::strerror(int(m_osError)));
+        if (!detail.contains(system))
+            detail += QStringLiteral(" (") + system + QLatin1Char(')');
+    }
+    return detail;
 }
 
 bool EkDvuHttpFtpDownloader::writeAt(qint64 offset, const char *data, qint64 length)
@@ -373,7 +392,10 @@ bool EkDvuHttpFtpDownloader::writeOut(const char *data, qint64 length)
 {
     if (!file || !writeAt(m_pendingAt, data, length)) {
         const int error = errno;
-        m_writeError = QStringLiteral("Cannot write to %1: %2").arg(record->savePath, file ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("the file is not open"));
+        m_writeError = ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "Cannot write to %1: %2"))
+                           .arg(record->savePath,
+                                file ? QString::fromLocal8Bit(std::strerror(error))
+                                     : ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "the file is not open")));
         record->failureText = m_writeError;
         // What was not written is not done: a connection that takes the range over starts here.
         segment().position = m_pendingAt;

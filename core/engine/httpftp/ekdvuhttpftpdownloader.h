@@ -54,7 +54,7 @@ public:
     EkAtomic<bool> blockMapReady = false;
     EkAtomic<qint64> bytesThisRun = 0;
     EkAtomic<qint64> paneLastBytes = 0; // written by the detail pane
-    EkAtomic<qint64> paneLastTime = 0;  // seconds since 1970, written by the detail pane
+    EkAtomic<qint64> paneLastTime = 0;  // milliseconds since 1970, written by the detail pane
 
     // Ends the running transfer, if any, without reporting it; safe inside curl's callbacks.
     void abortTransfer();
@@ -94,8 +94,12 @@ protected:
     void closeFile();
     // Why openFile failed, as the task's failure text.
     QString fileError() const;
-    // Why a transfer ended with an error, in curl's words.
+    // Why a transfer ended with an error, in curl's words, with the system's for a failed
+    // connection ("Connection refused").
     QString transferError(CURLcode result) const;
+    // A reason of our own words, in the user's language; pass the text through QT_TRANSLATE_NOOP
+    // with this class as the context.
+    static QString ownReason(const char *text);
     // The failure bookkeeping of the record and the connection, without touching the transfer.
     // A reason, when given, becomes the task's failure text for the user.
     void markFailed(const QString &reason = QString());
@@ -135,6 +139,7 @@ private:
     int m_index = -1;
     bool m_counted = false;      // counted in the record's activeConnections
     char m_curlError[CURL_ERROR_SIZE] = {}; // curl's own words for the transfer's failure
+    long m_osError = 0;          // the system's error number of the last transfer, 0 for none
     bool m_writeFailed = false;
     QString m_writeError;
     QString m_fileError;

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/infodialoganswerer.h"
 #include "tests/support/testutil.h"
 #include "tests/support/textfit.h"
 #include "tests/widgets/prefixtranslator.h"
@@ -99,6 +100,7 @@ private slots:
     void cameraFileType_data();
     void cameraFileType();
     void noCameraDisablesThePage();
+    void realMessageKeepsTheRun();
     void outputFolderFromTheSettings();
     void taskTypeChangeRefreshesThePage();
     void regionChoiceAsksTheWindow();
@@ -497,6 +499,34 @@ void TestEkNewRecord::noCameraDisablesThePage()
     f->tasktype_comboBox->setCurrentIndex(1);
     QVERIFY(f->camdv_stackedPage->isEnabled());
     QVERIFY(f->record_ok_pushButton->isEnabled());
+}
+
+// The real message path: a message shown while the dialog runs leaves the dialog on screen and in
+// its run, so Cancel afterwards still ends it as cancelled (no recording starts).
+void TestEkNewRecord::realMessageKeepsTheRun()
+{
+    m_devices->cameras.clear();
+    m_dialog = std::make_unique<EkNewRecord>();
+    m_dialog->setCaptureDevices(m_devices.get());
+    m_dialog->captureSettings = m_record.get();
+    m_dialog->mainWindow = &m_picker;
+    m_dialog->programInfo = &m_identity;
+    InfoDialogAnswerer answers;
+    Ui::EkNewRecord *f = m_dialog->form();
+    bool returned = false;
+    bool stayed = false;
+    QVERIFY(run([&] {
+        f->tasktype_comboBox->setCurrentIndex(1);
+        QTimer::singleShot(0, m_dialog.get(), [&] {
+            stayed = !returned && m_dialog->isVisible();
+            QTest::mouseClick(f->record_cancel_pushButton, Qt::LeftButton);
+        });
+    }));
+    returned = true;
+    QCOMPARE(answers.texts(), QStringList{"No video capture device detected. Please check your video camera configuration."});
+    QVERIFY(stayed);
+    QCOMPARE(m_dialog->cancelled, 1);
+    QVERIFY(!m_dialog->isVisible());
 }
 
 void TestEkNewRecord::outputFolderFromTheSettings()

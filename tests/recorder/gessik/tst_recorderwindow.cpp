@@ -6,6 +6,7 @@
 #include "recorder/gessik/ekrecorderglobals.h"
 #include "recorder/gessik/mainwindow.h"
 #include "tests/support/dorvutest.h"
+#include "tests/support/infodialoganswerer.h"
 #include "tests/support/testutil.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ private slots:
     void failedCopyIsReported();
     void quitDuringDesktopRecordingLeavesNoOutput();
     void folderButtonCreatesTheMediaFolder();
+    void messageInTheDialogStartsNothing();
     void elapsedText_data();
     void elapsedText();
     void durationLimitText_data();
@@ -515,6 +517,53 @@ void TestRecorderWindow::folderButtonCreatesTheMediaFolder()
     QCOMPARE(m_opened.size(), 1);
     QVERIFY(m_opened.first().endsWith(QStringLiteral("/Dorvu/media")));
     QVERIFY(QFileInfo(m_opened.first()).isDir());
+}
+
+// A message shown while the new-recording dialog runs (here: no camera), answered through the real
+// message window, then Cancel: nothing records and the window takes the next task.
+void TestRecorderWindow::messageInTheDialogStartsNothing()
+{
+    qputenv("NERIT_SIMULATE", "no-camera");
+    // A window whose messages take their real road: only the process's side effects are stood in for.
+    m_window = std::make_unique<MainWindow>();
+    MainWindow::Hooks &hooks = m_window->hooks();
+    hooks.startDetached = [this](const QString &program, const QStringList &arguments, const QString &folder) {
+        m_starts << (QStringList{program, folder} + arguments);
+        return true;
+    };
+    hooks.quitProcess = [this](int code) { m_quits << code; };
+    hooks.openLocalPath = [this](const QString &path) { m_opened << path; };
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    InfoDialogAnswerer answers;
+    EkNewRecord *dialog = m_window->newRecordDialog();
+    int shown = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!dialog->isVisible() || QApplication::activeModalWidget() != dialog)
+            return;
+        ++shown;
+        poll.stop();
+        if (shown == 1) {
+            widget<QComboBox>(dialog, "tasktype_comboBox")->setCurrentIndex(1); // the message, answered
+            QTimer::singleShot(0, dialog, [dialog] { widget<QPushButton>(dialog, "record_cancel_pushButton")->click(); });
+        } else {
+            widget<QPushButton>(dialog, "record_cancel_pushButton")->click();
+        }
+    });
+    for (int run = 1; run <= 2; ++run) {
+        poll.start(10);
+        widget<QToolButton>(m_window.get(), "record_toolButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown, run, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 30000);
+        QCOMPARE(m_window->recordingState(), int(MainWindow::Idle));
+        QVERIFY(widget<QToolButton>(m_window.get(), "record_toolButton")->isEnabled());
+        QVERIFY(!widget<QToolButton>(m_window.get(), "pause_toolButton")->isEnabled());
+        QVERIFY(!widget<QToolButton>(m_window.get(), "stop_toolButton")->isEnabled());
+    }
+    // The dialog keeps the page last shown: the second run says it again before it shows.
+    const QString noCamera = QStringLiteral("No video capture device detected. Please check your video camera configuration.");
+    QCOMPARE(answers.texts(), (QStringList{noCamera, noCamera}));
 }
 
 void TestRecorderWindow::elapsedText_data()

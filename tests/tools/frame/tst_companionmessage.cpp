@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-// The companions' message: OK always, Cancel in mode 2, the calling window out of the way meanwhile.
+// The companions' message: OK always, Cancel in mode 2, shown over the calling window, which stays.
 class TestCompanionMessage : public QObject
 {
     Q_OBJECT
@@ -37,7 +37,7 @@ void TestCompanionMessage::buttonsAndParent()
     QFETCH(int, result);
     QWidget parent;
     parent.show();
-    bool parentHidden = false;
+    bool parentShown = false;
     bool okVisible = false;
     bool cancelVisible = !cancelShown;
     QTimer::singleShot(0, this, [&] {
@@ -45,14 +45,14 @@ void TestCompanionMessage::buttonsAndParent()
             auto *message = qobject_cast<EkInfoDialog *>(w);
             if (!message || !message->isVisible())
                 continue;
-            parentHidden = !parent.isVisible();
+            parentShown = parent.isVisible();
             okVisible = message->findChild<QPushButton *>(QStringLiteral("ok_pushButton"))->isVisible();
             cancelVisible = message->findChild<QPushButton *>(QStringLiteral("cancel_pushButton"))->isVisible();
             message->findChild<QPushButton *>(press)->click();
         }
     });
     QCOMPARE(showCompanionMessage(&parent, QStringLiteral("text"), mode), result);
-    QVERIFY(parentHidden);
+    QVERIFY(parentShown);
     QVERIFY(okVisible);
     QCOMPARE(cancelVisible, cancelShown);
     QVERIFY(parent.isVisible());
