@@ -27,7 +27,9 @@
 
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
 #include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_status.hpp>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -139,6 +141,12 @@ void TestBtPane::initTestCase()
     m_window->policingThread = &m_standIn;
     m_window->manager->createSession();
     BtTest::applyLoopbackSettings(*m_window->manager->btSession()->session());
+    // Two seeds keep their connection, so that the swarm can be held still with a peer in the pane.
+    for (lt::session *session : {m_window->manager->btSession()->session(), &m_seeder->session()}) {
+        lt::settings_pack keep;
+        keep.set_bool(lt::settings_pack::close_redundant_connections, false);
+        session->apply_settings(keep);
+    }
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -638,24 +646,27 @@ void TestBtPane::languageSwitch()
     MainWindow *w = m_window.get();
     w->initDoc.applicationDir = TestUtil::binDir(); // the compiled translations lie beside the program
     auto *table = formPart<QTableWidget>(w, "taskinfo_bt_peers_tableWidget");
-    if (tab == EkBtTaskPane::PeersTab) {
-        m_task->btHandle->get().connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_seeder->port()));
+    const lt::torrent_handle handle = m_task->btHandle->get();
+    handle.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_seeder->port()));
+    if (tab == EkBtTaskPane::PeersTab)
         QVERIFY(w->manager->geoDatabaseLoaded);
-    }
     // A limit, so that the form's "Unlimited" would be wrong.
     auto *down = formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider");
     down->setValue(100);
     showTab(tab);
-    // The peer's status is live: it is compared across the switches only once the connection has
-    // settled on the seeder's lasting state.
+    // The texts are compared with the swarm held still: every file is in (a file that completes
+    // between two switches would change its status), and the peer's status has settled on the
+    // seeder's lasting state.
     const QString seeding = EkBtPeerTable::statusText(EkBtPeerView::Seed, nullptr);
     QVERIFY(TestUtil::waitFor([&] {
         refresh();
+        if (!handle.status().is_finished)
+            return false;
         if (tab != EkBtTaskPane::PeersTab)
             return true;
         const QTableWidgetItem *status = table->rowCount() > 0 ? table->item(0, 1) : nullptr;
         return status && status->text().startsWith(seeding);
-    }, 30000));
+    }, 60000));
 
     const auto switchTo = [&](const char *action) {
         formPart<QAction>(w, action)->trigger();

@@ -205,8 +205,16 @@ void TestHttpFtpPane::rowsFollowTheSnapshot()
         QCOMPARE(table->item(row, 0)->text(), texts[row]);
         QCOMPARE(table->item(row, 0)->toolTip(), texts[row]);
     }
-    QCOMPARE(table->item(0, 1)->text(), EkUtilities::formatSize(2048, 'f', 2));
+    // Every row's size is its own range's length.
+    const QList<qint64> sizes{2048, 2048, 4096, 1024};
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(table->item(row, 1)->text(), EkUtilities::formatSize(float(sizes[row]), 'f', 2));
     QCOMPARE(table->item(3, 2)->text(), QStringLiteral("http://h/5"));
+    // A range split meanwhile shows its new length on the next display.
+    source.views[3].rangeEnd = 6144;
+    pane->fillGeneralTab(&source, EkHttpFtpPane::Update, kKey, kTaskId);
+    QCOMPARE(table->item(2, 1)->text(), EkUtilities::formatSize(2048, 'f', 2));
+    QCOMPARE(table->item(1, 1)->text(), EkUtilities::formatSize(2048, 'f', 2));
 
     // A new run of the same thread has fewer connections: the rows are built again from the
     // snapshot instead of reading past its end.

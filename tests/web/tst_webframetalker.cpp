@@ -4,6 +4,7 @@
 #include "web/ekvideopluginhost.h"
 #include "web/ekwebframetalker.h"
 #include "web/ekwebhost.h"
+#include "web/ekwebpage.h"
 #include "web/webview.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTranslator>
 #include <QWebEngineCertificateError>
+#include <QWebChannel>
 #include <QWebEnginePage>
 
 #include <memory>
@@ -127,6 +129,7 @@ private slots:
     void fetchFromHomeStaysOnHome_data();
     void fetchFromHomeStaysOnHome();
     void foreignOriginHasNoEffect();
+    void ownPageLeavingDropsTheBridgeAtOnce();
     void crossOriginFrameGetsNoTransport();
     void openInBrowserOnlyWebAndMail_data();
     void openInBrowserOnlyWebAndMail();
@@ -388,6 +391,32 @@ void TestWebFrameTalker::foreignOriginHasNoEffect()
     QVERIFY(m_host.opened.isEmpty());
     QVERIFY(m_host.commented.isEmpty());
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains(QStringLiteral("Others/ImmunetNever")));
+}
+
+// The program's own page sends itself to another origin: the bridge leaves the channel as the
+// navigation is asked for, before any queued event (the new page's first included) runs.
+void TestWebFrameTalker::ownPageLeavingDropsTheBridgeAtOnce()
+{
+    m_server.setResource(QStringLiteral("/elsewhere.html"), served("<html><body>elsewhere</body></html>", "text/html"));
+    loadSearchPage();
+    auto *page = qobject_cast<EkWebPage *>(m_view->page());
+    QVERIFY(page);
+    QWebChannel *channel = page->webChannel();
+    QVERIFY(channel && channel->registeredObjects().contains(QStringLiteral("webFrameTalker")));
+    const QUrl elsewhere = m_server.url(QStringLiteral("/elsewhere.html"));
+    QStringList atRequest;
+    const QMetaObject::Connection watch = connect(page, &EkWebPage::mainFrameNavigationRequested, this, [&](const QUrl &url) {
+        if (url == elsewhere)
+            atRequest << (channel->registeredObjects().contains(QStringLiteral("webFrameTalker")) ? QStringLiteral("bridge")
+                                                                                                : QStringLiteral("none"));
+    });
+    runJs(page, QStringLiteral("window.location.href = '%1';").arg(elsewhere.toString()));
+    const bool asked = TestUtil::waitFor([&] { return !atRequest.isEmpty(); }, 30000);
+    disconnect(watch);
+    QVERIFY2(asked, "the page did not ask to leave");
+    QCOMPARE(atRequest, QStringList{QStringLiteral("none")});
+    QVERIFY(TestUtil::waitFor([&] { return page->url() == elsewhere; }, 30000));
+    QVERIFY(!m_talker->isAttached());
 }
 
 void TestWebFrameTalker::crossOriginFrameGetsNoTransport()
