@@ -6,7 +6,7 @@
 #include "core/engine/bt/ektorrentpreview.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "dialogs/ekurlprobe.h"
 #include "platform/eksecretstore.h"
 #include "widgets/ekdesktoputilities.h"

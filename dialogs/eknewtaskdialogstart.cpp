@@ -11,7 +11,7 @@
 #include "core/engine/bt/ektorrentpreview.h"
 #include "dialogs/ekmagnettask.h"
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 
 #include <QDateTime>
 #include <QDir>
