@@ -2,6 +2,7 @@
 #include "ui_ekopenlinkgui.h"
 
 #include "core/base/ekinitdoc.h"
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ektextutilities.h"
 #include "core/base/ekutilities.h"
 #include "core/engine/bt/ekmagnetlink.h"
@@ -94,10 +95,8 @@ QString EkOpenLinkGui::configuredSaveFolder() const
 {
     if (!m_initDoc)
         return EkUtilities::defaultDownloadDir();
-    QSettings settings(m_initDoc->organizationName, m_initDoc->shortName);
-    const QVariant stored = settings.value(QStringLiteral("Config/General/DownloadedTo"));
-    const QString folder = stored.isValid() ? stored.toString() : QString();
-    return folder.isEmpty() ? EkUtilities::defaultDownloadDir() : folder;
+    return EkUtilities::DorvuDocs::EkMainWindowSettings::downloadFolder(
+        QSettings(m_initDoc->organizationName, m_initDoc->shortName));
 }
 
 QString EkOpenLinkGui::fetchRoot() const

@@ -5,6 +5,7 @@
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/base/ekmainwindowsettings.h"
 #include "core/engine/tasks/eknetworkoptions.h"
+#include "dialogs/ekconfigdialog.h"
 #include "widgets/ekspeedgui.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "widgets/ektextdisplaypanel.h"
@@ -21,6 +22,7 @@
 #include <libtorrent/settings_pack.hpp>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDesktopServices>
 #include <QDir>
@@ -81,6 +83,8 @@ private slots:
     void togglesStoreTheirKeys();
     void bandwidthModeStaysSingle();
     void applyOptionsReachesEngine();
+    void windowFlagsReadAlike_data();
+    void windowFlagsReadAlike();
     void applyOptionsReachesSession();
     void savedOptionsReadAsAtStartup_data();
     void savedOptionsReadAsAtStartup();
@@ -398,6 +402,83 @@ void TestWindowOptions::bandwidthModeStaysSingle()
         chosen->trigger(); // clicking the checked mode keeps it
         for (QAction *mode : modes)
             QCOMPARE(mode->isChecked(), mode == chosen);
+    }
+}
+
+void TestWindowOptions::windowFlagsReadAlike_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored"); // invalid: the key is missing
+    QTest::addColumn<bool>("on");
+    for (const char *key : {"ShowFloatingWindowFlag", "MonitorClipboardFlag", "MinToTrayFlag", "CompletionPopupDialogFlag",
+                            "AutoUpdateFlag"}) {
+        QTest::addRow("%s missing", key) << QString::fromLatin1(key) << QVariant() << true;
+        QTest::addRow("%s 0", key) << QString::fromLatin1(key) << QVariant(0) << false;
+        QTest::addRow("%s 1", key) << QString::fromLatin1(key) << QVariant(1) << true;
+        QTest::addRow("%s 2", key) << QString::fromLatin1(key) << QVariant(2) << true;
+        QTest::addRow("%s -1", key) << QString::fromLatin1(key) << QVariant(-1) << true;
+        QTest::addRow("%s text", key) << QString::fromLatin1(key) << QVariant(QStringLiteral("yes")) << false;
+    }
+}
+
+// A switch of the window means the same at start-up, in the settings dialog and after it.
+void TestWindowOptions::windowFlagsReadAlike()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, on);
+    {
+        QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        settings.remove(QStringLiteral("Config/General/") + key);
+        if (stored.isValid())
+            settings.setValue(QStringLiteral("Config/General/") + key, stored);
+    }
+    const auto field = [&key](const EkUtilities::DorvuDocs::EkMainWindowSettings &settings) {
+        if (key == QLatin1String("ShowFloatingWindowFlag"))
+            return settings.showFloatingWindow;
+        if (key == QLatin1String("MonitorClipboardFlag"))
+            return settings.monitorClipboard;
+        if (key == QLatin1String("MinToTrayFlag"))
+            return settings.minToTray;
+        if (key == QLatin1String("CompletionPopupDialogFlag"))
+            return settings.completionPopup;
+        return settings.autoUpdate;
+    };
+
+    EkUtilities::DorvuDocs::EkMainWindowSettings started;
+    EkUtilities::loadMainWindowSettings(&m_window->initDoc, &started, QRect(0, 0, 1280, 1024));
+    QCOMPARE(field(started), on);
+
+    EkConfigDialog dialog;
+    dialog.setInitDoc(&m_window->initDoc);
+    dialog.loadGeneralPage(0);
+    const QHash<QString, QString> boxes{{"ShowFloatingWindowFlag", "general_showfloatingwindow_checkBox"},
+                                        {"MonitorClipboardFlag", "general_monitorclipboard_checkBox"},
+                                        {"MinToTrayFlag", "general_mintotray_checkBox"},
+                                        {"CompletionPopupDialogFlag", "general_completionprompt_checkBox"},
+                                        {"AutoUpdateFlag", "general_autoupdate_checkBox"}};
+    auto *box = dialog.findChild<QCheckBox *>(boxes.value(key));
+    QVERIFY(box);
+    QCOMPARE(box->isChecked(), on);
+
+    // After the dialog the window reads the group again; a missing key leaves the floating
+    // window and the clipboard monitor as they are, so only a stored value is compared there.
+    EkSpeedGuiFloating floating;
+    floating.init(m_window.get(), 1000, 42, 4);
+    floating.setVisible(!on);
+    m_window->floatingWindow = &floating;
+    const auto restore = qScopeGuard([this] { m_window->floatingWindow = nullptr; });
+    m_window->windowSettings = EkUtilities::DorvuDocs::EkMainWindowSettings();
+    m_window->windowSettings.monitorClipboard = !on;
+    MainWindow::SavedOptionGroups saved;
+    saved.general = true;
+    m_window->applyOptions(saved);
+    if (key == QLatin1String("ShowFloatingWindowFlag")) {
+        if (stored.isValid())
+            QCOMPARE(floating.isVisible(), on);
+    } else if (key != QLatin1String("AutoUpdateFlag")) {
+        if (stored.isValid() || key != QLatin1String("MonitorClipboardFlag"))
+            QCOMPARE(field(m_window->windowSettings), on);
     }
 }
 

@@ -40,7 +40,7 @@ public:
         const char *reason = "";
         bool shown = false;
         bool knownType = true;     // false: a type the task views never write
-        bool stateRead = false;    // the check got as far as "State" (the window keeps the value)
+        bool stateRead = false;    // the check got as far as the stored state (the window keeps it)
         bool folderMissing = false; // accepted at start-up although the save folder is missing
         int taskType = -1;         // EkTaskType::Stored, an absent type resolved
         int kind = -1;             // EkTaskType::Kind
