@@ -49,6 +49,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <iterator>
 #include <memory>
 
 // The window's options, web links, own address, utility actions, floating window and completion
@@ -405,59 +406,68 @@ void TestWindowOptions::bandwidthModeStaysSingle()
     }
 }
 
+namespace {
+
+// A switch of the window's group: its key, the window settings' field and the settings dialog's box.
+struct WindowFlag
+{
+    const char *key;
+    bool EkUtilities::DorvuDocs::EkMainWindowSettings::*field;
+    const char *box;
+};
+
+const WindowFlag kWindowFlags[] = {
+    {"ShowFloatingWindowFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::showFloatingWindow,
+     "general_showfloatingwindow_checkBox"},
+    {"MonitorClipboardFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::monitorClipboard,
+     "general_monitorclipboard_checkBox"},
+    {"MinToTrayFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::minToTray, "general_mintotray_checkBox"},
+    {"CompletionPopupDialogFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::completionPopup,
+     "general_completionprompt_checkBox"},
+    {"AutoUpdateFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::autoUpdate, "general_autoupdate_checkBox"},
+};
+
+} // namespace
+
 void TestWindowOptions::windowFlagsReadAlike_data()
 {
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("flag");
     QTest::addColumn<QVariant>("stored"); // invalid: the key is missing
     QTest::addColumn<bool>("on");
-    for (const char *key : {"ShowFloatingWindowFlag", "MonitorClipboardFlag", "MinToTrayFlag", "CompletionPopupDialogFlag",
-                            "AutoUpdateFlag"}) {
-        QTest::addRow("%s missing", key) << QString::fromLatin1(key) << QVariant() << true;
-        QTest::addRow("%s 0", key) << QString::fromLatin1(key) << QVariant(0) << false;
-        QTest::addRow("%s 1", key) << QString::fromLatin1(key) << QVariant(1) << true;
-        QTest::addRow("%s 2", key) << QString::fromLatin1(key) << QVariant(2) << true;
-        QTest::addRow("%s -1", key) << QString::fromLatin1(key) << QVariant(-1) << true;
-        QTest::addRow("%s text", key) << QString::fromLatin1(key) << QVariant(QStringLiteral("yes")) << false;
+    for (int i = 0; i < int(std::size(kWindowFlags)); ++i) {
+        const char *key = kWindowFlags[i].key;
+        QTest::addRow("%s missing", key) << i << QVariant() << true;
+        QTest::addRow("%s 0", key) << i << QVariant(0) << false;
+        QTest::addRow("%s 1", key) << i << QVariant(1) << true;
+        QTest::addRow("%s 2", key) << i << QVariant(2) << true;
+        QTest::addRow("%s -1", key) << i << QVariant(-1) << true;
+        QTest::addRow("%s text", key) << i << QVariant(QStringLiteral("yes")) << false;
     }
 }
 
 // A switch of the window means the same at start-up, in the settings dialog and after it.
 void TestWindowOptions::windowFlagsReadAlike()
 {
-    QFETCH(QString, key);
+    QFETCH(int, flag);
     QFETCH(QVariant, stored);
     QFETCH(bool, on);
+    const WindowFlag &tested = kWindowFlags[flag];
+    const QString key = QStringLiteral("Config/General/") + QLatin1String(tested.key);
     {
         QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-        settings.remove(QStringLiteral("Config/General/") + key);
+        settings.remove(key);
         if (stored.isValid())
-            settings.setValue(QStringLiteral("Config/General/") + key, stored);
+            settings.setValue(key, stored);
     }
-    const auto field = [&key](const EkUtilities::DorvuDocs::EkMainWindowSettings &settings) {
-        if (key == QLatin1String("ShowFloatingWindowFlag"))
-            return settings.showFloatingWindow;
-        if (key == QLatin1String("MonitorClipboardFlag"))
-            return settings.monitorClipboard;
-        if (key == QLatin1String("MinToTrayFlag"))
-            return settings.minToTray;
-        if (key == QLatin1String("CompletionPopupDialogFlag"))
-            return settings.completionPopup;
-        return settings.autoUpdate;
-    };
 
     EkUtilities::DorvuDocs::EkMainWindowSettings started;
     EkUtilities::loadMainWindowSettings(&m_window->initDoc, &started, QRect(0, 0, 1280, 1024));
-    QCOMPARE(field(started), on);
+    QCOMPARE(started.*tested.field, on);
 
     EkConfigDialog dialog;
     dialog.setInitDoc(&m_window->initDoc);
     dialog.loadGeneralPage(0);
-    const QHash<QString, QString> boxes{{"ShowFloatingWindowFlag", "general_showfloatingwindow_checkBox"},
-                                        {"MonitorClipboardFlag", "general_monitorclipboard_checkBox"},
-                                        {"MinToTrayFlag", "general_mintotray_checkBox"},
-                                        {"CompletionPopupDialogFlag", "general_completionprompt_checkBox"},
-                                        {"AutoUpdateFlag", "general_autoupdate_checkBox"}};
-    auto *box = dialog.findChild<QCheckBox *>(boxes.value(key));
+    auto *box = dialog.findChild<QCheckBox *>(QLatin1String(tested.box));
     QVERIFY(box);
     QCOMPARE(box->isChecked(), on);
 
@@ -473,12 +483,13 @@ void TestWindowOptions::windowFlagsReadAlike()
     MainWindow::SavedOptionGroups saved;
     saved.general = true;
     m_window->applyOptions(saved);
-    if (key == QLatin1String("ShowFloatingWindowFlag")) {
+    const QLatin1String name(tested.key);
+    if (name == QLatin1String("ShowFloatingWindowFlag")) {
         if (stored.isValid())
             QCOMPARE(floating.isVisible(), on);
-    } else if (key != QLatin1String("AutoUpdateFlag")) {
-        if (stored.isValid() || key != QLatin1String("MonitorClipboardFlag"))
-            QCOMPARE(field(m_window->windowSettings), on);
+    } else if (name != QLatin1String("AutoUpdateFlag")
+               && (stored.isValid() || name != QLatin1String("MonitorClipboardFlag"))) {
+        QCOMPARE(m_window->windowSettings.*tested.field, on);
     }
 }
 
