@@ -5,7 +5,7 @@
 #include "core/supervisor/ekschedulewindow.h"
 #include "ui_mainwindow.h"
 
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "tasks/ektaskfiles.h"
 
 #include "widgets/borderlayout.h"

@@ -5,6 +5,7 @@
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/tasks/ekenginesettings.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekinitdoc.h"
 #include "core/supervisor/ekmediapreview.h"
@@ -498,11 +499,7 @@ void EkPolicingThread::startStoredTask(const QString &taskId, const QHash<QStrin
 
 qint64 EkPolicingThread::maxSeedingSeconds() const
 {
-    QSettings settings(organizationName(), applicationName());
-    const QString key = QStringLiteral("Config/Network/MaxSeedingTime");
-    if (!settings.contains(key))
-        return -1;
-    return settings.value(key).toLongLong() * 60;
+    return EkEngineSettings::maxSeedingSeconds(QSettings(organizationName(), applicationName()));
 }
 
 void EkPolicingThread::startHelper(const QStringList &arguments)

@@ -199,6 +199,7 @@ EkTaskThreadPtr TestBtPane::startTorrent(const QString &taskId, const BtTest::Ma
     store.setValue(QStringLiteral("TaskType"), 0);
     store.setValue(QStringLiteral("TorrentInput"), copy);
     store.setValue(QStringLiteral("SavePathName"), savePath);
+    store.setValue(QStringLiteral("TorrentName"), torrent.name);
     store.setValue(QStringLiteral("Size"), torrent.size);
     store.setValue(QStringLiteral("State"), 0);
     store.endGroup();

@@ -72,6 +72,7 @@ void TestPolicingTorrent::storedTorrentTask()
     QVERIFY(TestUtil::writeGeneratedFile(neighbour, 3, 100));
     writeTask(taskId, {{QStringLiteral("TaskType"), 0},
                        {QStringLiteral("TorrentInput"), copy},
+                       {QStringLiteral("TorrentName"), QStringLiteral("clip.bin")},
                        {QStringLiteral("SavePathName"), savePath},
                        {QStringLiteral("Size"), m_torrent.size},
                        {QStringLiteral("State"), 0}});
@@ -128,6 +129,7 @@ EkTaskThreadPtr TestPolicingTorrent::startTorrent(Engine &engine, const QString 
         return {};
     writeTask(taskId, {{QStringLiteral("TaskType"), 0},
                        {QStringLiteral("TorrentInput"), copy},
+                       {QStringLiteral("TorrentName"), QStringLiteral("clip.bin")},
                        {QStringLiteral("SavePathName"), savePath},
                        {QStringLiteral("Size"), torrent.size},
                        {QStringLiteral("State"), 0}});
