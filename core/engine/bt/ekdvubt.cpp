@@ -15,8 +15,6 @@
 #include "core/engine/tasks/ektasktype.h"
 #include "core/base/ekutilities.h"
 
-#include <atomic>
-
 #include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/announce_entry.hpp>
 #include <libtorrent/entry.hpp>
@@ -31,23 +29,12 @@
 
 namespace lt = libtorrent;
 
-namespace {
-
-std::atomic<int> metadataPollMs = 10000;
-
-} // namespace
-
 EkDvuBt::EkDvuBt()
 {
     taskKind = EkTaskType::KindBitTorrent;
 }
 
 EkDvuBt::~EkDvuBt() = default;
-
-void EkDvuBt::setMetadataPollInterval(int ms)
-{
-    metadataPollMs = ms;
-}
 
 void EkDvuBt::fail(const QString &reason)
 {
@@ -164,7 +151,7 @@ void EkDvuBt::startMetadataTimer()
         return;
     m_metadataTimer = new QTimer(this);
     connect(m_metadataTimer, &QTimer::timeout, this, &EkDvuBt::metadataRetrievalTimeoutCallback);
-    m_metadataTimer->start(metadataPollMs.load());
+    m_metadataTimer->start(EkDownloadEngineDoc::orDefaults(record->engine).metadataPollInterval);
 }
 
 void EkDvuBt::setupTorrent()

@@ -4,7 +4,6 @@
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
-#include "core/engine/bt/ekdvubt.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekinitdoc.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
@@ -42,8 +41,9 @@ public:
             store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
         store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0); // the system picks the port
         store.sync();
-        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc, nullptr);
+        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc);
         manager->btListenAddress = QStringLiteral("127.0.0.1");
+        manager->engine.metadataPollInterval = 200;
         manager->createSession();
         BtTest::applyLoopbackSettings(*manager->btSession()->session());
         supervisor = std::make_unique<EkBtSupervisor>(manager.get());
@@ -178,7 +178,6 @@ private:
 
 void TestBtDownload::initTestCase()
 {
-    EkDvuBt::setMetadataPollInterval(200);
     m_content = TestSandbox::instance()->makeDir(QStringLiteral("seed"));
     m_torrent = BtTest::makeSingleFileTorrent(m_content, QStringLiteral("clip.mp4"), 42, 3 * 1024 * 1024 + 777, 65536);
     QVERIFY(!m_torrent.bytes.isEmpty());
