@@ -1,7 +1,5 @@
 #include "core/supervisor/ekpolicingthread.h"
 
-#include "core/engine/bt/ekbthandleslot.h"
-#include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
@@ -23,8 +21,6 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
-
-#include <libtorrent/torrent_handle.hpp>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -309,7 +305,7 @@ void EkPolicingThread::runCommand(const EkPolicingCommand &command)
                 QString entryPath;
                 qint64 fileSize = 0;
                 if (m_preview && r.torrentAdded
-                    && torrentFileEntry(thread->btHandle->get(), command.fileIndex, &entryPath, &fileSize))
+                    && EkBtSupervisor::torrentFileEntry(*thread, command.fileIndex, &entryPath, &fileSize))
                     m_preview->previewBtFile(key, entryPath, fileSize, command.progress);
             } else if (command.code != C::EndFailedTask && m_bt) {
                 m_bt->command(command.code, *thread, command.text);
