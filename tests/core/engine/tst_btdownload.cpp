@@ -580,7 +580,7 @@ void TestBtDownload::ignoredFilesAndNewNames()
     const int other = index.value(QStringLiteral("pack/c.bin"));
 
     EkDownloadTaskDoc record = btRecord(taskId, EkTaskType::SourceTorrentFile, copy, save + QStringLiteral("/pack"), torrent.size);
-    record.ignoredFiles = {media};
+    record.ignoredFiles = QList<int>{media};
     record.newFileNames = {{notes, QStringLiteral("../../renamed.txt")}};
     record.trackerLogin = true;
     record.trackerLoginDetails = {QStringLiteral("only-a-user")};
