@@ -19,6 +19,7 @@
 #include "platform/ekcrashhook.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -31,7 +32,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QProcess>
 #include <QSettings>
 
@@ -107,9 +107,9 @@ void EkPolicingThread::setThreadEndTimeout(int ms)
 
 void EkPolicingThread::postCommand(const EkPolicingCommand &command)
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     m_commands.append(command);
-    m_commandPosted.wakeAll();
+    m_commandPosted.notify_all();
 }
 
 bool EkPolicingThread::stopAndWait(int timeoutMs)
@@ -199,8 +199,9 @@ void EkPolicingThread::waitForTick()
     const QDeadlineTimer due(m_tickMs.load());
     while (!due.hasExpired() && !m_stopRequested) {
         {
-            QMutexLocker lock(&m_queueMutex);
-            if (m_commands.isEmpty() && !m_commandPosted.wait(&m_queueMutex, due))
+            std::unique_lock<std::mutex> lock(m_queueMutex);
+            if (m_commands.isEmpty()
+                && m_commandPosted.wait_until(lock, due.deadline<std::chrono::steady_clock>()) == std::cv_status::timeout)
                 return;
         }
         drainCommands();
@@ -245,7 +246,7 @@ void EkPolicingThread::drainCommands()
     // Commands posted meanwhile run on the next tick, as they would behind a held lock.
     QList<EkPolicingCommand> batch;
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         batch.swap(m_commands);
     }
     QHash<QString, EkStoredTask> prefetched;
