@@ -19,6 +19,7 @@
 #include "platform/ekcrashhook.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -51,11 +52,15 @@ EkPolicingThread::EkPolicingThread(QObject *parent)
 
 EkPolicingThread::~EkPolicingThread()
 {
-    if (!isRunning())
-        return;
-    m_stopRequested = true;
-    waitServingCalls(QDeadlineTimer(QDeadlineTimer::Forever));
-    wait();
+    if (isRunning()) {
+        m_stopRequested = true;
+        waitServingCalls(QDeadlineTimer(QDeadlineTimer::Forever));
+        wait();
+    }
+    // Commands that never ran go under the queue's lock, as every other touch of the queue: Qt's
+    // end of the thread is a hand-over the thread checker cannot see.
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_commands.clear();
 }
 
 bool EkPolicingThread::waitServingCalls(QDeadlineTimer deadline)
@@ -685,7 +690,21 @@ void EkPolicingThread::callWindow(F &&f, bool wait)
             QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, std::forward<F>(f), wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    if (!wait) {
+        QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
+        return;
+    }
+    // The window thread reads what the call captured here, and this thread what the call wrote
+    // once it returned. Qt hands a blocking call over and back inside its library, where the
+    // thread checker cannot see; the steps make both hand-overs visible to it.
+    std::atomic<int> step = 0;
+    step.store(1, std::memory_order_release);
+    QMetaObject::invokeMethod(this, [&f, &step] {
+        (void)step.load(std::memory_order_acquire);
+        f();
+        step.store(2, std::memory_order_release);
+    }, Qt::BlockingQueuedConnection);
+    (void)step.load(std::memory_order_acquire);
 }
 
 void EkPolicingThread::updateMainDownloadsTableRow_TS(const QString &key, const QVector<int> &columns,

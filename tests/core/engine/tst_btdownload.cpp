@@ -623,7 +623,10 @@ void TestBtDownload::pausedMagnet()
                                         save + QStringLiteral("/clip.mp4"), 1);
     record.storedState = EkTaskState::Paused;
     EkTaskThreadPtr thread = engine.start(record);
-    QVERIFY(engine.waitFor([&] { return thread->btHandle->get().is_valid(); }, 10000));
+    // The handle is out a moment before the stored state is applied to the torrent.
+    QVERIFY(engine.waitFor([&] {
+        return thread->btHandle->get().is_valid() && thread->record.runState == EkTaskState::Paused;
+    }, 10000));
     QCOMPARE(thread->record.runState.load(), int(EkTaskState::Paused));
     const lt::torrent_status st = thread->btHandle->get().status();
     QVERIFY(st.flags & lt::torrent_flags::paused);
