@@ -661,7 +661,7 @@ void MainWindow::setUpBtPane()
 
 void MainWindow::createDownloadManager()
 {
-    manager = new EkDvuManager(this, &initDoc, this);
+    manager = new EkDvuManager(this, &initDoc);
     btPane->setManager(manager);
     manager->loadSystemProxySetting();
     // Test hook: keep the BitTorrent session on one address (empty: every interface).

@@ -83,8 +83,10 @@ Start readTorrent(const EkStoredTask &task, int taskType, qint64 maxSeedingSecon
     } else {
         r.torrentSource = SourceTorrentFile;
         r.awaitingMetadata = false;
+        QList<int> ignored;
         for (const QString &item : task.ignoredFiles)
-            r.ignoredFiles.append(item.toInt(nullptr, 10));
+            ignored.append(item.toInt(nullptr, 10));
+        r.ignoredFiles = ignored;
         for (const QString &item : task.newSaveFileNames) {
             const QStringList parts = item.split(QLatin1Char(':'), Qt::SkipEmptyParts);
             if (parts.size() > 1)

@@ -7,7 +7,6 @@
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/bt/ekbttorrentview.h"
-#include "core/engine/bt/ekdvubt.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ekstoredtask.h"
@@ -111,7 +110,6 @@ private:
 
 void TestBtPane::initTestCase()
 {
-    EkDvuBt::setMetadataPollInterval(200);
     {
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
@@ -139,6 +137,7 @@ void TestBtPane::initTestCase()
     QVERIFY(m_window->policingThread->stopAndWait(20000));
     delete m_window->policingThread;
     m_window->policingThread = &m_standIn;
+    m_window->manager->engine.metadataPollInterval = 200;
     m_window->manager->createSession();
     BtTest::applyLoopbackSettings(*m_window->manager->btSession()->session());
     // Two seeds keep their connection, so that the swarm can be held still with a peer in the pane.

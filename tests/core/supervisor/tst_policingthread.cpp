@@ -348,11 +348,11 @@ void TestPolicingThread::startTorrentTask()
     QVERIFY(r.trackerLogin);
     QCOMPARE(r.trackerLoginDetails, QStringList({QStringLiteral("u"), QStringLiteral("p")}));
     if (r.torrentSource == EkTaskType::SourceTorrentFile) {
-        QCOMPARE(r.ignoredFiles, QList<int>({2, 5}));
+        QCOMPARE(r.ignoredFiles.get(), QList<int>({2, 5}));
         QCOMPARE(r.newFileNames.size(), 1);
         QCOMPARE(r.newFileNames.value(3), QStringLiteral("new.txt"));
     } else {
-        QVERIFY(r.ignoredFiles.isEmpty());
+        QVERIFY(r.ignoredFiles.get().isEmpty());
         QVERIFY(r.newFileNames.isEmpty());
     }
 }
