@@ -117,8 +117,10 @@ private:
 
     QString saveFolder;
     QString loadedTorrentPath;
-    QList<int> ignoredFileIndexes;
-    QVector<qint64> fileSizes;
+    // A file row's index in the torrent: pad files have no row, so rows and indexes differ.
+    static constexpr int kFileIndexRole = Qt::UserRole;
+    QList<int> ignoredFileIndexes; // indexes in the torrent
+    QVector<qint64> fileSizes;     // per row
     qint64 selectedSize = 0;
     qint64 totalSize = 0;
     bool m_propertiesView = false;

@@ -4,6 +4,7 @@
 #include "dialogs/eknewtaskdialog.h"
 #include "ui_eknewtaskdialog.h"
 
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ektextutilities.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekstoredtask.h"
@@ -11,7 +12,7 @@
 #include "core/engine/bt/ektorrentpreview.h"
 #include "dialogs/ekmagnettask.h"
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,17 +22,6 @@
 
 namespace {
 
-// The nine characters no name of ours may hold, then the project's one reducer.
-QString fileNameFrom(QString name)
-{
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (QChar &c : name) {
-        if (forbidden.contains(c))
-            c = QLatin1Char('_');
-    }
-    return EkUtilities::plainFileName(name);
-}
-
 // Writes the chosen folder and the history (the other listed folders that exist).
 void storeFolderChoice(QSettings &settings, QComboBox *box, const QString &folder)
 {
@@ -40,10 +30,8 @@ void storeFolderChoice(QSettings &settings, QComboBox *box, const QString &folde
         if (QFileInfo::exists(box->itemText(i)))
             history.append(box->itemText(i));
     }
-    settings.beginGroup(QStringLiteral("Config/General"));
-    settings.setValue(QStringLiteral("DownloadedTo"), folder);
-    settings.setValue(QStringLiteral("DownloadedToHistory"), history);
-    settings.endGroup();
+    EkUtilities::DorvuDocs::EkMainWindowSettings::downloadedToKey.setValue(settings, folder);
+    EkUtilities::DorvuDocs::EkMainWindowSettings::downloadedToHistoryKey.setValue(settings, history);
     settings.sync();
 }
 
@@ -68,13 +56,14 @@ void EkNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
         const QString original = table->item(row, 0)->text();
         const QString saved = table->item(row, 1)->text();
         if (saved != original)
-            task.newSaveFileNames.append(QString::number(row) + QLatin1Char(':') + saved);
+            task.newSaveFileNames.append(QString::number(table->item(row, 0)->data(kFileIndexRole).toInt())
+                                         + QLatin1Char(':') + saved);
     }
     for (int index : std::as_const(ignoredFileIndexes))
         task.ignoredFiles.append(QString::number(index));
     const QString name = ui->bttask_torrentname_label->text();
-    // The torrent's name becomes a folder or file name below the chosen folder: one plain name.
-    QString pathName = EkUtilities::plainFileName(name);
+    // The torrent's content lies below the chosen folder under the name the library gives it.
+    QString pathName = EkUtilities::torrentContentName(name);
     if (pathName.isEmpty())
         pathName = tr("Unknown");
     task.size = selectedSize;
@@ -182,7 +171,7 @@ void EkNewTaskDialog::on_httpftptask_startdownload_pushButton_clicked()
         const QString path = url.path();
         name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     }
-    name = fileNameFrom(name);
+    name = EkUtilities::plainFileName(name);
 
     // The id is spent here, also when a later step refuses: the name's time is the id's time.
     const QString id = m_records->drawTaskId();

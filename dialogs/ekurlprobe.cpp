@@ -65,11 +65,6 @@ QString EkUrlProbe::suggestedName(const QByteArray &contentDisposition, const QS
     } else {
         name = decodedPath.mid(decodedPath.lastIndexOf(QLatin1Char('/')) + 1);
     }
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (QChar &c : name) {
-        if (forbidden.contains(c))
-            c = QLatin1Char('_');
-    }
     return EkUtilities::plainFileName(name);
 }
 

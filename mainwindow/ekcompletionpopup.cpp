@@ -6,7 +6,6 @@
 #include "widgets/ektextdisplaypanel.h"
 #include "core/base/ekutilities.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
@@ -15,7 +14,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +21,7 @@
 #include <QVBoxLayout>
 
 EkCompletionPopup::EkCompletionPopup(QWidget *parent, MainWindow *window)
-    : QSplashScreen(QPixmap())
+    : EkFramelessWindow()
     , mainWindow(window)
 {
     // Qt 6 splash screens take no parent in the constructor.
@@ -103,11 +101,8 @@ EkCompletionPopup::EkCompletionPopup(QWidget *parent, MainWindow *window)
     retranslate();
     connect(ok_pushButton, &QPushButton::clicked, this, &EkCompletionPopup::on_ok_pushButton_clicked);
 
-    QPixmap background(QStringLiteral(":/icons/infodlg.png"));
-    background.setMask(background.createHeuristicMask(true));
-    setPixmap(background);
-    setFixedSize(background.size());
-    setMask(background.mask());
+    setShapePicture(QPixmap(QStringLiteral(":/icons/infodlg.png")));
+    setFixedSize(pixmap().size());
 
     textPanel = new EkTextDisplayPanel(panelWidget, Qt::PointingHandCursor);
     connect(textPanel, &EkTextDisplayPanel::mousePressed, this, &EkCompletionPopup::textDisplayPanelMousePressedCallback);
@@ -116,7 +111,7 @@ EkCompletionPopup::EkCompletionPopup(QWidget *parent, MainWindow *window)
 
     folder_label->installEventFilter(this);
     warningicon_label->installEventFilter(this);
-    close_label->installEventFilter(this);
+    setClosePicture(close_label);
     connect(&fadeTimer, &QTimer::timeout, this, &EkCompletionPopup::fadingCallback);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 }
@@ -190,6 +185,12 @@ void EkCompletionPopup::on_ok_pushButton_clicked()
     hide();
 }
 
+void EkCompletionPopup::openPath(const QString &path)
+{
+    if (openLocal)
+        openLocal(path);
+}
+
 void EkCompletionPopup::openTaskFolder()
 {
     QDir parent(filePath);
@@ -199,7 +200,7 @@ void EkCompletionPopup::openTaskFolder()
         if (const std::optional<EkStoredTask> task = EkTaskStore(initDoc->organizationName, initDoc->shortName).read(taskId))
             torrentName = task->torrentName;
     }
-    EkUtilities::openLocalPath(folder + QLatin1Char('/') + torrentName);
+    openPath(folder + QLatin1Char('/') + torrentName);
 }
 
 void EkCompletionPopup::textDisplayPanelMousePressedCallback()
@@ -211,7 +212,7 @@ void EkCompletionPopup::textDisplayPanelMousePressedCallback()
     }
     // A program is never started from a notice: its folder is shown instead.
     if ((info.isFile() && info.suffix().isEmpty()) || isRunnable(filePath)) {
-        EkUtilities::openLocalPath(info.absolutePath());
+        openPath(info.absolutePath());
         return;
     }
     if (initDoc && EkUtilities::isPlayerVideoSuffix(info.suffix())) {
@@ -220,7 +221,7 @@ void EkCompletionPopup::textDisplayPanelMousePressedCallback()
                                 initDoc->applicationDir);
         return;
     }
-    EkUtilities::openLocalPath(filePath);
+    openPath(filePath);
 }
 
 bool EkCompletionPopup::eventFilter(QObject *watched, QEvent *event)
@@ -235,9 +236,9 @@ bool EkCompletionPopup::eventFilter(QObject *watched, QEvent *event)
     if (watched == folder_label && type == QEvent::MouseButtonPress) {
         const QFileInfo info(filePath);
         if (info.isDir())
-            EkUtilities::openLocalPath(filePath);
+            openPath(filePath);
         else if (info.exists())
-            EkUtilities::openLocalPath(info.absolutePath());
+            openPath(info.absolutePath());
         else
             openTaskFolder();
         return true;
@@ -246,32 +247,7 @@ bool EkCompletionPopup::eventFilter(QObject *watched, QEvent *event)
         QToolTip::showText(QCursor::pos(), tr("This is an executable file.\nPlease scan it before opening."));
         return true;
     }
-    if (watched == close_label) {
-        if (type == QEvent::MouseButtonPress) {
-            hide();
-            return true;
-        }
-        if (type == QEvent::Enter || type == QEvent::Leave) {
-            close_label->setPixmap(QPixmap(type == QEvent::Enter ? QStringLiteral(":/icons/closeover_btn.png")
-                                                                 : QStringLiteral(":/icons/close_btn.png")));
-            return true;
-        }
-    }
-    return QSplashScreen::eventFilter(watched, event);
-}
-
-void EkCompletionPopup::mousePressEvent(QMouseEvent *event)
-{
-    pressPos = event->position().toPoint();
-}
-
-void EkCompletionPopup::mouseReleaseEvent(QMouseEvent *)
-{
-}
-
-void EkCompletionPopup::mouseMoveEvent(QMouseEvent *event)
-{
-    move(event->globalPosition().toPoint() - pressPos);
+    return EkFramelessWindow::eventFilter(watched, event);
 }
 
 void EkCompletionPopup::closeEvent(QCloseEvent *event)
@@ -282,7 +258,7 @@ void EkCompletionPopup::closeEvent(QCloseEvent *event)
 
 void EkCompletionPopup::changeEvent(QEvent *event)
 {
-    QSplashScreen::changeEvent(event);
+    EkFramelessWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
 }

@@ -2,9 +2,11 @@
 
 #include "core/base/ekinitdoc.h"
 
-#include <QSplashScreen>
+#include "widgets/ekframelesswindow.h"
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class EkTextDisplayPanel;
 class MainWindow;
@@ -13,7 +15,7 @@ class QPushButton;
 
 // The notice that fades in at the lower right corner when a download or conversion has finished.
 // It is only ever hidden, never closed, and reused for every later notice.
-class EkCompletionPopup : public QSplashScreen
+class EkCompletionPopup : public EkFramelessWindow
 {
     Q_OBJECT
 
@@ -33,6 +35,9 @@ public:
 
     // Files that the desktop's handler would run instead of showing.
     static bool isRunnable(const QString &filePath);
+    // How the notice's file or folder reaches the desktop: the window's gate for downloaded files.
+    // Unset, nothing is opened.
+    std::function<void(const QString &path)> openLocal;
     // The notice's place on a screen: its lower right corner, also on a screen that does not
     // start at the desktop's origin.
     static QPoint cornerPosition(const QRect &screen);
@@ -44,14 +49,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
+    void closePictureClicked() override { hide(); }
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void retranslate();
+    void openPath(const QString &path);
     void openTaskFolder();
 
     QLabel *close_label = nullptr;
@@ -64,7 +68,6 @@ private:
     QString filePath;
     EkUtilities::DorvuDocs::EkInitDoc *initDoc = nullptr;
     QString taskId;
-    QPoint pressPos;
     // The primary screen, read at the first notice and kept.
     QRect screen;
     bool fading = false;

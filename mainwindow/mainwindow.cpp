@@ -5,7 +5,7 @@
 #include "core/supervisor/ekschedulewindow.h"
 #include "ui_mainwindow.h"
 
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "tasks/ektaskfiles.h"
 
 #include "widgets/borderlayout.h"
@@ -35,7 +35,6 @@
 #include "web/ekvideopluginhost.h"
 #include "web/ekwebframetalker.h"
 #include "web/webview.h"
-#include "widgets/ekdesktoputilities.h"
 #include "widgets/ekinfodialog.h"
 
 #include "platform/eksingleinstance.h"
@@ -44,9 +43,11 @@
 #include <QClipboard>
 #include <QCommandLinkButton>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLocale>
@@ -58,6 +59,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QWebEngineProfile>
@@ -284,6 +286,29 @@ void MainWindow::setUpDocks()
     m_ui->main_dockWidget->setTitleBarWidget(m_ui->foldtoolbox_tasks_widget);
     m_ui->foldtoolbox_utilitiesbutton_label->installEventFilter(this);
     m_ui->utilities_dockWidget->setTitleBarWidget(m_ui->foldtoolbox_utilities_widget);
+    placeSidePanel();
+}
+
+void MainWindow::placeSidePanel()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    // The unfold strip stands beside the folded panel and points into the window.
+    const QImage arrow(QStringLiteral(":/icons/unfold_arrow.png"));
+    m_ui->unfoldtoolbox_toolButton->setIcon(QPixmap::fromImage(rightToLeft ? arrow.mirrored(true, false) : arrow));
+    const Qt::DockWidgetArea area = rightToLeft ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+    QDockWidget *tasks = m_ui->main_dockWidget;
+    QDockWidget *utilities = m_ui->utilities_dockWidget;
+    if (dockWidgetArea(tasks) == area)
+        return;
+    // The tab in front stays in front; a folded panel stays folded (docks keep their visibility).
+    QDockWidget *front = tasks;
+    for (const QTabBar *tabs : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+        if (tabs->count() == 2 && tabs->tabText(tabs->currentIndex()) == utilities->windowTitle())
+            front = utilities;
+    addDockWidget(area, tasks);
+    addDockWidget(area, utilities);
+    tabifyDockWidget(tasks, utilities);
+    front->raise();
 }
 
 void MainWindow::buildToolBox()
@@ -611,13 +636,13 @@ void MainWindow::setUpBtPane()
             QProcess::startDetached(program, arguments, initDoc.applicationDir);
     };
     btPane->hooks.openTaskFile = [this](const QString &path) {
-        if (EkUtilities::isPlayerVideoSuffix(QFileInfo(path).suffix()))
-            QProcess::startDetached(EkUtilities::siblingProgramPath(&initDoc, EkUtilities::MediaPlayerProgram),
-                                    {QStringLiteral("/file"), path, QStringLiteral("1")}, initDoc.applicationDir);
-        else
-            EkUtilities::openLocalPath(path);
+        if (m_taskFiles)
+            m_taskFiles->openTaskFile(path);
     };
-    btPane->hooks.openFolder = [](const QString &path) { EkUtilities::openLocalPath(path); };
+    btPane->hooks.openFolder = [this](const QString &path) {
+        if (m_taskFiles)
+            m_taskFiles->openLocal(path);
+    };
     btPane->hooks.showComments = [this](const QString &infoHash, const QString &taskId) {
         WebView *view = btCommentView();
         btCommentTalker->setCommentTask(infoHash, taskId);
@@ -636,7 +661,7 @@ void MainWindow::setUpBtPane()
 
 void MainWindow::createDownloadManager()
 {
-    manager = new EkDvuManager(this, &initDoc, this);
+    manager = new EkDvuManager(this, &initDoc);
     btPane->setManager(manager);
     manager->loadSystemProxySetting();
     // Test hook: keep the BitTorrent session on one address (empty: every interface).

@@ -620,6 +620,8 @@ private:
     void createWebViews();
     void applyCheckMarks();
     void setUpDocks();
+    // The side panel stands where a line starts: at the right in a right-to-left language.
+    void placeSidePanel();
     void buildToolBox();
     void buildCentralArea();
     void setUpTaskTable();
@@ -651,7 +653,8 @@ private:
     void createTorrentGeneration();
     void createConversions();
     void locateEncoder();
-    // The conversion presets on the selected rows: completed, not running, with a media suffix.
+    // The conversion presets on the selected rows: completed, not running, with a media suffix;
+    // seeding torrents' files are named to the user as not converted.
     void convertSelectedRows(const QString &format, int iPhoneVideo);
     // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).
     void disablePendingEntries();
@@ -669,6 +672,8 @@ private:
     // retired meanwhile is noticed (empty for a task without a thread).
     QString m_shownTaskKey;
     std::weak_ptr<EkDvuDownloadTaskThread> m_shownTask;
+    // A pane refresh came while another window was active: it is asked for again on activation.
+    bool m_paneRefreshOwed = false;
     bool m_formReady = false;
     bool m_quitting = false;
     bool m_roadRunning = false;

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ekutilities.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ektaskstate.h"
@@ -9,6 +10,7 @@
 #include "tasks/ekcompletionactions.h"
 #include "tasks/ekmediaconversions.h"
 #include "tasks/ektasktable.h"
+#include "widgets/ekinfodialog.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -78,13 +80,20 @@ void MainWindow::convertSelectedRows(const QString &format, int iPhoneVideo)
 {
     QTableWidget *table = m_ui->maindownloads_tableWidget;
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    QStringList seeding;
     for (const QTableWidgetSelectionRange &range : ranges) {
         for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
             if (table->isRowHidden(row))
                 continue;
-            // Only a finished file that no task thread still writes or seeds is the encoder's to read.
-            if (taskTable->rowState(row) != EkTaskState::Completed)
+            // Only a finished file that no task thread still writes or seeds is the encoder's to read:
+            // a result becomes the task's file, which a seeding torrent still shares as it is.
+            if (taskTable->rowState(row) != EkTaskState::Completed) {
+                const QString key = taskTable->rowKey(row);
+                if (taskTable->rowState(row) == EkTaskState::Seeding
+                    && EkUtilities::isMediaFileSuffix(QFileInfo(key).suffix()))
+                    seeding << QFileInfo(key).fileName();
                 continue;
+            }
             const QString key = taskTable->rowKey(row);
             if (manager && manager->taskThread(key))
                 continue;
@@ -93,6 +102,14 @@ void MainWindow::convertSelectedRows(const QString &format, int iPhoneVideo)
             startConversion(key, taskTable->rowTaskId(row), format, iPhoneVideo, false, false);
         }
     }
+    // Passing over a finished file without a word looks as if the choice had been lost.
+    if (!seeding.isEmpty())
+        showInfoDialog(this,
+                       tr("These files are still being seeded and were not converted:\n%1\n\nA torrent's file can "
+                          "be converted once seeding has ended; seeding ends at the share ratio or seeding time set "
+                          "in the settings.")
+                           .arg(seeding.join(QLatin1Char('\n'))),
+                       1);
 }
 
 void MainWindow::on_actionConvert_to_MP4_triggered()
@@ -138,10 +155,8 @@ void MainWindow::playCompletionSound()
 
 void MainWindow::offerAntivirus()
 {
-    const bool neverAgain = QSettings(initDoc.organizationName, initDoc.shortName)
-                                .value(QStringLiteral("Others/ImmunetNever"), 0)
-                                .toInt()
-                            != 0;
+    const bool neverAgain = EkUtilities::DorvuDocs::EkMainWindowSettings::immunetNeverFlag.isOn(
+        QSettings(initDoc.organizationName, initDoc.shortName));
     const EkAntivirusProduct product = EkAntivirusProduct::probe();
     // Completions within the same second decide alike.
     const int draw = int(QRandomGenerator(quint32(QTime(0, 0).secsTo(QTime::currentTime()))).generate() & 0x7fffffff);

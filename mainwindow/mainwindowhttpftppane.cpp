@@ -12,6 +12,7 @@
 #include "tasks/ekmylibrary.h"
 #include "tasks/ektasktable.h"
 #include "tasks/ektaskthreadpanesource.h"
+#include "tasks/ektaskfiles.h"
 #include "widgets/ekinfodialog.h"
 #include "widgets/eksliceprogressbar.h"
 
@@ -86,6 +87,10 @@ void MainWindow::setUpHttpFtpPane()
     widgets.previewButton = m_ui->taskinfo_httpftp_preview_toolButton;
     widgets.connections = table;
     widgets.downloadedBar = httpFtpDownloadedBar;
+    widgets.failureCaption = m_ui->taskinfo_httpftp_failure_name_label;
+    widgets.failure = m_ui->taskinfo_httpftp_failure_label;
+    widgets.failureCaption->hide();
+    widgets.failure->hide();
     httpFtpPane = new EkHttpFtpPane(widgets, initDoc.organizationName, initDoc.shortName, this);
     httpFtpPane->setGeoLookup([this](quint32 address) -> std::optional<QString> {
         if (!manager || !manager->geoDatabaseLoaded)
@@ -106,6 +111,10 @@ void MainWindow::setUpLibraryPage()
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_libraryPrompter = std::make_unique<WindowLibraryPrompter>(this);
     myLibrary = new EkMyLibrary(tree, initDoc.organizationName, initDoc.shortName, m_libraryPrompter.get(), this);
+    myLibrary->openLocal = [this](const QString &path) {
+        if (m_taskFiles)
+            m_taskFiles->openLocal(path);
+    };
 }
 
 void MainWindow::displayHttpFtpTaskInfo(const EkTaskThreadPtr &thread, int mode, const QString &key,

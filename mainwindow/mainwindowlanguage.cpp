@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/base/ekutilities.h"
+#include "core/supervisor/ekpolicingthread.h"
 #include "tasks/ekbttaskpane.h"
 #include "tasks/ektasktable.h"
 #include "web/ekwebframetalker.h"
@@ -80,11 +81,18 @@ void MainWindow::fitHeaderTexts()
                 header->resizeSection(column, needed);
         }
     }
+    // The rows' words too: a state text cut short says nothing.
+    if (taskTable)
+        taskTable->fitStateAndSizeColumns();
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && m_paneRefreshOwed && isActiveWindow() && policingThread)
+        policingThread->taskInfoRequested = true;
+    if (event->type() == QEvent::LayoutDirectionChange && m_formReady)
+        placeSidePanel();
     if (event->type() != QEvent::LanguageChange)
         return;
     // The toolkit sends this before the form exists when a translator is installed in the constructor.

@@ -3,7 +3,7 @@
 
 #include "web/eksearchviewresource.h"
 #include "web/webview.h"
-#include "widgets/ekdesktoputilities.h"
+#include "tasks/ektaskfiles.h"
 
 #include <QCommandLinkButton>
 #include <QDir>
@@ -148,7 +148,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if ((watched == m_ui->taskinfo_bt_savepath_label || watched == m_ui->taskinfo_httpftp_savepath_label)
         && event->type() == QEvent::MouseButtonPress) {
-        EkUtilities::openLocalPath(static_cast<QLabel *>(watched)->text());
+        if (m_taskFiles)
+            m_taskFiles->openLocal(static_cast<QLabel *>(watched)->text());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/ekdvumanager.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "core/supervisor/ekmediapreview.h"
@@ -11,9 +12,9 @@
 #include "core/supervisor/ekschedulewindow.h"
 #include "tasks/ekbttaskpane.h"
 #include "tasks/ektaskcommands.h"
-#include "widgets/ekdesktoputilities.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ektasktable.h"
+#include "tasks/ektaskfiles.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "core/supervisor/ekupdaternotice.h"
 #include "widgets/ekspeedgui.h"
@@ -64,7 +65,10 @@ void MainWindow::startSupervisor()
     m_mediaPreview = std::make_unique<EkMediaPreview>(&initDoc, manager->engine.previewHeadBytes);
     // The supervisor previews; the desktop's handler is asked from the window's thread.
     m_mediaPreview->setOpener([this](const QString &path) {
-        QMetaObject::invokeMethod(this, [path] { EkUtilities::openLocalPath(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, path] {
+            if (m_taskFiles)
+                m_taskFiles->openLocal(path);
+        }, Qt::QueuedConnection);
     });
     policingThread->setMediaPreview(m_mediaPreview.get());
     requestUpdateCheck = [this](int mode) { m_updaterNotice->requestCheck(mode); };
@@ -77,8 +81,13 @@ void MainWindow::startSupervisor()
 
 void MainWindow::displayDownloadTaskInfo()
 {
-    if (!isActiveWindow())
+    if (!isActiveWindow()) {
+        // The pane is left alone meanwhile; a selection made in the meantime (with a context
+        // menu, before its dialog) must still reach it once the user is back.
+        m_paneRefreshOwed = true;
         return;
+    }
+    m_paneRefreshOwed = false;
     const QList<QTableWidgetItem *> selected = m_ui->maindownloads_tableWidget->selectedItems();
     if (selected.isEmpty()) {
         btPane->forgetShown();
@@ -90,8 +99,10 @@ void MainWindow::displayDownloadTaskInfo()
     const QString key = nameItem ? nameItem->data(Qt::UserRole).toString() : QString();
     if (const EkTaskThreadPtr thread = manager->taskThread(key)) {
         const EkDownloadTaskDoc *record = &thread->record;
-        const bool ready = (record->taskKind == EkTaskType::KindBitTorrent) ? bool(record->torrentAdded)
-                                                                   : bool(record->fileLaidOut);
+        // A failed download has no file laid out, and its pane is where it says why it failed.
+        const bool ready = (record->taskKind == EkTaskType::KindBitTorrent)
+                               ? bool(record->torrentAdded)
+                               : record->fileLaidOut || record->runState == EkTaskState::Failed;
         if (!ready) {
             btPane->forgetShown();
             showDefaultBottomStackedPage();

@@ -12,9 +12,8 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 main_languages="german:de_DE spanish:es_ES french:fr_FR portuguese:pt_BR russian:ru_RU arabic:ar_SA
 chinese:zh_CN japanese:ja_JP korean:ko_KR dutch:nl_NL italian:it_IT danish:da_DK finnish:fi_FI
 norwegian:nb_NO swedish:sv_SE greek:el_GR polish:pl_PL turkish:tr_TR thai:th_TH ukrainian:uk_UA"
-# The companions' table is the first ten rows of the main one.
-companion_languages="german:de_DE spanish:es_ES french:fr_FR portuguese:pt_BR russian:ru_RU arabic:ar_SA
-chinese:zh_CN japanese:ja_JP korean:ko_KR"
+# The companions speak every language of the main program: its stored choice reaches them all.
+companion_languages=$main_languages
 
 # update <folder under resources/langs or "."> <languages> <source folders...>
 update() {

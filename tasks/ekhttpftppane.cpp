@@ -7,6 +7,7 @@
 #include "tasks/ektasktable.h"
 #include "widgets/eksliceprogressbar.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QCoreApplication>
@@ -36,6 +37,15 @@ QString windowText(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
+// The bytes since the connection's mark over the time since then. A connection never shown before
+// has its mark at 1970: its first rate is nil.
+QString rateText(const EkConnectionView &view, qint64 nowMs)
+{
+    const qint64 elapsed = std::max<qint64>(nowMs - view.paneLastTime, 1);
+    const qint64 bytes = std::max<qint64>(view.bytesThisRun - view.paneLastBytes, 0);
+    return EkUtilities::formatSpeed(float(double(bytes) * 1000.0 / double(elapsed)), 'f', 2);
+}
+
 QTableWidgetItem *cell(QTableWidget *table, int row, int column)
 {
     QTableWidgetItem *item = table->item(row, column);
@@ -54,7 +64,7 @@ EkHttpFtpPane::EkHttpFtpPane(const EkHttpFtpPaneWidgets &widgets, const QString 
     , m_widgets(widgets)
     , m_organizationName(organizationName)
     , m_applicationName(applicationName)
-    , m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
 }
 
@@ -76,6 +86,13 @@ void EkHttpFtpPane::fillGeneralTab(EkHttpFtpPaneSource *source, Mode mode, const
     // The hash is of the finished file: a running task's file is still changing.
     m_widgets.sha1->setText(source ? QString() : stored.fileHash);
     fillHost(taskId, stored.url, stored.urlHostIp, stored.urlCountryCode);
+    const QString failure = source ? source->failureText() : QString();
+    if (m_widgets.failure) {
+        m_widgets.failure->setText(failure);
+        m_widgets.failure->setVisible(!failure.isEmpty());
+    }
+    if (m_widgets.failureCaption)
+        m_widgets.failureCaption->setVisible(!failure.isEmpty());
 
     const QList<EkConnectionView> views = source ? source->connectionViews() : QList<EkConnectionView>();
     const qint64 now = m_clock();
@@ -178,12 +195,8 @@ void EkHttpFtpPane::buildRows(const QList<EkConnectionView> &views, qint64 now)
         source->setToolTip(EkTaskTable::plainToolTip(url));
         QTableWidgetItem *rate = cell(table, row, kRateColumn);
         rate->setTextAlignment(Qt::AlignCenter);
-        if (now > view.paneLastTime)
-            rate->setText(EkUtilities::formatSpeed(float((view.bytesThisRun - view.paneLastBytes)
-                                                         / (now - view.paneLastTime)),
-                                                   'f', 2));
-        else
-            rate->setText(QStringLiteral("-"));
+        rate->setText(EkConnectionView::rateWindowPassed(view.paneLastTime, now) ? rateText(view, now)
+                                                                                 : QStringLiteral("-"));
         auto *bar = new EkSliceProgressBar(0, 18, 8, 0, false, false, false, table);
         bar->setColors(QColor(225, 113, 0), QColor(0, 147, 0));
         bar->setSegments(std::vector<int>(view.blockMap.cbegin(), view.blockMap.cend()));
@@ -213,12 +226,9 @@ bool EkHttpFtpPane::updateRows(const QList<EkConnectionView> &views, qint64 now)
     for (int row = 0; row < table->rowCount(); ++row) {
         const EkConnectionView &view = views.at(indexes.at(row));
         fillRowTexts(row, view);
-        // Within the same second the shown rate stays as it was.
-        if (now > view.paneLastTime)
-            cell(table, row, kRateColumn)
-                ->setText(EkUtilities::formatSpeed(float((view.bytesThisRun - view.paneLastBytes)
-                                                         / (now - view.paneLastTime)),
-                                                   'f', 2));
+        // Within a rate window of the last mark the shown rate stays as it was.
+        if (EkConnectionView::rateWindowPassed(view.paneLastTime, now))
+            cell(table, row, kRateColumn)->setText(rateText(view, now));
         auto *bar = static_cast<EkSliceProgressBar *>(table->cellWidget(row, kBarColumn));
         bar->percentText = true;
         bar->setSegments(std::vector<int>(view.blockMap.cbegin(), view.blockMap.cend()));

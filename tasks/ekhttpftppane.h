@@ -26,6 +26,8 @@ struct EkHttpFtpPaneWidgets
     QToolButton *previewButton = nullptr;
     QTableWidget *connections = nullptr;
     EkSliceProgressBar *downloadedBar = nullptr;
+    QLabel *failureCaption = nullptr; // shown, with the reason beside it, for a failed task only
+    QLabel *failure = nullptr;
 };
 
 // What the pane reads of a running task. The task thread publishes its connections as snapshots
@@ -36,9 +38,13 @@ class EkHttpFtpPaneSource
 public:
     virtual ~EkHttpFtpPaneSource() = default;
     virtual QList<EkConnectionView> connectionViews() const = 0;
-    // Every connection's received bytes and the moment, as the base of its next shown rate.
-    virtual void markPaneShown(qint64 secondsSinceEpoch) = 0;
+    // Every connection's received bytes and the moment (milliseconds since 1970), as the base of
+    // its next shown rate; a connection marked less than a rate window ago keeps its mark
+    // (EkConnectionView::rateWindowPassed).
+    virtual void markPaneShown(qint64 msecsSinceEpoch) = 0;
     virtual bool previewReady() const = 0;
+    // Why the task failed, while it is failed; empty otherwise.
+    virtual QString failureText() const { return QString(); }
 };
 
 // The general tab of the HTTP/FTP detail pane: file, folder, SHA-1, the download host with its
@@ -55,7 +61,7 @@ public:
     EkHttpFtpPane(const EkHttpFtpPaneWidgets &widgets, const QString &organizationName,
                   const QString &applicationName, QObject *parent = nullptr);
 
-    // Seconds since 1970; the system clock unless a test gives its own.
+    // Milliseconds since 1970; the system clock unless a test gives its own.
     void setClock(std::function<qint64()> clock);
     // A country code for an IPv4 address, "-1" for none; nothing while the geo-IP table is not
     // loaded yet.

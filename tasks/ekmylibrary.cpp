@@ -1,7 +1,6 @@
 #include "tasks/ekmylibrary.h"
 
 #include "core/base/ekutilities.h"
-#include "widgets/ekdesktoputilities.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -369,8 +368,8 @@ void EkMyLibrary::openCurrent()
     const QString target = item->data(kDescriptionColumn, Qt::UserRole).toString();
     if (idOf(item->parent()) == QLatin1String(kBookmarkCategory))
         QDesktopServices::openUrl(QUrl(target));
-    else
-        EkUtilities::openLocalPath(target);
+    else if (openLocal)
+        openLocal(target);
 }
 
 void EkMyLibrary::openCurrentFolder()
@@ -378,5 +377,6 @@ void EkMyLibrary::openCurrentFolder()
     const QTreeWidgetItem *item = m_tree->currentItem();
     if (!currentIsEntry())
         return;
-    EkUtilities::openLocalPath(QFileInfo(item->data(kDescriptionColumn, Qt::UserRole).toString()).absolutePath());
+    if (openLocal)
+        openLocal(QFileInfo(item->data(kDescriptionColumn, Qt::UserRole).toString()).absolutePath());
 }

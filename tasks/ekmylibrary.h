@@ -39,6 +39,9 @@ public:
 
     // Seconds since 1970, the source of new ids; the system clock unless a test gives its own.
     void setClock(std::function<qint64()> clock);
+    // How an entry's file or folder reaches the desktop: the window's gate for downloaded files.
+    // Unset, nothing is opened.
+    std::function<void(const QString &path)> openLocal;
 
     // Builds the tree from the store, once a run; the built-in categories are created when missing.
     void build();

@@ -236,7 +236,7 @@ void EkTaskCommands::deleteCompletedContent(const QString &taskId, const QString
     const QString name = task ? task->torrentName : QString();
     const QString folder = QFileInfo(savePath).path();
     QString content = folder + QLatin1Char('/') + name;
-    if (!EkUtilities::isPlainFileName(name) || !EkUtilities::isPathInside(folder, content))
+    if (!EkUtilities::isSingleEntryName(name) || !EkUtilities::isPathInside(folder, content))
         content = savePath;
     removePath(content);
 }

@@ -74,6 +74,14 @@ void EkTaskFiles::openFile(const QString &path)
         openLocal(path);
 }
 
+void EkTaskFiles::openTaskFile(const QString &path)
+{
+    if (EkUtilities::isPlayerVideoSuffix(QFileInfo(path).suffix()))
+        startPlayer(path);
+    else
+        openLocal(path);
+}
+
 void EkTaskFiles::openItem(const QString &path, const QString &fallbackPath)
 {
     if (QFileInfo::exists(path))

@@ -45,8 +45,14 @@ public:
     // Writes the task's torrent copy to the target, replacing a file there; false with a message.
     bool exportTorrent(const QString &taskId, const QString &target, QString *error);
 
+    // A file of a task (a torrent's file, a library entry's): a player suffix starts the media
+    // player, anything else goes through openLocal.
+    void openTaskFile(const QString &path);
+
     void startPlayer(const QString &filePath);
-    // The desktop opens the path; a file it would run is opened only when the user agrees.
+    // The one gate by which a downloaded file or its folder reaches the desktop, whichever road
+    // asks (task table, BitTorrent pane, completion notice, My Library, preview): a file the
+    // desktop would run is opened only when the user agrees.
     void openLocal(const QString &path);
 
 private:

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QIcon>
 #include <QProgressBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTextDocument>
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+// Column 0: why the task failed, kept so that the tool tip can be made again in another language.
+constexpr int kFailureRole = Qt::UserRole + 1;
 
 QString windowText(const char *text)
 {
@@ -167,9 +171,11 @@ int EkTaskTable::addTaskRow(const EkTaskRowDoc &row)
     QString icon;
     if (row.state == EkTaskState::Loading || looksSetByRowUpdate(row.state)) {
         stateLook(row.state, &text, &icon);
+        const QString failure = row.state == EkTaskState::Failed ? row.failureText : QString();
         status->setText(text);
         status->setIcon(QIcon(icon));
-        status->setToolTip(text);
+        status->setData(kFailureRole, failure);
+        status->setToolTip(statusToolTip(text, failure));
     }
     m_table->setItem(index, EkTaskRowDoc::StatusColumn, status);
 
@@ -215,17 +221,31 @@ int EkTaskTable::addTaskRow(const EkTaskRowDoc &row)
     return index;
 }
 
-void EkTaskTable::setRowState(int row, int state)
+void EkTaskTable::setRowState(int row, int state, const QString &failureText)
 {
     QTableWidgetItem *status = item(row, EkTaskRowDoc::StatusColumn);
     status->setData(Qt::UserRole, state);
     QString text;
     QString icon;
     if (stateLook(state, &text, &icon)) {
+        const QString failure = state == EkTaskState::Failed ? failureText : QString();
         status->setText(text);
         status->setIcon(QIcon(icon));
-        status->setToolTip(text);
+        status->setData(kFailureRole, failure);
+        status->setToolTip(statusToolTip(text, failure));
     }
+}
+
+QString EkTaskTable::rowFailureText(int row) const
+{
+    const QTableWidgetItem *status = m_table->item(row, EkTaskRowDoc::StatusColumn);
+    return status ? status->data(kFailureRole).toString() : QString();
+}
+
+QString EkTaskTable::statusToolTip(const QString &stateText, const QString &failureText)
+{
+    // The reason may come from a server: it is shown as the text it is.
+    return failureText.isEmpty() ? stateText : plainToolTip(stateText + QLatin1Char('\n') + failureText);
 }
 
 void EkTaskTable::retranslateRows()
@@ -237,7 +257,7 @@ void EkTaskTable::retranslateRows()
         QString text;
         if (stateLook(status->data(Qt::UserRole).toInt(), &text, nullptr)) {
             status->setText(text);
-            status->setToolTip(text);
+            status->setToolTip(statusToolTip(text, status->data(kFailureRole).toString()));
         }
     }
 }
@@ -252,7 +272,7 @@ void EkTaskTable::updateMainDownloadsTableRow(const QString &key, const QVector<
         switch (column) {
         case EkTaskRowDoc::StatusColumn:
             if (looksSetByRowUpdate(row.state))
-                setRowState(index, row.state);
+                setRowState(index, row.state, row.failureText);
             else
                 item(index, column)->setData(Qt::UserRole, row.state);
             break;
@@ -366,4 +386,53 @@ QString EkTaskTable::rowTaskId(int row) const
 QProgressBar *EkTaskTable::progressBar(int row) const
 {
     return qobject_cast<QProgressBar *>(m_table->cellWidget(row, EkTaskRowDoc::ProgressColumn));
+}
+
+int EkTaskTable::cellWidth(const QString &text, const QIcon &icon) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(m_table);
+    option.font = m_table->font();
+    option.fontMetrics = m_table->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    option.textElideMode = m_table->textElideMode();
+    if (!icon.isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.icon = icon;
+        option.decorationSize = m_table->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Left;
+    }
+    return m_table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), m_table).width();
+}
+
+void EkTaskTable::fitStateAndSizeColumns()
+{
+    // The column widths were chosen for the English words; other languages' states are longer.
+    int state = 0;
+    for (int code = 0; code <= EkTaskState::NotExist; ++code) {
+        QString text;
+        QString icon;
+        if (stateLook(code, &text, &icon))
+            state = qMax(state, cellWidth(text, QIcon(icon)));
+    }
+    // Sizes have at most four digits before the point; each unit with the widest digit in every place.
+    QChar widestDigit = QLatin1Char('0');
+    const QFontMetrics metrics = m_table->fontMetrics();
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
+    int size = 0;
+    for (double bytes = 1000.0 * 1024.0; bytes < 1e19; bytes *= 1024.0) {
+        QString text = EkUtilities::formatSize(float(bytes), 'f', 2);
+        for (QChar &c : text)
+            if (c.isDigit())
+                c = widestDigit;
+        size = qMax(size, cellWidth(text, QIcon()));
+    }
+    QHeaderView *header = m_table->horizontalHeader();
+    if (header->sectionSize(EkTaskRowDoc::StatusColumn) < state)
+        header->resizeSection(EkTaskRowDoc::StatusColumn, state);
+    if (header->sectionSize(EkTaskRowDoc::SizeColumn) < size)
+        header->resizeSection(EkTaskRowDoc::SizeColumn, size);
 }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class EkDvuManager;
+class QIcon;
 class QProgressBar;
 class QStyle;
 class QTableWidget;
@@ -47,14 +48,23 @@ public:
     QString rowKey(int row) const;
     QString rowTaskId(int row) const;
     QProgressBar *progressBar(int row) const;
-    // Sets column 0's state code and, for a code with a look, its text, icon and tool tip.
-    void setRowState(int row, int state);
+    // Sets column 0's state code and, for a code with a look, its text, icon and tool tip. A failed
+    // task's tool tip also says why it failed, when `failureText` tells.
+    void setRowState(int row, int state, const QString &failureText = QString());
+    // Why the row's task failed, as its status's tool tip shows it; empty when it did not.
+    QString rowFailureText(int row) const;
     // Gives every row's state text the current language; rows without a state text keep none.
     void retranslateRows();
+    // Widens the state column to the longest state text of the current language and the size
+    // column to the widest size text, so that neither is elided; never narrows a column.
+    void fitStateAndSizeColumns();
 
 private:
     QTableWidgetItem *item(int row, int column);
+    static QString statusToolTip(const QString &stateText, const QString &failureText);
     void setText(int row, int column, const QString &text);
+    // The width a cell needs to show the text (and icon) whole, as the table's style lays it out.
+    int cellWidth(const QString &text, const QIcon &icon) const;
 
     QTableWidget *m_table;
     EkDvuManager *m_manager;

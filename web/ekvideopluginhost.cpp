@@ -58,7 +58,7 @@ int EkVideoPluginHost::resolve(const QString &service, const QString &pageUrl)
     const QString path = scriptPath(service);
     if (path.isEmpty()) {
         QMetaObject::invokeMethod(this, [this, id, service, pageUrl] {
-            emit videoResolved(id, service, pageUrl, VideoDefinition());
+            emit videoResolved(id, service, pageUrl, VideoDefinition(), false);
         }, Qt::QueuedConnection);
         return id;
     }
@@ -95,8 +95,12 @@ void EkVideoPluginHost::startRun(const Request &request)
     run.watchdog = new QTimer(this);
     run.watchdog->setSingleShot(true);
     const QString service = request.service;
-    connect(run.watchdog, &QTimer::timeout, interrupt, [interrupt, service] {
+    const int id = request.id;
+    // The timer lives in the host's thread, so the run's entry is this thread's to mark.
+    connect(run.watchdog, &QTimer::timeout, this, [this, interrupt, service, id] {
         qWarning("Plugin %s stopped: it ran too long", qUtf8Printable(service));
+        if (m_runs.contains(id))
+            m_runs[id].timedOut = true;
         interrupt->interrupt();
     }, Qt::DirectConnection);
 
@@ -117,5 +121,5 @@ void EkVideoPluginHost::finishRun(int requestId, const QString &service, const Q
     delete run.interrupt;
     while (!m_queue.isEmpty() && m_runs.size() < m_maxRunning)
         startRun(m_queue.dequeue());
-    emit videoResolved(requestId, service, pageUrl, definition);
+    emit videoResolved(requestId, service, pageUrl, definition, run.timedOut);
 }

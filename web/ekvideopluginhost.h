@@ -18,7 +18,8 @@ class QTimer;
 // the caller's thread: each request loads its plug-in and runs it in a worker thread of its own
 // (engine and network objects included), a watchdog stops a run that takes too long, and the
 // answer comes back as a queued signal in the host's thread. Exactly one videoResolved follows
-// every resolve(), with the default record when anything failed.
+// every resolve(), with the default record when anything failed; `timedOut` says the watchdog
+// stopped the run, so that the user hears the page was too slow rather than that it was wrong.
 class EkVideoPluginHost : public QObject
 {
     Q_OBJECT
@@ -59,7 +60,7 @@ public:
 
 signals:
     void videoResolved(int requestId, const QString &service, const QString &pageUrl,
-                       const VideoDefinition &definition);
+                       const VideoDefinition &definition, bool timedOut);
 
 private:
     struct Run
@@ -67,6 +68,7 @@ private:
         QThread *thread = nullptr;
         EkScriptInterrupt *interrupt = nullptr;
         QTimer *watchdog = nullptr;
+        bool timedOut = false;
     };
 
     struct Request

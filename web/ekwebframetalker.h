@@ -129,7 +129,7 @@ private:
     // Runs a statement in the page once it has loaded; dropped on a page that is not ours.
     void runInPage(const QString &statement);
     void flushPageCalls();
-    void videoResolved(int requestId, const VideoDefinition &definition);
+    void videoResolved(int requestId, const VideoDefinition &definition, bool timedOut);
     void answerHomeFetch(int requestId, int status, const QString &text);
     QString settingsOrganization() const;
     QString settingsApplication() const;

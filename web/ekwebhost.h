@@ -14,7 +14,8 @@ public:
     virtual QString homeUrl() const = 0;
 
     // A torrent address or a magnet link, and a file, that the page at `page` asks for. The
-    // program's own pages add without asking; for any other page the user confirms first.
+    // program's own pages add without asking; for any other page the user confirms first. A view
+    // gives no page for a download that it cannot show its own page asked for.
     virtual void addTorrentTaskFromWeb(const QString &text, const QUrl &page) = 0;
     virtual void addFileTaskFromWeb(const QString &url, const QString &fileName, int convertType, const QUrl &page) = 0;
     // Brings the main window to the front.

@@ -41,6 +41,7 @@ WebView::WebView(QWidget *parent, EkWebHost *host, bool stayOnTopPopups)
     colours.setColor(QPalette::Base, QColor(250, 250, 250));
     setPalette(colours);
     auto *page = new EkWebPage(pagesProfile(), this);
+    page->setTrust([this](const QUrl &url) { return m_host && EkWebFrameTalker::isTrustedUrl(url, m_host->homeUrl()); });
     setPage(page);
     connect(page, &QWebEnginePage::printRequested, this, &WebView::printRequestedCallback);
     connect(page, &QWebEnginePage::windowCloseRequested, this, [this] {
@@ -109,10 +110,15 @@ void WebView::downloadRequested(QWebEngineDownloadRequest *download)
     if (!view || !view->m_host || !mimeType.contains(QLatin1String("application"), Qt::CaseInsensitive))
         return;
     EkWebHost *host = view->m_host;
-    // Pop-ups get nothing of the program's trust, whatever they show.
-    const QUrl from = view->m_popup ? QUrl() : page->url();
-    host->addFileTaskFromWeb(url.toString(), QString(), 0, from);
-    if (EkWebFrameTalker::isTrustedUrl(from, host->homeUrl()))
+    // A download is the program's own only when everything that may have asked for it is: the
+    // file's address, the page, and every frame the page has held (the request does not say which
+    // one asked). Anything else, and whatever a pop-up asks, is only proposed to the user.
+    const auto *ownPage = qobject_cast<const EkWebPage *>(page);
+    const bool own = !view->m_popup && ownPage && !ownPage->hadForeignFrame()
+                     && EkWebFrameTalker::isTrustedUrl(page->url(), host->homeUrl())
+                     && EkWebFrameTalker::isTrustedUrl(url, host->homeUrl());
+    host->addFileTaskFromWeb(url.toString(), QString(), 0, own ? page->url() : QUrl());
+    if (own)
         host->activateMainWindow();
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/borderlayout.h"
 
+#include <QGuiApplication>
+#include <QStyle>
 #include <QWidget>
 #include <QWidgetItem>
 
@@ -98,6 +100,13 @@ QSize BorderLayout::summedSize(SizeKind kind) const
     return total;
 }
 
+void BorderLayout::place(QLayoutItem *item, const QRect &bounds, const QRect &geometry) const
+{
+    const QWidget *owner = parentWidget();
+    const Qt::LayoutDirection direction = owner ? owner->layoutDirection() : QGuiApplication::layoutDirection();
+    item->setGeometry(QStyle::visualRect(direction, bounds, geometry));
+}
+
 void BorderLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
@@ -109,14 +118,14 @@ void BorderLayout::setGeometry(const QRect &rect)
     for (const Entry *entry : m_entries) {
         QLayoutItem *item = entry->item;
         if (entry->position == North) {
-            item->setGeometry(QRect(rect.x(), northHeight, rect.width(), item->sizeHint().height()));
+            place(item, rect, QRect(rect.x(), northHeight, rect.width(), item->sizeHint().height()));
             northHeight += item->geometry().height() + s;
         } else if (entry->position == South) {
             item->setGeometry(QRect(item->geometry().x(), item->geometry().y(), rect.width(),
                                     item->sizeHint().height()));
             southHeight += item->geometry().height() + s;
-            item->setGeometry(QRect(rect.x(), rect.y() + rect.height() - southHeight + s,
-                                    item->geometry().width(), item->geometry().height()));
+            place(item, rect, QRect(rect.x(), rect.y() + rect.height() - southHeight + s, item->geometry().width(),
+                                    item->geometry().height()));
         } else if (entry->position == Center) {
             center = entry;
         }
@@ -129,17 +138,17 @@ void BorderLayout::setGeometry(const QRect &rect)
     for (const Entry *entry : m_entries) {
         QLayoutItem *item = entry->item;
         if (entry->position == West) {
-            item->setGeometry(QRect(rect.x() + westWidth, northHeight, item->sizeHint().width(), centerHeight));
+            place(item, rect, QRect(rect.x() + westWidth, northHeight, item->sizeHint().width(), centerHeight));
             westWidth += item->geometry().width() + s;
         } else if (entry->position == East) {
             item->setGeometry(QRect(item->geometry().x(), item->geometry().y(), item->sizeHint().width(),
                                     centerHeight));
             eastWidth += item->geometry().width() + s;
-            item->setGeometry(QRect(rect.x() + rect.width() - eastWidth + s, northHeight,
-                                    item->geometry().width(), item->geometry().height()));
+            place(item, rect, QRect(rect.x() + rect.width() - eastWidth + s, northHeight, item->geometry().width(),
+                                    item->geometry().height()));
         }
     }
 
     if (center)
-        center->item->setGeometry(QRect(westWidth, northHeight, rect.width() - eastWidth - westWidth, centerHeight));
+        place(center->item, rect, QRect(westWidth, northHeight, rect.width() - eastWidth - westWidth, centerHeight));
 }

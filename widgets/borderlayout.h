@@ -3,7 +3,8 @@
 #include <QLayout>
 #include <QList>
 
-// Places each item along one edge or in the remaining centre, by a position code.
+// Places each item along one edge or in the remaining centre, by a position code. West is the side
+// a line of text starts on: the right in a right-to-left layout, as with the toolkit's own layouts.
 class BorderLayout : public QLayout
 {
 public:
@@ -35,6 +36,8 @@ private:
     enum class SizeKind { Hint, Minimum };
 
     void add(QLayoutItem *item, int position);
+    // Sets the geometry given in left-to-right terms, mirrored within `bounds` for right to left.
+    void place(QLayoutItem *item, const QRect &bounds, const QRect &geometry) const;
     QSize summedSize(SizeKind kind) const;
 
     QList<Entry *> m_entries;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 EkTBit::EkTBit(const QIcon &icon, const QString &text, QWidget *parent)
     : QWidget(parent),
@@ -123,21 +124,28 @@ void EkTBit::paintEvent(QPaintEvent *)
     QRect textBox = rect().adjusted(0, 0, -1, 0);
     textBox.setLeft(2);
 
+    // Laid out from the left, then mirrored for right to left: the icon leads the text either way.
     const QPixmap pixmap = iconPixmap();
     if (!pixmap.isNull()) {
-        painter.drawPixmap(2, 0, pixmap);
+        const QRect icon(2, 0, pixmap.width(), pixmap.height());
+        painter.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), icon).topLeft(), pixmap);
         textBox.setLeft(pixmap.width() + 6);
     }
     const QString text = m_action->text();
     if (text.isEmpty())
         return;
+    textBox = QStyle::visualRect(layoutDirection(), rect(), textBox);
 
     const Look current = look();
     painter.setPen(current.color);
     painter.setFont(current.font);
     const QString shown = QFontMetrics(current.font).elidedText(text, Qt::ElideRight, textBox.width());
     QRect drawn;
-    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, shown, &drawn);
+    // Set outright: a painter judges the direction by the text itself, so a Latin name would
+    // stand away from its icon in a right-to-left window.
+    painter.setLayoutDirection(layoutDirection());
+    const Qt::Alignment start = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    painter.drawText(textBox, start | Qt::AlignAbsolute | Qt::AlignVCenter, shown, &drawn);
 
     if (hasFocus()) {
         painter.setPen(current.focusPen);

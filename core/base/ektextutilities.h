@@ -43,13 +43,25 @@ QString expandVersionSuffix(const QString &version);
 // 1 when b is newer, -1 when a is newer, 0 when they are the same version.
 int compareVersions(const QString &a, const QString &b);
 
-// The one file-name reducer for names from outside (torrent, link, server, page, user): separators,
-// NUL and other control characters become "_", and the name is cut to 255 UTF-8 bytes at a
-// character boundary, its suffix kept where it fits. Empty when nothing usable is left (an empty
-// name, "." or ".."): the caller picks its own fall-back.
+// The one file-name reducer for names from outside (link, server, page, magnet link, user): each of
+// backslash, slash, colon, asterisk, question mark, double quote, less-than, greater-than and
+// vertical bar, NUL and every other control character becomes "_", and the name is cut to 255
+// UTF-8 bytes at a character boundary, its suffix kept where it fits. Empty when nothing usable
+// is left (an empty name, "." or ".."): the caller picks its own fall-back.
 QString plainFileName(const QString &name);
 // True when the name is already one plain file name, as plainFileName would leave it.
 bool isPlainFileName(const QString &name);
+// A relative path of several names (a file inside a torrent's folders): each name reduced by
+// plainFileName, names that leave nothing dropped; the slashes between them stay.
+QString plainFilePath(const QString &path);
+// True for one folder entry that cannot lead out of its folder: not empty, not "." or "..", no
+// separator or control character, at most 255 UTF-8 bytes. Unlike isPlainFileName it takes the
+// characters drives and shells mind, which a name that another part gave may hold.
+bool isSingleEntryName(const QString &name);
+// The entry a torrent's content takes below its save folder. The BitTorrent library names it
+// after the torrent itself, keeping characters plainFileName would replace, so the name is taken
+// as it is when it is a single entry; anything else is reduced.
+QString torrentContentName(const QString &torrentName);
 // The name cut to at most maxBytes of UTF-8 at a character boundary, a short suffix kept.
 QString truncateFileName(const QString &name, int maxBytes = kMaxFileNameBytes);
 // The path of a name (one plain name, or a relative path) below a folder. Joined by hand: Qt's own

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QUrl>
 
 EkDvuDownloadTaskThread::EkDvuDownloadTaskThread(QObject *parent)
@@ -37,11 +38,15 @@ void EkDvuDownloadTaskThread::stopRun()
     requestInterruption();
     quit();
     wait();
+    // Qt hands the run's end over inside its library; reading the count makes that visible to
+    // the thread checker too, so that what the run wrote is seen as written before.
+    (void)m_runsEnded.load();
 }
 
 void EkDvuDownloadTaskThread::run()
 {
     EkCrashHook::prepareThread();
+    const auto ended = qScopeGuard([this] { ++m_runsEnded; });
     if (record.taskKind == EkTaskType::KindBitTorrent) {
         // The session does the transfers; the downloader only hands the torrent over and, for a
         // link, waits for its metadata on this thread's event loop.
@@ -62,6 +67,8 @@ void EkDvuDownloadTaskThread::run()
         m_multi = new EkCurlMulti;
     }
     m_singleConnectionRun = record.failureCount == -1;
+    // Why the last run failed is not why this one may.
+    record.failureText = QString();
     m_segments.clear();
     m_segments.setMinSplitSize(EkDownloadEngineDoc::orDefaults(record.engine).minSplitSize);
 
@@ -231,12 +238,14 @@ QList<EkConnectionView> EkDvuDownloadTaskThread::connectionViews() const
     });
 }
 
-void EkDvuDownloadTaskThread::markPaneShown(qint64 secondsSinceEpoch)
+void EkDvuDownloadTaskThread::markPaneShown(qint64 msecsSinceEpoch)
 {
-    record.workers.read([secondsSinceEpoch](const QList<EkDvuHttpFtpDownloader *> &list) {
+    record.workers.read([msecsSinceEpoch](const QList<EkDvuHttpFtpDownloader *> &list) {
         for (EkDvuHttpFtpDownloader *c : list) {
+            if (!EkConnectionView::rateWindowPassed(c->paneLastTime, msecsSinceEpoch))
+                continue;
             c->paneLastBytes = c->bytesThisRun.load();
-            c->paneLastTime = secondsSinceEpoch;
+            c->paneLastTime = msecsSinceEpoch;
         }
     });
 }

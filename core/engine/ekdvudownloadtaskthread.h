@@ -64,8 +64,9 @@ public:
     // Any thread: every connection of the running task, each read at one moment.
     QList<EkConnectionView> connectionViews() const;
     // Any thread (the detail pane): every connection's paneLastBytes becomes its bytesThisRun and
-    // its paneLastTime the given moment.
-    void markPaneShown(qint64 secondsSinceEpoch);
+    // its paneLastTime the given moment (milliseconds since 1970), unless it was marked less than
+    // a rate window before (EkConnectionView::rateWindowPassed).
+    void markPaneShown(qint64 msecsSinceEpoch);
 
     // The run began after a failure (`failureCount` -1): the task stays on its first connection.
     bool singleConnectionRun() const { return m_singleConnectionRun; }
@@ -93,6 +94,7 @@ private:
     QMutex m_multiMutex; // m_multi's lifetime, for setTransfersPaused
     bool m_singleConnectionRun = false;
     EkSegmentMap m_segments;
+    EkAtomic<int> m_runsEnded = 0; // written last by each run, read by stopRun
 };
 
 // How the registry and its readers hold a task thread: the object lives while anyone still holds

@@ -19,8 +19,8 @@ void EkDvuManager::preferLightThreadLoops()
     qputenv("QT_NO_THREADED_GLIB", "1");
 }
 
-EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow)
-    : QObject(parent), initDoc(initDoc), mainWindow(mainWindow), m_bt(std::make_unique<EkBtSession>())
+EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc)
+    : QObject(parent), initDoc(initDoc), m_bt(std::make_unique<EkBtSession>())
 {
     engine.btSession = m_bt.get();
     if (initDoc)
@@ -276,9 +276,14 @@ void EkDvuManager::applyWebProxySettings(QSettings &config)
 void EkDvuManager::applyWebProxy(const EkEngineSettings &settings)
 {
     const EkProxySetting &search = settings.searchProxy;
-    if (settings.systemProxy || search.type == 0) {
-        // Also takes back a search proxy switched off meanwhile.
+    if (settings.systemProxy) {
         QNetworkProxyFactory::setUseSystemConfiguration(true);
+        return;
+    }
+    if (search.type == 0) {
+        // "Non Proxy" is none at all: a proxy named by the system or the environment must not
+        // see the pages either. Also takes back a search proxy switched off meanwhile.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         return;
     }
     QNetworkProxy::setApplicationProxy(QNetworkProxy(search.type == 2 ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy,

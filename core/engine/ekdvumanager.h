@@ -18,7 +18,6 @@
 #include <QStringList>
 
 class EkBtSession;
-class MainWindow;
 class QSettings;
 namespace EkUtilities::DorvuDocs {
 struct EkInitDoc;
@@ -33,7 +32,7 @@ class EkDvuManager : public QObject
 {
     Q_OBJECT
 public:
-    EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow);
+    EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc);
     ~EkDvuManager() override;
 
     // Before the application object and any thread exist: every thread but the main one runs its
@@ -46,7 +45,6 @@ public:
     EkAtomic<bool> sessionCreated = false;
     EkAtomic<int> metadataWatch = 0; // set by the supervisor after it started a magnet or info-hash task
     EkUtilities::DorvuDocs::EkInitDoc *const initDoc;
-    MainWindow *const mainWindow;
     EkGeoLocation geoLocation; // filled once by loadGeoLocation; lookups from any thread
     // The stored settings as last applied; the window reads the parts it applies itself (the
     // search page's proxy, the encryption label).
@@ -72,8 +70,8 @@ public:
     // and the web pages' proxy.
     void loadSystemProxySetting();
     // The web pages' proxy alone (the proxy group read from the store opened at "Config"): the
-    // search proxy when one is chosen and the system's settings are not followed, else the
-    // system's configuration. The web engine takes only the process's application proxy, so the
+    // system's configuration when the settings follow it, else the search proxy, or none at all
+    // for "Non Proxy". The web engine takes only the process's application proxy, so the
     // program's own requests keep a proxy factory of their own (EkSystemProxyFactory). A change
     // reaches the web engine with its next proxy look-up: the request that looks it up may
     // still go the old way.

@@ -96,6 +96,8 @@ void EkTaskPoll::finishRow(EkDownloadTaskDoc &r, Outcome &out, const QDateTime &
         r.sizeStored = true;
     }
     out.row.state = state;
+    if (state == EkTaskState::Failed)
+        out.row.failureText = r.failureText.get();
     out.columns << R::StatusColumn;
     out.row.downloadRate = EkUtilities::formatSpeed(float(out.downloadRate), 'f', 2);
     out.columns << R::DownloadColumn;

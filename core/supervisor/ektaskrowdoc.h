@@ -37,4 +37,5 @@ struct EkTaskRowDoc
     QString timeLeft;
     QString elapsed;
     QString creationTime;
+    QString failureText; // why a failed task (state 9) failed, for the status's tool tip
 };

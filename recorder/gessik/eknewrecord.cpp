@@ -450,9 +450,10 @@ void EkNewRecord::changeEvent(QEvent *event)
     ui->retranslateUi(this);
     // uic 6 translates a list's items in place and keeps the choice; these lists start over.
     fillFixedLists();
-    // The value labels follow their sliders, not the form's starting texts.
-    ui->desktopavi_compressquality_label->setText(QString::number(ui->desktopavi_compressquality_horizontalSlider->value()));
-    ui->desktopavi_recordvolume_label->setText(QString::number(ui->desktopavi_recordvolume_horizontalSlider->value()));
-    ui->camdv_recordvolume_label->setText(QString::number(ui->camdv_recordvolume_horizontalSlider->value()));
-    ui->audiomp3_recordvolume_label->setText(QString::number(ui->audiomp3_recordvolume_horizontalSlider->value()));
+    // The form's own texts of the value labels come back with the rest of the form; they hold
+    // numbers, not words, so the form keeps them out of the translations.
+    ui->desktopavi_compressquality_label->setText(QStringLiteral("80"));
+    ui->desktopavi_recordvolume_label->setText(QStringLiteral("100"));
+    ui->camdv_recordvolume_label->setText(QStringLiteral("100"));
+    ui->audiomp3_recordvolume_label->setText(QStringLiteral("100"));
 }

@@ -6,6 +6,7 @@
 #include "recorder/ekcapturesettingsdoc.h"
 #include "recorder/gessik/ekannotationdialog.h"
 #include "recorder/gessik/ekcamdvpreview.h"
+#include "recorder/gessik/ekcapturecallqueue.h"
 #include "recorder/gessik/ekcaptureregionwindow.h"
 #include "recorder/gessik/eknewrecord.h"
 #include "recorder/gessik/ekrecorderglobals.h"
@@ -14,7 +15,6 @@
 #include "tools/frame/eklanguageloader.h"
 #include "widgets/ekdesktoputilities.h"
 
-#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,11 +33,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <chrono>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -103,12 +101,13 @@ bool copyReplacing(const QString &from, const QString &to)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QSplashScreen(QPixmap())
+    : EkFramelessWindow()
     , m_newRecord(std::make_unique<EkNewRecord>(nullptr))
     , m_annotationDialog(std::make_unique<EkAnnotationDialog>(nullptr))
     , m_camPreview(std::make_unique<EkCamDvPreview>(nullptr))
     , m_ui(std::make_unique<Ui::MainWindow>())
     , m_mergeFlags(std::make_shared<MergeFlags>())
+    , m_captureCalls(std::make_unique<EkCaptureCallQueue>())
 {
     if (parent)
         setParent(parent, windowFlags());
@@ -151,10 +150,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_newRecord->programInfo = &m_programInfo;
     m_annotationDialog->programInfo = &m_programInfo;
 
-    QPixmap picture(QStringLiteral(":/icons/mainwindow.png"));
-    picture.setMask(picture.createHeuristicMask(true));
-    setPixmap(picture);
-    setMask(picture.mask());
+    setShapePicture(QPixmap(QStringLiteral(":/icons/mainwindow.png")));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
     m_ui->record_toolButton->setEnabled(true);
@@ -171,6 +167,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_mergeTimer = new QTimer(this);
     connect(m_regionCheckTimer, &QTimer::timeout, this, &MainWindow::makingRegionCheckingTimeoutCallback);
     connect(m_durationTimer, &QTimer::timeout, this, &MainWindow::durationCheckTimeoutCallback);
+    // Each tick is set to the next whole second of the count: a coarse timer would drift from it.
+    m_durationTimer->setTimerType(Qt::PreciseTimer);
     connect(m_mergeTimer, &QTimer::timeout, this, &MainWindow::aviMergeTimeoutCallback);
 
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -190,6 +188,8 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     m_hotKey.setGrabbed(false);
+    // The calls asked for still reach the library; nothing answers the window any more.
+    m_captureCalls.reset();
 }
 
 void MainWindow::setCaptureLibraryFolder(const QString &folder)
@@ -215,7 +215,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const bool isMin = watched == m_ui->min_label;
     const bool isClose = watched == m_ui->close_label;
     if (!isMin && !isClose)
-        return QSplashScreen::eventFilter(watched, event);
+        return EkFramelessWindow::eventFilter(watched, event);
     QLabel *label = static_cast<QLabel *>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -232,23 +232,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         label->setPixmap(QPixmap(isMin ? QStringLiteral(":/icons/min_btn_mw.png") : QStringLiteral(":/icons/close_btn_mw.png")));
         return true;
     default:
-        return QSplashScreen::eventFilter(watched, event);
+        return EkFramelessWindow::eventFilter(watched, event);
     }
-}
-
-void MainWindow::mousePressEvent(QMouseEvent *event)
-{
-    // Unlike a splash screen, a click does not hide the window: it starts a drag.
-    m_dragOffset = event->position().toPoint();
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent *)
-{
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -259,7 +244,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    QSplashScreen::changeEvent(event);
+    EkFramelessWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
 }
@@ -272,18 +257,20 @@ void MainWindow::stopAllAndQuit()
     switch (m_newRecord->taskType) {
     case DesktopTask:
         // The recording is not processed further: its temporary files stay, no output is written.
-        stopDesktopCapture(m_desktopStarted);
+        m_captureCalls->post([] { return EkCaptureLibrary::stopRecordingDesktopToAvi(); });
         break;
     case CameraTask:
-        EkCaptureLibrary::stopRecordingCamDV();
+        m_captureCalls->post([] { return EkCaptureLibrary::stopRecordingCamDV(); });
         m_camPreview->hide();
         break;
     case SoundTask:
-        EkCaptureLibrary::stopRecordingAudioToMp3();
+        m_captureCalls->post([] { return EkCaptureLibrary::stopRecordingAudioToMp3(); });
         break;
     default:
         break;
     }
+    // What was asked for before (a start, a stop still writing its files) ends first.
+    m_captureCalls->waitUntilIdle();
     m_hotKey.setGrabbed(false);
     EkCaptureLibrary::closeAudioInputDevices();
     m_hooks.quitProcess(0);
@@ -418,27 +405,41 @@ void MainWindow::setRecordingState(int state)
     m_hotKey.setGrabbed(state == Recording);
 }
 
-void MainWindow::stopDesktopCapture(const std::shared_future<void> &started)
+void MainWindow::askCapture(std::function<int()> call)
 {
-    for (;;) {
-        EkCaptureLibrary::stopRecordingDesktopToAvi();
-        if (!started.valid() || started.wait_for(std::chrono::milliseconds(250)) == std::future_status::ready)
-            return;
-    }
+    const int request = ++m_captureRequest;
+    m_captureCalls->post(std::move(call), this,
+                         [this, request](int result, qint64 at) { captureRuns(request, result, at); });
 }
 
-void MainWindow::pauseOrResumeDesktop(bool pause, int attemptsLeft)
+void MainWindow::captureRuns(int request, int result, qint64 returnedAtMs)
 {
-    const int result = pause ? EkCaptureLibrary::pauseRecordingDesktopToAvi() : EkCaptureLibrary::resumeRecordingDesktopToAvi();
-    const bool starting = m_desktopStarted.valid()
-                          && m_desktopStarted.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    if (result == 0 || !starting || attemptsLeft <= 0)
+    // A pause or stop came first, or the capture could not start: nothing is recorded to count.
+    if (request != m_captureRequest || m_recordingState != Recording || result != 0)
         return;
-    // Refused because the capture has not begun yet: ask again while the user still wants it.
-    QTimer::singleShot(200, this, [this, pause, attemptsLeft] {
-        if (m_newRecord->taskType == DesktopTask && m_recordingState == (pause ? Paused : Recording))
-            pauseOrResumeDesktop(pause, attemptsLeft - 1);
-    });
+    m_segmentStartMs = returnedAtMs;
+    scheduleTick();
+}
+
+qint64 MainWindow::countedMs() const
+{
+    return m_countedMs + (m_segmentStartMs < 0 ? 0 : EkCaptureCallQueue::now() - m_segmentStartMs);
+}
+
+void MainWindow::stopCounting()
+{
+    if (m_segmentStartMs >= 0)
+        m_countedMs += EkCaptureCallQueue::now() - m_segmentStartMs;
+    m_segmentStartMs = -1;
+    // An answer to a start or resume still on its way no longer starts the count.
+    ++m_captureRequest;
+    m_durationTimer->stop();
+}
+
+void MainWindow::scheduleTick()
+{
+    const qint64 due = qint64(m_elapsedSeconds + 1) * 1000 - countedMs();
+    m_durationTimer->start(int(std::clamp<qint64>(due, 0, 1000)));
 }
 
 void MainWindow::hotKeyPressed()
@@ -493,6 +494,11 @@ void MainWindow::on_record_toolButton_clicked()
     m_ui->pause_toolButton->setEnabled(true);
     m_ui->stop_toolButton->setEnabled(true);
     setRecordingState(Recording);
+    // The count starts when the capture reports running (captureRuns), not at this click.
+    m_elapsedSeconds = 0;
+    m_countedMs = 0;
+    m_segmentStartMs = -1;
+    m_durationTimer->stop();
 
     switch (m_newRecord->taskType) {
     case DesktopTask:
@@ -508,8 +514,6 @@ void MainWindow::on_record_toolButton_clicked()
     default:
         break;
     }
-    m_elapsedSeconds = 0;
-    m_durationTimer->start(1000);
 }
 
 void MainWindow::startDesktopRecording()
@@ -518,14 +522,8 @@ void MainWindow::startDesktopRecording()
     if (isTicked(dialog, "desktopavi_hidedialog_checkBox"))
         hideToTray(true);
     m_durationLimit = durationLimitFromText(comboText(dialog, "desktopavi_duration_comboBox"));
-    // The start blocks until the capture runs; the window thread stays free meanwhile.
     const EkCaptureSettingsDoc *settings = m_captureSettings;
-    auto started = std::make_shared<std::promise<void>>();
-    m_desktopStarted = started->get_future().share();
-    std::thread([settings, started] {
-        EkCaptureLibrary::startRecordingDesktopToAvi(settings);
-        started->set_value();
-    }).detach();
+    askCapture([settings] { return EkCaptureLibrary::startRecordingDesktopToAvi(settings); });
     if (isRegionCapture()) {
         const EkCaptureSettingsDoc &s = *m_captureSettings;
         m_flashingFrame.setFrameRect(s.regionLeft, s.regionTop, s.regionLeft + s.captureWidth - 1,
@@ -549,9 +547,11 @@ bool MainWindow::startCameraRecording()
         hideToTray(true);
     m_durationLimit = durationLimitFromText(comboText(dialog, "camdv_duration_comboBox"));
     m_camPreview->show();
-    EkCaptureLibrary::startRecordingCamDV(type, comboText(dialog, "camdv_audioinput_comboBox"),
-                                          comboText(dialog, "camdv_videoinput_comboBox"),
-                                          fieldText(dialog, "camdv_savepath_lineEdit"), m_camPreview->winId());
+    askCapture([type, audio = comboText(dialog, "camdv_audioinput_comboBox"),
+                video = comboText(dialog, "camdv_videoinput_comboBox"), path = fieldText(dialog, "camdv_savepath_lineEdit"),
+                window = quint64(m_camPreview->winId())] {
+        return EkCaptureLibrary::startRecordingCamDV(type, audio, video, path, window);
+    });
     return true;
 }
 
@@ -562,12 +562,13 @@ void MainWindow::startSoundRecording()
         hideToTray(true);
     m_durationLimit = durationLimitFromText(comboText(dialog, "audiomp3_duration_comboBox"));
     const QSlider *volume = formWidget<QSlider>(dialog, "audiomp3_recordvolume_horizontalSlider");
-    EkCaptureLibrary::startRecordingAudioToMp3(comboText(dialog, "audiomp3_audioinput_comboBox"),
-                                               comboText(dialog, "audiomp3_audioinputline_comboBox"),
-                                               int(comboText(dialog, "audiomp3_freq_comboBox").toUInt()),
-                                               int(comboText(dialog, "audiomp3_encodingrate_comboBox").toUInt()),
-                                               volume ? volume->value() : 100,
-                                               fieldText(dialog, "audiomp3_savepath_lineEdit"));
+    askCapture([device = comboText(dialog, "audiomp3_audioinput_comboBox"),
+                line = comboText(dialog, "audiomp3_audioinputline_comboBox"),
+                rate = int(comboText(dialog, "audiomp3_freq_comboBox").toUInt()),
+                encoding = int(comboText(dialog, "audiomp3_encodingrate_comboBox").toUInt()),
+                level = volume ? volume->value() : 100, path = fieldText(dialog, "audiomp3_savepath_lineEdit")] {
+        return EkCaptureLibrary::startRecordingAudioToMp3(device, line, rate, encoding, level, path);
+    });
 }
 
 void MainWindow::on_pause_toolButton_clicked()
@@ -579,6 +580,7 @@ void MainWindow::togglePause()
 {
     m_ui->stop_toolButton->setEnabled(true);
     if (m_recordingState == Recording) {
+        stopCounting();
         setRecordingState(Paused);
         m_ui->pause_toolButton->setIcon(QIcon(QStringLiteral(":/icons/record.png")));
         m_ui->pause_toolButton->setToolTip(tr("Resume"));
@@ -592,6 +594,13 @@ void MainWindow::togglePause()
         return;
     }
     const bool paused = m_recordingState == Paused;
+    // A resume runs only once its new capture does; the count waits for it (captureRuns).
+    auto ask = [this, paused](int (*pause)(), int (*resume)()) {
+        if (paused)
+            m_captureCalls->post(pause);
+        else
+            askCapture(resume);
+    };
     switch (m_newRecord->taskType) {
     case DesktopTask:
         if (paused) {
@@ -600,13 +609,13 @@ void MainWindow::togglePause()
         } else if (isRegionCapture()) {
             m_flashingFrame.startFlashing(250);
         }
-        pauseOrResumeDesktop(paused);
+        ask(&EkCaptureLibrary::pauseRecordingDesktopToAvi, &EkCaptureLibrary::resumeRecordingDesktopToAvi);
         break;
     case CameraTask:
-        paused ? EkCaptureLibrary::pauseRecordingCamDV() : EkCaptureLibrary::resumeRecordingCamDV();
+        ask(&EkCaptureLibrary::pauseRecordingCamDV, &EkCaptureLibrary::resumeRecordingCamDV);
         break;
     case SoundTask:
-        paused ? EkCaptureLibrary::pauseRecordingAudioToMp3() : EkCaptureLibrary::resumeRecordingAudioToMp3();
+        ask(&EkCaptureLibrary::pauseRecordingAudioToMp3, &EkCaptureLibrary::resumeRecordingAudioToMp3);
         break;
     default:
         break;
@@ -620,6 +629,8 @@ void MainWindow::on_stop_toolButton_clicked()
 
 void MainWindow::stopRecording()
 {
+    const bool wasRecording = m_recordingState == Recording;
+    stopCounting();
     setRecordingState(Idle);
     m_hotKeyFlag = false;
     m_ui->pause_toolButton->setIcon(QIcon(QStringLiteral(":/icons/pause.png")));
@@ -636,15 +647,17 @@ void MainWindow::stopRecording()
         m_mergeTimer->start(500);
         const std::shared_ptr<MergeFlags> flags = m_mergeFlags;
         const EkCaptureSettingsDoc *settings = m_captureSettings;
-        std::thread([flags, settings, started = m_desktopStarted] {
-            stopDesktopCapture(started);
+        // Stop and merge after the calls asked for before, on the capture calls' thread.
+        m_captureCalls->post([flags, settings] {
+            EkCaptureLibrary::stopRecordingDesktopToAvi();
             flags->mergeSkipped.store(false, std::memory_order_relaxed);
             if (settings->recordAudio == 1 && QFileInfo(recordPath(settings->tempAudioPath)).size() > 0)
                 flags->mergeResult.store(EkCaptureLibrary::mergeDesktopAvi(settings), std::memory_order_relaxed);
             else
                 flags->mergeSkipped.store(true, std::memory_order_relaxed);
             flags->stopFinished.store(true, std::memory_order_release);
-        }).detach();
+            return 0;
+        });
         m_ui->progressBar->setValue(0);
         m_ui->progressBar->show();
         m_newRecord->taskType = NoTask;
@@ -652,14 +665,21 @@ void MainWindow::stopRecording()
     }
     case CameraTask: {
         m_ui->record_toolButton->setEnabled(true);
-        EkCaptureLibrary::stopRecordingCamDV();
+        // The file is complete once the stop returns; then it can be shown.
+        m_captureCalls->post(&EkCaptureLibrary::stopRecordingCamDV, this,
+                             [this, openFolder = isTicked(dialog, "camdv_openfolder_checkBox"),
+                              play = isTicked(dialog, "camdv_playauto_checkBox"),
+                              path = fieldText(dialog, "camdv_savepath_lineEdit")](int, qint64) {
+                                 openAfterFinish(openFolder, play, path);
+                             });
         m_camPreview->hide();
-        openAfterFinish(isTicked(dialog, "camdv_openfolder_checkBox"), isTicked(dialog, "camdv_playauto_checkBox"),
-                        fieldText(dialog, "camdv_savepath_lineEdit"));
         m_newRecord->taskType = NoTask;
         break;
     }
     case SoundTask:
+        // The sound ends where the user stopped it; the library lets go of it two seconds later.
+        if (wasRecording)
+            m_captureCalls->post(&EkCaptureLibrary::pauseRecordingAudioToMp3);
         QTimer::singleShot(2000, this, &MainWindow::clearAudioBufferTimeoutCallback);
         m_newRecord->taskType = NoTask;
         break;
@@ -737,10 +757,13 @@ void MainWindow::afterDelivery()
 void MainWindow::clearAudioBufferTimeoutCallback()
 {
     m_ui->record_toolButton->setEnabled(true);
-    EkCaptureLibrary::stopRecordingAudioToMp3();
     QObject *dialog = m_newRecord.get();
-    openAfterFinish(isTicked(dialog, "audiomp3_openfolder_checkBox"), isTicked(dialog, "audiomp3_playauto_checkBox"),
-                    fieldText(dialog, "audiomp3_savepath_lineEdit"));
+    m_captureCalls->post(&EkCaptureLibrary::stopRecordingAudioToMp3, this,
+                         [this, openFolder = isTicked(dialog, "audiomp3_openfolder_checkBox"),
+                          play = isTicked(dialog, "audiomp3_playauto_checkBox"),
+                          path = fieldText(dialog, "audiomp3_savepath_lineEdit")](int, qint64) {
+                             openAfterFinish(openFolder, play, path);
+                         });
 }
 
 void MainWindow::durationCheckTimeoutCallback()
@@ -760,6 +783,9 @@ void MainWindow::durationCheckTimeoutCallback()
     }
     if (isVisible())
         m_ui->duration_label->setText(formatElapsed(m_elapsedSeconds));
+    // A tick of the timer sets the next one; ticks given by hand leave the timer as it is.
+    if (m_durationTimer->isActive() && m_segmentStartMs >= 0)
+        scheduleTick();
 }
 
 void MainWindow::trayIconActivated(QSystemTrayIcon::ActivationReason reason)

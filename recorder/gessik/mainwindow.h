@@ -6,17 +6,17 @@
 #include "tools/frame/ekprograminfo.h"
 
 #include <QPoint>
-#include <QSplashScreen>
+#include "widgets/ekframelesswindow.h"
 #include <QSystemTrayIcon>
 #include <QTranslator>
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 
 class EkAnnotationDialog;
 class EkCamDvPreview;
+class EkCaptureCallQueue;
 class EkCaptureRegionWindow;
 class EkNewRecord;
 class QComboBox;
@@ -31,7 +31,7 @@ class MainWindow;
 // pause and stop a recording, the running time and the bar of a desktop video's final processing.
 // It owns the new-recording dialog, the annotation dialog, the flashing frame, the camera preview
 // and the capture-region window, and drives the capture library through a recording.
-class MainWindow : public QSplashScreen, public EkRegionPicker
+class MainWindow : public EkFramelessWindow, public EkRegionPicker
 {
     Q_OBJECT
 
@@ -94,9 +94,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -125,11 +122,14 @@ private:
     };
 
     void setRecordingState(int state);
-    // The library's desktop start blocks for the whole recording and refuses a stop that comes
-    // before it has begun: stop until the start has returned.
-    static void stopDesktopCapture(const std::shared_future<void> &started);
-    // The start opens its devices for up to 20 s; a pause or resume it refuses meanwhile is asked again.
-    void pauseOrResumeDesktop(bool pause, int attemptsLeft = 100);
+    // The running time counts what the capture records: from the moment a start or resume reports
+    // its capture running to the pause or stop, as the library cuts its files.
+    void askCapture(std::function<int()> call);
+    void captureRuns(int request, int result, qint64 returnedAtMs);
+    void stopCounting();
+    qint64 countedMs() const;
+    // The next tick falls when the count reaches the next whole second.
+    void scheduleTick();
     void hideToTray(bool withHint);
     void bringWindowBack();
     void restoreOpacity();
@@ -151,7 +151,6 @@ private:
     EkFlashingFrame m_flashingFrame;
     std::unique_ptr<EkCamDvPreview> m_camPreview;
     QSystemTrayIcon *m_trayIcon = nullptr;
-    QPoint m_dragOffset;
     QTimer *m_regionCheckTimer = nullptr;
     QTimer *m_durationTimer = nullptr;
     QTimer *m_mergeTimer = nullptr;
@@ -166,6 +165,9 @@ private:
     int m_recordingState = Idle;
     bool m_hotKeyFlag = false;
     std::shared_ptr<MergeFlags> m_mergeFlags;
-    std::shared_future<void> m_desktopStarted;
+    std::unique_ptr<EkCaptureCallQueue> m_captureCalls;
+    qint64 m_countedMs = 0;
+    qint64 m_segmentStartMs = -1; // -1 while the capture is not counted
+    int m_captureRequest = 0;      // tells a late answer from the one the window waits for
     Hooks m_hooks;
 };

@@ -3,6 +3,10 @@
 // The C interface of the capture library: 23 functions looked up by name. Integers are 32-bit,
 // strings NUL-terminated UTF-16 in buffers the caller owns; name lists separate names by "#".
 // Every function returns 0 on success and -1 on failure unless it says otherwise.
+//
+// A start or resume returns once its capture records; a recording holds, of each stretch from such
+// a return to the next pause or stop call, exactly as much as passed between the two. A caller that
+// counts from those returns to those calls counts what the file holds.
 
 #include <cstdint>
 
@@ -16,7 +20,7 @@ struct EkCaptureSettingsDoc;
 
 extern "C" {
 
-// Blocks on the caller's thread from the start of a desktop recording until it is stopped.
+// Returns once the desktop capture records; it goes on until StopRecordingDesktopToAvi.
 NERIT_EXPORT std::int32_t StartRecordingDesktopToAvi(const EkCaptureSettingsDoc *settings);
 // Sound reaches this library by its own capture processes; notifications are accepted and ignored.
 NERIT_EXPORT std::int32_t OnDesktopAudioDataReady(std::int32_t wParam, std::int32_t lParam);

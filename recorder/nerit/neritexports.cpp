@@ -166,7 +166,7 @@ std::int32_t StartRecordingDesktopToAvi(const EkCaptureSettingsDoc *settings)
         soundArgs = Backend::soundInput(device, line, sampleRate, channels);
     }
 
-    std::vector<Recording::Output> outputs{{videoPath, Recording::Output::Kind::Container, "avi", "avi"}};
+    std::vector<Recording::Output> outputs{{videoPath, Recording::Output::Kind::Container, "avi", "avi", frameRate}};
     if (withSound)
         outputs.push_back({audioPath, Recording::Output::Kind::Wave, "wav", "wav"});
 
@@ -183,9 +183,12 @@ std::int32_t StartRecordingDesktopToAvi(const EkCaptureSettingsDoc *settings)
         args.insert(args.end(), video.begin(), video.end());
         const std::string videoInput = soundArgs.empty() ? "0:v:0" : "1:v:0";
         // The grab's timestamps wobble on a busy machine, and ffmpeg would take the rate it guesses
-        // from them for the file: the chosen rate is set on the output.
-        args.insert(args.end(), {"-map", videoInput, "-r", std::to_string(frameRate), "-c:v", "mpeg4", "-vtag",
-                                 "XVID", "-q:v", quality, "-pix_fmt", "yuv420p", "-f", "avi", paths[0]});
+        // from them for the file: the chosen rate is set on the output. A grab that falls behind
+        // leaves gaps, which are filled with the frame before, so that the file has a frame for
+        // every step of its rate and as many seconds as its frames say.
+        args.insert(args.end(), {"-map", videoInput, "-r", std::to_string(frameRate), "-fps_mode:v", "cfr", "-c:v",
+                                 "mpeg4", "-vtag", "XVID", "-q:v", quality, "-pix_fmt", "yuv420p", "-f", "avi",
+                                 paths[0]});
         if (!soundArgs.empty()) {
             args.insert(args.end(), {"-map", "0:a:0", "-af", volumeFilter(volume), "-c:a", pcmCodec(bits), "-ar",
                                      std::to_string(sampleRate), "-ac", std::to_string(channels), "-f", "wav",
@@ -194,10 +197,7 @@ std::int32_t StartRecordingDesktopToAvi(const EkCaptureSettingsDoc *settings)
         return args;
     };
     g_mergeProgress = 0;
-    if (!desktop().begin(std::move(outputs), arguments))
-        return -1;
-    desktop().waitForStop();
-    return 0;
+    return desktop().begin(std::move(outputs), arguments) ? 0 : -1;
 }
 
 std::int32_t OnDesktopAudioDataReady(std::int32_t, std::int32_t)

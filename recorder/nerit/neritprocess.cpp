@@ -44,13 +44,21 @@ void Process::readProgress(int fd)
         while ((eol = pending.find('\n')) != std::string::npos) {
             const std::string line = pending.substr(0, eol);
             pending.erase(0, eol + 1);
-            constexpr std::string_view key = "out_time_us=";
-            if (line.compare(0, key.size(), key) == 0 && std::atoll(line.c_str() + key.size()) > 0) {
+            constexpr std::string_view timeKey = "out_time_us=";
+            constexpr std::string_view frameKey = "frame=";
+            if (line.compare(0, timeKey.size(), timeKey) == 0) {
+                const std::int64_t us = std::atoll(line.c_str() + timeKey.size());
                 std::lock_guard lock(m_progressMutex);
-                if (!m_writing) {
+                if (us > m_positionUs)
+                    m_positionUs = us;
+                if (us > 0)
                     m_writing = true;
-                    m_progressChanged.notify_all();
-                }
+                m_progressChanged.notify_all();
+            } else if (line.compare(0, frameKey.size(), frameKey) == 0) {
+                const std::int64_t frames = std::atoll(line.c_str() + frameKey.size());
+                std::lock_guard lock(m_progressMutex);
+                if (frames > m_frames)
+                    m_frames = frames;
             }
         }
     }
@@ -66,6 +74,23 @@ bool Process::waitForOutput(int timeoutMs)
     m_progressChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                                [this] { return m_writing || m_progressEnded; });
     return m_writing;
+}
+
+bool Process::waitForPosition(std::int64_t microseconds, std::int64_t frames, int stallMs)
+{
+    std::unique_lock lock(m_progressMutex);
+    auto reached = [&] { return m_positionUs >= microseconds && m_frames >= frames; };
+    while (!reached() && !m_progressEnded) {
+        const std::int64_t position = m_positionUs;
+        const std::int64_t written = m_frames;
+        // A capture that falls behind still works through what it holds; one whose report stands
+        // still has nothing more to give.
+        if (!m_progressChanged.wait_for(lock, std::chrono::milliseconds(stallMs), [&] {
+                return reached() || m_progressEnded || m_positionUs != position || m_frames != written;
+            }))
+            break;
+    }
+    return reached();
 }
 
 std::string Process::ffmpeg()
@@ -141,6 +166,8 @@ bool Process::start(const std::vector<std::string> &args, bool captureStdout, bo
     }
     m_writing = false;
     m_progressEnded = false;
+    m_positionUs = 0;
+    m_frames = 0;
     if (progressFd3)
         m_progressReader = std::thread([this, fd = progress[0]] { readProgress(fd); });
     m_pid = pid;

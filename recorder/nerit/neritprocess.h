@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -29,6 +30,10 @@ public:
     // Waits until ffmpeg reports written output (needs progressFd3); false when it ended first or
     // the time ran out.
     bool waitForOutput(int timeoutMs);
+    // Waits until ffmpeg reports its output written up to `microseconds` and, when `frames` is not
+    // 0, that many frames of its first picture (needs progressFd3). Gives up when it ended, or when
+    // its report stood still for `stallMs`; true when the position was reached.
+    bool waitForPosition(std::int64_t microseconds, std::int64_t frames, int stallMs);
     bool isRunning();
     int stdoutFd() const { return m_stdout; }
     // Asks ffmpeg to finish its files ("q"), then escalates to SIGTERM and SIGKILL when it does
@@ -54,6 +59,8 @@ private:
     std::condition_variable m_progressChanged;
     bool m_writing = false;
     bool m_progressEnded = false;
+    std::int64_t m_positionUs = 0;
+    std::int64_t m_frames = 0;
     pid_t m_pid = -1;
     int m_stdin = -1;
     int m_stdout = -1;

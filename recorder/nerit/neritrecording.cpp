@@ -32,26 +32,37 @@ std::string quoted(const std::string &path)
     return out + "'";
 }
 
-bool joinContainer(const std::vector<std::string> &parts, const Recording::Output &output)
+std::string seconds(double value)
 {
-    std::vector<std::string> present;
-    for (const std::string &part : parts) {
-        if (nonEmptyFile(part))
-            present.push_back(part);
-    }
-    if (present.empty())
-        return false;
-    if (present.size() == 1)
-        return std::rename(present.front().c_str(), output.path.c_str()) == 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
 
+// Each part is cut at its length: a capture runs on a little past the moment its segment ended.
+bool joinContainer(const std::vector<std::string> &parts, const std::vector<double> &lengths,
+                   const Recording::Output &output)
+{
     const std::string list = output.path + ".segments.txt";
+    std::vector<std::string> present;
     {
         std::ofstream out(list, std::ios::trunc);
         out << "ffconcat version 1.0\n";
-        for (const std::string &part : present)
-            out << "file " << quoted(part) << "\n";
-        if (!out)
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (!nonEmptyFile(parts[i]) || lengths[i] <= 0.0)
+                continue;
+            present.push_back(parts[i]);
+            out << "file " << quoted(parts[i]) << "\n";
+            out << "outpoint " << seconds(lengths[i]) << "\n";
+        }
+        if (!out) {
+            std::remove(list.c_str());
             return false;
+        }
+    }
+    if (present.empty()) {
+        std::remove(list.c_str());
+        return false;
     }
     const std::string temporary = output.path + ".part";
     const int rc = Process::run({Process::ffmpeg(), "-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f",
@@ -81,6 +92,7 @@ bool Recording::begin(std::vector<Output> outputs, SegmentArguments arguments, b
     m_previewWindow = previewWindow;
     m_segments = 0;
     m_parts.assign(m_outputs.size(), {});
+    m_lengths.clear();
     if (!startSegment())
         return false;
     m_state = State::Recording;
@@ -110,22 +122,14 @@ bool Recording::resume()
 
 bool Recording::stop()
 {
-    std::unique_lock lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     if (m_state != State::Recording && m_state != State::Paused)
         return false;
     m_state = State::Stopping;
     endSegment();
     const bool joined = joinOutputs();
     m_state = State::Idle;
-    lock.unlock();
-    m_stopped.notify_all();
     return joined;
-}
-
-void Recording::waitForStop()
-{
-    std::unique_lock lock(m_mutex);
-    m_stopped.wait(lock, [this] { return m_state == State::Idle; });
 }
 
 void Recording::refitPreview()
@@ -165,20 +169,38 @@ bool Recording::startSegment()
     // writes: a pause or stop before that would leave nothing, and a device that cannot be opened
     // is a failed start, not a running one.
     if (!m_process->waitForOutput(StartTimeoutMs)) {
-        endSegment();
+        m_process->finish();
+        m_previewer.reset();
+        m_process.reset();
         for (const std::string &path : paths)
             std::remove(path.c_str());
         return false;
     }
     for (std::size_t i = 0; i < paths.size(); ++i)
         m_parts[i].push_back(paths[i]);
+    m_lengths.push_back(0.0);
+    m_segmentStart = std::chrono::steady_clock::now();
     return true;
 }
 
 void Recording::endSegment()
 {
-    if (m_process)
+    if (m_process) {
+        const auto length = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
+                                                                                  - m_segmentStart);
+        const std::int64_t us = length.count();
+        int frameRate = 0;
+        for (const Output &output : m_outputs)
+            frameRate = frameRate ? frameRate : output.frameRate;
+        // Everything captured before this call is in ffmpeg's hands; "q" would drop what it has not
+        // written yet.
+        // The margin lets a second stream of the capture catch up with the one that leads.
+        m_process->waitForPosition(us + PositionMarginUs, frameRate ? (us * frameRate + 999999) / 1000000 : 0,
+                                   StallMs);
+        if (!m_lengths.empty())
+            m_lengths.back() = double(us) / 1e6;
         m_process->finish();
+    }
     // The capture has ended, so the preview's pipe is at its end and its thread returns.
     m_previewer.reset();
     m_process.reset();
@@ -190,17 +212,18 @@ bool Recording::joinOutputs()
     for (std::size_t i = 0; i < m_outputs.size(); ++i) {
         const Output &output = m_outputs[i];
         if (output.kind == Output::Kind::Wave) {
-            const bool joined = Wav::join(m_parts[i], output.path);
+            const bool joined = Wav::join(m_parts[i], output.path, m_lengths);
             if (joined) {
                 for (const std::string &part : m_parts[i])
                     std::remove(part.c_str());
             }
             all = joined && all;
         } else {
-            all = joinContainer(m_parts[i], output) && all;
+            all = joinContainer(m_parts[i], m_lengths, output) && all;
         }
     }
     m_parts.assign(m_outputs.size(), {});
+    m_lengths.clear();
     return all;
 }
 

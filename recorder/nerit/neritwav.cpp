@@ -1,5 +1,6 @@
 #include "recorder/nerit/neritwav.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -58,10 +59,10 @@ Wav::Info Wav::inspect(const std::string &path)
     return info;
 }
 
-bool Wav::join(const std::vector<std::string> &parts, const std::string &target)
+bool Wav::join(const std::vector<std::string> &parts, const std::string &target, const std::vector<double> &seconds)
 {
     std::vector<Info> infos;
-    std::uint64_t total = 0;
+    bool anySample = false;
     std::vector<char> format;
     for (const std::string &part : parts) {
         Info info = inspect(part);
@@ -69,7 +70,7 @@ bool Wav::join(const std::vector<std::string> &parts, const std::string &target)
             info.dataBytes = 0;
         else if (format.empty())
             format = info.format;
-        total += info.dataBytes;
+        anySample = anySample || info.dataBytes > 0;
         infos.push_back(std::move(info));
     }
 
@@ -77,9 +78,20 @@ bool Wav::join(const std::vector<std::string> &parts, const std::string &target)
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
-    if (total > 0) {
+    if (anySample) {
+        const std::uint32_t bytesPerSecond = le32(reinterpret_cast<const unsigned char *>(format.data()) + 8);
+        const std::uint32_t blockAlign = std::max<std::uint32_t>(
+            1, std::uint32_t(static_cast<unsigned char>(format[12])) | std::uint32_t(static_cast<unsigned char>(format[13])) << 8);
+        std::vector<std::uint64_t> wanted;
+        std::uint64_t total = 0;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const double length = i < seconds.size() ? std::max(0.0, seconds[i]) : 0.0;
+            const std::uint64_t blocks = static_cast<std::uint64_t>(length * bytesPerSecond / blockAlign + 0.5);
+            wanted.push_back(blocks * blockAlign);
+            total += wanted.back();
+        }
         // Four gigabytes is where RIFF's 32-bit sizes end.
-        const std::uint64_t limit = 0xFFFFFFFFull - 64 - format.size();
+        const std::uint64_t limit = (0xFFFFFFFFull - 64 - format.size()) / blockAlign * blockAlign;
         if (total > limit)
             total = limit;
         std::string header = "RIFF";
@@ -90,26 +102,27 @@ bool Wav::join(const std::vector<std::string> &parts, const std::string &target)
         header += "data";
         put32(header, static_cast<std::uint32_t>(total));
         out.write(header.data(), static_cast<std::streamsize>(header.size()));
+        // Silence of the right kind: 8-bit samples are unsigned.
+        const char silence = (format.size() >= 16 && format[14] == 8) ? char(0x80) : char(0);
         std::uint64_t left = total;
         std::vector<char> buffer(1 << 16);
         for (std::size_t i = 0; i < parts.size() && left > 0; ++i) {
+            std::uint64_t part = std::min(wanted[i], left);
+            left -= part;
             std::ifstream in(parts[i], std::ios::binary);
             in.seekg(static_cast<std::streamoff>(infos[i].dataOffset));
-            std::uint64_t remaining = std::min(infos[i].dataBytes, left);
-            while (remaining > 0 && in) {
-                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, buffer.size()));
+            std::uint64_t fromFile = std::min(infos[i].dataBytes, part);
+            while (fromFile > 0 && in) {
+                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(fromFile, buffer.size()));
                 if (!in.read(buffer.data(), static_cast<std::streamsize>(n)))
                     break;
                 out.write(buffer.data(), static_cast<std::streamsize>(n));
-                remaining -= n;
-                left -= n;
+                fromFile -= n;
+                part -= n;
             }
+            for (; part > 0; --part)
+                out.put(silence);
         }
-        // A part that turned out shorter than its header said leaves a hole; fill it with silence
-        // of the right kind rather than leaving a header that lies.
-        const char silence = (format.size() >= 16 && format[14] == 8) ? char(0x80) : char(0);
-        for (; left > 0; --left)
-            out.put(silence);
     }
     out.close();
     if (!out) {

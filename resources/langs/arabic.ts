@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>ليس عنوان FTP صالحًا.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>تعذّر إعداد النقل.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>ردّ الخادم: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>ليس عنوان HTTP صالحًا: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>ردّ الخادم بالحالة %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>تتعذّر الكتابة إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>أنهى الخادم النقل قبل اكتماله.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>الملف غير مفتوح</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>يرجى الترقية إلى إصدار أحدث لنتائج أفضل.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>تعذرت قراءة صفحة الفيديو في الوقت المحدد. يرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>تعذر تشغيل برنامج فحص الفيروسات %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>سبب الفشل:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>لا تزال هذه الملفات قيد المشاركة (البذر) ولم يتم تحويلها:
+%1
+
+يمكن تحويل ملف التورنت بعد انتهاء المشاركة؛ تنتهي المشاركة عند نسبة المشاركة أو مدة المشاركة المحددة في الإعدادات.</translation>
     </message>
 </context>
 <context>

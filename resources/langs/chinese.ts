@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>不是有效的 FTP 地址。</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>无法建立传输。</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>服务器回复：%1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>不是有效的 HTTP 地址：%1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>服务器返回状态码 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>服务器提前结束了传输。</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>文件未打开</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>请升级到新版本以获得更好的结果。</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>未能及时读取视频页面。请稍后再试。</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>无法启动病毒扫描程序 %1。</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>失败原因：</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>以下文件仍在做种，未进行转换：
+%1
+
+做种结束后才能转换种子的文件；做种会在设置中设定的分享率或做种时间达到时结束。</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Scan den før du åbner den.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Ikke en gyldig FTP-adresse.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Overførslen kunne ikke klargøres.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Serveren svarede: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Ikke en gyldig HTTP-adresse: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Serveren svarede med status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kan ikke skrive til %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Serveren afsluttede overførslen for tidligt.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>filen er ikke åben</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ Dette er et program eller en starter: at åbne den kører den. Scan den først. 
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Opgrader til en nyere version for bedre resultater.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosiden kunne ikke læses i tide. Prøv igen senere.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Tryk [Ja] for at fortsætte eller [Nej] for at annullere.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virusscanneren %1 kunne ikke startes.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Årsag til fejlen:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Disse filer bliver stadig seedet og blev ikke konverteret:
+%1
+
+En torrents fil kan konverteres, når seedningen er slut; seedningen slutter ved det delingsforhold eller den seedingtid, der er angivet i indstillingerne.</translation>
     </message>
 </context>
 <context>

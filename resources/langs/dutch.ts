@@ -892,6 +892,41 @@ Scan het voor het openen.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Geen geldig FTP-adres.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>De overdracht kon niet worden voorbereid.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>De server antwoordde: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Geen geldig HTTP-adres: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>De server antwoordde met status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kan niet schrijven naar %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>De server heeft de overdracht voortijdig beëindigd.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>het bestand is niet geopend</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ Dit is een programma of starter: openen voert het uit. Scan het eerst. Nu openen
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Werk bij naar een nieuwere versie voor betere resultaten.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>De videopagina kon niet op tijd worden gelezen. Probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Klik op [Ja] om door te gaan of [Nee] om te annuleren.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>De virusscanner %1 kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Oorzaak van de fout:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Deze bestanden worden nog geseed en zijn niet geconverteerd:
+%1
+
+Het bestand van een torrent kan worden geconverteerd zodra het seeden is beëindigd; het seeden eindigt bij de deelverhouding of seedtijd die in de instellingen is ingesteld.</translation>
     </message>
 </context>
 <context>

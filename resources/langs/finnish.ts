@@ -892,6 +892,41 @@ Tarkista se virusten varalta ennen avaamista.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Virheellinen FTP-osoite.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Siirtoa ei voitu valmistella.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Palvelin vastasi: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Virheellinen HTTP-osoite: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Palvelin vastasi tilakoodilla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Palvelin lopetti siirron ennenaikaisesti.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>tiedosto ei ole auki</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ Tämä on ohjelma tai käynnistin: avaaminen suorittaa sen. Tarkista se ensin. A
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Päivitä uudempaan versioon saadaksesi parempia tuloksia.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosivua ei voitu lukea ajoissa. Yritä myöhemmin uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Valitse [Kyllä] jatkaaksesi tai [Ei] peruaksesi.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virustarkistusohjelmaa %1 ei voitu käynnistää.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Virheen syy:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Näitä tiedostoja jaetaan yhä, eikä niitä muunnettu:
+%1
+
+Torrentin tiedoston voi muuntaa, kun jakaminen on päättynyt; jakaminen päättyy asetuksissa määritettyyn jakosuhteeseen tai jakoaikaan.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Analysez-le avant de l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Adresse FTP non valide.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Le transfert n&apos;a pas pu être préparé.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Le serveur a répondu : %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Adresse HTTP non valide : %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Le serveur a répondu avec le statut %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Le serveur a terminé le transfert prématurément.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>le fichier n&apos;est pas ouvert</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ C&apos;est un programme ou un lanceur : l&apos;ouvrir l&apos;exécute. Analysez-
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Veuillez passer à une version plus récente pour de meilleurs résultats.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>La page vidéo n&apos;a pas pu être lue à temps. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Cliquez sur [Oui] pour continuer ou sur [Non] pour annuler.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Impossible de lancer l&apos;antivirus %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Cause de l&apos;échec :</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Ces fichiers sont encore en partage et n&apos;ont pas été convertis :
+%1
+
+Le fichier d&apos;un torrent peut être converti une fois le partage terminé ; le partage se termine au ratio de partage ou à la durée de partage définis dans les paramètres.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Bitte vor dem Öffnen auf Viren prüfen.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Keine gültige FTP-Adresse.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Die Übertragung konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Der Server antwortete: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Keine gültige HTTP-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Der Server antwortete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Der Server hat die Übertragung vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ Dies ist ein Programm oder Starter: Öffnen führt es aus. Bitte vorher auf Vire
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Bitte aktualisieren Sie auf eine neuere Version für bessere Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Die Videoseite konnte nicht rechtzeitig gelesen werden. Bitte später erneut versuchen.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Der Virenscanner %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Fehlerursache:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Diese Dateien werden noch verteilt und wurden nicht umgewandelt:
+%1
+
+Die Datei eines Torrents kann umgewandelt werden, sobald das Verteilen beendet ist; es endet beim Verteilungsverhältnis oder der Verteilzeit aus den Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Μη έγκυρη διεύθυνση FTP.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Δεν ήταν δυνατή η προετοιμασία της μεταφοράς.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Ο διακομιστής απάντησε: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Μη έγκυρη διεύθυνση HTTP: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Ο διακομιστής απάντησε με κατάσταση %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στο %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Ο διακομιστής τερμάτισε πρόωρα τη μεταφορά.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>το αρχείο δεν είναι ανοιχτό</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Αναβαθμίστε σε νεότερη έκδοση για καλύτερα αποτελέσματα.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της σελίδας βίντεο εγκαίρως. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Το πρόγραμμα ελέγχου ιών %1 δεν ξεκίνησε.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Αιτία αποτυχίας:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Αυτά τα αρχεία διαμοιράζονται ακόμα και δεν μετατράπηκαν:
+%1
+
+Το αρχείο ενός torrent μπορεί να μετατραπεί όταν τελειώσει ο διαμοιρασμός· ο διαμοιρασμός τελειώνει στην αναλογία ή στον χρόνο διαμοιρασμού που ορίζονται στις ρυθμίσεις.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Analizzalo prima di aprirlo.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Indirizzo FTP non valido.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Impossibile preparare il trasferimento.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Il server ha risposto: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Indirizzo HTTP non valido: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Il server ha risposto con lo stato %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Il server ha terminato il trasferimento in anticipo.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>il file non è aperto</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Aggiorna a una versione più recente per risultati migliori.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Non è stato possibile leggere la pagina del video in tempo. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Premi [Sì] per continuare o [No] per annullare.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Impossibile avviare l&apos;antivirus %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Motivo dell&apos;errore:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Questi file sono ancora in condivisione e non sono stati convertiti:
+%1
+
+Il file di un torrent può essere convertito al termine della condivisione; la condivisione termina al rapporto o al tempo di condivisione impostati nelle impostazioni.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>有効な FTP アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>転送を準備できませんでした。</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>サーバーの応答: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>有効な HTTP アドレスではありません: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>サーバーがステータス %1 を返しました。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>サーバーが転送を途中で終了しました。</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>より良い結果を得るには新しいバージョンに更新してください。</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>動画ページを時間内に読み込めませんでした。後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>ウイルス検査プログラム %1 を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>失敗の理由:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>次のファイルはまだシード中のため変換されませんでした:
+%1
+
+トレントのファイルはシードの終了後に変換できます。シードは設定の共有比またはシード時間に達すると終了します。</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>올바른 FTP 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>전송을 준비할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>서버 응답: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>올바른 HTTP 주소가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>서버가 상태 코드 %1(으)로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>서버가 전송을 일찍 끝냈습니다.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>파일이 열려 있지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>더 나은 결과를 위해 새 버전으로 업그레이드하십시오.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>동영상 페이지를 제시간에 읽을 수 없습니다. 나중에 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>바이러스 검사 프로그램 %1을(를) 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>실패 원인:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>다음 파일은 아직 시드 중이라 변환되지 않았습니다:
+%1
+
+토렌트 파일은 시드가 끝난 후 변환할 수 있습니다. 시드는 설정에서 지정한 공유 비율 또는 시드 시간에 도달하면 끝납니다.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Skann den før du åpner den.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Ikke en gyldig FTP-adresse.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Overføringen kunne ikke klargjøres.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Serveren svarte: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Ikke en gyldig HTTP-adresse: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Serveren svarte med status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kan ikke skrive til %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Serveren avsluttet overføringen for tidlig.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>filen er ikke åpen</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ Dette er et program eller en starter: å åpne den kjører den. Skann den først
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Oppgrader til en nyere versjon for bedre resultater.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosiden kunne ikke leses i tide. Prøv igjen senere.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Trykk [Ja] for å fortsette eller [Nei] for å avbryte.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virusskanneren %1 kunne ikke startes.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Årsak til feilen:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Disse filene blir fortsatt delt og ble ikke konvertert:
+%1
+
+Filen til en torrent kan konverteres når delingen er ferdig; delingen slutter ved delingsforholdet eller delingstiden som er angitt i innstillingene.</translation>
     </message>
 </context>
 <context>

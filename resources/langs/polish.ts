@@ -892,6 +892,41 @@ Przeskanuj go przed otwarciem.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Nieprawidłowy adres FTP.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Nie udało się przygotować transferu.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Serwer odpowiedział: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Nieprawidłowy adres HTTP: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Serwer odpowiedział kodem stanu %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Nie można zapisać do %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Serwer przedwcześnie zakończył transfer.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>plik nie jest otwarty</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ To program lub skrót uruchamiający: otwarcie go uruchomi. Najpierw go przeskan
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Zaktualizuj do nowszej wersji, aby uzyskać lepsze wyniki.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Nie udało się odczytać strony wideo na czas. Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Naciśnij [Tak], aby kontynuować, lub [Nie], aby anulować.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Nie udało się uruchomić antywirusa %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Przyczyna błędu:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Te pliki są nadal udostępniane i nie zostały przekonwertowane:
+%1
+
+Plik torrenta można przekonwertować po zakończeniu udostępniania; udostępnianie kończy się po osiągnięciu współczynnika lub czasu udostępniania ustawionego w ustawieniach.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Verifique-o antes de abrir.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Não é um endereço FTP válido.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Não foi possível preparar a transferência.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>O servidor respondeu: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Não é um endereço HTTP válido: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>O servidor respondeu com o status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Não é possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>O servidor encerrou a transferência antes do fim.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>o arquivo não está aberto</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Atualize para uma versão mais nova para melhores resultados.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Não foi possível ler a página do vídeo a tempo. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Clique em [Sim] para continuar ou [Não] para cancelar.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Não foi possível iniciar o antivírus %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Motivo da falha:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Estes ficheiros ainda estão a ser partilhados e não foram convertidos:
+%1
+
+O ficheiro de um torrent pode ser convertido quando a partilha terminar; a partilha termina no rácio ou no tempo de partilha definidos nas definições.</translation>
     </message>
 </context>
 <context>

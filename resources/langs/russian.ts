@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Недопустимый адрес FTP.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Не удалось подготовить передачу.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Ответ сервера: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Недопустимый адрес HTTP: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Сервер ответил с кодом состояния %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Не удаётся записать в %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Сервер преждевременно завершил передачу.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>файл не открыт</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Обновитесь до новой версии для лучших результатов.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Не удалось вовремя прочитать страницу видео. Повторите попытку позже.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Не удалось запустить антивирус %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Причина сбоя:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Эти файлы всё ещё раздаются и не были преобразованы:
+%1
+
+Файл торрента можно преобразовать после окончания раздачи; раздача заканчивается при достижении рейтинга или времени раздачи, заданных в настройках.</translation>
     </message>
 </context>
 <context>

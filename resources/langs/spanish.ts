@@ -892,6 +892,41 @@ Analícelo antes de abrirlo.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>No es una dirección FTP válida.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>No se pudo preparar la transferencia.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>El servidor respondió: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>No es una dirección HTTP válida: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>El servidor respondió con el estado %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>El servidor terminó la transferencia antes de tiempo.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>el archivo no está abierto</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ Es un programa o lanzador: abrirlo lo ejecuta. Analícelo antes. ¿Abrirlo ahora
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Actualice a una versión más reciente para mejores resultados.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>No se pudo leer la página del vídeo a tiempo. Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Pulse [Sí] para continuar o [No] para cancelar.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>No se pudo iniciar el antivirus %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Motivo del fallo:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Estos archivos aún se están compartiendo y no se han convertido:
+%1
+
+El archivo de un torrent se puede convertir cuando termine de compartirse; se deja de compartir al alcanzar la proporción o el tiempo de compartición definidos en la configuración.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,41 @@ Skanna den innan du öppnar den.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Ingen giltig FTP-adress.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Överföringen kunde inte förberedas.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Servern svarade: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Ingen giltig HTTP-adress: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Servern svarade med status %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Kan inte skriva till %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Servern avslutade överföringen i förtid.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>filen är inte öppen</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ Detta är ett program eller en startare: att öppna den kör den. Skanna den fö
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Uppgradera till en nyare version för bättre resultat.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Videosidan kunde inte läsas i tid. Försök igen senare.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Tryck [Ja] för att fortsätta eller [Nej] för att avbryta.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virussökaren %1 kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Orsak till felet:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Dessa filer delas fortfarande och konverterades inte:
+%1
+
+En torrents fil kan konverteras när delningen har upphört; delningen upphör vid det delningsförhållande eller den delningstid som anges i inställningarna.</translation>
     </message>
 </context>
 <context>

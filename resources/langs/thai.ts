@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>ไม่ใช่ที่อยู่ FTP ที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>ไม่สามารถเตรียมการถ่ายโอนได้</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>เซิร์ฟเวอร์ตอบกลับ: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>ไม่ใช่ที่อยู่ HTTP ที่ถูกต้อง: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>เซิร์ฟเวอร์ตอบกลับด้วยสถานะ %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>ไม่สามารถเขียนไปยัง %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>เซิร์ฟเวอร์สิ้นสุดการถ่ายโอนก่อนกำหนด</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>ไฟล์ไม่ได้เปิดอยู่</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>โปรดอัปเกรดเป็นเวอร์ชันใหม่เพื่อผลลัพธ์ที่ดีกว่า</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>ไม่สามารถอ่านหน้าวิดีโอได้ทันเวลา โปรดลองอีกครั้งในภายหลัง</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>เริ่มโปรแกรมสแกนไวรัส %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>สาเหตุที่ล้มเหลว:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>ไฟล์เหล่านี้ยังคงถูกแบ่งปัน (ซีด) อยู่และไม่ได้ถูกแปลง:
+%1
+
+ไฟล์ของทอร์เรนต์จะแปลงได้เมื่อการซีดสิ้นสุดลง การซีดจะสิ้นสุดเมื่อถึงอัตราส่วนการแบ่งปันหรือเวลาการซีดที่ตั้งไว้ในการตั้งค่า</translation>
     </message>
 </context>
 <context>

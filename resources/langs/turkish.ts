@@ -892,6 +892,41 @@ Açmadan önce virüs taraması yapın.</translation>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Geçerli bir FTP adresi değil.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Aktarım hazırlanamadı.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Sunucu yanıtı: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Geçerli bir HTTP adresi değil: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Sunucu %1 durum koduyla yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1 konumuna yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Sunucu aktarımı erken sonlandırdı.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>dosya açık değil</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ Bu bir program veya başlatıcı: açmak onu çalıştırır. Önce virüs taram
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Daha iyi sonuçlar için yeni bir sürüme yükseltin.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Video sayfası zamanında okunamadı. Lütfen daha sonra tekrar deneyin.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Devam için [Evet], iptal için [Hayır]&apos;a basın.</translation>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Virüs tarayıcı %1 başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Başarısızlık nedeni:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Bu dosyalar hâlâ paylaşılıyor ve dönüştürülmedi:
+%1
+
+Bir torrentin dosyası paylaşım bittikten sonra dönüştürülebilir; paylaşım, ayarlarda belirlenen paylaşım oranına veya paylaşım süresine ulaşıldığında biter.</translation>
     </message>
 </context>
 <context>

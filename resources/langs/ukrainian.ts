@@ -892,6 +892,41 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>EkDvuHttpFtpDownloader</name>
+    <message>
+        <source>Not a valid FTP address.</source>
+        <translation>Неприпустима адреса FTP.</translation>
+    </message>
+    <message>
+        <source>The transfer could not be set up.</source>
+        <translation>Не вдалося підготувати передавання.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Відповідь сервера: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not a valid HTTP address: %1</source>
+        <translation>Неприпустима адреса HTTP: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Сервер відповів кодом стану %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Не вдається записати до %1: %2</translation>
+    </message>
+    <message>
+        <source>The server ended the transfer early.</source>
+        <translation>Сервер передчасно завершив передавання.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>файл не відкрито</translation>
+    </message>
+</context>
+<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -1772,6 +1807,10 @@ This is a program or a launcher: opening it runs it. Please scan it before openi
     <message>
         <source>Please upgrade to a newer version for better results.</source>
         <translation>Оновіться до нової версії для кращих результатів.</translation>
+    </message>
+    <message>
+        <source>The video page could not be read in time. Please try again later.</source>
+        <translation>Не вдалося вчасно прочитати сторінку відео. Спробуйте пізніше.</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3104,20 @@ Press [Yes] to continue or [No] to cancel.</source>
     <message>
         <source>The virus-scan program %1 could not be started.</source>
         <translation>Не вдалося запустити антивірус %1.</translation>
+    </message>
+    <message>
+        <source>Failure Reason:</source>
+        <translation>Причина збою:</translation>
+    </message>
+    <message>
+        <source>These files are still being seeded and were not converted:
+%1
+
+A torrent&apos;s file can be converted once seeding has ended; seeding ends at the share ratio or seeding time set in the settings.</source>
+        <translation>Ці файли все ще роздаються і не були перетворені:
+%1
+
+Файл торента можна перетворити після завершення роздачі; роздача завершується після досягнення рейтингу або часу роздачі, заданих у налаштуваннях.</translation>
     </message>
 </context>
 <context>

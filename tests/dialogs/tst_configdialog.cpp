@@ -5,7 +5,7 @@
 #include "core/base/ekutilities.h"
 #include "core/engine/tasks/ekenginesettings.h"
 #include "dialogs/ekconfigdialog.h"
-#include "dialogs/ekcontentlock.h"
+#include "core/base/ekcontentlock.h"
 #include "platform/eksecretstore.h"
 #include "tests/support/textfit.h"
 #include "tests/support/testsandbox.h"
@@ -598,11 +598,21 @@ void TestConfigDialog::keyringChild()
     EkEngineSettings engine;
     engine.readProxy(config);
     QCOMPARE(engine.p2pProxy.password, QStringLiteral("kept-in-keyring"));
+    // A new password takes the old one's keyring entry away; the new one stands.
+    open(EkConfigDialog::ProxyPage);
+    edit(QStringLiteral("proxy_p2p_password_lineEdit=replaced-in-keyring"));
+    click("ok_pushButton");
+    const QString replaced = QSettings(kOrganization, kProgram).value(QStringLiteral("Config/Proxy/P2P/Password")).toString();
+    QVERIFY2(replaced.startsWith(QStringLiteral("dvsecret:kc:")) && replaced != stored, qPrintable(replaced));
+    bool ok = true;
+    EkSecretStore::reveal(stored, &ok);
+    QVERIFY2(!ok, "the replaced password is still in the keyring");
+    QCOMPARE(EkSecretStore::reveal(replaced, &ok), QStringLiteral("replaced-in-keyring"));
+    QVERIFY(ok);
     // A reset takes the keyring entry along.
     open(EkConfigDialog::ProxyPage);
     click("reset_pushButton");
-    bool ok = true;
-    EkSecretStore::reveal(stored, &ok);
+    EkSecretStore::reveal(replaced, &ok);
     QVERIFY(!ok);
 }
 

@@ -4,11 +4,12 @@
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 
+#include "core/base/ekutilities.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekstoredtask.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "dialogs/eknewtaskdialog.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "dialogs/ekurlprobe.h"
 #include "platform/eksecretstore.h"
 
@@ -16,6 +17,7 @@
 #include <libtorrent/create_torrent.hpp>
 #include <libtorrent/entry.hpp>
 #include <libtorrent/file_storage.hpp>
+#include <libtorrent/torrent_info.hpp>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,6 +62,30 @@ lt::entry fixtureTorrent()
     creator.set_hash(lt::piece_index_t(0), lt::sha1_hash("01234567890123456789"));
     creator.set_creator("maker");
     return creator.generate();
+}
+
+// The same four files as the library lays them out for hybrid torrents: each starts on a piece,
+// with a pad file (".pad/<n>") before it, which the user never asked for.
+lt::entry paddedFixtureTorrent()
+{
+    lt::file_storage storage;
+    const char *names[] = {"Show/a.avi", "Show/b.srt", "Show/c.nfo", "Show/d.avi"};
+    for (int i = 0; i < 4; ++i)
+        storage.add_file(names[i], (i + 1) * 1000);
+    lt::create_torrent creator(storage, 16384, lt::create_torrent::v1_only | lt::create_torrent::canonical_files);
+    for (const lt::piece_index_t piece : creator.piece_range())
+        creator.set_hash(piece, lt::sha1_hash("01234567890123456789"));
+    return creator.generate();
+}
+
+// Where each file of the torrent lies in its file list, by path.
+QHash<QString, int> torrentIndexes(const QByteArray &torrent)
+{
+    const lt::torrent_info info(lt::span<const char>(torrent.constData(), torrent.size()), lt::from_span);
+    QHash<QString, int> indexes;
+    for (const lt::file_index_t f : info.files().file_range())
+        indexes.insert(QString::fromStdString(info.files().file_path(f)), int(static_cast<std::int32_t>(f)));
+    return indexes;
 }
 
 QString writeFile(const QString &name, const QByteArray &bytes)
@@ -181,13 +207,69 @@ private slots:
         QCOMPARE(copy.readAll(), torrent);
     }
 
+    void padFilesAreNotTheUsersFiles_data()
+    {
+        QTest::addColumn<bool>("selectAll");
+        QTest::newRow("one file unticked, one renamed") << false;
+        QTest::newRow("select all off") << true;
+    }
+    // The rows show the user's four files only; what is chosen on them is stored under the
+    // torrent's own file indexes, which count the pad files.
+    void padFilesAreNotTheUsersFiles()
+    {
+        QFETCH(bool, selectAll);
+        const QByteArray torrent = encode(paddedFixtureTorrent());
+        const QHash<QString, int> index = torrentIndexes(torrent);
+        QVERIFY(index.size() > 4);
+        QVERIFY(index.value(QStringLiteral("Show/d.avi")) != 3);
+        const QString path = writeFile(QStringLiteral("padded.torrent"), torrent);
+        auto dialog = makeDialog();
+        QTableWidget *table = child<QTableWidget>(dialog.get(), "bttask_files_tableWidget");
+        QLabel *sizes = child<QLabel>(dialog.get(), "bttask_downloadspacesizes_label");
+        const auto sizesShown = [](qint64 selected, qint64 total) {
+            return EkUtilities::formatSize(float(selected), 'f', 2) + QLatin1Char('/')
+                + EkUtilities::formatSize(float(total), 'f', 2) + QLatin1Char(' ');
+        };
+        whileShown(dialog.get(), [&] {
+            QCOMPARE(table->rowCount(), 4);
+            for (int row = 0; row < 4; ++row)
+                QVERIFY2(!table->item(row, 0)->text().contains(QLatin1String(".pad")), qPrintable(table->item(row, 0)->text()));
+            QVERIFY2(sizes->text().startsWith(sizesShown(10000, 10000)), qPrintable(sizes->text()));
+            if (selectAll) {
+                child<QCheckBox>(dialog.get(), "bttask_selectall_checkBox")->setChecked(false);
+                QVERIFY2(sizes->text().startsWith(sizesShown(0, 10000)), qPrintable(sizes->text()));
+            } else {
+                table->item(1, 0)->setCheckState(Qt::Unchecked);
+                emit table->itemClicked(table->item(1, 0));
+                QVERIFY2(sizes->text().startsWith(sizesShown(8000, 10000)), qPrintable(sizes->text()));
+                table->item(3, 1)->setText(QStringLiteral("e.avi"));
+            }
+            child<QPushButton>(dialog.get(), "bttask_startdownload_pushButton")->click();
+        });
+        dialog->openNewTask(EkNewTaskDialog::TorrentFileMode, path);
+        QCOMPARE(dialog->resultFlag, 0);
+        const QMap<QString, QVariant> keys = storedKeys(dialog->taskId);
+        const auto at = [&](const char *file) { return QString::number(index.value(QLatin1String(file))); };
+        if (selectAll) {
+            QCOMPARE(keys.value("IgnoredFiles").toStringList(),
+                     (QStringList{at("Show/a.avi"), at("Show/b.srt"), at("Show/c.nfo"), at("Show/d.avi")}));
+            QCOMPARE(keys.value("Size").toLongLong(), 0);
+        } else {
+            QCOMPARE(keys.value("IgnoredFiles").toStringList(), QStringList{at("Show/b.srt")});
+            QCOMPARE(keys.value("NewSaveFileNames").toStringList(), QStringList{at("Show/d.avi") + QStringLiteral(":e.avi")});
+            QCOMPARE(keys.value("Size").toLongLong(), 10000 - 2000);
+        }
+    }
+
     void savedNamesStayPlain_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("stored");
         QTest::newRow("plain") << "new.avi" << QStringList{"0:new.avi"};
-        QTest::newRow("climbing") << "../../escape.avi" << QStringList{"0:.._.._escape.avi"};
-        QTest::newRow("absolute") << "/etc/cron.d/x" << QStringList{"0:_etc_cron.d_x"};
+        // Each name of the typed path on its own: the engine takes the last one.
+        QTest::newRow("climbing") << "../../escape.avi" << QStringList{"0:escape.avi"};
+        QTest::newRow("absolute") << "/etc/cron.d/x" << QStringList{"0:etc/cron.d/x"};
+        QTest::newRow("path kept, names reduced") << "Show/sub/a: b?.avi" << QStringList{"0:Show/sub/a_ b_.avi"};
         QTest::newRow("dot-dot") << ".." << QStringList();
         QTest::newRow("empty") << "" << QStringList();
     }
@@ -456,8 +538,9 @@ private slots:
             auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!files || !files->isVisible())
                 return;
-            files->setDirectory(chosen);
-            files->selectFile(chosen);
+            // The typed path, as a user types it: the list of the folder loads in the background.
+            if (auto *typed = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                typed->setText(chosen);
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         });
         chooser.start();

@@ -40,6 +40,8 @@ private slots:
     void magnetCheck_data();
     void magnetCheck();
     void magnetCheckSettlesTheSaveFolder();
+    void pastedMagnetHandedOver_data();
+    void pastedMagnetHandedOver();
     void fetchHandsTheTorrentOn();
     void fetchFailureTellsOnce();
     void fetchWithoutSizeShowsBusyBar();
@@ -143,6 +145,41 @@ void TestOpenLinkGui::magnetCheckSettlesTheSaveFolder()
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(gui.savePath, folder);
     QCOMPARE(gui.linkText, kHex);
+}
+
+void TestOpenLinkGui::pastedMagnetHandedOver_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("handed");
+    const QString link = "magnet:?xt=urn:btih:" + kHex + "&dn=film";
+    QTest::newRow("as it reads") << link << link;
+    QTest::newRow("fully percent-encoded") << "magnet%3A%3Fxt%3Durn%3Abtih%3A" + kHex + "%26dn%3Dfilm" << link;
+    QTest::newRow("encoded, blanks around") << "  magnet%3A%3Fxt%3Durn%3Abtih%3A" + kHex + "%26dn%3Dfilm  " << link;
+    QTest::newRow("escaped & in the name kept") << "magnet:?xt=urn:btih:" + kHex + "&dn=a%26b"
+                                                << "magnet:?xt=urn:btih:" + kHex + "&dn=a%26b";
+}
+
+// A link pasted into the shown window and taken with OK is handed over as the silent check takes it.
+void TestOpenLinkGui::pastedMagnetHandedOver()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, handed);
+    EkOpenLinkGui gui;
+    prepare(gui);
+    QString status = QStringLiteral("not run");
+    QTimer::singleShot(0, &gui, [&] {
+        child<QLineEdit>(gui, "link_lineEdit")->setText(pasted);
+        child<QPushButton>(gui, "ok_pushButton")->click();
+        status = child<QLabel>(gui, "info_label")->text();
+        if (gui.isVisible())
+            gui.close();
+    });
+    const EkOpenLinkResult result = gui.openLink(EkOpenLinkGui::MagnetMode, QString());
+    QCOMPARE(status, QString());
+    QVERIFY(!result.failed);
+    QCOMPARE(result.linkText, handed);
+    QCOMPARE(gui.linkText, handed);
+    QCOMPARE(result.savePath, m_saveDir);
 }
 
 void TestOpenLinkGui::fetchHandsTheTorrentOn()

@@ -1,7 +1,7 @@
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtfiles.h"
-#include "dialogs/ektaskidscheme.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskidscheme.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "platform/eksecretstore.h"
 #include "tests/support/bttestswarm.h"
 #include "tests/support/testsandbox.h"
@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
 
@@ -278,6 +279,22 @@ void TestTaskRecords::torrentFileReadForItsRecord()
     QCOMPARE(task->torrentName, QStringLiteral("clip.bin"));
     QCOMPARE(task->savePath, seedDir + QStringLiteral("/clip.bin"));
     QCOMPARE(task->superSeeding, 1);
+
+    // The library writes a torrent's content under the torrent's own name, characters that names
+    // from servers lose included: the save path is where the content lies, here the file seeded.
+    const BtTest::MadeTorrent shot = BtTest::makeSingleFileTorrent(seedDir, QStringLiteral("Shot 10:00?.png"), 4, 5000);
+    const QString shotTorrent = seedDir + QStringLiteral("/shot.torrent");
+    QFile shotFile(shotTorrent);
+    QVERIFY(shotFile.open(QIODevice::WriteOnly) && shotFile.write(shot.bytes) == shot.bytes.size());
+    shotFile.close();
+    const QString shotId = records.addTorrentFile(shotTorrent, seedDir, true, 0);
+    QVERIFY2(!shotId.isEmpty(), qPrintable(records.error()));
+    const std::optional<EkStoredTask> shotTask = EkTaskStore(kOrg, kApp).read(shotId);
+    QVERIFY(shotTask);
+    QCOMPARE(shotTask->torrentName, QStringLiteral("Shot 10:00?.png"));
+    QCOMPARE(shotTask->savePath, seedDir + QStringLiteral("/Shot 10:00?.png"));
+    QVERIFY(QFileInfo(shotTask->savePath).isFile());
+    EkTaskStore(kOrg, kApp).remove(shotId);
 
     // Not a torrent: refused, nothing stored.
     const QString before = records.idScheme().next();

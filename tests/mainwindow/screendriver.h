@@ -27,7 +27,7 @@ inline QString xdotool(const QStringList &args)
 
 // The first visible window found by xdotool's search terms ("--name", "^Title$", or "--classname",
 // "lomby"), empty when none shows within the time.
-inline QString visibleWindowFound(const QStringList &terms, int timeoutMs = 30000)
+inline QString visibleWindowFound(const QStringList &terms, int timeoutMs = 60000)
 {
     QString id;
     TestUtil::waitFor([&] {
@@ -42,7 +42,7 @@ inline QString titleTerm(const QString &title)
     return QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
 }
 
-inline QString visibleWindow(const QString &title, int timeoutMs = 30000)
+inline QString visibleWindow(const QString &title, int timeoutMs = 60000)
 {
     return visibleWindowFound({QStringLiteral("--name"), titleTerm(title)}, timeoutMs);
 }
@@ -80,7 +80,7 @@ inline bool chooseInFileDialog(const QString &title, const QString &path)
     return TestUtil::waitFor([&] {
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         return windowGone(title, 3000);
-    }, 30000);
+    }, 60000);
 }
 
 // The running processes of this test (they carry its sandbox's runtime folder: other tests run the

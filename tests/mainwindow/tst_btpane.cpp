@@ -7,7 +7,6 @@
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/bt/ekbttorrentview.h"
-#include "core/engine/bt/ekdvubt.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ekstoredtask.h"
@@ -19,28 +18,40 @@
 #include "mainwindow/mainwindow.h"
 #include "tasks/ekbtpeertable.h"
 #include "tasks/ekbttaskpane.h"
+#include "tasks/ektasktable.h"
 #include "tests/mainwindow/formpart.h"
+#include "widgets/ekdesktoputilities.h"
+#include "widgets/ekinfodialog.h"
+#include "widgets/ektextdisplaypanel.h"
 
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
 #include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_status.hpp>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace lt = libtorrent;
@@ -57,15 +68,19 @@ private slots:
     void filePages();
     void ignoreAndInclude();
     void priorityStaysWithinItsEnds();
+    void padFilesStayOutOfSight();
     void limitsAndShareRatio();
     void statistics();
     void peers();
     void languageSwitch_data();
     void languageSwitch();
     void removedTaskWhileShown();
+    void runnableFilesAskFirst();
 
 private:
-    EkTaskThreadPtr startTask(const QString &taskId, const QString &folderName);
+    EkTaskThreadPtr startTask(const QString &taskId, const QString &folderName, const BtTest::MadeTorrent &torrent);
+    // A task of the torrent whose content lies (or is to lie) below the folder.
+    EkTaskThreadPtr startTorrent(const QString &taskId, const BtTest::MadeTorrent &torrent, const QString &folder);
     void showTab(int tab);
     // Runs the supervisor's refresh as it would: the window must be the active one.
     void refresh() { static_cast<EkPolicingWindow *>(m_window.get())->displayDownloadTaskInfo(); }
@@ -78,8 +93,10 @@ private:
     QHash<QString, QString> paneTexts() const;
     // Clicks the check box of the file's row on the current page.
     void setFileChecked(int row, bool checked);
-    QStringList storedIgnored() const;
-    qint64 storedSize() const;
+    QStringList storedIgnored() const { return storedIgnored(m_taskId); }
+    QStringList storedIgnored(const QString &taskId) const;
+    qint64 storedSize() const { return storedSize(m_taskId); }
+    qint64 storedSize(const QString &taskId) const;
 
     std::unique_ptr<MainWindow> m_window;
     EkPolicingThread m_standIn; // never started: the pane's refresh requests land here
@@ -93,7 +110,6 @@ private:
 
 void TestBtPane::initTestCase()
 {
-    EkDvuBt::setMetadataPollInterval(200);
     {
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
@@ -121,13 +137,20 @@ void TestBtPane::initTestCase()
     QVERIFY(m_window->policingThread->stopAndWait(20000));
     delete m_window->policingThread;
     m_window->policingThread = &m_standIn;
+    m_window->manager->engine.metadataPollInterval = 200;
     m_window->manager->createSession();
     BtTest::applyLoopbackSettings(*m_window->manager->btSession()->session());
+    // Two seeds keep their connection, so that the swarm can be held still with a peer in the pane.
+    for (lt::session *session : {m_window->manager->btSession()->session(), &m_seeder->session()}) {
+        lt::settings_pack keep;
+        keep.set_bool(lt::settings_pack::close_redundant_connections, false);
+        session->apply_settings(keep);
+    }
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
-    m_task = startTask(m_taskId, QStringLiteral("bt-task"));
+    m_task = startTask(m_taskId, QStringLiteral("bt-task"), m_torrent);
     QVERIFY(m_task);
     const EkBtTorrentFacts facts = EkBtTorrentView(*m_task->btHandle).facts();
     QCOMPARE(facts.files.size(), 45);
@@ -156,21 +179,27 @@ void TestBtPane::cleanupTestCase()
     m_window.reset();
 }
 
-EkTaskThreadPtr TestBtPane::startTask(const QString &taskId, const QString &folderName)
+EkTaskThreadPtr TestBtPane::startTask(const QString &taskId, const QString &folderName,
+                                      const BtTest::MadeTorrent &torrent)
+{
+    return startTorrent(taskId, torrent, TestSandbox::instance()->makeDir(folderName));
+}
+
+EkTaskThreadPtr TestBtPane::startTorrent(const QString &taskId, const BtTest::MadeTorrent &torrent, const QString &folder)
 {
     const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window->initDoc;
     QDir().mkpath(btDownloadsDir(doc.dataDir));
     const QString copy = torrentCopyPath(doc.dataDir, taskId);
-    if (!saveFileAtomically(copy, m_torrent.bytes))
+    if (!saveFileAtomically(copy, torrent.bytes))
         return {};
-    const QString folder = TestSandbox::instance()->makeDir(folderName);
-    const QString savePath = QDir::toNativeSeparators(folder + QStringLiteral("/album"));
+    const QString savePath = QDir::toNativeSeparators(folder + QLatin1Char('/') + torrent.name);
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     store.beginGroup(QStringLiteral("DownloadTasks/") + taskId);
     store.setValue(QStringLiteral("TaskType"), 0);
     store.setValue(QStringLiteral("TorrentInput"), copy);
     store.setValue(QStringLiteral("SavePathName"), savePath);
-    store.setValue(QStringLiteral("Size"), m_torrent.size);
+    store.setValue(QStringLiteral("TorrentName"), torrent.name);
+    store.setValue(QStringLiteral("Size"), torrent.size);
     store.setValue(QStringLiteral("State"), 0);
     store.endGroup();
     store.sync();
@@ -199,16 +228,16 @@ void TestBtPane::setFileChecked(int row, bool checked)
     emit files()->itemClicked(item);
 }
 
-QStringList TestBtPane::storedIgnored() const
+QStringList TestBtPane::storedIgnored(const QString &taskId) const
 {
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    return store.value(QStringLiteral("DownloadTasks/") + m_taskId + QStringLiteral("/IgnoredFiles")).toStringList();
+    return store.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/IgnoredFiles")).toStringList();
 }
 
-qint64 TestBtPane::storedSize() const
+qint64 TestBtPane::storedSize(const QString &taskId) const
 {
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    return store.value(QStringLiteral("DownloadTasks/") + m_taskId + QStringLiteral("/Size")).toLongLong();
+    return store.value(QStringLiteral("DownloadTasks/") + taskId + QStringLiteral("/Size")).toLongLong();
 }
 
 void TestBtPane::filePages()
@@ -339,6 +368,89 @@ void TestBtPane::priorityStaysWithinItsEnds()
     QCOMPARE(files()->item(row, 4)->text(), QStringLiteral("High"));
     w->btPane->updateFileActions();
     QVERIFY(!formPart<QAction>(w, "actionIncrease_BT_File_Download_Priority")->isEnabled());
+}
+
+// The library's pad files keep the files on piece boundaries; the user never sees them, yet the
+// choices made on the rows reach the files by the torrent's own indexes.
+void TestBtPane::padFilesStayOutOfSight()
+{
+    MainWindow *w = m_window.get();
+    const QString content = TestSandbox::instance()->makeDir(QStringLiteral("padded-seed"));
+    const QList<BtTest::GeneratedFile> made = {{QStringLiteral("p0.bin"), 300, 5000},
+                                               {QStringLiteral("p1.bin"), 301, 6000},
+                                               {QStringLiteral("p2.bin"), 302, 7000}};
+    const BtTest::MadeTorrent padded = BtTest::makeMultiFileTorrent(content, QStringLiteral("padded"), made, 16384, true);
+    QVERIFY(!padded.bytes.isEmpty());
+    const QString taskId = QStringLiteral("1800000200");
+    const EkTaskThreadPtr task = startTask(taskId, QStringLiteral("padded-task"), padded);
+    QVERIFY(task);
+    // The torrent's indexes of the made files, told apart from the pads by the library's names.
+    QList<int> indexes;
+    const EkBtTorrentFacts facts = EkBtTorrentView(*task->btHandle).facts();
+    for (int f = 0; f < facts.files.size(); ++f)
+        if (!facts.files.at(f).path.contains(QLatin1String(".pad/")))
+            indexes << f;
+    QCOMPARE(indexes.size(), 3);
+    QVERIFY(indexes != (QList<int>{0, 1, 2}));
+
+    QTableWidget *tasks = formPart<QTableWidget>(w, "maindownloads_tableWidget");
+    const int originalRow = w->taskTable->findRow(m_task->record.savePath);
+    EkTaskRowDoc row;
+    row.name = padded.name;
+    row.savePath = task->record.savePath;
+    row.typeText = QStringLiteral("BT");
+    row.taskId = taskId;
+    row.state = EkTaskState::Downloading;
+    const int paddedRow = w->addTaskRow(row);
+    // The other cases go on with the first task shown, however this one ends.
+    const auto showFirstTask = qScopeGuard([&] {
+        showTab(EkBtTaskPane::GeneralTab);
+        tasks->removeRow(paddedRow);
+        tasks->selectRow(originalRow);
+        refresh();
+    });
+    tasks->selectRow(paddedRow);
+    showTab(EkBtTaskPane::GeneralTab);
+    refresh();
+
+    QCOMPARE(label("taskinfo_bt_pagenav_totalfilepageno_label"), QStringLiteral("Total 3 Files - 1 Pages"));
+    QCOMPARE(files()->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(files()->item(r, 1)->text(), made.at(r).path);
+        QCOMPARE(files()->verticalHeaderItem(r)->text(), QString::number(r + 1));
+    }
+
+    const EkBtTorrentView view(*task->btHandle);
+    setFileChecked(1, false);
+    QCOMPARE(storedIgnored(taskId), QStringList{QString::number(indexes.at(1))});
+    QCOMPARE(storedSize(taskId), qint64(5000 + 7000));
+    QVERIFY(TestUtil::waitFor([&] { return view.filePriority(indexes.at(1)) == 0; }, 10000));
+    setFileChecked(1, true);
+    QVERIFY(storedIgnored(taskId).isEmpty());
+    QCOMPARE(storedSize(taskId), padded.size);
+
+    auto *all = formPart<QCheckBox>(w, "taskinfo_bt_files_selectall_checkBox");
+    QVERIFY(all->isChecked());
+    all->setChecked(false);
+    QStringList every;
+    for (int f : std::as_const(indexes))
+        every << QString::number(f);
+    QCOMPARE(storedIgnored(taskId), every);
+    QCOMPARE(storedSize(taskId), qint64(0));
+    all->setChecked(true);
+    QCOMPARE(storedSize(taskId), padded.size);
+
+    // A row opens the file it shows.
+    QString opened;
+    const auto openHook = w->btPane->hooks.openTaskFile;
+    w->btPane->hooks.openTaskFile = [&](const QString &path) { opened = path; };
+    w->btPane->fileDoubleClicked(files()->item(2, 1));
+    w->btPane->hooks.openTaskFile = openHook;
+    QVERIFY2(opened.endsWith(QStringLiteral("/padded/p2.bin")), qPrintable(opened));
+
+    showTab(EkBtTaskPane::StatisticsTab);
+    refresh();
+    QCOMPARE(label("taskinfo_bt_totalsize_label"), EkUtilities::formatSize(float(padded.size), 'f', 2));
 }
 
 void TestBtPane::limitsAndShareRatio()
@@ -534,24 +646,27 @@ void TestBtPane::languageSwitch()
     MainWindow *w = m_window.get();
     w->initDoc.applicationDir = TestUtil::binDir(); // the compiled translations lie beside the program
     auto *table = formPart<QTableWidget>(w, "taskinfo_bt_peers_tableWidget");
-    if (tab == EkBtTaskPane::PeersTab) {
-        m_task->btHandle->get().connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_seeder->port()));
+    const lt::torrent_handle handle = m_task->btHandle->get();
+    handle.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_seeder->port()));
+    if (tab == EkBtTaskPane::PeersTab)
         QVERIFY(w->manager->geoDatabaseLoaded);
-    }
     // A limit, so that the form's "Unlimited" would be wrong.
     auto *down = formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider");
     down->setValue(100);
     showTab(tab);
-    // The peer's status is live: it is compared across the switches only once the connection has
-    // settled on the seeder's lasting state.
+    // The texts are compared with the swarm held still: every file is in (a file that completes
+    // between two switches would change its status), and the peer's status has settled on the
+    // seeder's lasting state.
     const QString seeding = EkBtPeerTable::statusText(EkBtPeerView::Seed, nullptr);
     QVERIFY(TestUtil::waitFor([&] {
         refresh();
+        if (!handle.status().is_finished)
+            return false;
         if (tab != EkBtTaskPane::PeersTab)
             return true;
         const QTableWidgetItem *status = table->rowCount() > 0 ? table->item(0, 1) : nullptr;
         return status && status->text().startsWith(seeding);
-    }, 30000));
+    }, 60000));
 
     const auto switchTo = [&](const char *action) {
         formPart<QAction>(w, action)->trigger();
@@ -617,7 +732,7 @@ void TestBtPane::removedTaskWhileShown()
     QVERIFY(currentPage() != formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
 
     // A new task under the same key is a rebuild with its own record.
-    m_task = startTask(m_taskId, QStringLiteral("bt-task"));
+    m_task = startTask(m_taskId, QStringLiteral("bt-task"), m_torrent);
     QVERIFY(m_task);
     m_task->record.downloadLimit = 51200;
     showTab(EkBtTaskPane::GeneralTab);
@@ -625,6 +740,100 @@ void TestBtPane::removedTaskWhileShown()
     QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
     QCOMPARE(formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider")->value(), 50);
     QCOMPARE(w->shownTaskRecord(), &m_task->record);
+}
+
+namespace {
+
+// Stands in for the desktop: every file or folder handed to it is written down.
+class DesktopCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// Runs the action and answers the message window it brings up, from inside its wait, with OK or
+// Cancel. Gives the message's text, empty when none came up.
+QString answeringMessage(const std::function<void()> &action, bool ok)
+{
+    QString text;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *message = qobject_cast<EkInfoDialog *>(widget);
+            if (message && message->isVisible() && text.isEmpty()) {
+                text = message->textPanel()->toPlainText();
+                QTest::mouseClick(formPart<QPushButton>(message, ok ? "ok_pushButton" : "cancel_pushButton"), Qt::LeftButton);
+                return;
+            }
+        }
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return text;
+}
+
+} // namespace
+
+void TestBtPane::runnableFilesAskFirst()
+{
+    MainWindow *w = m_window.get();
+    // A torrent whose content is already in place: a launcher beside a text.
+    const QString folder = TestSandbox::instance()->makeDir(QStringLiteral("launcher-task"));
+    const BtTest::MadeTorrent torrent = BtTest::makeMultiFileTorrent(
+        folder, QStringLiteral("tools"), {{QStringLiteral("notes.txt"), 7, 3000}, {QStringLiteral("readme.desktop"), 8, 2000}},
+        16384);
+    QVERIFY(!torrent.bytes.isEmpty());
+    const QString launcher = folder + QStringLiteral("/tools/readme.desktop");
+    const QString notes = folder + QStringLiteral("/tools/notes.txt");
+    QVERIFY(QFileInfo(launcher).isFile() && EkUtilities::isRunnableFile(launcher));
+    EkTaskThreadPtr task = startTorrent(QStringLiteral("1800000200"), torrent, folder);
+    QVERIFY(task);
+    EkTaskRowDoc row;
+    row.name = torrent.name;
+    row.savePath = task->record.savePath;
+    row.typeText = QStringLiteral("BT");
+    row.taskId = QStringLiteral("1800000200");
+    row.state = EkTaskState::Downloading;
+    formPart<QTableWidget>(w, "maindownloads_tableWidget")->selectRow(w->addTaskRow(row));
+    showTab(EkBtTaskPane::GeneralTab);
+    refresh();
+    QCOMPARE(w->btPane->shownTask(), task);
+    QCOMPARE(files()->rowCount(), 2);
+    int launcherRow = -1;
+    int notesRow = -1;
+    for (int r = 0; r < files()->rowCount(); ++r)
+        (files()->item(r, 1)->text() == QLatin1String("readme.desktop") ? launcherRow : notesRow) = r;
+    QVERIFY(launcherRow >= 0 && notesRow >= 0);
+
+    DesktopCatcher desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    // A double click on the launcher asks first; Cancel opens nothing.
+    QString asked = answeringMessage([&] { emit files()->itemDoubleClicked(files()->item(launcherRow, 1)); }, false);
+    QVERIFY2(asked.contains(QDir::toNativeSeparators(launcher)), qPrintable(asked));
+    QVERIFY(desktop.urls.isEmpty());
+    // "Open File" on it asks too; OK hands it to the desktop.
+    files()->selectRow(launcherRow);
+    w->btPane->updateFileActions();
+    QAction *open = formPart<QAction>(w, "actionOpen_BT_Task_File");
+    QVERIFY(open->isEnabled());
+    asked = answeringMessage([&] { open->trigger(); }, true);
+    QVERIFY2(asked.contains(QDir::toNativeSeparators(launcher)), qPrintable(asked));
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(launcher)});
+    // A text opens without a question.
+    asked = answeringMessage([&] { emit files()->itemDoubleClicked(files()->item(notesRow, 1)); }, false);
+    QVERIFY2(asked.isEmpty(), qPrintable(asked));
+    QCOMPARE(desktop.urls, (QList<QUrl>{QUrl::fromLocalFile(launcher), QUrl::fromLocalFile(notes)}));
+
+    EkTaskThreadPtr removed = w->manager->removeTaskThread(task->record.savePath);
+    task.reset();
+    if (removed)
+        removed->stopRun();
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestBtPane)

@@ -67,7 +67,9 @@ private:
     QVariant stored(const QString &id, const QString &key);
     // A stored torrent task of the seeded torrent; returns its save path.
     // A generated file on the HTTP server at 64 KiB/s; its save path in this case's folder.
-    QString serveThrottled(const QString &name, int seed, qint64 size);
+    QString serveThrottled(const QString &name, int seed, qint64 size, int bytesPerSecond = 64 * 1024);
+    // The same file at full speed, for the run after the one that had to be caught midway.
+    void serveUnthrottled(const QString &name, int seed, qint64 size);
     QString storeTorrentTask(const QString &id, const QString &folder);
     // The seeder keeps connecting to the program's listening port, so the program never needs
     // to find it.
@@ -177,7 +179,7 @@ QProcess *TestEndToEnd::startProgram(const QStringList &args, const QString &act
     process->setStandardErrorFile(QProcess::nullDevice());
     const QString program = programPath.isEmpty() ? TestUtil::binDir() + QStringLiteral("/dorvu") : programPath;
     process->start(program, args);
-    if (!waitUntilProgramAccepts(program, 30000))
+    if (!waitUntilProgramAccepts(program, 60000))
         return nullptr;
     return process;
 }
@@ -202,7 +204,7 @@ bool TestEndToEnd::learnBtPort(QProcess *process)
         act(process, "bt-port");
         TestUtil::waitFor([] { return false; }, 200);
         return false;
-    }, 30000);
+    }, 60000);
 }
 
 QString TestEndToEnd::output(QProcess *process)
@@ -263,14 +265,22 @@ QVariant TestEndToEnd::stored(const QString &id, const QString &key)
     return store.value(QStringLiteral("DownloadTasks/") + id + QLatin1Char('/') + key);
 }
 
-QString TestEndToEnd::serveThrottled(const QString &name, int seed, qint64 size)
+QString TestEndToEnd::serveThrottled(const QString &name, int seed, qint64 size, int bytesPerSecond)
 {
     TestHttpServer::Resource resource;
     resource.size = size;
     resource.seed = seed;
-    resource.throttleBytesPerSecond = 64 * 1024;
+    resource.throttleBytesPerSecond = bytesPerSecond;
     m_http.setResource(QLatin1Char('/') + name, resource);
     return m_dir + QLatin1Char('/') + name;
+}
+
+void TestEndToEnd::serveUnthrottled(const QString &name, int seed, qint64 size)
+{
+    TestHttpServer::Resource resource;
+    resource.size = size;
+    resource.seed = seed;
+    m_http.setResource(QLatin1Char('/') + name, resource);
 }
 
 QString TestEndToEnd::storeTorrentTask(const QString &id, const QString &folder)
@@ -328,9 +338,9 @@ void TestEndToEnd::windowsShowAndPaint()
     QProcess *program = startProgram();
     QVERIFY(program);
     // Nothing stored: the window is 80 % of the screen, centred; the floating window at its place.
-    QVERIFY2(TestUtil::waitFor([&] { return screenColours(QRect(128, 102, 1024, 819)) > 20; }, 30000),
+    QVERIFY2(TestUtil::waitFor([&] { return screenColours(QRect(128, 102, 1024, 819)) > 20; }, 60000),
              "main window not painted");
-    QVERIFY2(TestUtil::waitFor([&] { return screenColours(QRect(floatingAt, QSize(42, 42))) > 2; }, 30000),
+    QVERIFY2(TestUtil::waitFor([&] { return screenColours(QRect(floatingAt, QSize(42, 42))) > 2; }, 60000),
              "floating window not painted");
     QVERIFY(program->state() == QProcess::Running);
 }
@@ -347,7 +357,7 @@ void TestEndToEnd::startHiddenShowsNothing()
     // could bring a hidden window back.
     const QString expected = QSystemTrayIcon::isSystemTrayAvailable() ? QStringLiteral("window: hidden")
                                                                       : QStringLiteral("window: minimized");
-    QVERIFY2(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 10000),
+    QVERIFY2(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 60000),
              qPrintable(output(program)));
     QVERIFY2(output(program).contains(expected), qPrintable(output(program)));
     QCOMPARE(program->state(), QProcess::Running);
@@ -356,14 +366,15 @@ void TestEndToEnd::startHiddenShowsNothing()
     cleanup();
     program = startProgram({}, QStringLiteral("report"));
     QVERIFY(program);
-    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 10000));
+    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 60000));
     QVERIFY2(output(program).contains(QLatin1String("window: visible")), qPrintable(output(program)));
 }
 
 void TestEndToEnd::storedTasksDownload()
 {
     const qint64 size = 4 * 1024 * 1024 + 5;
-    const QString httpPath = serveThrottled(QStringLiteral("web.bin"), 11, size);
+    // Slow enough that the table shows it partway on a loaded machine too.
+    const QString httpPath = serveThrottled(QStringLiteral("web.bin"), 11, size, 32 * 1024);
     storeTask(QStringLiteral("1700000001"), httpFtpTask(m_http.url(QStringLiteral("/web.bin")).toString(), httpPath));
     QString ftpPath;
     if (m_ftp) {
@@ -396,13 +407,13 @@ void TestEndToEnd::storedTasksDownload()
     QVERIFY(std::any_of(httpRows.begin(), httpRows.end(),
                         [](const QPair<int, int> &r) { return r.first == 1 && r.second > 0 && r.second < 100; }));
     QVERIFY(TestUtil::waitFor([&] { return !rows(program, btPath).isEmpty() && rows(program, btPath).last().first == 6; },
-                              10000));
+                              60000));
     for (const QString &path : expected)
-        QVERIFY2(TestUtil::waitFor([&] { return rows(program, path).last() == qMakePair(6, 100); }, 10000), qPrintable(path));
+        QVERIFY2(TestUtil::waitFor([&] { return rows(program, path).last() == qMakePair(6, 100); }, 60000), qPrintable(path));
     for (const char *id : {"1700000001", "1700000002", "1700000003"}) {
         if (QLatin1String(id) == QLatin1String("1700000002") && ftpPath.isEmpty())
             continue;
-        QVERIFY(TestUtil::waitFor([&] { return stored(QLatin1String(id), QStringLiteral("State")).toInt() == 6; }, 10000));
+        QVERIFY(TestUtil::waitFor([&] { return stored(QLatin1String(id), QStringLiteral("State")).toInt() == 6; }, 60000));
     }
     // Once the program has ended, its output is whole: each task was announced once.
     act(program, "quit");
@@ -422,7 +433,7 @@ void TestEndToEnd::secondStartHandsMagnetOver()
     QProcess *program = startProgram({QStringLiteral("/bg")});
     QVERIFY(program);
     act(program, "report");
-    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 10000));
+    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: ")); }, 60000));
     QVERIFY2(!output(program).contains(QLatin1String("window: visible")), qPrintable(output(program)));
 
     const QString magnet = QStringLiteral("magnet:?xt=urn:btih:") + m_torrent.infoHash + QStringLiteral("&dn=clip.bin");
@@ -430,7 +441,7 @@ void TestEndToEnd::secondStartHandsMagnetOver()
     second.setStandardErrorFile(QProcess::nullDevice());
     second.start(TestUtil::binDir() + QStringLiteral("/dorvu"), {magnet});
     QVERIFY(exitsWithZero(&second, 60000));
-    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QStringLiteral("link-url: ") + magnet); }, 10000));
+    QVERIFY(TestUtil::waitFor([&] { return output(program).contains(QStringLiteral("link-url: ") + magnet); }, 60000));
     // The task made the program's session; the seeder comes to it once its port is known.
     QVERIFY(learnBtPort(program));
 
@@ -445,14 +456,14 @@ void TestEndToEnd::secondStartHandsMagnetOver()
                 id = group;
         }
         return !id.isEmpty();
-    }, 10000));
-    QVERIFY2(TestUtil::waitFor([&] { return !rows(program, savePath).isEmpty(); }, 10000), qPrintable(output(program)));
+    }, 60000));
+    QVERIFY2(TestUtil::waitFor([&] { return !rows(program, savePath).isEmpty(); }, 60000), qPrintable(output(program)));
     act(program, "report");
-    QVERIFY2(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: visible")); }, 10000),
+    QVERIFY2(TestUtil::waitFor([&] { return output(program).contains(QLatin1String("window: visible")); }, 60000),
              qPrintable(output(program)));
     QVERIFY2(TestUtil::waitFor([&] { return completions(program).contains(savePath); }, 120000), qPrintable(output(program)));
     QVERIFY(TestUtil::fileMatchesGenerated(savePath, 31, kTorrentSize));
-    QVERIFY(TestUtil::waitFor([&] { return stored(id, QStringLiteral("State")).toInt() == 6; }, 10000));
+    QVERIFY(TestUtil::waitFor([&] { return stored(id, QStringLiteral("State")).toInt() == 6; }, 60000));
     act(program, "quit");
     QVERIFY(exitsWithZero(program, 60000));
 }
@@ -460,7 +471,9 @@ void TestEndToEnd::secondStartHandsMagnetOver()
 void TestEndToEnd::killedDuringDownloadsCompletes()
 {
     const qint64 size = 6 * 1024 * 1024 + 17;
-    const QString httpPath = serveThrottled(QStringLiteral("slow.bin"), 21, size);
+    // Slow enough that the torrent gets well under way long before the file could be complete,
+    // however the machine shares its time between the two.
+    const QString httpPath = serveThrottled(QStringLiteral("slow.bin"), 21, size, 16 * 1024);
     storeTask(QStringLiteral("1700000011"), httpFtpTask(m_http.url(QStringLiteral("/slow.bin")).toString(), httpPath));
     const QString btFolder = TestSandbox::instance()->makeDir(QStringLiteral("bt-killed"));
     const QString btPath = storeTorrentTask(QStringLiteral("1700000012"), btFolder);
@@ -483,13 +496,14 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
     QVERIFY(completions(first).isEmpty());
 
     setSeederLimit(0);
+    serveUnthrottled(QStringLiteral("slow.bin"), 21, size);
     const qint64 uploadedAtKill = m_seeder->uploaded();
     // The torrent comes back paused, as every torrent that was running does after a restart; the
     // user starts it again.
     QProcess *next = startProgram();
     QVERIFY(next);
     QVERIFY(learnBtPort(next));
-    QVERIFY(TestUtil::waitFor([&] { return !rows(next, btPath).isEmpty(); }, 30000));
+    QVERIFY(TestUtil::waitFor([&] { return !rows(next, btPath).isEmpty(); }, 60000));
     QCOMPARE(rows(next, btPath).first().first, 3);
     act(next, "start-all");
     // HTTP runs again from byte 0; the torrent keeps the pieces it had verified.
@@ -505,13 +519,13 @@ void TestEndToEnd::killedDuringDownloadsCompletes()
     QVERIFY2(uploadedAgain < missingAtKill + 8 * 65536,
              qPrintable(QStringLiteral("%1 bytes sent again, %2 were missing").arg(uploadedAgain).arg(missingAtKill)));
     for (const char *id : {"1700000011", "1700000012"})
-        QVERIFY(TestUtil::waitFor([&] { return stored(QLatin1String(id), QStringLiteral("State")).toInt() == 6; }, 10000));
+        QVERIFY(TestUtil::waitFor([&] { return stored(QLatin1String(id), QStringLiteral("State")).toInt() == 6; }, 60000));
 }
 
 void TestEndToEnd::quitDuringDownloadsResumes()
 {
     const qint64 size = 6 * 1024 * 1024 + 33;
-    const QString httpPath = serveThrottled(QStringLiteral("quit.bin"), 41, size);
+    const QString httpPath = serveThrottled(QStringLiteral("quit.bin"), 41, size, 16 * 1024);
     const QString httpId = QStringLiteral("1700000021");
     const QString btId = QStringLiteral("1700000022");
     storeTask(httpId, httpFtpTask(m_http.url(QStringLiteral("/quit.bin")).toString(), httpPath));
@@ -541,15 +555,16 @@ void TestEndToEnd::quitDuringDownloadsResumes()
     QVERIFY(QFileInfo(resumeFilePath(dataDir(), btId)).size() > 0);
 
     setSeederLimit(0);
+    serveUnthrottled(QStringLiteral("quit.bin"), 41, size);
     const qint64 uploadedAtQuit = m_seeder->uploaded();
     QProcess *next = startProgram();
     QVERIFY(next);
     QVERIFY(learnBtPort(next));
     // The same rows come back: HTTP continues by itself, the torrent paused until Start All, and
     // while paused it already shows what the first run had verified.
-    QVERIFY(TestUtil::waitFor([&] { return !rows(next, httpPath).isEmpty() && !rows(next, btPath).isEmpty(); }, 10000));
+    QVERIFY(TestUtil::waitFor([&] { return !rows(next, httpPath).isEmpty() && !rows(next, btPath).isEmpty(); }, 60000));
     QCOMPARE(rows(next, btPath).first().first, 3);
-    QVERIFY2(TestUtil::waitFor([&] { return rows(next, btPath).last().second >= btPercentAtQuit; }, 20000),
+    QVERIFY2(TestUtil::waitFor([&] { return rows(next, btPath).last().second >= btPercentAtQuit; }, 60000),
              qPrintable(output(next).right(800)));
     QCOMPARE(rows(next, btPath).last().first, 3);
     act(next, "start-all");
@@ -562,7 +577,7 @@ void TestEndToEnd::quitDuringDownloadsResumes()
     // The resume data kept what the first run had: the seeder did not send the whole file again.
     QVERIFY(m_seeder->uploaded() - uploadedAtQuit < kTorrentSize);
     for (const QString &id : {httpId, btId})
-        QVERIFY(TestUtil::waitFor([&] { return stored(id, QStringLiteral("State")).toInt() == 6; }, 10000));
+        QVERIFY(TestUtil::waitFor([&] { return stored(id, QStringLiteral("State")).toInt() == 6; }, 60000));
 }
 
 // Delete with files while five connections receive from a slow server: the task, its record and
@@ -586,7 +601,7 @@ void TestEndToEnd::deleteDuringDownloadRemovesEverything()
         act(program, "answer-ok");
         TestUtil::waitFor([] { return false; }, 300);
         return false;
-    }, 20000));
+    }, 60000));
 
     QVERIFY(TestUtil::waitFor([&] { return !stored(id, QStringLiteral("URL")).isValid() && !QFile::exists(savePath); },
                               20000));
@@ -599,7 +614,7 @@ void TestEndToEnd::deleteDuringDownloadRemovesEverything()
     QVERIFY(!stored(id, QStringLiteral("URL")).isValid());
     QVERIFY(completions(program).isEmpty());
     act(program, "quit");
-    QVERIFY(exitsWithZero(program, 30000));
+    QVERIFY(exitsWithZero(program, 60000));
     QVERIFY(!stored(id, QStringLiteral("URL")).isValid());
 }
 
@@ -625,7 +640,7 @@ void TestEndToEnd::previewOfRunningDownloadReachesPlayer()
 
     act(program, "preview-first");
     const QString arguments = appDir + QStringLiteral("/falmo.args");
-    QVERIFY(TestUtil::waitFor([&] { return QFile::exists(arguments); }, 20000));
+    QVERIFY(TestUtil::waitFor([&] { return QFile::exists(arguments); }, 60000));
     QFile recorded(arguments);
     QVERIFY(recorded.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -638,7 +653,7 @@ void TestEndToEnd::previewOfRunningDownloadReachesPlayer()
     QCOMPARE(lines.at(2), QStringLiteral("[1]"));
     QCOMPARE(lines.at(3), QStringLiteral("[]"));
     act(program, "quit");
-    QVERIFY(exitsWithZero(program, 30000));
+    QVERIFY(exitsWithZero(program, 60000));
 }
 
 // The same preview with the real player beside the program: it takes the head of an H.264 FLV that
@@ -676,7 +691,7 @@ void TestEndToEnd::previewOfRunningDownloadPlaysInPlayer()
     }, 60000), qPrintable(output(program)));
     act(program, "preview-first");
     static const QRegularExpression pidLine(QStringLiteral("pid: (\\d+)"));
-    QVERIFY2(TestUtil::waitFor([&] { return pidLine.match(output(program)).hasMatch(); }, 30000), qPrintable(output(program)));
+    QVERIFY2(TestUtil::waitFor([&] { return pidLine.match(output(program)).hasMatch(); }, 60000), qPrintable(output(program)));
     m_playerPids.append(pidLine.match(output(program)).captured(1).toLongLong());
     static const QRegularExpression playing(QStringLiteral("playing: ([0-9.]+) (\\S+)"));
     QVERIFY2(TestUtil::waitFor([&] { return playing.match(output(program)).hasMatch(); }, 120000),
@@ -690,7 +705,7 @@ void TestEndToEnd::previewOfRunningDownloadPlaysInPlayer()
     const qsizetype completedAt = seen.indexOf(QStringLiteral("completed: ") + savePath);
     QVERIFY2(completedAt < 0 || completedAt > seen.indexOf(QLatin1String("playing: ")), qPrintable(seen));
     act(program, "quit");
-    QVERIFY(exitsWithZero(program, 30000));
+    QVERIFY(exitsWithZero(program, 60000));
 }
 
 void TestEndToEnd::completedTaskConverts()

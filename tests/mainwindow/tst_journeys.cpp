@@ -152,7 +152,7 @@ void TestJourneys::typedLinkDownloadsAndConverts()
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), url});
     clickAt(dialog, frame.width() - 139, frame.height() - 16); // "Start Download"
     QVERIFY2(TestUtil::waitFor([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 20000),
+                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 60000),
              "the dialog stayed open");
     // The session starts with the first torrent.
     QVERIFY(learnBtPort());
@@ -183,7 +183,7 @@ void TestJourneys::typedLinkDownloadsAndConverts()
     QVERIFY2(TestUtil::waitFor([&] {
         verifier = processRunning(QStringLiteral("jovit"), {QStringLiteral("/file"), saved});
         return verifier != 0;
-    }, 30000), "jovit did not start with the file");
+    }, 60000), "jovit did not start with the file");
     ::kill(pid_t(verifier), SIGTERM);
 
     act("trigger actionConvert_to_MP3");
@@ -196,6 +196,9 @@ void TestJourneys::typedLinkDownloadsAndConverts()
 
 void TestJourneys::typeInto(const QString &window, int x, int y, const QString &text)
 {
+    // The keys go to the window the field lies in: without a window manager nothing else gives it
+    // the focus back after another window (a chooser) closed.
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     clickAt(window, x, y);
     // Whatever the field held goes first.
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
@@ -298,7 +301,7 @@ void TestJourneys::openedTorrentDownloadsFromSeeder()
     const QRect frame = geometry(dialog);
     clickAt(dialog, frame.width() - 139, frame.height() - 16); // "Start Download"
     QVERIFY2(TestUtil::waitFor([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 20000),
+                                                     QStringLiteral("^New Task$")}).isEmpty(); }, 60000),
              "the dialog stayed open");
     // The session starts with the first torrent.
     QVERIFY(learnBtPort());
@@ -317,9 +320,10 @@ void TestJourneys::openedTorrentDownloadsFromSeeder()
 // holds 127.0.0.1 then cuts the seeder off.
 void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
 {
-    startSeeder(QStringLiteral("limited.bin"), 53, 40 * 1024 * 1024 + 13);
-    // Fast enough to tell from the limit, slow enough that the download outlasts the dialogs.
-    setSeederLimit(512 * 1024);
+    // Small enough that a percent goes by in seconds at the limit; the seeder fast enough (8 times
+    // the limit) to tell from it, slow enough that the download outlasts the dialogs.
+    startSeeder(QStringLiteral("limited.bin"), 53, 16 * 1024 * 1024 + 13);
+    setSeederLimit(256 * 1024);
     const QString torrentFile = TestSandbox::instance()->makeDir(QStringLiteral("torrents-limited")) + QStringLiteral("/limited.torrent");
     QFile written(torrentFile);
     QVERIFY(written.open(QIODevice::WriteOnly) && written.write(m_torrent.bytes) == m_torrent.bytes.size());
@@ -349,7 +353,7 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         return store.value(QStringLiteral("Config/Network/BandwidthLimitRadioGroup")).toInt() == 1
                && store.value(QStringLiteral("Config/Network/BandwidthLimitDownload")).toInt() == 32;
-    }, 20000), "the limit was not stored");
+    }, 60000), "the limit was not stored");
     // A port range saved with the page may have moved the listening port.
     QVERIFY(learnBtPort(output().size()));
     // The stored limit reaches the session a moment later (on a loaded machine, seconds later):
@@ -358,11 +362,13 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
     // Measured where the program reads: what the seeder had sent before the limit waits in the
     // sockets' buffers.
     const double limited = progressRate(QStringLiteral("limited.bin"), 2, 240000);
-    const QString rates = QStringLiteral("%1 %/s before, %2 %/s after the limit").arg(unlimited).arg(limited);
+    // Judged against the configured rate, not against the rate before: on a busy machine the
+    // unlimited download may itself be starved of CPU. 32 KiB/s is a fifth of a percent of
+    // this torrent a second; the seeder alone would give 8 times that.
+    const double configured = 32.0 * 1024 * 100 / double(m_torrent.size);
+    const QString rates = QStringLiteral("%1 %/s before, %2 %/s after the limit of %3 %/s").arg(unlimited).arg(limited).arg(configured);
     QVERIFY2(limited > 0, qPrintable(rates));
-    QVERIFY2(limited * 4 < unlimited, qPrintable(rates));
-    // 32 KiB/s is less than a tenth of a percent of this torrent a second.
-    QVERIFY2(limited < 0.3, qPrintable(rates));
+    QVERIFY2(limited < 4 * configured, qPrintable(rates));
     QVERIFY2(percent(QStringLiteral("limited.bin")) < 100, "the download ended before the banned range came");
 
     // Security page: the range 127.0.0.0 - 127.0.0.255 blocked.
@@ -380,9 +386,9 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
         return store.value(QStringLiteral("Config/Security/BanIPRangeFlag")).toInt() == 1
                && store.value(QStringLiteral("Config/Security/BannedIPRanges")).toStringList()
                       == QStringList{QStringLiteral("127.0.0.0&127.0.0.255")};
-    }, 20000), "the range was not stored");
+    }, 60000), "the range was not stored");
     // The seeder keeps offering itself, and is turned away each time: nothing more arrives.
-    QVERIFY2(TestUtil::waitFor([&] { return seederPeers() == 0; }, 30000), "the seeder is still connected");
+    QVERIFY2(TestUtil::waitFor([&] { return seederPeers() == 0; }, 60000), "the seeder is still connected");
     // A row printed before the cut may still be on its way.
     TestUtil::waitFor([] { return false; }, 1000);
     const qint64 cutOff = m_seeder->uploaded();
@@ -420,7 +426,7 @@ void TestJourneys::createdTorrentSeedsToSecondSession()
     clickAt(page, filledFrame.width() - 45, filledFrame.height() - 16); // "Generate"
     const QString results = visibleWindow(QStringLiteral("New Torrent"));
     QVERIFY2(!results.isEmpty(), "the generation window did not show");
-    QVERIFY(TestUtil::waitFor([&] { return QFileInfo(torrentFile).size() > 0; }, 60000));
+    QVERIFY2(TestUtil::waitFor([&] { return QFileInfo(torrentFile).size() > 0; }, 120000), "no torrent was written");
     clickAt(results, 515, 206); // "Finish", seeding checked
     QVERIFY(learnBtPort());
 

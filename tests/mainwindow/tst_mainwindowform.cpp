@@ -621,9 +621,15 @@ void TestMainWindowForm::tableColumns()
     // The given width, unless the header's words need more room than that.
     const QHeaderView *header = table->horizontalHeader();
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int column = 0; column < widths.size(); ++column)
-        QCOMPARE(table->columnWidth(column),
-                 std::max(widths.at(column), header->fontMetrics().horizontalAdvance(headers.at(column)) + margins));
+    // The task table's state and size columns also grow to their rows' words (judged by the shell's test).
+    const bool tasks = table == formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
+    for (int column = 0; column < widths.size(); ++column) {
+        const int given = std::max(widths.at(column), header->fontMetrics().horizontalAdvance(headers.at(column)) + margins);
+        if (tasks && (column == EkTaskRowDoc::StatusColumn || column == EkTaskRowDoc::SizeColumn))
+            QVERIFY2(table->columnWidth(column) >= given, qPrintable(headers.at(column)));
+        else
+            QCOMPARE(table->columnWidth(column), given);
+    }
     QVERIFY(table->horizontalHeader()->isVisible() || !table->isVisible());
     QVERIFY(table->horizontalHeader()->stretchLastSection());
     QCOMPARE(int(table->selectionMode()), selectionMode);

@@ -8,6 +8,8 @@
 #include "core/supervisor/ekpolicingthread.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
+#include "tests/support/textfit.h"
+#include "core/base/ekutilities.h"
 #include "web/webview.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/supervisor/ektaskrowdoc.h"
@@ -171,6 +173,10 @@ private slots:
     void noTextOfTheOldLanguageStays();
     void headersHoldTheirTexts_data();
     void headersHoldTheirTexts();
+    void stateAndSizeTextsStayWhole_data();
+    void stateAndSizeTextsStayWhole();
+    void sidePanelStandsWhereLinesStart_data();
+    void sidePanelStandsWhereLinesStart();
     void taskFilters();
     void resourcePages();
     void searchPageRetries();
@@ -469,6 +475,101 @@ void TestShell::headersHoldTheirTexts()
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(u'\n')));
 }
 
+void TestShell::stateAndSizeTextsStayWhole_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("english") << "actionEnglish";
+    QTest::newRow("german") << "actionGerman";
+    QTest::newRow("french") << "actionFrench";
+    QTest::newRow("russian") << "actionRussian";
+    QTest::newRow("arabic") << "actionArabic";
+}
+
+// At the first start's size no row's state or size is elided, whatever the language: a state
+// cut to "Abgeschl..." or a size to "200.00 ..." tells the user nothing.
+void TestShell::stateAndSizeTextsStayWhole()
+{
+    QFETCH(QString, action);
+    MainWindow &w = *m_window;
+    showNormally();
+    w.resize(1024, 819);
+    formPart<QAction>(&w, action.toLatin1().constData())->trigger();
+    QCoreApplication::processEvents();
+    QTableWidget *table = w.taskTable->table();
+    const int firstRow = table->rowCount();
+    const QStringList sizes = {EkUtilities::formatSize(200.0f * 1024 * 1024, 'f', 2),
+                               EkUtilities::formatSize(1023.99f * 1024 * 1024, 'f', 2),
+                               EkUtilities::formatSize(888.88f * 1024 * 1024 * 1024, 'f', 2)};
+    int rows = 0;
+    for (int state = 0; state <= EkTaskState::NotExist; ++state) {
+        if (!EkTaskTable::stateLook(state, nullptr, nullptr))
+            continue;
+        EkTaskRowDoc row;
+        row.name = QStringLiteral("row.bin");
+        row.savePath = QStringLiteral("/nowhere/%1.bin").arg(state);
+        row.sizeText = sizes.at(rows++ % sizes.size());
+        w.taskTable->setRowState(w.taskTable->addTaskRow(row), state);
+    }
+    QCoreApplication::processEvents();
+    const QStringList cut = TestUtil::cutCells(table, {EkTaskRowDoc::StatusColumn, EkTaskRowDoc::SizeColumn});
+    table->setRowCount(firstRow);
+    formPart<QAction>(&w, "actionEnglish")->trigger();
+    QCOMPARE(rows, 10);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+
+void TestShell::sidePanelStandsWhereLinesStart_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("english") << "actionEnglish" << false;
+    QTest::newRow("arabic") << "actionArabic" << true;
+    QTest::newRow("german after arabic") << "actionGerman" << false;
+}
+
+// A right-to-left reader finds the side panel, and the strip that unfolds it, on the right, as the
+// menus, tool bars and tables are mirrored; the tab in front stays in front.
+void TestShell::sidePanelStandsWhereLinesStart()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, rightToLeft);
+    MainWindow &w = *m_window;
+    showNormally();
+    w.resize(1024, 819);
+    auto *tasks = formPart<QDockWidget>(&w, "main_dockWidget");
+    auto *utilities = formPart<QDockWidget>(&w, "utilities_dockWidget");
+    auto *central = formPart<QWidget>(&w, "frame");
+    auto *unfold = formPart<QToolButton>(&w, "unfoldtoolbox_toolButton");
+    utilities->raise();
+    QVERIFY(TestUtil::waitFor([&] { return !utilities->visibleRegion().isEmpty(); }, 5000));
+    formPart<QAction>(&w, action.toLatin1().constData())->trigger();
+    QCoreApplication::processEvents();
+
+    const auto onTheRight = [&](const QWidget *widget) {
+        const QRect shown(widget->mapTo(&w, QPoint(0, 0)), widget->size());
+        return shown.center().x() > w.width() / 2;
+    };
+    // The tab behind is moved out of sight by the window: the one in front shows where the panel is.
+    QVERIFY(TestUtil::waitFor([&] { return !utilities->visibleRegion().isEmpty(); }, 5000));
+    QVERIFY(TestUtil::waitFor([&] { return onTheRight(utilities) == rightToLeft && onTheRight(central) != rightToLeft; }, 5000));
+    QCOMPARE(w.dockWidgetArea(tasks), w.dockWidgetArea(utilities));
+
+    // Folded, the panel leaves its strip on its own side, pointing into the window.
+    QTest::mousePress(formPart<QLabel>(&w, "foldtoolbox_utilitiesbutton_label"), Qt::LeftButton);
+    QVERIFY(TestUtil::waitFor([&] { return unfold->width() == 8; }, 5000));
+    QVERIFY(TestUtil::waitFor([&] { return onTheRight(unfold) == rightToLeft; }, 5000));
+    const QImage arrow(QStringLiteral(":/icons/unfold_arrow.png"));
+    const auto premultiplied = [](const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const bool pointsIn = premultiplied(unfold->icon().pixmap(arrow.size()).toImage())
+        == premultiplied(rightToLeft ? arrow.mirrored(true, false) : arrow);
+    unfold->click();
+    QVERIFY(pointsIn);
+    tasks->raise();
+    formPart<QAction>(&w, "actionEnglish")->trigger();
+    QVERIFY(TestUtil::waitFor([&] { return !tasks->visibleRegion().isEmpty() && !onTheRight(tasks); }, 5000));
+}
+
 void TestShell::startLanguage_data()
 {
     QTest::addColumn<QString>("stored");
@@ -487,6 +588,8 @@ void TestShell::startLanguage()
         MainWindow second;
         QCOMPARE(second.windowSettings.language, stored);
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(second.dockWidgetArea(formPart<QDockWidget>(&second, "main_dockWidget")),
+                 rightToLeft ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
         // No file for either: the texts stay English.
         QCOMPARE(formPart<QAction>(&second, "actionExit")->text(), QStringLiteral("Exit"));
     }

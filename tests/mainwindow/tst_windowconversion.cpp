@@ -7,14 +7,17 @@
 #include "tasks/ekmediaconversions.h"
 #include "tasks/ektasktable.h"
 #include "tests/mainwindow/formpart.h"
+#include "widgets/ekinfodialog.h"
 #include "widgets/ektextdisplaypanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,11 +29,12 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void presetsPickFinishedMediaRows();
+    void seedingTorrentIsNamedNotPassedOver();
     void abortFromTheWindow();
     void completionConvertsAndPopsUp();
 
 private:
-    int addRow(const QString &name, const QString &id, int state);
+    int addRow(const QString &name, const QString &id, int state, const QString &type = QStringLiteral("HTTP"));
     void installEncoder(const QByteArray &body);
     void selectAll();
 
@@ -56,7 +60,7 @@ void TestWindowConversion::cleanupTestCase()
     m_window.reset();
 }
 
-int TestWindowConversion::addRow(const QString &name, const QString &id, int state)
+int TestWindowConversion::addRow(const QString &name, const QString &id, int state, const QString &type)
 {
     const QString path = m_saveDir + QLatin1Char('/') + name;
     if (!QFileInfo::exists(path) && !TestUtil::writeGeneratedFile(path, 9, 4000))
@@ -70,7 +74,7 @@ int TestWindowConversion::addRow(const QString &name, const QString &id, int sta
     row.state = state;
     row.name = name;
     row.savePath = path;
-    row.typeText = QStringLiteral("HTTP");
+    row.typeText = type;
     row.taskId = id;
     return m_window->addTaskRow(row);
 }
@@ -115,6 +119,43 @@ void TestWindowConversion::presetsPickFinishedMediaRows()
     for (int row : {paper, running, hidden})
         QVERIFY(!m_window->taskTable->rowKey(row).endsWith(QLatin1String(".mp3")));
     m_table->setRowHidden(hidden, false);
+}
+
+// A finished torrent that still seeds keeps its file as it is shared; the preset says so in the
+// message window rather than doing nothing, and converts the other rows all the same.
+void TestWindowConversion::seedingTorrentIsNamedNotPassedOver()
+{
+    installEncoder("printf converted > \"$out\"");
+    m_table->setRowCount(0);
+    const int seeded = addRow(QStringLiteral("shared.mp4"), QStringLiteral("2000000031"), EkTaskState::Seeding,
+                              QStringLiteral("BT"));
+    const int song = addRow(QStringLiteral("other.wav"), QStringLiteral("2000000032"), EkTaskState::Completed);
+    selectAll();
+    QStringList shown;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, this, [&shown] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *message = qobject_cast<EkInfoDialog *>(widget);
+            if (message && message->isVisible()) {
+                shown << message->textPanel()->toPlainText();
+                formPart<QPushButton>(message, "ok_pushButton")->click();
+                return;
+            }
+        }
+    });
+    answerer.start();
+    // The message waits for its answer inside the action.
+    formPart<QAction>(m_window.get(), "actionConvert_to_MP3")->trigger();
+    answerer.stop();
+    QVERIFY(TestUtil::waitFor([&] { return m_window->conversions->count() == 0; }));
+
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("\nshared.mp4\n")), qPrintable(shown.first()));
+    QVERIFY2(shown.first().contains(QStringLiteral("seeding ends at the share ratio or seeding time")), qPrintable(shown.first()));
+    QCOMPARE(m_window->taskTable->rowKey(seeded), m_saveDir + QStringLiteral("/shared.mp4"));
+    QCOMPARE(m_window->taskTable->rowState(seeded), int(EkTaskState::Seeding));
+    QCOMPARE(m_window->taskTable->rowKey(song), m_saveDir + QStringLiteral("/other.mp3"));
 }
 
 void TestWindowConversion::abortFromTheWindow()

@@ -5,11 +5,14 @@
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/base/ekmainwindowsettings.h"
 #include "core/engine/tasks/eknetworkoptions.h"
+#include "dialogs/ekconfigdialog.h"
 #include "widgets/ekspeedgui.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "widgets/ektextdisplaypanel.h"
 #include "web/ekwebframetalker.h"
 #include "mainwindow/mainwindow.h"
+#include "tasks/ekmylibrary.h"
+#include "tasks/ektaskfiles.h"
 #include "tests/mainwindow/formpart.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
@@ -19,6 +22,7 @@
 #include <libtorrent/settings_pack.hpp>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDesktopServices>
 #include <QDir>
@@ -33,6 +37,7 @@
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -41,8 +46,10 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QWidget>
 
+#include <iterator>
 #include <memory>
 
 // The window's options, web links, own address, utility actions, floating window and completion
@@ -77,6 +84,8 @@ private slots:
     void togglesStoreTheirKeys();
     void bandwidthModeStaysSingle();
     void applyOptionsReachesEngine();
+    void windowFlagsReadAlike_data();
+    void windowFlagsReadAlike();
     void applyOptionsReachesSession();
     void savedOptionsReadAsAtStartup_data();
     void savedOptionsReadAsAtStartup();
@@ -99,6 +108,7 @@ private slots:
     void popupClicks_data();
     void popupClicks();
     void popupCloseOnlyHides();
+    void libraryAsksBeforeRunnableFiles();
 
 private:
     QString stage(const QString &name);
@@ -393,6 +403,93 @@ void TestWindowOptions::bandwidthModeStaysSingle()
         chosen->trigger(); // clicking the checked mode keeps it
         for (QAction *mode : modes)
             QCOMPARE(mode->isChecked(), mode == chosen);
+    }
+}
+
+namespace {
+
+// A switch of the window's group: its key, the window settings' field and the settings dialog's box.
+struct WindowFlag
+{
+    const char *key;
+    bool EkUtilities::DorvuDocs::EkMainWindowSettings::*field;
+    const char *box;
+};
+
+const WindowFlag kWindowFlags[] = {
+    {"ShowFloatingWindowFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::showFloatingWindow,
+     "general_showfloatingwindow_checkBox"},
+    {"MonitorClipboardFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::monitorClipboard,
+     "general_monitorclipboard_checkBox"},
+    {"MinToTrayFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::minToTray, "general_mintotray_checkBox"},
+    {"CompletionPopupDialogFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::completionPopup,
+     "general_completionprompt_checkBox"},
+    {"AutoUpdateFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::autoUpdate, "general_autoupdate_checkBox"},
+};
+
+} // namespace
+
+void TestWindowOptions::windowFlagsReadAlike_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QVariant>("stored"); // invalid: the key is missing
+    QTest::addColumn<bool>("on");
+    for (int i = 0; i < int(std::size(kWindowFlags)); ++i) {
+        const char *key = kWindowFlags[i].key;
+        QTest::addRow("%s missing", key) << i << QVariant() << true;
+        QTest::addRow("%s 0", key) << i << QVariant(0) << false;
+        QTest::addRow("%s 1", key) << i << QVariant(1) << true;
+        QTest::addRow("%s 2", key) << i << QVariant(2) << true;
+        QTest::addRow("%s -1", key) << i << QVariant(-1) << true;
+        QTest::addRow("%s text", key) << i << QVariant(QStringLiteral("yes")) << false;
+    }
+}
+
+// A switch of the window means the same at start-up, in the settings dialog and after it.
+void TestWindowOptions::windowFlagsReadAlike()
+{
+    QFETCH(int, flag);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, on);
+    const WindowFlag &tested = kWindowFlags[flag];
+    const QString key = QStringLiteral("Config/General/") + QLatin1String(tested.key);
+    {
+        QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        settings.remove(key);
+        if (stored.isValid())
+            settings.setValue(key, stored);
+    }
+
+    EkUtilities::DorvuDocs::EkMainWindowSettings started;
+    EkUtilities::loadMainWindowSettings(&m_window->initDoc, &started, QRect(0, 0, 1280, 1024));
+    QCOMPARE(started.*tested.field, on);
+
+    EkConfigDialog dialog;
+    dialog.setInitDoc(&m_window->initDoc);
+    dialog.loadGeneralPage(0);
+    auto *box = dialog.findChild<QCheckBox *>(QLatin1String(tested.box));
+    QVERIFY(box);
+    QCOMPARE(box->isChecked(), on);
+
+    // After the dialog the window reads the group again; a missing key leaves the floating
+    // window and the clipboard monitor as they are, so only a stored value is compared there.
+    EkSpeedGuiFloating floating;
+    floating.init(m_window.get(), 1000, 42, 4);
+    floating.setVisible(!on);
+    m_window->floatingWindow = &floating;
+    const auto restore = qScopeGuard([this] { m_window->floatingWindow = nullptr; });
+    m_window->windowSettings = EkUtilities::DorvuDocs::EkMainWindowSettings();
+    m_window->windowSettings.monitorClipboard = !on;
+    MainWindow::SavedOptionGroups saved;
+    saved.general = true;
+    m_window->applyOptions(saved);
+    const QLatin1String name(tested.key);
+    if (name == QLatin1String("ShowFloatingWindowFlag")) {
+        if (stored.isValid())
+            QCOMPARE(floating.isVisible(), on);
+    } else if (name != QLatin1String("AutoUpdateFlag")
+               && (stored.isValid() || name != QLatin1String("MonitorClipboardFlag"))) {
+        QCOMPARE(m_window->windowSettings.*tested.field, on);
     }
 }
 
@@ -974,6 +1071,58 @@ void TestWindowOptions::popupCloseOnlyHides()
     QVERIFY(!popup->close());
     QVERIFY(!popup->isVisible());
     QVERIFY(m_window->completionPopup == popup);
+}
+
+// My Library opens a file through the same gate as the task table: a launcher only after the
+// question, a document at once.
+void TestWindowOptions::libraryAsksBeforeRunnableFiles()
+{
+    MainWindow *w = m_window.get();
+    const QString dir = TestSandbox::instance()->makeDir(QStringLiteral("library"));
+    const QString launcher = dir + QStringLiteral("/start.desktop");
+    const QString document = dir + QStringLiteral("/report.pdf");
+    for (const QString &path : {launcher, document})
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Name"), QStringLiteral("Mine"));
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Lib1700000002/Name"), QStringLiteral("start"));
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Lib1700000002/Path"), launcher);
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Lib1700000003/Name"), QStringLiteral("report"));
+        store.setValue(QStringLiteral("MyLibrary/Cat1700000001/Lib1700000003/Path"), document);
+    }
+    auto *tree = formPart<QTreeWidget>(w, "mylibrary_treeWidget");
+    tree->clear();
+    w->myLibrary->build();
+    const auto entry = [&](const QString &name) {
+        const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    QVERIFY(entry(QStringLiteral("start")) && entry(QStringLiteral("report")));
+
+    QStringList asked;
+    bool agree = false;
+    const auto ask = w->taskFiles()->confirmRunnable;
+    const auto restore = qScopeGuard([&] { w->taskFiles()->confirmRunnable = ask; });
+    w->taskFiles()->confirmRunnable = [&](const QString &path) {
+        asked.append(path);
+        return agree;
+    };
+    QAction *open = formPart<QAction>(w, "actionOpen_File");
+    tree->setCurrentItem(entry(QStringLiteral("start")));
+    open->trigger();
+    QCOMPARE(asked, QStringList{launcher});
+    QVERIFY(m_opened.isEmpty());
+    agree = true;
+    open->trigger();
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(launcher)});
+
+    asked.clear();
+    m_opened.clear();
+    tree->setCurrentItem(entry(QStringLiteral("report")));
+    open->trigger();
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(document)});
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWindowOptions)

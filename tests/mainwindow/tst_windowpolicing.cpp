@@ -34,6 +34,7 @@ private slots:
     void cleanupTestCase();
     void paneFollowsTheSelection();
     void inactiveWindowKeepsThePane();
+    void paneCatchesUpWhenActiveAgain();
     void httpPaneKeepsItsTextsAcrossALanguageSwitch();
     void speedSamplesAndTexts();
 
@@ -188,6 +189,42 @@ void TestWindowPolicing::inactiveWindowKeepsThePane()
     QVERIFY(QTest::qWaitForWindowActive(w));
     m_policing->displayDownloadTaskInfo();
     QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_httpftp_stackedPage"));
+}
+
+// A row chosen while another window is active (the dialog of a context menu's entry): the pane is
+// left alone meanwhile, and refreshed as soon as the window is active again, not at the next
+// periodic refresh, which may be seconds away.
+void TestWindowPolicing::paneCatchesUpWhenActiveAgain()
+{
+    MainWindow *w = m_window.get();
+    QWidget *const httpPage = formPart<QWidget>(w, "taskinfo_httpftp_stackedPage");
+    const int http = addRow(QStringLiteral("shown.zip"), QStringLiteral("HTTP"), EkTaskState::Completed, QStringLiteral("1800000007"));
+    const int bt = addRow(QStringLiteral("chosen-bt"), QStringLiteral("BT"), EkTaskState::Completed, QStringLiteral("1800000008"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    selectOnly(http);
+    m_policing->displayDownloadTaskInfo();
+    QCOMPARE(currentPage(), httpPage);
+
+    auto other = std::make_unique<QWidget>();
+    other->show();
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other.get()));
+    m_standIn.taskInfoRequested = false;
+    // A right click on the row: the selection moves to it at once.
+    formPart<QTableWidget>(w, "maindownloads_tableWidget")->selectRow(bt);
+    QVERIFY(m_standIn.taskInfoRequested);
+    // The supervisor's next tick, while the other window is active: the pane stays as it was.
+    m_policing->displayDownloadTaskInfo();
+    m_standIn.taskInfoRequested = false;
+    QCOMPARE(currentPage(), httpPage);
+
+    other.reset();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(m_standIn.taskInfoRequested);
+    m_policing->displayDownloadTaskInfo();
+    QVERIFY(currentPage() != httpPage);
 }
 
 // The form's own placeholders must not come back over the shown task's texts with a switch.

@@ -24,6 +24,10 @@ private slots:
     void mainAreasPainted();
 
 private:
+    static QStringList areas();
+    // The colours the last grab shows in the area.
+    int colours(const QString &area) const;
+
     std::unique_ptr<MainWindow> m_window;
     QImage m_shot;
 };
@@ -34,10 +38,37 @@ void TestWindowScreen::initTestCase()
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // Let the layouts settle and the first frames reach the screen.
-    QTest::qWait(1500);
-    m_shot = QGuiApplication::primaryScreen()->grabWindow(m_window->winId()).toImage();
+    // The areas paint when they get to it (the search page's view last, on a loaded machine
+    // seconds later): the screen is grabbed until every area shows, and judged by the last grab.
+    TestUtil::waitFor([&] {
+        m_shot = QGuiApplication::primaryScreen()->grabWindow(m_window->winId()).toImage();
+        for (const QString &area : areas()) {
+            if (colours(area) <= 3)
+                return false;
+        }
+        return true;
+    }, 60000);
     QVERIFY(!m_shot.isNull());
+}
+
+QStringList TestWindowScreen::areas()
+{
+    return {QStringLiteral("menubar"), QStringLiteral("mainToolBar"), QStringLiteral("speedgui_toolbar"),
+            QStringLiteral("maindownloads_tableWidget"), QStringLiteral("bottom_stackedWidget"),
+            QStringLiteral("main_dockWidget"), QStringLiteral("statusbar")};
+}
+
+int TestWindowScreen::colours(const QString &area) const
+{
+    const auto *widget = m_window->findChild<QWidget *>(area);
+    if (!widget || m_shot.isNull())
+        return 0;
+    const QRect rect = QRect(widget->mapTo(m_window.get(), QPoint(0, 0)), widget->size()).intersected(m_shot.rect());
+    QSet<QRgb> seen;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            seen.insert(m_shot.pixel(x, y));
+    return int(seen.size());
 }
 
 void TestWindowScreen::cleanupTestCase()
@@ -57,9 +88,8 @@ void TestWindowScreen::firstStartGeometry()
 void TestWindowScreen::mainAreasPainted_data()
 {
     QTest::addColumn<QString>("area");
-    for (const char *area : {"menubar", "mainToolBar", "speedgui_toolbar", "maindownloads_tableWidget", "bottom_stackedWidget",
-                             "main_dockWidget", "statusbar"})
-        QTest::newRow(area) << QString::fromLatin1(area);
+    for (const QString &area : areas())
+        QTest::newRow(qPrintable(area)) << area;
 }
 
 void TestWindowScreen::mainAreasPainted()
@@ -71,11 +101,8 @@ void TestWindowScreen::mainAreasPainted()
     const QRect rect = QRect(widget->mapTo(m_window.get(), QPoint(0, 0)), widget->size()).intersected(m_shot.rect());
     QVERIFY2(rect.width() > 10 && rect.height() > 10, qPrintable(area));
     // A painted area shows text, lines or pictures: more than a couple of colours.
-    QSet<QRgb> colours;
-    for (int y = rect.top(); y <= rect.bottom(); y += 1)
-        for (int x = rect.left(); x <= rect.right(); x += 1)
-            colours.insert(m_shot.pixel(x, y));
-    QVERIFY2(colours.size() > 3, qPrintable(QStringLiteral("%1: %2 colours").arg(area).arg(colours.size())));
+    const int seen = colours(area);
+    QVERIFY2(seen > 3, qPrintable(QStringLiteral("%1: %2 colours").arg(area).arg(seen)));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWindowScreen)

@@ -7,15 +7,22 @@
 #include "dialogs/eknewtaskdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "web/eksearchviewresource.h"
+#include "web/ekvideopluginhost.h"
 #include "web/ekwebframetalker.h"
 #include "web/webview.h"
+#include "widgets/ekinfodialog.h"
+#include "widgets/ektextdisplaypanel.h"
 #include "widgets/ektoolbarsearch.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWebEnginePage>
 
 #include <memory>
@@ -54,6 +61,7 @@ private slots:
     void toolbarSearchReachesThePage();
     void searchButtonDownloadsAgainUpTo17Times();
     void pageDownloadBecomesATask();
+    void tooSlowVideoPageIsSaidSo();
 
 private:
     QStackedWidget *bottom() const { return formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget"); }
@@ -169,6 +177,45 @@ void TestWindowWeb::pageDownloadBecomesATask()
              }, 120000),
              qPrintable(messages.texts().join(QLatin1Char('\n'))));
     QVERIFY(messages.texts().isEmpty());
+}
+
+// A video plug-in that runs past the watchdog is stopped; the user reads that the page could not be
+// read in time, in the message window, and no task is started on the empty link.
+void TestWindowWeb::tooSlowVideoPageIsSaidSo()
+{
+    MainWindow &w = *m_window;
+    w.videoPluginHost->setWatchdogLimit(500);
+    const auto taskIds = [] {
+        QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        store.beginGroup(QStringLiteral("DownloadTasks"));
+        return store.childGroups();
+    };
+    const QStringList tasksBefore = taskIds();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Plugin loops stopped")));
+    QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("!!window.webFrameTalker")));
+    runJs(w.searchView->page(),
+          QStringLiteral("webFrameTalker.downloadVideoSHttp('loops', 'http://127.0.0.1:9/watch?v=1', 'clip.mp4', 0);"));
+    // The message waits in a loop of its own: it is read and answered from a timer.
+    QStringList shown;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, this, [&shown] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *message = qobject_cast<EkInfoDialog *>(widget);
+            if (message && message->isVisible()) {
+                shown << message->textPanel()->toPlainText();
+                formPart<QPushButton>(message, "ok_pushButton")->click();
+                return;
+            }
+        }
+    });
+    answerer.start();
+    const bool answered = TestUtil::waitFor([&] { return !shown.isEmpty(); }, 60000);
+    answerer.stop();
+    w.videoPluginHost->setWatchdogLimit(EkVideoPluginHost::kDefaultWatchdogMs);
+    QVERIFY(answered);
+    QCOMPARE(shown, QStringList{QStringLiteral("The video page could not be read in time. Please try again later.")});
+    QCOMPARE(taskIds(), tasksBefore);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWindowWeb)

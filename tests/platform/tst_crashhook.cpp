@@ -3,7 +3,6 @@
 #include "tests/support/testutil.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -72,11 +71,14 @@ QString TestCrashHook::stageProbe(const QString &name, bool withReporter)
     if (!QFile::copy(probe, dir + QStringLiteral("/crashprobe")))
         return QString();
     if (withReporter) {
-        // Stand-in reporter: records its arguments and working folder.
+        // Stand-in reporter: waits until the test lets it go (a minute at most), then records its
+        // arguments and working folder.
         QFile script(dir + QStringLiteral("/lomby"));
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$(dirname \"$0\")/args.tmp\"\n"
-                     "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
+        script.write("#!/bin/sh\nhere=\"$(dirname \"$0\")\"\n"
+                     "n=0; while [ ! -e \"$here/go\" ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n"
+                     "{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$here/args.tmp\"\n"
+                     "mv \"$here/args.tmp\" \"$here/args.txt\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -107,15 +109,17 @@ void TestCrashHook::startsReporter()
     QVERIFY(!dir.isEmpty());
 
     QProcess probe;
-    QElapsedTimer clock;
-    clock.start();
     probe.start(dir + QStringLiteral("/crashprobe"), {mode, where});
-    QVERIFY(probe.waitForFinished(2000));
-    QVERIFY(clock.elapsed() < 2000);
+    // The crashed program ends without waiting for its reporter, which is still held.
+    QVERIFY2(probe.waitForFinished(60000), "the crashed program did not end while its reporter ran");
     QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
-
     const QString argsFile = dir + QStringLiteral("/args.txt");
-    QVERIFY(TestUtil::waitFor([&] { return QFile::exists(argsFile); }, 5000));
+    QVERIFY(!QFile::exists(argsFile));
+
+    QFile go(dir + QStringLiteral("/go"));
+    QVERIFY(go.open(QIODevice::WriteOnly));
+    go.close();
+    QVERIFY(TestUtil::waitFor([&] { return QFile::exists(argsFile); }, 60000));
     QFile file(argsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -127,7 +131,7 @@ void TestCrashHook::missingReporter()
     const QString dir = stageProbe(QStringLiteral("crash-missing"), false);
     QProcess probe;
     probe.start(dir + QStringLiteral("/crashprobe"), {QStringLiteral("segv")});
-    QVERIFY(probe.waitForFinished(2000));
+    QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
 }
 

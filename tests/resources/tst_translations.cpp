@@ -1,5 +1,4 @@
 #include "core/base/ekutilities.h"
-#include "tools/frame/eklanguageloader.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -190,10 +189,12 @@ void TestTranslations::everyLanguageHasAFile_data()
         return sorted(list);
     };
     QTest::newRow("dorvu") << langsDir() << names(EkUtilities::languageTable());
+    // The main program's language reaches every companion through the stored choice: each speaks
+    // all of the main program's languages.
     const QStringList companions = QDir(langsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     QVERIFY(!companions.isEmpty());
     for (const QString &program : companions)
-        QTest::newRow(qPrintable(program)) << langsDir() + u'/' + program << names(EkLanguageLoader::languageTable());
+        QTest::newRow(qPrintable(program)) << langsDir() + u'/' + program << names(EkUtilities::languageTable());
 }
 
 void TestTranslations::everyLanguageHasAFile()

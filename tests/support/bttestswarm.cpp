@@ -46,7 +46,7 @@ MadeTorrent makeSingleFileTorrent(const QString &folder, const QString &name, qu
 }
 
 MadeTorrent makeMultiFileTorrent(const QString &folder, const QString &name, const QList<GeneratedFile> &files,
-                                 int pieceSize)
+                                 int pieceSize, bool padded)
 {
     MadeTorrent made;
     const QString root = QDir(folder).absoluteFilePath(name);
@@ -60,7 +60,9 @@ MadeTorrent makeMultiFileTorrent(const QString &folder, const QString &name, con
     }
     lt::file_storage storage;
     lt::add_files(storage, root.toStdString());
-    lt::create_torrent creator(storage, pieceSize, lt::create_torrent::v1_only);
+    lt::create_torrent creator(storage, pieceSize,
+                               padded ? lt::create_torrent::v1_only | lt::create_torrent::canonical_files
+                                      : lt::create_torrent::v1_only);
     lt::set_piece_hashes(creator, QDir(folder).absolutePath().toStdString());
     std::vector<char> bytes;
     lt::bencode(std::back_inserter(bytes), creator.generate());

@@ -28,6 +28,7 @@ MadeTorrent makeSingleFileTorrent(const QString &folder, const QString &name, qu
                                   int pieceSize = 32768, const QStringList &trackers = {});
 
 // A v1 torrent of a folder `name` in `folder` holding generated files (relative path, seed, size).
+// `padded`: the library puts pad files (".pad/<n>") after the files so each starts on a piece.
 struct GeneratedFile
 {
     QString path;
@@ -35,7 +36,7 @@ struct GeneratedFile
     qint64 size;
 };
 MadeTorrent makeMultiFileTorrent(const QString &folder, const QString &name, const QList<GeneratedFile> &files,
-                                 int pieceSize = 32768);
+                                 int pieceSize = 32768, bool padded = false);
 
 // The settings every test session uses: loopback only, nothing that reaches beyond the machine.
 void applyLoopbackSettings(libtorrent::session &session);

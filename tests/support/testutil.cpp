@@ -164,6 +164,28 @@ double streamSeconds(const QString &path, const QString &selector)
     return seconds;
 }
 
+QStringList visibleWindowTitles(qint64 pid)
+{
+    if (pid <= 0 || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {};
+    const auto run = [](const QStringList &args) {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), args);
+        if (!tool.waitForFinished(20000))
+            return QString();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    };
+    QStringList titles;
+    // Windows of that process and of a class (the search by process alone also finds the screen's
+    // root, which has none); --all: every term must hold, not any one.
+    const QStringList ids = run({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                 QString::number(pid), QStringLiteral("--class"), QStringLiteral(".")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids)
+        titles << run({QStringLiteral("getwindowname"), id});
+    return titles;
+}
+
 QString binDir()
 {
     const QString dir = qEnvironmentVariable("DORVU_BIN_DIR");

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -49,6 +50,10 @@ QJsonArray mediaStreams(const QString &path);
 // Seconds of one stream (ffprobe's selector, e.g. "a:0") as the sum of its packets' durations,
 // which also holds where the container keeps no duration for the stream; -1 when unreadable.
 double streamSeconds(const QString &path, const QString &selector);
+
+// The titles of the windows that process `pid` shows on the test's (virtual) screen, in the
+// window system's order; empty without a screen.
+QStringList visibleWindowTitles(qint64 pid);
 
 QString binDir();
 QString sourceDir();

@@ -14,8 +14,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
@@ -146,6 +148,51 @@ inline QStringList cutTexts(const QWidget *window, const QStringList &skip = {})
         if (auto *group = qobject_cast<QGroupBox *>(widget)) {
             if (!group->title().isEmpty() && group->minimumSizeHint().width() > group->width())
                 cut << where(group, group->title(), group->minimumSizeHint().width(), group->width());
+        }
+    }
+    return cut;
+}
+
+// The cells of a table whose text the style would elide, in the given columns of the visible rows,
+// each as "<table> row,column "text": needs N px, has M". Judged as the style draws an item: the
+// text gets what its cell leaves beside the icon, less the text margins on both sides.
+inline QStringList cutCells(const QTableWidget *table, const QList<int> &columns)
+{
+    using namespace TextFitDetail;
+    QStringList cut;
+    QStyle *style = table->style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->isRowHidden(row))
+            continue;
+        for (int column : columns) {
+            const QTableWidgetItem *item = table->item(row, column);
+            if (!item || item->text().isEmpty())
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(table);
+            option.font = item->font();
+            option.fontMetrics = QFontMetrics(item->font());
+            option.rect = QRect(0, 0, table->columnWidth(column), table->rowHeight(row));
+            option.features = QStyleOptionViewItem::HasDisplay;
+            option.text = item->text();
+            option.displayAlignment = Qt::Alignment(item->textAlignment());
+            if (!item->icon().isNull()) {
+                option.features |= QStyleOptionViewItem::HasDecoration;
+                option.icon = item->icon();
+                option.decorationSize = table->iconSize();
+            }
+            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+            const int room = text.width() - 2 * textMargin;
+            const int needed = option.fontMetrics.horizontalAdvance(item->text());
+            if (needed > room)
+                cut << QStringLiteral("%1 %2,%3 \"%4\": needs %5 px, has %6")
+                           .arg(table->objectName())
+                           .arg(row)
+                           .arg(column)
+                           .arg(item->text())
+                           .arg(needed)
+                           .arg(room);
         }
     }
     return cut;

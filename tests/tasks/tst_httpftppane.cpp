@@ -30,11 +30,13 @@ class FakeSource : public EkHttpFtpPaneSource
 {
 public:
     QList<EkConnectionView> connectionViews() const override { return views; }
-    void markPaneShown(qint64 seconds) override
+    void markPaneShown(qint64 msecs) override
     {
         for (EkConnectionView &view : views) {
+            if (!EkConnectionView::rateWindowPassed(view.paneLastTime, msecs))
+                continue;
             view.paneLastBytes = view.bytesThisRun;
-            view.paneLastTime = seconds;
+            view.paneLastTime = msecs;
         }
         ++marks;
     }
@@ -107,7 +109,7 @@ private:
 
     std::unique_ptr<QWidget> m_parent;
     EkHttpFtpPaneWidgets m_widgets;
-    qint64 m_now = 1700000000;
+    qint64 m_now = 1700000000000; // milliseconds
 };
 
 void TestHttpFtpPane::init()
@@ -122,7 +124,7 @@ void TestHttpFtpPane::init()
     m_widgets.previewButton = new QToolButton(m_parent.get());
     m_widgets.connections = new QTableWidget(0, 6, m_parent.get());
     m_widgets.downloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, m_parent.get());
-    m_now = 1700000000;
+    m_now = 1700000000000;
     storeTask({{QStringLiteral("URL"), QStringLiteral("http://files.example.com/film.bin")},
                {QStringLiteral("SavePathName"), kKey}});
 }
@@ -143,7 +145,7 @@ void TestHttpFtpPane::rates()
     QTableWidget *table = m_widgets.connections;
     auto rate = [table] { return table->item(0, 3)->text(); };
 
-    // The first display divides by the seconds since 1970: it shows zero.
+    // The first display divides by the time since 1970: it shows zero.
     pane->fillGeneralTab(&source, EkHttpFtpPane::Rebuild, kKey, kTaskId);
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(rate(), speed(0));
@@ -154,20 +156,30 @@ void TestHttpFtpPane::rates()
     QVERIFY(cellBar);
     QCOMPARE(cellBar->text(), QStringLiteral("+"));
 
-    // A second refresh in the same second leaves the rate as it was.
+    // A second refresh within a second leaves the rate, and its base, as they were.
+    m_now += 999;
     source.views[0].bytesThisRun += 300000;
     pane->fillGeneralTab(&source, EkHttpFtpPane::Update, kKey, kTaskId);
     QCOMPARE(rate(), speed(0));
     QCOMPARE(cellBar, table->cellWidget(0, 4)); // updated in place, not rebuilt
     QCOMPARE(cellBar->text(), QStringLiteral("5%"));
 
-    // Two seconds later: the bytes since the last display over the seconds since then.
-    m_now += 2;
+    // Two seconds after the first display: every byte since it over the time since then, the
+    // bytes of the refresh in between included.
+    m_now += 1001;
     source.views[0].bytesThisRun += 40960;
     pane->fillGeneralTab(&source, EkHttpFtpPane::Update, kKey, kTaskId);
-    QCOMPARE(rate(), speed(20480));
+    QCOMPARE(rate(), speed((300000 + 40960) / 2));
 
-    // A rebuild in the same second has no rate to show.
+    // A refresh a moment after a new second began still has most of a second's bytes to show: they
+    // are not spread over a whole second as if it had passed.
+    m_now += 1000 - m_now % 1000 + 100; // 0.1 s into the next second, over 1 s after the last mark
+    source.views[0].bytesThisRun += 110000;
+    pane->fillGeneralTab(&source, EkHttpFtpPane::Update, kKey, kTaskId);
+    const double shown = rate().section(QLatin1Char(' '), 0, 0).toDouble();
+    QVERIFY2(qAbs(shown * 1024 - 110000.0 * 1000 / 1100) < 1024, qPrintable(rate()));
+
+    // A rebuild within a second of the last mark has no rate to show.
     pane->fillGeneralTab(&source, EkHttpFtpPane::Rebuild, kKey, kTaskId);
     QCOMPARE(rate(), QStringLiteral("-"));
 }
@@ -193,8 +205,16 @@ void TestHttpFtpPane::rowsFollowTheSnapshot()
         QCOMPARE(table->item(row, 0)->text(), texts[row]);
         QCOMPARE(table->item(row, 0)->toolTip(), texts[row]);
     }
-    QCOMPARE(table->item(0, 1)->text(), EkUtilities::formatSize(2048, 'f', 2));
+    // Every row's size is its own range's length.
+    const QList<qint64> sizes{2048, 2048, 4096, 1024};
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(table->item(row, 1)->text(), EkUtilities::formatSize(float(sizes[row]), 'f', 2));
     QCOMPARE(table->item(3, 2)->text(), QStringLiteral("http://h/5"));
+    // A range split meanwhile shows its new length on the next display.
+    source.views[3].rangeEnd = 6144;
+    pane->fillGeneralTab(&source, EkHttpFtpPane::Update, kKey, kTaskId);
+    QCOMPARE(table->item(2, 1)->text(), EkUtilities::formatSize(2048, 'f', 2));
+    QCOMPARE(table->item(1, 1)->text(), EkUtilities::formatSize(2048, 'f', 2));
 
     // A new run of the same thread has fewer connections: the rows are built again from the
     // snapshot instead of reading past its end.
@@ -411,7 +431,7 @@ void TestHttpFtpPane::realDownloadThenHelper()
     EkGeoLocation geo;
     geo.loadData(qCompress(EkGeoLocation::recordText(0x7F000000, 0x7FFFFFFF, "US")));
     EkHttpFtpPane *pane = makePane();
-    pane->setClock([] { return QDateTime::currentSecsSinceEpoch(); });
+    pane->setClock([] { return QDateTime::currentMSecsSinceEpoch(); });
     pane->setGeoLookup([&geo](quint32 address) -> std::optional<QString> { return geo.countryCode(address); });
 
     Engine engine(TestUtil::binDir()); // the helper lies beside the program

@@ -63,6 +63,7 @@ namespace {
 
 const QString kOrganization = QStringLiteral("Dorvu");
 const QString kApplication = QStringLiteral("dorvu");
+constexpr char kDownloadHash[] = "a9993e364706816aba3e25717850c26c9cd0d89d";
 
 QByteArray digest(const QString &path)
 {
@@ -142,6 +143,8 @@ void TestMediaConversions::storeTask(const QString &taskId, const QString &path,
     settings.setValue(QStringLiteral("Size"), size);
     settings.setValue(QStringLiteral("CompletedSize"), size);
     settings.setValue(QStringLiteral("State"), EkTaskState::Completed);
+    // The downloaded file's hash, as the helper stores it when the download completes.
+    settings.setValue(QStringLiteral("FileHash"), QString::fromLatin1(kDownloadHash));
 }
 
 QVariant TestMediaConversions::stored(const QString &taskId, const QString &key)
@@ -250,6 +253,8 @@ void TestMediaConversions::realEncoder()
     QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("SavePathName")).toString(), output);
     QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("Size")).toLongLong(), size);
     QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("CompletedSize")).toLongLong(), size);
+    // The download's hash is not the result's.
+    QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("FileHash")).toString(), QString());
     // The preset keeps the download.
     QCOMPARE(digest(input), before);
 
@@ -338,6 +343,7 @@ void TestMediaConversions::encoderEndings()
         QVERIFY(!QFileInfo::exists(input));
         QCOMPARE(strayFiles({QStringLiteral("song.mp3")}), QStringList());
         QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("Size")).toLongLong(), qint64(9));
+        QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("FileHash")).toString(), QString());
     } else {
         QCOMPARE(rowText(row, EkTaskRowDoc::StatusColumn), QStringLiteral("Conversion failed"));
         QCOMPARE(m_table->rowKey(row), input);
@@ -345,6 +351,7 @@ void TestMediaConversions::encoderEndings()
         QCOMPARE(strayFiles({QStringLiteral("song.wav")}), QStringList());
         QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("SavePathName")).toString(), input);
         QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("Size")).toLongLong(), qint64(5000));
+        QCOMPARE(stored(QStringLiteral("t1"), QStringLiteral("FileHash")).toString(), QString::fromLatin1(kDownloadHash));
     }
 }
 

@@ -96,6 +96,7 @@ private slots:
     void updateProgress_data();
     void updateProgress();
     void updateOrMarkUnknownKeyChangesNothing();
+    void failedRowSaysWhy();
     void completedMarking();
     void filters();
     void duplicatePath();
@@ -109,7 +110,7 @@ private:
 void TestTaskTable::init()
 {
     m_table = new QTableWidget(0, EkTaskTable::kColumnCount);
-    m_manager = new EkDvuManager(nullptr, nullptr, nullptr);
+    m_manager = new EkDvuManager(nullptr, nullptr);
     m_rows = new EkTaskTable(m_table, m_manager);
 }
 
@@ -397,6 +398,41 @@ void TestTaskTable::updateOrMarkUnknownKeyChangesNothing()
     m_rows->setCompletedDownloadTaskMainDownloadsTableRow(QStringLiteral("/a/Key/"));
     QCOMPARE(rowSnapshot(m_table, row), before);
     QCOMPARE(m_table->rowCount(), 1);
+}
+
+// A failed task's status tells why in its tool tip, whatever the reason looks like; the reason
+// stays through a language switch and goes with the next state.
+void TestTaskTable::failedRowSaysWhy()
+{
+    const QString key = QStringLiteral("/a/failed.zip");
+    const int row = m_rows->addTaskRow(makeRow(key, EkTaskState::Downloading));
+    const QTableWidgetItem *status = m_table->item(row, 0);
+    EkTaskRowDoc update = makeRow(key, EkTaskState::Failed);
+    update.failureText = QStringLiteral("The server answered: 550 <b>No</b> such file");
+    m_rows->updateMainDownloadsTableRow(key, {EkTaskRowDoc::StatusColumn}, update, EkTaskState::Failed);
+    QCOMPARE(status->text(), QStringLiteral("Failed"));
+    QCOMPARE(m_rows->rowFailureText(row), update.failureText);
+    // What a tool tip shows: rich text when it looks like it, else the text itself.
+    const auto shown = [status] {
+        QTextDocument document;
+        if (!Qt::mightBeRichText(status->toolTip()))
+            return status->toolTip();
+        document.setHtml(status->toolTip());
+        return document.toPlainText();
+    };
+    QCOMPARE(shown(), QStringLiteral("Failed\n") + update.failureText);
+
+    m_rows->retranslateRows();
+    QCOMPARE(shown(), QStringLiteral("Failed\n") + update.failureText);
+
+    // Start on the failed row: the reason was the last run's.
+    m_rows->setRowState(row, EkTaskState::Downloading);
+    QCOMPARE(status->toolTip(), QStringLiteral("Downloading"));
+    QVERIFY(m_rows->rowFailureText(row).isEmpty());
+    // A reason handed with another state is no failure's.
+    update.state = EkTaskState::Paused;
+    m_rows->updateMainDownloadsTableRow(key, {EkTaskRowDoc::StatusColumn}, update, EkTaskState::Paused);
+    QCOMPARE(status->toolTip(), QStringLiteral("Paused"));
 }
 
 void TestTaskTable::completedMarking()

@@ -111,6 +111,7 @@ void TestVideoPluginHost::concurrentRequestsKeepTheirAnswers()
     for (const QList<QVariant> &signal : std::as_const(spy)) {
         QCOMPARE(signal[2].toString(), asked.value(signal[0].toInt()));
         QCOMPARE(signal[3].value<VideoDefinition>().URL, asked.value(signal[0].toInt()));
+        QCOMPARE(signal.value(4), QVariant(false));
     }
 }
 
@@ -157,6 +158,8 @@ void TestVideoPluginHost::watchdogStopsEndlessScripts()
     // Far beyond the limit only when the watchdog failed; the bound only keeps a hang from passing.
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(spy[0][3].value<VideoDefinition>(), VideoDefinition());
+    // The watchdog's own reason goes with the answer: the page was too slow, not wrong.
+    QCOMPARE(spy[0].value(4), QVariant(true));
     // The window's own timer kept running all the while.
     QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
 }
@@ -189,6 +192,7 @@ void TestVideoPluginHost::endlessRecursionEndsTheRun()
     host.resolve(QStringLiteral("recurses"), QStringLiteral("http://page/"));
     QVERIFY(spy.wait(30000));
     QCOMPARE(spy[0][3].value<VideoDefinition>().URL, QString());
+    QCOMPARE(spy[0].value(4), QVariant(false));
 }
 
 void TestVideoPluginHost::codeCheckRefusesCode()

@@ -4,6 +4,7 @@
 #include "web/ekvideopluginhost.h"
 #include "web/ekwebframetalker.h"
 #include "web/ekwebhost.h"
+#include "web/ekwebpage.h"
 #include "web/webview.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QResource>
 #include <QSettings>
 #include <QTranslator>
+#include <QWebEngineCertificateError>
+#include <QWebChannel>
 #include <QWebEnginePage>
 
 #include <memory>
@@ -70,7 +73,12 @@ public:
     void showMessage(const QString &text) override { messages.append(text); }
     void openExternally(const QUrl &url) override { opened.append(url); }
     bool isTaskCommented(const QString &taskId) const override { return commentedTasks.contains(taskId); }
-    void markTaskCommented(const QString &taskId) override { commented.append(taskId); }
+    void markTaskCommented(const QString &taskId) override
+    {
+        // As the real store does: the mark is there before the page is told.
+        commented.append(taskId);
+        commentedTasks.append(taskId);
+    }
 };
 
 // Gives every bridge word a visible mark, as a language change would give it other words.
@@ -126,6 +134,7 @@ private slots:
     void fetchFromHomeStaysOnHome_data();
     void fetchFromHomeStaysOnHome();
     void foreignOriginHasNoEffect();
+    void ownPageLeavingDropsTheBridgeAtOnce();
     void crossOriginFrameGetsNoTransport();
     void openInBrowserOnlyWebAndMail_data();
     void openInBrowserOnlyWebAndMail();
@@ -136,6 +145,8 @@ private slots:
     void offlinePageTranslated();
     void popupsAreCountedAndCapped();
     void unsupportedContent();
+    void downloadsOfOwnPagesAsk_data();
+    void downloadsOfOwnPagesAsk();
 
 private:
     void loadSearchPage();
@@ -387,6 +398,32 @@ void TestWebFrameTalker::foreignOriginHasNoEffect()
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains(QStringLiteral("Others/ImmunetNever")));
 }
 
+// The program's own page sends itself to another origin: the bridge leaves the channel as the
+// navigation is asked for, before any queued event (the new page's first included) runs.
+void TestWebFrameTalker::ownPageLeavingDropsTheBridgeAtOnce()
+{
+    m_server.setResource(QStringLiteral("/elsewhere.html"), served("<html><body>elsewhere</body></html>", "text/html"));
+    loadSearchPage();
+    auto *page = qobject_cast<EkWebPage *>(m_view->page());
+    QVERIFY(page);
+    QWebChannel *channel = page->webChannel();
+    QVERIFY(channel && channel->registeredObjects().contains(QStringLiteral("webFrameTalker")));
+    const QUrl elsewhere = m_server.url(QStringLiteral("/elsewhere.html"));
+    QStringList atRequest;
+    const QMetaObject::Connection watch = connect(page, &EkWebPage::mainFrameNavigationRequested, this, [&](const QUrl &url) {
+        if (url == elsewhere)
+            atRequest << (channel->registeredObjects().contains(QStringLiteral("webFrameTalker")) ? QStringLiteral("bridge")
+                                                                                                : QStringLiteral("none"));
+    });
+    runJs(page, QStringLiteral("window.location.href = '%1';").arg(elsewhere.toString()));
+    const bool asked = TestUtil::waitFor([&] { return !atRequest.isEmpty(); }, 30000);
+    disconnect(watch);
+    QVERIFY2(asked, "the page did not ask to leave");
+    QCOMPARE(atRequest, QStringList{QStringLiteral("none")});
+    QVERIFY(TestUtil::waitFor([&] { return page->url() == elsewhere; }, 30000));
+    QVERIFY(!m_talker->isAttached());
+}
+
 void TestWebFrameTalker::crossOriginFrameGetsNoTransport()
 {
     QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
@@ -465,7 +502,6 @@ void TestWebFrameTalker::commentFlag()
     QCOMPARE(m_talker->getCommentTaskType(), 1);
     runJs(m_view->page(), QStringLiteral("webFrameTalker.markAsCommented();"));
     QVERIFY(TestUtil::waitFor([&] { return m_host.commented == QStringList{QStringLiteral("1000000007")}; }));
-    m_host.commentedTasks.append(QStringLiteral("1000000007"));
     QVERIFY(m_talker->isTaskCommented());
     // The page's copy of the property follows.
     QVERIFY(waitForJs(m_view->page(), QStringLiteral("webFrameTalker.taskCommented === true")));
@@ -586,14 +622,15 @@ void TestWebFrameTalker::unsupportedContent()
     m_server.setResource(QStringLiteral("/foreign.html"), served("<html><body>foreign</body></html>", "text/html"));
     const QString binary = m_server.url(QStringLiteral("/setup.bin")).toString();
 
-    // The program's own page: added at once, and the window comes to the front.
+    // The program's own page going to another origin's file: proposed to the user, since the page
+    // cannot vouch for what another origin serves (own files: downloadsOfOwnPagesAsk).
     m_view->setHtml(QStringLiteral("<html><body>own</body></html>"), QUrl(QStringLiteral("qrc:/test/own.html")));
     QVERIFY(waitForJs(m_view->page(), QStringLiteral("!!document.body && document.body.textContent === 'own'")));
     runJs(m_view->page(), QStringLiteral("window.location.href = '%1';").arg(binary));
-    QVERIFY(TestUtil::waitFor([&] { return !m_host.files.isEmpty(); }));
-    QCOMPARE(m_host.files.first(), (FileRequest{binary, QString(), 0}));
-    QCOMPARE(m_host.activations, 1);
-    QVERIFY(m_host.confirmed.isEmpty());
+    QVERIFY(TestUtil::waitFor([&] { return !m_host.confirmed.isEmpty(); }));
+    QCOMPARE(m_host.confirmed, QStringList{binary});
+    QCOMPARE(m_host.activations, 0);
+    QVERIFY(m_host.files.isEmpty());
     // The page stayed, and so does its bridge.
     QCOMPARE(m_view->url(), QUrl(QStringLiteral("qrc:/test/own.html")));
     QVERIFY(TestUtil::waitFor([&] { return m_talker->isAttached(); }));
@@ -604,15 +641,110 @@ void TestWebFrameTalker::unsupportedContent()
     // Plain text is shown, not downloaded.
     runJs(m_view->page(), QStringLiteral("window.location.href = '%1';").arg(m_server.url(QStringLiteral("/notes.txt")).toString()));
     QVERIFY(waitForJs(m_view->page(), QStringLiteral("!!document.body && document.body.textContent.indexOf('plain words') >= 0")));
-    QCOMPARE(m_host.files.size(), 1);
+    QCOMPARE(m_host.confirmed.size(), 1);
 
     // Another origin's page only proposes the file to the user.
     m_view->load(m_server.url(QStringLiteral("/foreign.html")));
     QVERIFY(waitForJs(m_view->page(), QStringLiteral("!!document.body && document.body.textContent === 'foreign'")));
     runJs(m_view->page(), QStringLiteral("window.location.href = '%1';").arg(binary));
-    QVERIFY(TestUtil::waitFor([&] { return !m_host.confirmed.isEmpty(); }));
-    QCOMPARE(m_host.confirmed, QStringList{binary});
-    QCOMPARE(m_host.files.size(), 1);
+    QVERIFY(TestUtil::waitFor([&] { return m_host.confirmed.size() == 2; }));
+    QCOMPARE(m_host.confirmed, (QStringList{binary, binary}));
+    QVERIFY(m_host.files.isEmpty());
+}
+
+void TestWebFrameTalker::downloadsOfOwnPagesAsk_data()
+{
+    // An own page (on the maker's https origin "O", or among the resources) and what it holds or
+    // does; "F" is another origin. A frame tells its parent once it has loaded.
+    QTest::addColumn<bool>("onHome");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("own file by the page's link") << true << "<a id=\"l\" href=\"O/own.bin\">own</a>"
+                                                 << "document.getElementById('l').click();" << "O/own.bin" << true;
+    QTest::newRow("own frame goes to an own file") << true << "<iframe src=\"O/go.html\"></iframe>" << ""
+                                                   << "O/own.bin" << true;
+    QTest::newRow("page goes to a foreign file") << false << "" << "window.location.href = 'F/setup.bin';"
+                                                 << "F/setup.bin" << false;
+    QTest::newRow("page's link to a foreign file") << true << "<a id=\"l\" href=\"F/setup.bin\">x</a>"
+                                                   << "document.getElementById('l').click();" << "F/setup.bin" << false;
+    QTest::newRow("foreign frame goes to a file") << false << "<iframe src=\"F/go.html\"></iframe>" << ""
+                                                  << "F/setup.bin" << false;
+    QTest::newRow("foreign frame's download link") << false << "<iframe src=\"F/link.html\"></iframe>" << ""
+                                                   << "F/setup.bin" << false;
+    QTest::newRow("foreign frame goes to an own file") << true << "<iframe src=\"F/goown.html\"></iframe>" << ""
+                                                       << "O/own.bin" << false;
+    QTest::newRow("own file beside a foreign frame")
+        << true << "<iframe src=\"F/idle.html\"></iframe><a id=\"l\" href=\"O/own.bin\">own</a>"
+        << "document.getElementById('l').click();" << "O/own.bin" << false;
+}
+
+void TestWebFrameTalker::downloadsOfOwnPagesAsk()
+{
+    QFETCH(bool, onHome);
+    QFETCH(QString, body);
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    QFETCH(bool, own);
+    TestHttpServer home(true);
+    QVERIFY(home.start());
+    m_doc.homeUrl = home.url(QString()).toString(QUrl::StripTrailingSlash);
+    m_host.home = m_doc.homeUrl;
+    // The maker's certificate is one the engine cannot check here.
+    connect(m_view->page(), &QWebEnginePage::certificateError, m_view.get(),
+            [](QWebEngineCertificateError error) { error.acceptCertificate(); });
+    const QString foreign = m_server.url(QString()).toString(QUrl::StripTrailingSlash);
+    const auto place = [&](QString text) {
+        return text.replace(QLatin1String("O/"), m_doc.homeUrl + QLatin1Char('/'))
+            .replace(QLatin1String("F/"), foreign + QLatin1Char('/'));
+    };
+    const QByteArray tell = "<script>parent.postMessage('loaded', '*');</script>";
+    for (TestHttpServer *server : {&home, &m_server}) {
+        server->setResource(QStringLiteral("/own.bin"), served(QByteArray(2048, 'o'), "application/octet-stream"));
+        server->setResource(QStringLiteral("/setup.bin"), served(QByteArray(4096, 'x'), "application/octet-stream"));
+        server->setResource(QStringLiteral("/idle.html"), served("<html><body>idle" + tell + "</body></html>", "text/html"));
+        server->setResource(QStringLiteral("/go.html"),
+                            served("<html><body><script>window.location.href = '/" + QByteArray(server == &home ? "own" : "setup")
+                                       + ".bin';</script></body></html>",
+                                   "text/html"));
+        server->setResource(QStringLiteral("/goown.html"),
+                            served("<html><body><script>window.location.href = '" + place(QStringLiteral("O/own.bin")).toUtf8()
+                                       + "';</script></body></html>",
+                                   "text/html"));
+        server->setResource(QStringLiteral("/link.html"),
+                            served("<html><body><a id=\"a\" download=\"x.bin\" href=\"/setup.bin\">x</a>"
+                                   "<script>document.getElementById('a').click();</script></body></html>",
+                                   "text/html"));
+    }
+    body = place(body);
+    action = place(action);
+    file = place(file);
+
+    const QUrl page = onHome ? home.url(QStringLiteral("/own.html")) : QUrl(QStringLiteral("qrc:/test/own.html"));
+    m_view->setHtml(QStringLiteral("<html><body><script>window.addEventListener('message', function (e) {"
+                                   " window.frameLoaded = true; });</script>%1<script>window.ownPage = true;</script>"
+                                   "</body></html>")
+                        .arg(body),
+                    page);
+    QVERIFY(waitForJs(m_view->page(), QStringLiteral("window.ownPage === true")));
+    if (body.contains(QLatin1String("idle.html")))
+        QVERIFY(waitForJs(m_view->page(), QStringLiteral("window.frameLoaded === true")));
+    if (!action.isEmpty())
+        runJs(m_view->page(), action);
+    QVERIFY(TestUtil::waitFor([&] { return !m_host.files.isEmpty() || !m_host.confirmed.isEmpty(); }, 30000));
+    if (own) {
+        QCOMPARE(m_host.files, (QList<FileRequest>{{file, QString(), 0}}));
+        QVERIFY(m_host.confirmed.isEmpty());
+        QCOMPARE(m_host.activations, 1);
+    } else {
+        // Proposed to the user, as another page's request is.
+        QCOMPARE(m_host.confirmed, QStringList{file});
+        QVERIFY(m_host.files.isEmpty());
+        QCOMPARE(m_host.activations, 0);
+    }
+    // The page stays where it was.
+    QCOMPARE(m_view->url(), page);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestWebFrameTalker)

@@ -61,7 +61,7 @@ void TestWebProxy::initTestCase()
     QVERIFY(m_proxy.start());
     m_doc.organizationName = QStringLiteral("Dorvu");
     m_doc.shortName = QStringLiteral("dorvu");
-    m_manager = std::make_unique<EkDvuManager>(nullptr, &m_doc, nullptr);
+    m_manager = std::make_unique<EkDvuManager>(nullptr, &m_doc);
 }
 
 void TestWebProxy::storeSearchProxy(int type, const QString &user, const QString &password)
@@ -193,7 +193,9 @@ void TestWebProxy::switchedOffPagesGoDirect()
     QSettings store(m_doc.organizationName, m_doc.shortName);
     store.beginGroup(QStringLiteral("Config"));
     m_manager->applyWebProxySettings(store);
-    QVERIFY(QNetworkProxyFactory::usesSystemConfiguration());
+    // "Non Proxy" is none at all, not the system's configuration.
+    QVERIFY(!QNetworkProxyFactory::usesSystemConfiguration());
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
     // The web engine takes a change with its next proxy look-up: the first page after it may still
     // go through the old proxy. One that fails to load went direct (no such host).
     QString url;

@@ -21,6 +21,7 @@ private slots:
     void summedSizes_data();
     void summedSizes();
     void indexOutOfRange();
+    void mainWindowArrangement_data();
     void mainWindowArrangement();
 };
 
@@ -170,9 +171,24 @@ void TestBorderLayout::indexOutOfRange()
     delete taken;
 }
 
+void TestBorderLayout::mainWindowArrangement_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("unfoldX");   // of the unfold strip, 25 wide
+    QTest::addColumn<int>("splitterX"); // of the centre, 375 wide
+    QTest::newRow("left to right") << Qt::LeftToRight << 0 << 25;
+    // West is where a line starts: the strip stands beside a side panel that a right-to-left
+    // window shows on its right.
+    QTest::newRow("right to left") << Qt::RightToLeft << 375 << 0;
+}
+
 void TestBorderLayout::mainWindowArrangement()
 {
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, unfoldX);
+    QFETCH(int, splitterX);
     QWidget frame;
+    frame.setLayoutDirection(direction);
     auto *layout = new BorderLayout(&frame, 0, 0);
     auto *unfold = new QToolButton(&frame);
     auto *splitter = new QSplitter(&frame);
@@ -185,8 +201,8 @@ void TestBorderLayout::mainWindowArrangement()
     QTRY_COMPARE(splitter->geometry(), QRect(0, 0, 400, 300));
 
     unfold->setFixedWidth(25);
-    QTRY_COMPARE(splitter->geometry(), QRect(25, 0, 375, 300));
-    QCOMPARE(unfold->x(), 0);
+    QTRY_COMPARE(splitter->geometry(), QRect(splitterX, 0, 375, 300));
+    QCOMPARE(unfold->x(), unfoldX);
     QCOMPARE(unfold->width(), 25);
 }
 

@@ -109,6 +109,8 @@ private slots:
     void boxesHoldTheirItems();
     void entryPaintsWithItsHoldersStyle_data();
     void entryPaintsWithItsHoldersStyle();
+    void entryLeadsWithItsIcon_data();
+    void entryLeadsWithItsIcon();
     void entryActivation_data();
     void entryActivation();
     void entryFollowsItsAction_data();
@@ -212,6 +214,57 @@ void TestToolBox::entryPaintsWithItsHoldersStyle()
                  Qt::PointingHandCursor);
         hover(entry, false);
         QVERIFY(!QApplication::overrideCursor());
+    }
+}
+
+void TestToolBox::entryLeadsWithItsIcon_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The icon stands where the line starts and the text follows it: in Arabic the icon is at the
+// right and the text ends just left of it, as a right-to-left reader expects.
+void TestToolBox::entryLeadsWithItsIcon()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    EkTBg body(nullptr, 1);
+    auto *entry = new EkTBit(QIcon(red), QStringLiteral("Download Web Images"), &body);
+    body.addItem(entry, true);
+    entry->setLayoutDirection(direction);
+    body.resize(300, 200);
+    // The body lays its entries out when first drawn: the second picture has the entry's own width.
+    QImage image(entry->size(), QImage::Format_ARGB32_Premultiplied);
+    for (int pass = 0; pass < 2; ++pass) {
+        image = QImage(entry->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        entry->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    int iconLeft = image.width(), iconRight = -1, textLeft = image.width(), textRight = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 255 && c.rgb() == QColor(Qt::red).rgb()) {
+                iconLeft = qMin(iconLeft, x);
+                iconRight = qMax(iconRight, x);
+            } else if (c.alpha() > 0) {
+                textLeft = qMin(textLeft, x);
+                textRight = qMax(textRight, x);
+            }
+        }
+    }
+    // Whatever else is drawn is the text, antialiased.
+    QCOMPARE(iconRight - iconLeft + 1, 16);
+    QVERIFY(textRight >= 0);
+    if (direction == Qt::LeftToRight) {
+        QCOMPARE(iconLeft, 2);
+        QVERIFY2(textLeft > iconRight && textLeft < iconRight + 8, qPrintable(QString::number(textLeft)));
+    } else {
+        QCOMPARE(iconRight, image.width() - 3);
+        QVERIFY2(textRight < iconLeft && textRight > iconLeft - 8, qPrintable(QString::number(textRight)));
     }
 }
 

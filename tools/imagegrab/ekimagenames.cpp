@@ -47,10 +47,7 @@ QUrl pageUrl(const QString &text)
 
 QString imageFileName(const QString &address, qint64 secondsSinceEpoch)
 {
-    QString name = address.mid(address.lastIndexOf(QLatin1Char('/')) + 1);
-    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
-        name.replace(c, QLatin1Char('_'));
-    name = EkUtilities::plainFileName(name);
+    const QString name = EkUtilities::plainFileName(address.mid(address.lastIndexOf(QLatin1Char('/')) + 1));
     return name.isEmpty() ? QString::number(secondsSinceEpoch) : name;
 }
 

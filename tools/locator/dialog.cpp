@@ -74,8 +74,9 @@ QString Dialog::siteAddress()
 
 QUrl Dialog::locationUrl(const QString &siteAddress, const QString &value)
 {
-    const QStringList parts = value.split(QLatin1Char('&'));
-    if (parts.size() < 2 || parts.at(0).isEmpty() || parts.at(1).isEmpty())
+    // Empty parts are dropped: "ip&&domain" names the same location as "ip&domain".
+    const QStringList parts = value.split(QLatin1Char('&'), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
         return QUrl();
     QHostAddress address;
     if (!address.setAddress(parts.at(0)))

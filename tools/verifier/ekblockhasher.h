@@ -21,6 +21,10 @@ public:
         qint64 sizeAfter = 0;     // and when it ended
         qint64 bytesRead = 0;
         QByteArray digest;        // raw bytes
+
+        // The file kept its size while it was read, and every byte of it was read: a file that
+        // grew or shrank meanwhile (a download still writing it) was not read as it is.
+        bool sizeHeld() const { return bytesRead == sizeBefore && sizeAfter == sizeBefore; }
     };
 
     // progress(blocks read so far, size / block size rounded down) after each block; stop is asked

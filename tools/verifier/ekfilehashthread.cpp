@@ -28,7 +28,7 @@ void EkFileHashThread::run()
         return;
     if (!result.opened)
         emit hashState(CannotOpen, QString());
-    else if (result.bytesRead != result.sizeBefore)
+    else if (!result.sizeHeld())
         emit hashState(SizeMismatch, QString());
     else
         emit hashState(Done, QString::fromLatin1(result.digest.toHex().toUpper()));

@@ -31,8 +31,9 @@ void EkFileVerifyThread::run()
         emit verifyState(CannotOpen);
         return;
     }
-    // A file that changed while it was read was not verified, whatever its hash.
-    if (result.bytesRead != result.sizeAfter) {
+    // A file that changed while it was read was not verified, whatever its hash: one that grew
+    // was read to its new end, so the bytes read match its size afterwards but not before.
+    if (!result.sizeHeld()) {
         emit verifyState(SizeMismatch);
         return;
     }

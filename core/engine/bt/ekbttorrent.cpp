@@ -1,6 +1,7 @@
 #include "core/engine/bt/ekbttorrent.h"
 
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekmagnetlink.h"
 #include "core/base/ektextutilities.h"
 
 #include <libtorrent/add_torrent_params.hpp>
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace lt = libtorrent;
 
@@ -191,7 +191,8 @@ bool torrentFileParams(const QString &copyPath, const QHash<int, QString> &newFi
     for (auto it = newFileNames.cbegin(); it != newFileNames.cend(); ++it) {
         if (it.key() < 0 || it.key() >= info->num_files())
             continue;
-        const QString name = EkUtilities::plainFileName(it.value());
+        // Only the file's own name changes; a path given (the dialog shows the whole one) gives its last name.
+        const QString name = EkUtilities::plainFileName(it.value().section(QLatin1Char('/'), -1));
         if (name.isEmpty())
             continue;
         const lt::file_index_t index(it.key());
@@ -270,9 +271,8 @@ bool magnetParams(const QString &link, const QString &saveFolder, lt::add_torren
 
 bool infoHashParams(const QString &hash, const QString &saveFolder, lt::add_torrent_params &params, QString *error)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{40}$"));
     const QString trimmed = hash.trimmed();
-    if (!hex.match(trimmed).hasMatch()) {
+    if (!EkMagnetLink::isInfoHash(trimmed)) {
         setError(error, tr("Invalid Info Hash"));
         return false;
     }

@@ -25,19 +25,31 @@ template <typename Duration> qint64 seconds(Duration duration)
     return qint64(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
 }
 
-// Adds up one figure of every file (by index) the user did not ignore.
-template <typename Files, typename Figure>
-qint64 sumOverWantedFiles(const Files &files, const QList<int> &ignored, Figure figure)
+// Adds up one figure of every file (by index) the user did not ignore; pad files hold nothing.
+template <typename Figure>
+qint64 sumOverWantedFiles(const QList<EkBtFileEntry> &files, const QList<int> &ignored, Figure figure)
 {
     const QSet<int> skipped(ignored.cbegin(), ignored.cend());
     qint64 total = 0;
     for (int f = 0; f < files.size(); ++f)
-        if (!skipped.contains(f))
-            total += figure(files.at(f));
+        if (!skipped.contains(f) && !files.at(f).pad)
+            total += figure(f);
     return total;
 }
 
 } // namespace
+
+qint64 EkBtStatusView::shownDownloadRate(int state, int peers, qint64 libraryRate)
+{
+    if (peers <= 0 || state == Finished || state == Seeding)
+        return 0;
+    return std::max<qint64>(libraryRate, 0);
+}
+
+qint64 EkBtStatusView::shownUploadRate(int peers, qint64 libraryRate)
+{
+    return peers <= 0 ? 0 : std::max<qint64>(libraryRate, 0);
+}
 
 bool EkBtPieceMap::hasAll(int first, int n) const
 {
@@ -86,9 +98,13 @@ EkBtTorrentFacts EkBtTorrentView::facts() const
             const auto name = files.file_name(f);
             entry.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
             entry.size = files.file_size(f);
+            entry.pad = files.pad_file_at(f);
+            if (!entry.pad) {
+                facts.shownFiles.append(int(facts.files.size()));
+                facts.totalSize += entry.size;
+            }
             facts.files.append(entry);
         }
-        facts.totalSize = info->total_size();
         facts.isPrivate = info->priv();
         const lt::sha1_hash hash = info->info_hashes().v1;
         facts.infoHash = QString::fromLatin1(QByteArray(hash.data(), qsizetype(hash.size())).toHex().toUpper());
@@ -115,8 +131,8 @@ EkBtStatusView EkBtTorrentView::status() const
         view.distributedCopies = st.distributed_copies;
         view.totalWanted = st.total_wanted;
         view.totalWantedDone = st.total_wanted_done;
-        view.downloadRate = st.download_rate;
-        view.uploadRate = st.upload_rate;
+        view.downloadRate = int(EkBtStatusView::shownDownloadRate(view.state, st.num_peers, st.download_rate));
+        view.uploadRate = int(EkBtStatusView::shownUploadRate(st.num_peers, st.upload_rate));
         view.totalFailed = st.total_failed_bytes;
         view.totalDownload = st.total_download;
         view.totalUpload = st.total_upload;
@@ -280,10 +296,11 @@ bool EkBtTorrentView::superSeeding() const
 
 qint64 EkBtTorrentView::wantedBytes(const QList<EkBtFileEntry> &files, const QList<int> &ignored)
 {
-    return sumOverWantedFiles(files, ignored, [](const EkBtFileEntry &file) { return file.size; });
+    return sumOverWantedFiles(files, ignored, [&files](int f) { return files.at(f).size; });
 }
 
-qint64 EkBtTorrentView::wantedDoneBytes(const QVector<qint64> &progress, const QList<int> &ignored)
+qint64 EkBtTorrentView::wantedDoneBytes(const QList<EkBtFileEntry> &files, const QVector<qint64> &progress,
+                                        const QList<int> &ignored)
 {
-    return sumOverWantedFiles(progress, ignored, [](qint64 done) { return done; });
+    return sumOverWantedFiles(files, ignored, [&progress](int f) { return progress.value(f); });
 }

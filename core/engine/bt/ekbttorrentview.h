@@ -31,14 +31,16 @@ struct EkBtFileEntry
     QString path; // inside the torrent, "/" separated, UTF-8 decoded
     QString name; // last component of `path`
     qint64 size = 0;
+    bool pad = false; // alignment filler the library adds and never writes: not the user's file
 };
 
 // What the torrent's metadata says; fixed for the life of the torrent.
 struct EkBtTorrentFacts
 {
     bool valid = false;
-    QList<EkBtFileEntry> files;
-    qint64 totalSize = 0;
+    QList<EkBtFileEntry> files; // every file, pad files included: positions are the torrent's indexes
+    QList<int> shownFiles;      // indexes of the files the user sees, in torrent order
+    qint64 totalSize = 0;       // of the shown files
     bool isPrivate = false;
     QString infoHash; // 40 hexadecimal digits, upper case
     int pieceCount = 0;
@@ -53,13 +55,19 @@ struct EkBtStatusView
     // 5 seeding, 7 checking resume data.
     enum State { Queued = 0, Checking = 1, Retrieving = 2, Downloading = 3, Finished = 4, Seeding = 5 };
 
+    // The rates as the user reads them. The library's are averages that fade out over many
+    // seconds after the last byte: a torrent without a connection moves nothing, and one that has
+    // every piece it wants downloads nothing.
+    static qint64 shownDownloadRate(int state, int peers, qint64 libraryRate);
+    static qint64 shownUploadRate(int peers, qint64 libraryRate);
+
     bool valid = false;
     int state = 0;
     EkBtPieceMap pieces;
     float distributedCopies = 0;
     qint64 totalWanted = 0;
     qint64 totalWantedDone = 0;
-    int downloadRate = 0;
+    int downloadRate = 0; // as shown (shownDownloadRate)
     int uploadRate = 0;
     qint64 totalFailed = 0;
     qint64 totalDownload = 0;
@@ -148,10 +156,11 @@ public:
     void setSuperSeeding(bool on) const;
     bool superSeeding() const;
 
-    // The bytes a torrent downloads: every file not in the ignored list.
+    // The bytes a torrent downloads: every file not in the ignored list, pad files left out.
     static qint64 wantedBytes(const QList<EkBtFileEntry> &files, const QList<int> &ignored);
     // The bytes of those that are done.
-    static qint64 wantedDoneBytes(const QVector<qint64> &progress, const QList<int> &ignored);
+    static qint64 wantedDoneBytes(const QList<EkBtFileEntry> &files, const QVector<qint64> &progress,
+                                  const QList<int> &ignored);
 
 private:
     struct Handle;

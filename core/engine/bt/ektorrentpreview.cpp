@@ -73,9 +73,12 @@ EkTorrentPreview EkTorrentPreview::load(const QString &path)
         preview.creator = QString::fromLocal8Bit(info.creator().c_str()).trimmed();
         preview.creationDate = qint64(info.creation_date());
         const lt::file_storage &files = info.files();
-        for (const lt::file_index_t i : files.file_range())
-            preview.files.append({utf8(files.file_path(i)), qint64(files.file_size(i))});
-        preview.totalSize = qint64(files.total_size());
+        for (const lt::file_index_t i : files.file_range()) {
+            if (files.pad_file_at(i))
+                continue;
+            preview.files.append({utf8(files.file_path(i)), qint64(files.file_size(i)), int(static_cast<std::int32_t>(i))});
+            preview.totalSize += qint64(files.file_size(i));
+        }
         preview.pieceCount = info.num_pieces();
         preview.pieceLength = info.piece_length();
         const lt::sha1_hash hash = info.info_hashes().get_best();

@@ -14,10 +14,13 @@ struct EkTorrentPreview
     // The largest torrent file the dialog reads; the library's own limit is raised to match.
     static constexpr qint64 kMaxFileBytes = 30000000;
 
+    // A file the user gets. The library's pad files are left out; `index` stays the torrent's own,
+    // the one ignored files and new names are stored under.
     struct File
     {
         QString path; // as stored, with the torrent's folder for a torrent of several files
         qint64 size = 0;
+        int index = 0;
     };
 
     Status status = LoadFailed;
@@ -29,7 +32,7 @@ struct EkTorrentPreview
     QString creator; // trimmed
     qint64 creationDate = 0; // seconds since 1970, 0 when absent
     QList<File> files;
-    qint64 totalSize = 0;
+    qint64 totalSize = 0; // of `files`
     int pieceCount = 0;
     int pieceLength = 0;
     QString infoHash; // 40 upper-case hex digits

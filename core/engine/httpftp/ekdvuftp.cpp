@@ -29,7 +29,7 @@ void EkDvuFtp::start()
     if (!parsed.isValid() || parsed.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) != 0
         || parsed.host().isEmpty() || path.isEmpty() || !isSingleLine(path.toUtf8()) || !isSingleLine(user.toUtf8())
         || !isSingleLine(password.toUtf8())) {
-        markFailed(QStringLiteral("Not a valid FTP address."));
+        markFailed(ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "Not a valid FTP address.")));
         return;
     }
     // "SIZE" and "RETR" name the URL's whole path: the leading slash is sent encoded, so that curl
@@ -43,7 +43,7 @@ void EkDvuFtp::start()
 
     m_easy = newTransfer(requestUrl);
     if (!m_easy) {
-        markFailed(QStringLiteral("The transfer could not be set up."));
+        markFailed(ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "The transfer could not be set up.")));
         return;
     }
     curl_easy_setopt(m_easy, CURLOPT_FTP_USE_EPSV, 0L);
@@ -83,7 +83,8 @@ bool EkDvuFtp::headerLine(const QByteArray &line)
 bool EkDvuFtp::rawCommandReplyCallback(int replyCode, const QByteArray &detail)
 {
     if (replyCode >= 400) {
-        markFailed(QStringLiteral("The server answered: %1 %2").arg(replyCode).arg(QString::fromUtf8(detail)));
+        markFailed(ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "The server answered: %1 %2"))
+                       .arg(QString::number(replyCode), QString::fromUtf8(detail)));
         return false;
     }
     if (replyCode != 213 || m_bodyAccepted)

@@ -87,7 +87,7 @@ void EkDvuHttp::request()
     const QString current = url.get();
     const QUrl parsed = QUrl::fromEncoded(current.toUtf8());
     if (!parsed.isValid() || !isHttpScheme(parsed) || parsed.host().isEmpty()) {
-        markFailed(QStringLiteral("Not a valid HTTP address: %1").arg(current));
+        markFailed(ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "Not a valid HTTP address: %1")).arg(current));
         return;
     }
 
@@ -119,7 +119,7 @@ void EkDvuHttp::request()
 
     m_easy = newTransfer(requestUrl);
     if (!m_easy) {
-        markFailed(QStringLiteral("The transfer could not be set up."));
+        markFailed(ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "The transfer could not be set up.")));
         return;
     }
     curl_easy_setopt(m_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
@@ -213,7 +213,7 @@ bool EkDvuHttp::responseHeaderCallback(int status)
     }
     if (status == 206 && segment().ranged == 1)
         return acceptRangeResponse();
-    markFailed(QStringLiteral("The server answered with status %1.").arg(status));
+    markFailed(ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "The server answered with status %1.")).arg(status));
     return false;
 }
 

@@ -5,21 +5,19 @@
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektasktype.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <limits>
-#include <mutex>
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
-std::atomic<int> g_stallTimeout{30};
-std::mutex g_caMutex;
-QByteArray g_extraCaFile;
 // Large reads keep the number of loop turns per GiB small. A slow connection gets small pieces,
 // which are gathered into writes of kWriteSize; a fast one gets pieces that large or larger, and
 // they go to the file as they are.
@@ -111,22 +109,6 @@ bool EkDvuHttpFtpDownloader::setPaused(bool paused)
     return true;
 }
 
-void EkDvuHttpFtpDownloader::setStallTimeout(int seconds)
-{
-    g_stallTimeout = qMax(1, seconds);
-}
-
-int EkDvuHttpFtpDownloader::stallTimeout()
-{
-    return g_stallTimeout;
-}
-
-void EkDvuHttpFtpDownloader::setExtraCaFile(const QString &path)
-{
-    std::lock_guard<std::mutex> lock(g_caMutex);
-    g_extraCaFile = QFile::encodeName(path);
-}
-
 int EkDvuHttpFtpDownloader::largeReaders()
 {
     return g_largeReaders;
@@ -191,15 +173,14 @@ CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    {
-        std::lock_guard<std::mutex> lock(g_caMutex);
-        if (!g_extraCaFile.isEmpty())
-            curl_easy_setopt(easy, CURLOPT_CAINFO, g_extraCaFile.constData());
-    }
+    const EkDownloadEngineDoc &values = engine();
+    const QString extraCaFile = values.extraCaFile();
+    if (!extraCaFile.isEmpty()) // curl copies the text
+        curl_easy_setopt(easy, CURLOPT_CAINFO, QFile::encodeName(extraCaFile).constData());
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, m_largeReads ? kBufferSize : kSmallBufferSize);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(g_stallTimeout.load()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(std::max(1, int(values.stallTimeout))));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &EkDvuHttpFtpDownloader::writeCallback);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &EkDvuHttpFtpDownloader::headerCallback);
@@ -216,7 +197,7 @@ bool EkDvuHttpFtpDownloader::launch()
             curl_easy_cleanup(m_easy);
         m_easy = nullptr;
         releaseLargeReads();
-        markFailed(QStringLiteral("The transfer could not be set up."));
+        markFailed(ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "The transfer could not be set up.")));
         return false;
     }
     stopping = false;
@@ -278,7 +259,13 @@ bool EkDvuHttpFtpDownloader::openFile(bool layOut, qint64 size)
 
 QString EkDvuHttpFtpDownloader::fileError() const
 {
-    return QStringLiteral("Cannot write to %1: %2").arg(record->savePath, m_fileError);
+    return ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "Cannot write to %1: %2")).arg(record->savePath, m_fileError);
+}
+
+QString EkDvuHttpFtpDownloader::ownReason(const char *text)
+{
+    // Any thread: the translators are looked up under the application's own lock.
+    return QCoreApplication::translate("EkDvuHttpFtpDownloader", text);
 }
 
 void EkDvuHttpFtpDownloader::closeFile()
@@ -331,7 +318,8 @@ void EkDvuHttpFtpDownloader::transferEnded(CURLcode result)
         break;
     case Started:
         // Ended before its range was done: an error, a cut connection or a short body.
-        markFailed(result == CURLE_OK ? QStringLiteral("The server ended the transfer early.") : transferError(result));
+        markFailed(result == CURLE_OK ? ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "The server ended the transfer early."))
+                                      : transferError(result));
         break;
     default:
         break;
@@ -341,7 +329,9 @@ void EkDvuHttpFtpDownloader::transferEnded(CURLcode result)
 void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
 {
     // The multi handle has let go of it already.
+    m_osError = 0;
     if (m_easy) {
+        curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &m_osError);
         curl_easy_cleanup(m_easy);
         m_easy = nullptr;
     }
@@ -367,8 +357,17 @@ void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
 
 QString EkDvuHttpFtpDownloader::transferError(CURLcode result) const
 {
-    const QString detail = QString::fromUtf8(m_curlError).trimmed();
-    return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(result)) : detail;
+    QString detail = QString::fromUtf8(m_curlError).trimmed();
+    if (detail.isEmpty())
+        detail = QString::fromUtf8(curl_easy_strerror(result));
+    // curl says "Couldn't connect to server" for a refused, unreachable or timed-out connection
+    // alike: the system's word tells them apart.
+    if (m_osError != 0) {
+        const QString system = QString::fromLocal8Bit(std::strerror(int(m_osError)));
+        if (!detail.contains(system))
+            detail += QStringLiteral(" (") + system + QLatin1Char(')');
+    }
+    return detail;
 }
 
 bool EkDvuHttpFtpDownloader::writeAt(qint64 offset, const char *data, qint64 length)
@@ -394,7 +393,10 @@ bool EkDvuHttpFtpDownloader::writeOut(const char *data, qint64 length)
 {
     if (!file || !writeAt(m_pendingAt, data, length)) {
         const int error = errno;
-        m_writeError = QStringLiteral("Cannot write to %1: %2").arg(record->savePath, file ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("the file is not open"));
+        m_writeError = ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "Cannot write to %1: %2"))
+                           .arg(record->savePath,
+                                file ? QString::fromLocal8Bit(std::strerror(error))
+                                     : ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "the file is not open")));
         record->failureText = m_writeError;
         // What was not written is not done: a connection that takes the range over starts here.
         segment().position = m_pendingAt;

@@ -57,16 +57,11 @@ public:
     EkAtomic<bool> blockMapReady = false;
     EkAtomic<qint64> bytesThisRun = 0;
     EkAtomic<qint64> paneLastBytes = 0; // written by the detail pane
-    EkAtomic<qint64> paneLastTime = 0;  // seconds since 1970, written by the detail pane
+    EkAtomic<qint64> paneLastTime = 0;  // milliseconds since 1970, written by the detail pane
 
     // Ends the running transfer, if any, without reporting it; safe inside curl's callbacks.
     void abortTransfer();
 
-    // A transfer that receives nothing for this long fails (default 30 s).
-    static void setStallTimeout(int seconds);
-    static int stallTimeout();
-    // Extra certificate authorities (a PEM file) trusted besides the system's; empty for none.
-    static void setExtraCaFile(const QString &path);
     // Open transfers of the process that read and gather large pieces (at most 32).
     static int largeReaders();
 
@@ -97,8 +92,12 @@ protected:
     void closeFile();
     // Why openFile failed, as the task's failure text.
     QString fileError() const;
-    // Why a transfer ended with an error, in curl's words.
+    // Why a transfer ended with an error, in curl's words, with the system's for a failed
+    // connection ("Connection refused").
     QString transferError(CURLcode result) const;
+    // A reason of our own words, in the user's language; pass the text through QT_TRANSLATE_NOOP
+    // with this class as the context.
+    static QString ownReason(const char *text);
     // The failure bookkeeping of the record and the connection, without touching the transfer.
     // A reason, when given, becomes the task's failure text for the user.
     void markFailed(const QString &reason = QString());
@@ -148,6 +147,7 @@ private:
     int m_index = -1;
     bool m_counted = false;      // counted in the record's activeConnections
     char m_curlError[CURL_ERROR_SIZE] = {}; // curl's own words for the transfer's failure
+    long m_osError = 0;          // the system's error number of the last transfer, 0 for none
     bool m_writeFailed = false;
     QString m_writeError;
     QString m_fileError;

@@ -327,7 +327,8 @@ bool EkTaskStore::writeCompletion(const QString &taskId, qint64 completedSize, q
 
 bool EkTaskStore::writeConvertedFile(const QString &taskId, const QString &savePath, qint64 size)
 {
-    return write(taskId, {{kSavePathName, savePath}, {kSize, size}, {kCompletedSize, size}});
+    // The stored hash was the replaced file's: no hash is better than another file's.
+    return write(taskId, {{kSavePathName, savePath}, {kSize, size}, {kCompletedSize, size}, {kFileHash, QString()}});
 }
 
 bool EkTaskStore::convertToTorrentCopy(const QString &taskId, const QString &copyPath, const QString &torrentName)

@@ -109,6 +109,7 @@ public:
     bool writeState(const QString &taskId, int state);
     // A finished task: the size too when it is known (above 0).
     bool writeCompletion(const QString &taskId, qint64 completedSize, qint64 size);
+    // The task's file was replaced by its conversion: its path and sizes; its hash is cleared.
     bool writeConvertedFile(const QString &taskId, const QString &savePath, qint64 size);
     // A magnet or info-hash task whose metadata arrived becomes a task backed by the torrent copy.
     bool convertToTorrentCopy(const QString &taskId, const QString &copyPath, const QString &torrentName);

@@ -30,6 +30,10 @@ private slots:
     void validFileNames();
     void plainFileNames_data();
     void plainFileNames();
+    void plainFilePaths_data();
+    void plainFilePaths();
+    void torrentContentNames_data();
+    void torrentContentNames();
     void uniqueFileNames();
     void uniqueFileNameStaysWithinNameLimit();
     void folderOfPathIsAbsolute();
@@ -276,6 +280,20 @@ void TestEkTextUtilities::plainFileNames_data()
     QTest::newRow("long suffix is part of the name")
         << "a." + repeated(QStringLiteral("x"), 300) << "a." + repeated(QStringLiteral("x"), 253);
     QTest::newRow("long name with separators") << repeated(QStringLiteral("d/"), 200) << repeated(QStringLiteral("d_"), 127) + "d";
+    // The characters FAT and NTFS drives refuse and shells read as their own.
+    QTest::newRow("colon") << "a:b" << "a_b";
+    QTest::newRow("asterisk") << "a*b" << "a_b";
+    QTest::newRow("question mark") << "a?b" << "a_b";
+    QTest::newRow("double quote") << "a\"b" << "a_b";
+    QTest::newRow("less-than") << "a<b" << "a_b";
+    QTest::newRow("greater-than") << "a>b" << "a_b";
+    QTest::newRow("vertical bar") << "a|b" << "a_b";
+    QTest::newRow("all nine in a row") << "x\\/:*?\"<>|y" << "x_________y";
+    QTest::newRow("magnet name of a path and a query") << "../../evil/name?test" << ".._.._evil_name_test";
+    QTest::newRow("drive letter") << "C:" << "C_";
+    QTest::newRow("nine characters and controls") << QString::fromLatin1("a|\x01:b") << "a___b";
+    QTest::newRow("reserved characters alone") << "??" << "__";
+    QTest::newRow("dot beside a reserved character") << ".?" << "._";
 }
 
 void TestEkTextUtilities::plainFileNames()
@@ -288,11 +306,60 @@ void TestEkTextUtilities::plainFileNames()
     QVERIFY(!plain.contains(QLatin1Char('/')));
     QVERIFY(!plain.contains(QLatin1Char('\\')));
     QVERIFY(plain != QLatin1String(".") && plain != QLatin1String(".."));
-    for (const QChar c : plain)
+    for (const QChar c : plain) {
         QVERIFY(c.unicode() >= 0x20 && c.unicode() != 0x7f);
+        QVERIFY(!QStringLiteral(":*?\"<>|").contains(c));
+    }
     QCOMPARE(plainFileName(plain), plain);
     QCOMPARE(isPlainFileName(name), !name.isEmpty() && name == result);
     QCOMPARE(isPlainFileName(plain), !plain.isEmpty());
+}
+
+void TestEkTextUtilities::plainFilePaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("names keep their folders") << "album/cd1/a.mp3" << "album/cd1/a.mp3";
+    QTest::newRow("each name reduced on its own") << "Live: 1999/Track?1.mp3" << "Live_ 1999/Track_1.mp3";
+    QTest::newRow("climbing names dropped") << "../../escape.avi" << "escape.avi";
+    QTest::newRow("leading and doubled slashes") << "/etc//cron.d/x" << "etc/cron.d/x";
+    QTest::newRow("backslash is part of a name") << "a\\b/c" << "a_b/c";
+    QTest::newRow("nothing left") << "../." << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestEkTextUtilities::plainFilePaths()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, result);
+    QCOMPARE(plainFilePath(path), result);
+}
+
+void TestEkTextUtilities::torrentContentNames_data()
+{
+    // What the BitTorrent library writes below the save folder is taken as it is while it stays
+    // one entry of that folder.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("single");
+    QTest::newRow("plain") << "Album" << "Album" << true;
+    QTest::newRow("colon and question mark kept") << "Live: Why?" << "Live: Why?" << true;
+    QTest::newRow("separator") << "a/b" << "a_b" << false;
+    QTest::newRow("backslash") << "a\\b" << "a_b" << false;
+    QTest::newRow("control character") << QString::fromLatin1("a\tb") << "a_b" << false;
+    QTest::newRow("dot dot") << ".." << "" << false;
+    QTest::newRow("dot") << "." << "" << false;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("too long") << repeated(QStringLiteral("e"), 300) << repeated(QStringLiteral("e"), 255) << false;
+}
+
+void TestEkTextUtilities::torrentContentNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, result);
+    QFETCH(bool, single);
+    QCOMPARE(isSingleEntryName(name), single);
+    QCOMPARE(torrentContentName(name), result);
 }
 
 void TestEkTextUtilities::uniqueFileNames()

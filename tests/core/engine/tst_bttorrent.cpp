@@ -180,12 +180,15 @@ void TestBtTorrent::newNamesStayInside()
                                              {{{QStringLiteral("cd1"), QStringLiteral("a.mp3")}, 1000},
                                               {{QStringLiteral("b.mp3")}, 1000},
                                               {{QStringLiteral("c.mp3")}, 1000},
-                                              {{QStringLiteral("d.mp3")}, 1000}});
+                                              {{QStringLiteral("d.mp3")}, 1000},
+                                              {{QStringLiteral("cd2"), QStringLiteral("e.mp3")}, 1000}});
     const QString path = writeFile(QDir(m_dir).absoluteFilePath(QStringLiteral("names.dvubt")), bytes);
     const QHash<int, QString> names = {{0, QStringLiteral("first.mp3")},
                                        {1, QStringLiteral("../../../outside.mp3")},
                                        {2, QStringLiteral("/etc/passwd")},
                                        {3, QStringLiteral("..")},
+                                       // As the new-task dialog stores it: the file's whole path, edited.
+                                       {4, QStringLiteral("album/cd2/e: live?.mp3")},
                                        {7, QStringLiteral("no such file")}};
     lt::add_torrent_params params;
     QString error;
@@ -193,9 +196,10 @@ void TestBtTorrent::newNamesStayInside()
     const lt::file_storage &files = params.ti->files();
     // Only the last element changes; folders inside the torrent stay.
     QCOMPARE(QString::fromStdString(files.file_path(lt::file_index_t(0))), QStringLiteral("album/cd1/first.mp3"));
-    QCOMPARE(QString::fromStdString(files.file_path(lt::file_index_t(1))), QStringLiteral("album/.._.._.._outside.mp3"));
-    QCOMPARE(QString::fromStdString(files.file_path(lt::file_index_t(2))), QStringLiteral("album/_etc_passwd"));
+    QCOMPARE(QString::fromStdString(files.file_path(lt::file_index_t(1))), QStringLiteral("album/outside.mp3"));
+    QCOMPARE(QString::fromStdString(files.file_path(lt::file_index_t(2))), QStringLiteral("album/passwd"));
     QCOMPARE(QString::fromStdString(files.file_path(lt::file_index_t(3))), QStringLiteral("album/d.mp3"));
+    QCOMPARE(QString::fromStdString(files.file_path(lt::file_index_t(4))), QStringLiteral("album/cd2/e_ live_.mp3"));
     // Renaming files does not change what the torrent is.
     const lt::torrent_info original(lt::span<const char>(bytes.constData(), bytes.size()), lt::from_span);
     QVERIFY(params.ti->info_hashes() == original.info_hashes());
@@ -285,7 +289,9 @@ void TestBtTorrent::magnetSavePaths_data()
     QTest::newRow("percent-encoded dn") << xt + "&dn=caf%C3%A9" << QString::fromUtf8("caf\xc3\xa9");
     QTest::newRow("dn with parents") << xt + "&dn=..%2F..%2Fetc" << ".._.._etc";
     QTest::newRow("dn of dots") << xt + "&dn=.." << "1700000000";
-    QTest::newRow("dn starting with a colon") << xt + "&dn=:Some+Film" << ":Some Film";
+    QTest::newRow("dn starting with a colon") << xt + "&dn=:Some+Film" << "_Some Film";
+    QTest::newRow("dn of a path and a query") << xt + "&dn=..%2F..%2Fevil%2Fname%3Ftest" << ".._.._evil_name_test";
+    QTest::newRow("dn with characters drives refuse") << xt + "&dn=a%3Ab%2Ac%22d%3Ce%3Ef%7Cg" << "a_b_c_d_e_f_g";
     QTest::newRow("no dn") << xt << "1700000000";
     QTest::newRow("empty dn") << xt + "&dn=" << "1700000000";
 }

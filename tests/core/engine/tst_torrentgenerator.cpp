@@ -21,6 +21,8 @@ class TestTorrentGenerator : public QObject
 private slots:
     void writtenTorrentHoldsTheRequest();
     void symbolicLinksStayOut();
+    void piecesHashTheFilesBytes_data();
+    void piecesHashTheFilesBytes();
     void failures_data();
     void failures();
     void nodes_data();
@@ -141,6 +143,51 @@ void TestTorrentGenerator::symbolicLinksStayOut()
     const lt::torrent_info parsed(target.toStdString());
     QCOMPARE(parsed.num_files(), 1);
     QCOMPARE(parsed.files().file_path(lt::file_index_t(0)), std::string("shared/own.bin"));
+}
+
+void TestTorrentGenerator::piecesHashTheFilesBytes_data()
+{
+    QTest::addColumn<QString>("typed"); // the source as typed, below the sandbox folder "typed"
+    QTest::addColumn<QStringList>("paths"); // in the torrent, in order
+    QTest::newRow("folder") << "content" << QStringList{"content/a.bin", "content/c.txt", "content/sub/b.bin"};
+    QTest::newRow("folder with a trailing slash") << "content/" << QStringList{"content/a.bin", "content/c.txt", "content/sub/b.bin"};
+    QTest::newRow("folder through a detour") << "content/sub/../" << QStringList{"content/a.bin", "content/c.txt", "content/sub/b.bin"};
+    QTest::newRow("one file") << "content/a.bin" << QStringList{"a.bin"};
+}
+
+// Every piece of the torrent is the SHA-1 of the files' own bytes, however the source was typed.
+void TestTorrentGenerator::piecesHashTheFilesBytes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, paths);
+    const QString base = TestSandbox::instance()->makeDir(QStringLiteral("typed/") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QDir().mkpath(base + QStringLiteral("/content/sub"));
+    QVERIFY(TestUtil::writeGeneratedFile(base + QStringLiteral("/content/a.bin"), 71, 100000));
+    QVERIFY(TestUtil::writeGeneratedFile(base + QStringLiteral("/content/sub/b.bin"), 72, 40000));
+    QVERIFY(TestUtil::writeGeneratedFile(base + QStringLiteral("/content/c.txt"), 73, 7));
+    const QString target = base + QStringLiteral("/made.torrent");
+
+    const EkTorrentGenerator::Result result = EkTorrentGenerator::generate(request(base + QLatin1Char('/') + typed, target));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const lt::torrent_info parsed(target.toStdString());
+    QStringList inTorrent;
+    QByteArray bytes;
+    for (const lt::file_index_t index : parsed.files().file_range()) {
+        const QString path = QString::fromStdString(parsed.files().file_path(index));
+        inTorrent << path;
+        QFile file(base + (paths.size() == 1 ? QStringLiteral("/content/") : QStringLiteral("/")) + path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        bytes += file.readAll();
+    }
+    inTorrent.sort();
+    QCOMPARE(inTorrent, paths);
+    QCOMPARE(qint64(bytes.size()), result.totalSize);
+    QCOMPARE(parsed.num_pieces(), int((bytes.size() + 32767) / 32768));
+    for (int piece = 0; piece < parsed.num_pieces(); ++piece) {
+        const QByteArray expected = QCryptographicHash::hash(bytes.mid(qsizetype(piece) * 32768, 32768), QCryptographicHash::Sha1);
+        const lt::sha1_hash hash = parsed.hash_for_piece(lt::piece_index_t(piece));
+        QVERIFY2(QByteArray(hash.data(), int(hash.size())) == expected, qPrintable(QStringLiteral("piece %1").arg(piece)));
+    }
 }
 
 void TestTorrentGenerator::failures_data()

@@ -368,13 +368,21 @@ void TestPolicingDownload::pauseHoldsTheTransfers()
 
     engine.post(EkPolicingCommand::Pause, {savePath});
     QVERIFY(TestUtil::waitFor([&] { return r.runState == S::Paused; }, 5000));
-    // What the sockets' buffers still take goes in the first moments; after that a held transfer
-    // takes nothing. A running one takes `throttle` bytes a second on each connection.
-    QTest::qWait(1500);
-    const qint64 before = server.bodyBytesSent();
-    QTest::qWait(3000);
-    const qint64 whilePaused = server.bodyBytesSent() - before;
-    QVERIFY2(whilePaused < throttle, qPrintable(QString::number(whilePaused)));
+    // What the sockets' buffers still take goes first; after that a held transfer takes nothing,
+    // where a running one takes `throttle` bytes a second on each connection without a pause.
+    // The server's count is looked at every half second until it stands still twice in a row.
+    qint64 last = -1;
+    int still = 0;
+    QVERIFY2(TestUtil::waitFor([&] {
+        const qint64 sent = server.bodyBytesSent();
+        still = sent == last ? still + 1 : 0;
+        last = sent;
+        if (still >= 2)
+            return true;
+        TestUtil::waitFor([] { return false; }, 500);
+        return false;
+    }, 60000), qPrintable(QStringLiteral("the paused transfers went on: %1 bytes sent").arg(server.bodyBytesSent())));
+    QVERIFY2(last < size, qPrintable(QString::number(last)));
     QCOMPARE(r.runState.load(), int(S::Paused));
 
     // Start goes on with the same run: the file completes without fetching anything twice.
@@ -411,8 +419,10 @@ void TestPolicingDownload::killedEngineStartsAgain()
         // "ready" comes before the supervisor's first tick; a slow (sanitizer) build may not have
         // begun the transfer yet, and a kill then tests nothing.
         const qint64 sentBefore = m_http.bodyBytesSent();
-        QVERIFY(TestUtil::waitFor([&] { return m_http.bodyBytesSent() > sentBefore; }, 20000));
-        // Somewhere in the middle of the throttled download.
+        QVERIFY(TestUtil::waitFor([&] { return m_http.bodyBytesSent() > sentBefore; }, 60000));
+        // The run is in the store (a loaded machine may take a while to write it) ...
+        QVERIFY(TestUtil::waitFor([&] { return check().second.contains("k state=1 "); }, 60000));
+        // ... and somewhere in the middle of the throttled download.
         QTest::qWait(int(random.bounded(300, 1500)));
         engine.kill();
         QVERIFY(engine.waitForFinished(5000));

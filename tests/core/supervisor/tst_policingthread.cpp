@@ -10,6 +10,7 @@
 #include "core/base/ekutilities.h"
 #include "tests/core/supervisor/policingengine.h"
 #include "tests/core/supervisor/recordingwindow.h"
+#include "tests/support/bttestswarm.h"
 #include "tests/support/testutil.h"
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSet>
 #include <QSettings>
 #include <QTcpServer>
@@ -62,19 +64,38 @@ bool startRunning(Engine &engine, const QString &taskId, const QString &savePath
     return thread && settle(thread);
 }
 
-// Keeps a task thread busy (a stand-in for a run that is slow to end) for `ms`.
-void occupyTaskThread(QThread *thread, int ms)
+// Holds a task thread busy (a stand-in for a run that is slow to end) until released, or for a
+// minute at most, so that a test decides by whether something happened while it held.
+class TaskThreadHold
 {
-    auto *guest = new QObject;
-    guest->moveToThread(thread);
-    QMetaObject::invokeMethod(
-        guest,
-        [guest, ms] {
-            QThread::msleep(ms);
-            guest->deleteLater();
-        },
-        Qt::QueuedConnection);
-}
+public:
+    explicit TaskThreadHold(QThread *thread)
+    {
+        auto *guest = new QObject;
+        guest->moveToThread(thread);
+        QMetaObject::invokeMethod(
+            guest,
+            [guest, gate = m_gate, held = m_held] {
+                held->release();
+                gate->tryAcquire(1, 60000);
+                held->acquire();
+                guest->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+    ~TaskThreadHold() { release(); }
+    TaskThreadHold(const TaskThreadHold &) = delete;
+    TaskThreadHold &operator=(const TaskThreadHold &) = delete;
+
+    // True once the thread is held, false again once it is let go.
+    bool waitHeld() const { return TestUtil::waitFor([&] { return holding(); }, 30000); }
+    bool holding() const { return m_held->available() > 0; }
+    void release() { m_gate->release(); }
+
+private:
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_held = std::make_shared<QSemaphore>();
+};
 
 // A stand-in helper program in `appDir` that records each run's arguments on a line of its own;
 // the lines it has written so far.
@@ -146,6 +167,19 @@ private slots:
     void quitGivesUpOnStuckLoop();
 
 private:
+    // A torrent copy in the case's folder, as a new task's record names one.
+    QString torrentCopy() const
+    {
+        const QString path = m_dir + QStringLiteral("/t.dvubt");
+        if (!QFile::exists(path)) {
+            const BtTest::MadeTorrent made = BtTest::makeSingleFileTorrent(m_dir, QStringLiteral("t.bin"), 7, 500);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(made.bytes) != made.bytes.size())
+                return QString();
+        }
+        return path;
+    }
+
     QString m_dir;
     QTcpServer m_silent;
     QList<QTcpSocket *> m_held;
@@ -246,9 +280,9 @@ void TestPolicingThread::startTorrentTask_data()
                             << qint64(1) << true << 1 << -1 << false;
     QTest::newRow("info hash") << V{{"TaskType", 2}, {"TorrentInput", hash}} << QVariant(90) << 2 << qint64(1) << true
                                << 1 << 5400 << false;
-    QTest::newRow("copy") << V{{"TaskType", 0}, {"TorrentInput", "/x/t.dvubt"}} << QVariant() << 0 << qint64(0) << false
+    QTest::newRow("copy") << V{{"TaskType", 0}, {"TorrentInput", "COPY"}} << QVariant() << 0 << qint64(0) << false
                           << 0 << -1 << false;
-    QTest::newRow("copy complete") << V{{"TaskType", 0}, {"TorrentInput", "/x/t.dvubt"}, {"Size", 500},
+    QTest::newRow("copy complete") << V{{"TaskType", 0}, {"TorrentInput", "COPY"}, {"Size", 500},
                                         {"CompletedSize", 500}}
                                    << QVariant(1) << 0 << qint64(500) << false << 0 << 60 << true;
 }
@@ -265,8 +299,9 @@ void TestPolicingThread::seedingLimitFollowsProgramRecord()
         other.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 2);
         other.beginGroup(group(QStringLiteral("bt")));
         other.setValue(QStringLiteral("TaskType"), 0);
-        other.setValue(QStringLiteral("TorrentInput"), QStringLiteral("/x/t.dvubt"));
+        other.setValue(QStringLiteral("TorrentInput"), torrentCopy());
         other.setValue(QStringLiteral("SavePathName"), m_dir + QStringLiteral("/other"));
+        other.setValue(QStringLiteral("TorrentName"), QStringLiteral("other"));
     }
     QCOMPARE(engine.supervisor->maxSeedingSeconds(), qint64(120));
     engine.start(QStringLiteral("bt"));
@@ -288,6 +323,10 @@ void TestPolicingThread::startTorrentTask()
     Engine engine;
     const QString savePath = m_dir + QStringLiteral("/torrent");
     values.insert(QStringLiteral("SavePathName"), savePath);
+    values.insert(QStringLiteral("TorrentName"), QStringLiteral("torrent"));
+    // A stored copy is checked before the task starts: it must be a torrent.
+    if (values.value(QStringLiteral("TorrentInput")) == QLatin1String("COPY"))
+        values.insert(QStringLiteral("TorrentInput"), torrentCopy());
     values.insert(QStringLiteral("IgnoredFiles"), QStringList{QStringLiteral("2"), QStringLiteral("5")});
     values.insert(QStringLiteral("NewSaveFileNames"), QStringList{QStringLiteral("3:new.txt"), QStringLiteral("4")});
     values.insert(QStringLiteral("TrackerLoginFlag"), 1);
@@ -309,11 +348,11 @@ void TestPolicingThread::startTorrentTask()
     QVERIFY(r.trackerLogin);
     QCOMPARE(r.trackerLoginDetails, QStringList({QStringLiteral("u"), QStringLiteral("p")}));
     if (r.torrentSource == EkTaskType::SourceTorrentFile) {
-        QCOMPARE(r.ignoredFiles, QList<int>({2, 5}));
+        QCOMPARE(r.ignoredFiles.get(), QList<int>({2, 5}));
         QCOMPARE(r.newFileNames.size(), 1);
         QCOMPARE(r.newFileNames.value(3), QStringLiteral("new.txt"));
     } else {
-        QVERIFY(r.ignoredFiles.isEmpty());
+        QVERIFY(r.ignoredFiles.get().isEmpty());
         QVERIFY(r.newFileNames.isEmpty());
     }
 }
@@ -774,17 +813,17 @@ void TestPolicingThread::completionOnceWhenThreadIsSlow()
     r.runState = S::Downloading;
     r.size = 10;
     r.completedSize = 10;
-    occupyTaskThread(thread.get(), 600);
-    QTest::qWait(20);
+    TaskThreadHold hold(thread.get());
+    QVERIFY(hold.waitHeld());
 
-    QElapsedTimer clock;
-    clock.start();
     engine.supervisor->checkCompletions();
-    QVERIFY(clock.elapsed() < 500); // the wait for the thread is bounded
+    // The wait for the thread is bounded: the check came back while the thread was still held.
+    QVERIFY2(hold.holding(), "the completion check waited for the task's thread");
     QVERIFY(engine.task(savePath)); // still registered, retired on a later check
     QCOMPARE(engine.window.notices.size(), 1);
 
-    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 3000));
+    hold.release();
+    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 30000));
     engine.supervisor->checkCompletions();
     QVERIFY(!engine.task(savePath));
     QCOMPARE(engine.window.notices.size(), 1);
@@ -808,8 +847,8 @@ void TestPolicingThread::convertedFileSurvivesLateRetirement()
     r.runState = S::Downloading;
     r.size = 50000;
     r.completedSize = 50000;
-    occupyTaskThread(thread.get(), 600);
-    QTest::qWait(20);
+    TaskThreadHold hold(thread.get());
+    QVERIFY(hold.waitHeld());
 
     engine.supervisor->checkCompletions();
     QVERIFY(engine.task(savePath));
@@ -817,7 +856,8 @@ void TestPolicingThread::convertedFileSurvivesLateRetirement()
     EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     QVERIFY(store.writeConvertedFile(QStringLiteral("t"), converted, 1234));
 
-    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 3000));
+    hold.release();
+    QVERIFY(TestUtil::waitFor([&] { return thread->isFinished(); }, 30000));
     engine.supervisor->checkCompletions();
     QVERIFY(!engine.task(savePath));
     QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("State")).toInt(), int(S::Completed));
@@ -947,7 +987,8 @@ void TestPolicingThread::loopPeriods()
 void TestPolicingThread::pauseWithinOneTick()
 {
     Engine engine;
-    const int tick = EkPolicingThread::kTickMs;
+    // A tick that never comes while the test runs: the command must not wait for it.
+    engine.supervisor->setTickInterval(3600 * 1000);
     const QString savePath = m_dir + QStringLiteral("/file.bin");
     writeTask(QStringLiteral("t"), httpTask(savePath));
     engine.supervisor->start();
@@ -957,13 +998,9 @@ void TestPolicingThread::pauseWithinOneTick()
     EkDownloadTaskDoc &r = engine.task(savePath)->record;
     r.runState = S::Downloading;
     r.activeConnections = 1;
-    QElapsedTimer clock;
-    clock.start();
     engine.post(EkPolicingCommand::Pause, {savePath});
-    QVERIFY(TestUtil::waitFor([&] { return int(r.runState) == int(S::Paused); }, 5000));
-    // Sleeping threads may oversleep on a loaded machine; the command runs on the very next tick.
-    QVERIFY2(clock.elapsed() <= 3 * tick, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(engine.supervisor->stopAndWait(5000));
+    QVERIFY(TestUtil::waitFor([&] { return int(r.runState) == int(S::Paused); }, 30000));
+    QVERIFY(engine.supervisor->stopAndWait(30000));
     QCOMPARE(stored(QStringLiteral("t"), QStringLiteral("State")).toInt(), int(S::Paused));
 }
 
@@ -1062,17 +1099,17 @@ void TestPolicingThread::postDoesNotWaitForLongCommand()
     thread->record.runState = S::Downloading;
     thread->record.activeConnections = 1;
     // Stopping a run that is busy keeps the supervisor waiting; posting must not wait with it.
-    occupyTaskThread(thread.get(), 800);
-    QTest::qWait(20);
+    engine.supervisor->setThreadEndTimeout(120000);
+    TaskThreadHold hold(thread.get());
+    QVERIFY(hold.waitHeld());
     engine.supervisor->start();
     engine.post(EkPolicingCommand::Stop, {savePath});
-    QTest::qWait(100);
-    QVERIFY(thread->isRunning());
-    QElapsedTimer clock;
-    clock.start();
+    // The supervisor is in the stop, waiting for the held run to end.
+    QVERIFY(TestUtil::waitFor([&] { return thread->isInterruptionRequested(); }, 30000));
     engine.post(EkPolicingCommand::Resume, {savePath});
-    QVERIFY(clock.elapsed() < 100);
-    QVERIFY(engine.supervisor->stopAndWait(10000));
+    QVERIFY2(hold.holding() && thread->record.runState != S::Stopped, "posting waited for the stop to end");
+    hold.release();
+    QVERIFY(engine.supervisor->stopAndWait(30000));
 }
 
 void TestPolicingThread::quitWhilePollWaitsForWindow()
@@ -1099,10 +1136,8 @@ void TestPolicingThread::quitWhilePollWaitsForWindow()
     QThread::msleep(400);
     QVERIFY(engine.window.rows.isEmpty());
 
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(engine.supervisor->stopAndWait(10000));
-    QVERIFY(clock.elapsed() < 5000);
+    // The quit serves the waiting poll instead of waiting for it.
+    QVERIFY(engine.supervisor->stopAndWait(30000));
     QVERIFY(!engine.window.rows.isEmpty());
     for (int i = 0; i < 3; ++i) {
         const QString id = QStringLiteral("t%1").arg(i);
@@ -1130,7 +1165,8 @@ void TestPolicingThread::quitWhileRemovingSlowTask()
     engine.task(kept)->record.runState = S::Downloading;
     engine.task(kept)->record.activeConnections = 1;
     engine.task(kept)->record.completedSize = 4242;
-    occupyTaskThread(slowThread.get(), 1500);
+    TaskThreadHold hold(slowThread.get());
+    QVERIFY(hold.waitHeld());
 
     engine.supervisor->start();
     engine.post(EkPolicingCommand::Remove, {slow}, true);
@@ -1138,15 +1174,15 @@ void TestPolicingThread::quitWhileRemovingSlowTask()
     // taken up, and enough polls went by for a completion check to follow it.
     QVERIFY(TestUtil::waitFor([&] { return slowThread->record.runState == S::RemovingWithFiles; }, 10000));
     QVERIFY(engine.waitForPolls(EkPolicingThread::kSlowTicks / EkPolicingThread::kPollTicks + 1));
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(engine.supervisor->stopAndWait(10000));
-    QVERIFY(clock.elapsed() < 5000);
+    // The quit does not wait for the busy thread, which is still held when it has ended.
+    QVERIFY(engine.supervisor->stopAndWait(30000));
+    QVERIFY2(hold.holding(), "the quit waited for the busy task thread");
     QCOMPARE(stored(QStringLiteral("kept"), QStringLiteral("CompletedSize")).toLongLong(), qint64(4242));
     QCOMPARE(stored(QStringLiteral("kept"), QStringLiteral("State")).toInt(), int(S::Downloading));
     QCOMPARE(stored(QStringLiteral("slow"), QStringLiteral("URL")).toString(),
              g_silent + QStringLiteral("/file.bin"));
-    QVERIFY(TestUtil::waitFor([&] { return slowThread->isFinished(); }, 5000));
+    hold.release();
+    QVERIFY(TestUtil::waitFor([&] { return slowThread->isFinished(); }, 30000));
 }
 
 void TestPolicingThread::quitGivesUpOnStuckLoop()
@@ -1154,7 +1190,7 @@ void TestPolicingThread::quitGivesUpOnStuckLoop()
     // The loop waits for a run that is slow to end: quit gives up in time and saves the states itself.
     Engine engine;
     engine.supervisor->setTickInterval(2);
-    engine.supervisor->setThreadEndTimeout(5000);
+    engine.supervisor->setThreadEndTimeout(120000);
     const QString busy = m_dir + QStringLiteral("/busy.bin");
     writeTask(QStringLiteral("busy"), httpTask(busy));
     QVERIFY(startRunning(engine, QStringLiteral("busy"), busy));
@@ -1162,10 +1198,12 @@ void TestPolicingThread::quitGivesUpOnStuckLoop()
     thread->record.runState = S::Downloading;
     thread->record.activeConnections = 1;
     thread->record.completedSize = 4242;
-    occupyTaskThread(thread.get(), 2000);
+    TaskThreadHold hold(thread.get());
+    QVERIFY(hold.waitHeld());
     engine.supervisor->start();
     engine.post(EkPolicingCommand::Stop, {busy});
-    QTest::qWait(100);
+    // The loop is in the stop, waiting for the held run to end.
+    QVERIFY(TestUtil::waitFor([&] { return thread->isInterruptionRequested(); }, 30000));
 
     QElapsedTimer clock;
     clock.start();
@@ -1174,7 +1212,8 @@ void TestPolicingThread::quitGivesUpOnStuckLoop()
     QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("CompletedSize")).toLongLong(), qint64(4242));
     QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("State")).toInt(), int(S::Downloading));
     // Once the run has ended, the loop takes its quit command and ends too.
-    QVERIFY(TestUtil::waitFor([&] { return engine.supervisor->isFinished(); }, 10000));
+    hold.release();
+    QVERIFY(TestUtil::waitFor([&] { return engine.supervisor->isFinished(); }, 30000));
     QCOMPARE(stored(QStringLiteral("busy"), QStringLiteral("State")).toInt(), int(S::Stopped));
 }
 

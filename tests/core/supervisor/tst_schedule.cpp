@@ -6,7 +6,6 @@
 #include "core/engine/tasks/ektaskstate.h"
 #include "tests/support/testutil.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
@@ -117,17 +116,20 @@ void TestSchedule::timedActions()
     RecordingScheduleWindow window;
     EkScheduledAction runner(&window);
     runner.setSessionEndDelay(1500);
-    QElapsedTimer clock;
-    clock.start();
     runner.run(outcomes.first().mode, outcomes.first().action);
-    // The wait before the session ends never blocks the window thread: the call returns well
-    // before the delay, and the session has not ended yet.
-    QVERIFY(clock.elapsed() < 1200);
+    // The wait before the session ends never blocks the window thread: the call returns with the
+    // session end still to come, and the window serves its events while it waits.
     QCOMPARE(window.calls, calls);
     QCOMPARE(m_session.powerOffs + m_session.logOffs, 0);
+    QCOMPARE(runner.sessionEndPending(), powerOffs + logOffs > 0);
     bool windowServed = false;
-    QTimer::singleShot(50, [&] { windowServed = true; });
-    QVERIFY(TestUtil::waitFor([&] { return windowServed; }, 10000));
+    bool servedWhilePending = false;
+    QTimer::singleShot(0, [&] {
+        windowServed = true;
+        servedWhilePending = runner.sessionEndPending() && m_session.powerOffs + m_session.logOffs == 0;
+    });
+    QVERIFY(TestUtil::waitFor([&] { return windowServed; }, 30000));
+    QCOMPARE(servedWhilePending, powerOffs + logOffs > 0);
     QVERIFY(TestUtil::waitFor([&] {
         return m_session.powerOffs == powerOffs && m_session.logOffs == logOffs && !runner.sessionEndPending();
     }, 15000));

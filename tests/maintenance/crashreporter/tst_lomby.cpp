@@ -1,5 +1,6 @@
 #include "tests/support/dorvutest.h"
 #include "maintenance/crashreporter/ekinfodialog.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testutil.h"
 
@@ -28,6 +29,8 @@ private slots:
     void closePicture();
     void translatedWindow_data();
     void translatedWindow();
+    void panelInEveryLanguage_data();
+    void panelInEveryLanguage();
 
 private:
     struct Run
@@ -210,7 +213,9 @@ void TestLomby::translatedWindow_data()
     QTest::newRow("system German") << "de_DE.UTF-8" << "" << german;
     QTest::newRow("stored French under German") << "de_DE.UTF-8" << "french"
         << QString::fromUtf8("Dorvu s'est arr\xc3\xaat\xc3\xa9 de mani\xc3\xa8re inattendue. Veuillez nous excuser pour la g\xc3\xaane occasionn\xc3\xa9" "e.");
-    QTest::newRow("stored language without a file") << "de_DE.UTF-8" << "finnish"
+    QTest::newRow("stored Finnish under German") << "de_DE.UTF-8" << "finnish"
+        << "Dorvu kaatui. Pahoittelemme aiheutunutta haittaa.";
+    QTest::newRow("stored language without a file") << "de_DE.UTF-8" << "latin"
         << "Dorvu program crashed. We are sorry for any inconvenience caused to you.";
 }
 
@@ -230,6 +235,30 @@ void TestLomby::translatedWindow()
     store.remove(QStringLiteral("Language"));
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.lines.value(2), QStringLiteral("panel: ") + panel);
+}
+
+void TestLomby::panelInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// The report window speaks each language of the family, as lomby's translation words it.
+void TestLomby::panelInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QString english = QStringLiteral("Dorvu program crashed. We are sorry for any inconvenience caused to you.");
+    const QString wanted = TestUtil::translationsIn(TestUtil::sourceDir() + QStringLiteral("/resources/langs/lomby/")
+                                                    + language + QStringLiteral(".ts"))
+                               .value(english);
+    QVERIFY2(!wanted.isEmpty() && wanted != english, qPrintable(wanted));
+    QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    store.setValue(QStringLiteral("Language"), language);
+    store.sync();
+    const Run result = run(TestUtil::binDir() + QStringLiteral("/lomby"),
+                           {QStringLiteral("/crash-dorvu"), QStringLiteral("EXCEPTION_UNKNOWN")}, QStringLiteral("report"));
+    store.remove(QStringLiteral("Language"));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines.value(2), QStringLiteral("panel: ") + wanted);
 }
 
 DORVU_TEST_GUILESS_MAIN(TestLomby)

@@ -12,6 +12,20 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+namespace {
+// The window that counts the supervisor's polls: each poll hands it the total rates.
+class PollCountingWindow : public MainWindow
+{
+public:
+    void setSpeed(qint64 downloadRate, qint64 uploadRate) override
+    {
+        ++polls;
+        MainWindow::setSpeed(downloadRate, uploadRate);
+    }
+    int polls = 0;
+};
+} // namespace
+
 // "Check for Updates" in the main window with the real updater beside it, against a local server
 // that plays the maker's.
 class TestUpdateCheck : public QObject
@@ -42,7 +56,7 @@ void TestUpdateCheck::initTestCase()
     // Only the user's request starts a check here.
     store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
     store.sync();
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<PollCountingWindow>();
     QCOMPARE(m_window->initDoc.updateUrl, m_server->url(kDescription).toString());
 
     // The program's folder: the updater and the notice segment named after it.
@@ -95,7 +109,10 @@ void TestUpdateCheck::checkForUpdates()
     QVERIFY(check->isEnabled());
     QVERIFY(menuCheck->isEnabled());
     // A few more polls of the supervisor: the notice is not told twice.
-    QTest::qWait(7000);
+    auto *counting = dynamic_cast<PollCountingWindow *>(m_window.get());
+    QVERIFY(counting);
+    const int polls = counting->polls;
+    QVERIFY(TestUtil::waitFor([&] { return counting->polls >= polls + 3; }, 60000));
     disconnect(watch);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(m_server->requestCount(kDescription), 1);

@@ -2,6 +2,7 @@
 #include "maintenance/updater/ekpluginupdater.h"
 #include "maintenance/updater/ekupdatehttp.h"
 #include "maintenance/updater/mainwindow.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testutil.h"
 #include "widgets/ekinfodialog.h"
@@ -39,6 +40,8 @@ private slots:
     void outcomes();
     void releasedSegment();
     void translatedQuestion();
+    void questionInEveryLanguage_data();
+    void questionInEveryLanguage();
 
 private:
     std::unique_ptr<TestHttpServer> m_server;
@@ -293,6 +296,35 @@ void TestUpdater::translatedQuestion()
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("Language"));
     QCOMPARE(answerer.questions,
              QStringList{QString::fromUtf8("Ein Aktualisierungspaket steht zum Herunterladen bereit. M\xc3\xb6" "chten Sie fortfahren?")});
+}
+
+void TestUpdater::questionInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// The question comes in each language of the family, as the updater's translation words it.
+void TestUpdater::questionInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QString english = QStringLiteral("An update package is available to download, do you want to continue?");
+    const QString wanted = TestUtil::translationsIn(TestUtil::sourceDir() + QStringLiteral("/resources/langs/updater/")
+                                                    + language + QStringLiteral(".ts"))
+                               .value(english);
+    QVERIFY2(!wanted.isEmpty() && wanted != english, qPrintable(wanted));
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("Language"), language);
+    const QString path = QStringLiteral("/asked.xml");
+    m_server->setBody(path, description("139"));
+    Answerer answerer(QStringLiteral("cancel"));
+    {
+        MainWindow window(TestSandbox::instance()->makeDir(QStringLiteral("asked-") + language));
+        QSignalSpy ended(&window, &MainWindow::checkEnded);
+        window.startCheck(m_server->url(path).toString(), 138);
+        QVERIFY(TestUtil::waitFor([&] { return !ended.isEmpty(); }, 60000));
+    }
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("Language"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(answerer.questions, QStringList{wanted});
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestUpdater)

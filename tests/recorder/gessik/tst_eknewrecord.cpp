@@ -1,5 +1,6 @@
 #include "tests/support/dorvutest.h"
 #include "tests/support/infodialoganswerer.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/testutil.h"
 #include "tests/support/textfit.h"
 #include "tests/widgets/prefixtranslator.h"
@@ -109,6 +110,8 @@ private slots:
     void asksTheCaptureLibrary();
     void textsFit_data();
     void textsFit();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     // Runs the dialog; `act` gets control inside the run. A watchdog ends a run the action did not
@@ -704,10 +707,12 @@ void TestEkNewRecord::retranslationResetsTheFixedLists()
     QCOMPARE(itemsOf(f->camdv_audioinput_comboBox), m_devices->devices);
     QCOMPARE(f->camdv_audioinput_comboBox->currentIndex(), 1);
     QCOMPARE(f->camdv_savepath_lineEdit->text(), cameraPath);
-    // Value labels keep showing their sliders.
-    QCOMPARE(f->desktopavi_compressquality_label->text(), QStringLiteral("55"));
-    QCOMPARE(f->camdv_recordvolume_label->text(), QStringLiteral("20"));
+    // The value labels get the form's texts again, whatever their sliders hold.
+    QCOMPARE(f->desktopavi_compressquality_horizontalSlider->value(), 55);
+    QCOMPARE(f->desktopavi_compressquality_label->text(), QStringLiteral("80"));
+    QCOMPARE(f->camdv_recordvolume_label->text(), QStringLiteral("100"));
     QCOMPARE(f->desktopavi_recordvolume_label->text(), QStringLiteral("100"));
+    QCOMPARE(f->audiomp3_recordvolume_label->text(), QStringLiteral("100"));
 
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -763,6 +768,23 @@ void TestEkNewRecord::textsFit()
         }));
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestEkNewRecord::textsInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// Every text that the program's translation words differently shows so in each language of the family.
+void TestEkNewRecord::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    int judged = 0;
+    const QStringList left = TestUtil::textsLeftUntranslated(
+        [] { return std::make_unique<EkNewRecord>(); }, QStringLiteral(":/langs"), QStringLiteral("gessik"), language, &judged);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    QVERIFY2(judged >= 40, qPrintable(QString::number(judged)));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestEkNewRecord)

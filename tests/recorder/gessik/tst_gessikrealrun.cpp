@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +31,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void recordsTheScreenToTheChosenFile();
+    void recordingLastsAsLongAsTheCounterShows();
 
 private:
     QProcess m_pulse;
@@ -167,6 +169,67 @@ void TestGessikRealRun::recordsTheScreenToTheChosenFile()
     QVERIFY(decode.waitForFinished(60000));
     QCOMPARE(decode.exitCode(), 0);
     QCOMPARE(decode.readAllStandardError(), QByteArray());
+}
+
+// Ten seconds as the counter shows them, five before a pause and five after it: the file holds as
+// much picture and sound, however long the captures took to start on a busy machine.
+void TestGessikRealRun::recordingLastsAsLongAsTheCounterShows()
+{
+    const QString output = TestSandbox::instance()->makeDir(QStringLiteral("recordings")) + QStringLiteral("/counted.avi");
+    MainWindow window;
+    QStringList messages;
+    window.hooks().showMessage = [&messages](QWidget *, const QString &text) { messages << text; };
+    window.hooks().quitProcess = [](int) {};
+    window.hooks().openLocalPath = [](const QString &) {};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    EkNewRecord *dialog = window.newRecordDialog();
+    dialog->setMessageFunction([&messages](QWidget *, const QString &text) { messages << text; });
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->findChild<QComboBox *>(QStringLiteral("tasktype_comboBox"))->setCurrentIndex(0);
+        dialog->findChild<QLineEdit *>(QStringLiteral("desktopavi_savepath_lineEdit"))->setText(output);
+        dialog->findChild<QComboBox *>(QStringLiteral("desktopavi_audioinput_comboBox"))->setCurrentText(QStringLiteral("PulseAudio"));
+        dialog->findChild<QComboBox *>(QStringLiteral("desktopavi_audioinputline_comboBox"))
+            ->setCurrentText(QStringLiteral("dorvunull.monitor"));
+        dialog->findChild<QCheckBox *>(QStringLiteral("desktopavi_recordaudio_checkBox"))->setChecked(true);
+        dialog->findChild<QCheckBox *>(QStringLiteral("desktopavi_hidedialog_checkBox"))->setChecked(false);
+        dialog->findChild<QComboBox *>(QStringLiteral("desktopavi_duration_comboBox"))->setCurrentText(QStringLiteral("Unlimited"));
+        dialog->findChild<QPushButton *>(QStringLiteral("record_ok_pushButton"))->click();
+    });
+    poll.start(10);
+    window.findChild<QToolButton *>(QStringLiteral("record_toolButton"))->click();
+    QCOMPARE(window.recordingState(), int(MainWindow::Recording));
+
+    // The counter's text as "hh:mm:ss" orders as the time it shows.
+    const QLabel *counter = window.findChild<QLabel *>(QStringLiteral("duration_label"));
+    auto reaches = [counter](const QString &text) {
+        return TestUtil::waitFor([&] { return counter->text() >= text; }, 120000);
+    };
+    QToolButton *pause = window.findChild<QToolButton *>(QStringLiteral("pause_toolButton"));
+    QVERIFY(reaches(QStringLiteral("00:00:05")));
+    pause->click();
+    QCOMPARE(window.recordingState(), int(MainWindow::Paused));
+    // Two seconds of pause, which the recording must leave out.
+    QTest::qWait(2000);
+    QCOMPARE(counter->text(), QStringLiteral("00:00:05"));
+    pause->click();
+    QVERIFY(reaches(QStringLiteral("00:00:10")));
+    window.findChild<QToolButton *>(QStringLiteral("stop_toolButton"))->click();
+    const int counted = window.elapsedSeconds();
+    QCOMPARE(counted, 10);
+    QVERIFY(TestUtil::waitFor([&] { return !window.mergeTimer()->isActive(); }, 120000));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('|'))));
+
+    const double picture = TestUtil::streamSeconds(output, QStringLiteral("v:0"));
+    const double sound = TestUtil::streamSeconds(output, QStringLiteral("a:0"));
+    qInfo("counter %d s, picture %.2f s, sound %.2f s", counted, picture, sound);
+    QVERIFY2(qAbs(picture - counted) <= 0.5, qPrintable(QString::number(picture)));
+    QVERIFY2(qAbs(sound - counted) <= 0.5, qPrintable(QString::number(sound)));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestGessikRealRun)

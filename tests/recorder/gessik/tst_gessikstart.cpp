@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 
 #include <memory>
@@ -30,7 +31,8 @@ private:
     static bool waitForLine(QProcess *process, const QByteArray &line, QByteArray *seen = nullptr);
 
     QString m_program;
-    QList<QProcess *> m_running;
+    // The cases own their processes; one that a case already let go is gone from here too.
+    QList<QPointer<QProcess>> m_running;
 };
 
 void TestGessikStart::initTestCase()
@@ -41,8 +43,8 @@ void TestGessikStart::initTestCase()
 
 void TestGessikStart::cleanup()
 {
-    for (QProcess *p : m_running) {
-        if (p->state() != QProcess::NotRunning) {
+    for (QProcess *p : std::as_const(m_running)) {
+        if (p && p->state() != QProcess::NotRunning) {
             p->kill();
             p->waitForFinished(10000);
         }

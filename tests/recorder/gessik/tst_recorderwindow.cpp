@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -58,6 +59,8 @@ private slots:
     void cancelledAndFailedPicksRestoreOpacity();
     void durationLimitStopsOnTheTickPastIt();
     void pausedTimeDoesNotCount();
+    void resumeLeavesTheWindowFree();
+    void soundEndsWhereItWasStopped();
     void hotKeyPausesOnlyWhileRecording();
     void trayClickPausesAndBringsTheWindowBack();
     void windowStaysWithoutATray();
@@ -302,8 +305,8 @@ void TestRecorderWindow::durationLimitStopsOnTheTickPastIt()
     QVERIFY(!m_window->isVisible());
     QVERIFY(m_window->trayIcon());
     QCOMPARE(m_messages, QStringList{QStringLiteral("Click right-bottom tray icon or press Ctrl+P to pause recording.")});
-    // The ticks are driven here, not by the clock.
-    QVERIFY(m_window->durationTimer()->isActive());
+    // The ticks run once the capture reports running; from there they are driven here, not by the clock.
+    QVERIFY(TestUtil::waitFor([this] { return m_window->durationTimer()->isActive(); }, 30000));
     m_window->durationTimer()->stop();
     for (int tick = 1; tick <= 300; ++tick)
         QMetaObject::invokeMethod(m_window.get(), "durationCheckTimeoutCallback");
@@ -357,6 +360,88 @@ void TestRecorderWindow::pausedTimeDoesNotCount()
     QCOMPARE(pause->toolTip(), QStringLiteral("Pause"));
     QVERIFY(!pause->isEnabled());
     waitForDesktopFinish();
+}
+
+// A capture takes its time to start on a busy machine. Meanwhile the window goes on, shows the
+// recording resumed, and counts nothing until the capture runs.
+void TestRecorderWindow::resumeLeavesTheWindowFree()
+{
+    // Every capture start waits while the hold file is there.
+    const QString hold = TestSandbox::instance()->root() + QStringLiteral("/hold");
+    const QString wrapper = TestSandbox::instance()->root() + QStringLiteral("/held-ffmpeg");
+    {
+        QFile script(wrapper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "if [ -e \"$DORVU_HOLD\" ]; then\n"
+                     "  : > \"$DORVU_HOLD.seen\"\n"
+                     "  while [ -e \"$DORVU_HOLD\" ]; do sleep 0.05; done\n"
+                     "fi\n"
+                     "exec ffmpeg \"$@\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    qputenv("NERIT_FFMPEG", QFile::encodeName(wrapper));
+    qputenv("DORVU_HOLD", QFile::encodeName(hold));
+    const auto restore = qScopeGuard([] {
+        qunsetenv("NERIT_FFMPEG");
+        qunsetenv("DORVU_HOLD");
+    });
+
+    const QString output = outputPath(QStringLiteral("resumed.avi"));
+    startTask(MainWindow::DesktopTask, [output](EkNewRecord *dialog) {
+        widget<QLineEdit>(dialog, "desktopavi_savepath_lineEdit")->setText(output);
+        widget<QCheckBox>(dialog, "desktopavi_recordaudio_checkBox")->setChecked(false);
+        widget<QCheckBox>(dialog, "desktopavi_hidedialog_checkBox")->setChecked(false);
+        widget<QComboBox>(dialog, "desktopavi_duration_comboBox")->setCurrentText(QStringLiteral("Unlimited"));
+    });
+    QTimer *ticks = m_window->durationTimer();
+    QVERIFY(TestUtil::waitFor([ticks] { return ticks->isActive(); }, 30000));
+    QToolButton *pause = widget<QToolButton>(m_window.get(), "pause_toolButton");
+    pause->click();
+    QCOMPARE(m_window->recordingState(), int(MainWindow::Paused));
+    QVERIFY(!ticks->isActive());
+
+    QFile(hold).open(QIODevice::WriteOnly);
+    pause->click();
+    QCOMPARE(m_window->recordingState(), int(MainWindow::Recording));
+    QCOMPARE(pause->toolTip(), QStringLiteral("Pause"));
+    // The window's events go on while the new capture waits to start, and nothing is counted.
+    QVERIFY(TestUtil::waitFor([&hold] { return QFile::exists(hold + QStringLiteral(".seen")); }, 30000));
+    QVERIFY(!ticks->isActive());
+    QVERIFY(QFile::remove(hold));
+    QVERIFY(TestUtil::waitFor([ticks] { return ticks->isActive(); }, 30000));
+
+    widget<QToolButton>(m_window.get(), "stop_toolButton")->click();
+    waitForDesktopFinish();
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('|'))));
+    QCOMPARE(TestUtil::mediaStreams(output).size(), 1);
+}
+
+// The library lets go of a sound recording two seconds after the stop; what it records meanwhile is
+// no part of the file, which lasts as long as the counter showed.
+void TestRecorderWindow::soundEndsWhereItWasStopped()
+{
+    const QString output = outputPath(QStringLiteral("stopped.mp3"));
+    startTask(MainWindow::SoundTask, [output](EkNewRecord *dialog) {
+        widget<QLineEdit>(dialog, "audiomp3_savepath_lineEdit")->setText(output);
+        widget<QCheckBox>(dialog, "audiomp3_hidedialog_checkBox")->setChecked(false);
+        widget<QCheckBox>(dialog, "audiomp3_openfolder_checkBox")->setChecked(false);
+        widget<QCheckBox>(dialog, "audiomp3_playauto_checkBox")->setChecked(false);
+        widget<QComboBox>(dialog, "audiomp3_duration_comboBox")->setCurrentText(QStringLiteral("Unlimited"));
+    });
+    const QLabel *counter = widget<QLabel>(m_window.get(), "duration_label");
+    QVERIFY(TestUtil::waitFor([counter] { return counter->text() >= QStringLiteral("00:00:02"); }, 60000));
+    widget<QToolButton>(m_window.get(), "stop_toolButton")->click();
+    const int counted = m_window->elapsedSeconds();
+    QToolButton *record = widget<QToolButton>(m_window.get(), "record_toolButton");
+    QVERIFY(!record->isEnabled());
+    // The file is complete once the library has let go of the recording.
+    QVERIFY(TestUtil::waitFor([&] { return record->isEnabled() && QFileInfo(output).size() > 0; }, 60000));
+    QVERIFY(TestUtil::waitFor([&] { return TestUtil::streamSeconds(output, QStringLiteral("a:0")) > 0; }, 60000));
+    const double seconds = TestUtil::streamSeconds(output, QStringLiteral("a:0"));
+    QVERIFY2(qAbs(seconds - counted) <= 0.5, qPrintable(QStringLiteral("%1 s, counted %2").arg(seconds).arg(counted)));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestRecorderWindow::hotKeyPausesOnlyWhileRecording()

@@ -1,6 +1,7 @@
 #include "core/base/ekutilities.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/testutil.h"
 #include "tests/support/textfit.h"
 #include "tests/tools/imagegrab/imagefixtures.h"
@@ -98,6 +99,8 @@ private slots:
     void preview();
     void textsFit_data();
     void textsFit();
+    void startsInEveryLanguage_data();
+    void startsInEveryLanguage();
 
 private:
     std::unique_ptr<Dialog> newDialog();
@@ -639,6 +642,43 @@ void TestImageGrabDialog::textsFit()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QStringList cut = TestUtil::cutTextsOnEveryTab(dialog.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestImageGrabDialog::startsInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// Started with the main program's language, as the loader finds it in the settings: every text the
+// translation words differently is shown so, and the message line stays empty although the
+// language change reaches the window after the constructor emptied it.
+void TestImageGrabDialog::startsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QSettings main(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+    main.remove(QStringLiteral("Language"));
+    QHash<QString, QString> english;
+    {
+        Dialog dialog;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        english = TestUtil::shownTexts(&dialog);
+    }
+    main.setValue(QStringLiteral("Language"), language);
+    main.sync();
+    {
+        Dialog dialog;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(child<QLabel>(&dialog, "todownload_info_label")->text(), QString());
+        const QHash<QString, QString> catalogue = TestUtil::translationsIn(
+            TestUtil::sourceDir() + QStringLiteral("/resources/langs/hurno/") + language + QStringLiteral(".ts"));
+        QVERIFY2(!catalogue.isEmpty(), qPrintable(language));
+        int judged = 0;
+        const QStringList unchanged = TestUtil::unchangedTexts(english, TestUtil::shownTexts(&dialog), catalogue, &judged);
+        QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QLatin1Char('\n'))));
+        QVERIFY(judged > 10);
+    }
+    main.remove(QStringLiteral("Language"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,7 @@
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testutil.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
 
@@ -25,8 +26,14 @@ private slots:
 private:
     static QString program() { return TestUtil::binDir() + QStringLiteral("/kelpa"); }
     QProcess *start(const QStringList &args, const QString &action = QString());
-    // Reads lines until one starts with prefix; every line read lands in seen.
+    // Reads lines until one starts with prefix; every line read lands in seen. Gives up at once
+    // when the process ends or shows a second window (a message nobody answers); why() tells.
     bool waitForLine(QProcess *process, const QString &prefix, QString *line, int timeoutMs = 60000);
+    // Waits for the process to end; gives up at once when it shows more than `windows` windows.
+    bool waitForEnd(QProcess *process, int windows = 1, int timeoutMs = 60000);
+    // False, with m_why filled, when the process shows more than `windows` windows twice in a row.
+    bool windowsAsExpected(QProcess *process, int windows);
+    QByteArray why() const { return (m_why + QStringLiteral("\nlines: ") + m_seen.join(QStringLiteral(" | "))).toUtf8(); }
     static void setSite(const QString &site)
     {
         QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), site);
@@ -35,6 +42,9 @@ private:
     TestHttpServer *m_server = nullptr;
     QList<QProcess *> m_processes;
     QStringList m_seen;
+    QString m_why;
+    QElapsedTimer m_lastLook;
+    int m_extraWindowLooks = 0;
 };
 
 namespace {
@@ -57,6 +67,9 @@ void TestKelpaStart::init()
     setSite(m_server->url(QStringLiteral("/")).toString());
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).remove(QStringLiteral("Language"));
     m_seen.clear();
+    m_why = QStringLiteral("no answer in time");
+    m_extraWindowLooks = 0;
+    m_lastLook.invalidate();
 }
 
 void TestKelpaStart::cleanup()
@@ -86,21 +99,53 @@ QProcess *TestKelpaStart::start(const QStringList &args, const QString &action)
     return process;
 }
 
+bool TestKelpaStart::windowsAsExpected(QProcess *process, int windows)
+{
+    // Looked at every second: each look starts a helper program.
+    if (m_lastLook.isValid() && m_lastLook.elapsed() < 1000)
+        return true;
+    m_lastLook.start();
+    const QStringList titles = TestUtil::visibleWindowTitles(process->processId());
+    m_extraWindowLooks = titles.size() > windows ? m_extraWindowLooks + 1 : 0;
+    if (m_extraWindowLooks < 2)
+        return true;
+    m_why = QStringLiteral("kelpa shows windows nobody answers: ") + titles.join(QStringLiteral(", "));
+    return false;
+}
+
 bool TestKelpaStart::waitForLine(QProcess *process, const QString &prefix, QString *line, int timeoutMs)
 {
-    return TestUtil::waitFor(
+    bool found = false;
+    TestUtil::waitFor(
         [&] {
             while (process->canReadLine()) {
                 const QString next = QString::fromUtf8(process->readLine().trimmed());
                 m_seen << next;
                 if (next.startsWith(prefix)) {
                     *line = next;
+                    found = true;
                     return true;
                 }
             }
-            return false;
+            if (process->state() == QProcess::NotRunning) {
+                m_why = QStringLiteral("kelpa ended (exit code %1)").arg(process->exitCode());
+                return true;
+            }
+            return !windowsAsExpected(process, 1);
         },
         timeoutMs);
+    return found;
+}
+
+bool TestKelpaStart::waitForEnd(QProcess *process, int windows, int timeoutMs)
+{
+    TestUtil::waitFor([&] { return process->state() == QProcess::NotRunning || !windowsAsExpected(process, windows); },
+                      timeoutMs);
+    if (process->state() == QProcess::NotRunning)
+        return true;
+    if (m_extraWindowLooks < 2)
+        m_why = QStringLiteral("kelpa did not end");
+    return false;
 }
 
 void TestKelpaStart::endsAtOnceWithoutAWindow_data()
@@ -117,7 +162,7 @@ void TestKelpaStart::endsAtOnceWithoutAWindow()
 {
     QFETCH(QStringList, args);
     QProcess *process = start(args);
-    QVERIFY(process->waitForFinished(60000));
+    QVERIFY2(waitForEnd(process, 0), why().constData());
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), 0);
     QCOMPARE(process->readAllStandardOutput(), QByteArray());
@@ -131,7 +176,8 @@ void TestKelpaStart::handsOverToTheRunningWindow_data()
     QTest::newRow("peer") << "10.0.0.1&no" << "?ip=10.0.0.1&domain=no";
     QTest::newRow("three parts") << "10.0.0.1&example.com&more" << "?ip=10.0.0.1&domain=example.com";
     QTest::newRow("no &") << "10.0.0.1" << "";
-    QTest::newRow("starts with &") << "&10.0.0.1&no" << "";
+    QTest::newRow("only a domain") << "&no" << "";
+    QTest::newRow("doubled &") << "10.0.0.9&&dom" << "?ip=10.0.0.9&domain=dom";
 }
 
 // The second start's value reaches the running window, which asks the server for it; a first
@@ -143,20 +189,20 @@ void TestKelpaStart::handsOverToTheRunningWindow()
 
     QProcess *first = start({QStringLiteral("/geo-ip"), firstValue});
     QString line;
-    QVERIFY(waitForLine(first, QStringLiteral("ready"), &line));
+    QVERIFY2(waitForLine(first, QStringLiteral("ready"), &line), why().constData());
     if (!firstTarget.isEmpty()) {
-        QVERIFY(waitForLine(first, QStringLiteral("loaded:"), &line));
+        QVERIFY2(waitForLine(first, QStringLiteral("loaded:"), &line), why().constData());
         QCOMPARE(line, QStringLiteral("loaded: ok ") + m_server->url(kPagePath + firstTarget).toString());
     }
 
     QProcess *second = start({QStringLiteral("/geo-ip"), QStringLiteral("10.0.0.2&example.org")});
-    QVERIFY(second->waitForFinished(60000));
+    QVERIFY2(waitForEnd(second, 0), why().constData());
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(second->readAllStandardOutput().trimmed(), QByteArray("handed over"));
-    QVERIFY(waitForLine(first, QStringLiteral("handed:"), &line));
+    QVERIFY2(waitForLine(first, QStringLiteral("handed:"), &line), why().constData());
     QCOMPARE(line, QStringLiteral("handed: 10.0.0.2&example.org"));
-    QVERIFY(waitForLine(first, QStringLiteral("loaded:"), &line));
+    QVERIFY2(waitForLine(first, QStringLiteral("loaded:"), &line), why().constData());
     QCOMPARE(line, QStringLiteral("loaded: ok ") + m_server->url(kPagePath + "?ip=10.0.0.2&domain=example.org").toString());
     QCOMPARE(first->state(), QProcess::Running);
 
@@ -193,8 +239,8 @@ void TestKelpaStart::offlinePageIsTranslated()
 
     QProcess *viewer = start({QStringLiteral("/geo-ip"), QStringLiteral("10.0.0.1&no")});
     QString line;
-    QVERIFY(waitForLine(viewer, QStringLiteral("loaded: failed"), &line));
-    QVERIFY(waitForLine(viewer, QStringLiteral("loaded: ok"), &line));
+    QVERIFY2(waitForLine(viewer, QStringLiteral("loaded: failed"), &line), why().constData());
+    QVERIFY2(waitForLine(viewer, QStringLiteral("loaded: ok"), &line), why().constData());
     // The page shows its English text first; the translation follows once the bridge answers.
     bool found = false;
     while (!found && waitForLine(viewer, QStringLiteral("info: "), &line))
@@ -207,7 +253,7 @@ void TestKelpaStart::offlinePageIsTranslated()
 void TestKelpaStart::closingEndsWithZero()
 {
     QProcess *viewer = start({QStringLiteral("/geo-ip"), QStringLiteral("10.0.0.1&no")}, QStringLiteral("close"));
-    QVERIFY(viewer->waitForFinished(60000));
+    QVERIFY2(waitForEnd(viewer), why().constData());
     QCOMPARE(viewer->exitStatus(), QProcess::NormalExit);
     QCOMPARE(viewer->exitCode(), 0);
 }

@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testutil.h"
 #include "tools/locator/dialog.h"
@@ -40,6 +41,8 @@ private slots:
     void loadsLocationPage();
     void offlinePageWhenServerIsDown();
     void newLocationDuringALoad();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     static void setSite(const QString &site)
@@ -94,10 +97,13 @@ void TestLocatorDialog::locationUrl_data()
                                            << page + "?ip=10.0.0.1&domain=a%23b%3Fc%2541%2Bd%3De" << "10.0.0.1"
                                            << "a#b?c%41+d=e";
     QTest::newRow("no &") << site << "10.0.0.1" << "" << "" << "";
-    QTest::newRow("starts with &") << site << "&10.0.0.1&no" << "" << "" << "";
+    QTest::newRow("starts with &, empty part dropped") << site << "&10.0.0.1&no" << page + "?ip=10.0.0.1&domain=no"
+                                                       << "10.0.0.1" << "no";
     QTest::newRow("only a domain") << site << "&no" << "" << "" << "";
     QTest::newRow("empty domain") << site << "10.0.0.1&" << "" << "" << "";
-    QTest::newRow("empty domain, more") << site << "10.0.0.1&&no" << "" << "" << "";
+    QTest::newRow("doubled &") << site << "10.0.0.9&&dom" << page + "?ip=10.0.0.9&domain=dom" << "10.0.0.9" << "dom";
+    QTest::newRow("doubled &, then more") << site << "10.0.0.1&&no&&extra" << page + "?ip=10.0.0.1&domain=no"
+                                          << "10.0.0.1" << "no";
     QTest::newRow("not an address") << site << "www.example.com&no" << "" << "" << "";
     QTest::newRow("address with a query") << site << "10.0.0.1?ip=1.2.3.4#&no" << "" << "" << "";
     QTest::newRow("address with a path") << site << "10.0.0.1/evil&no" << "" << "" << "";
@@ -318,6 +324,23 @@ void TestLocatorDialog::newLocationDuringALoad()
     QCOMPARE(shown.size(), 0);
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("webView_stackedPage"));
     QCOMPARE(infoText(view), QString());
+}
+
+void TestLocatorDialog::textsInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// Every text that the program's translation words differently shows so in each language of the family.
+void TestLocatorDialog::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    int judged = 0;
+    const QStringList left = TestUtil::textsLeftUntranslated(
+        [] { return std::make_unique<Dialog>(); }, QStringLiteral(":/langs"), QStringLiteral("kelpa"), language, &judged);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    QVERIFY2(judged >= 2, qPrintable(QString::number(judged)));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestLocatorDialog)

@@ -271,6 +271,8 @@ void TestFalmoStart::translatedWindow_data()
     QTest::addColumn<QString>("next");
     QTest::newRow("german") << "german" << QString::fromUtf8("MP4/FLV-Mediaplayer - Dorvu") << "Weiter";
     QTest::newRow("french") << "french" << QString::fromUtf8("Lecteur multim\xc3\xa9""dia MP4/FLV - Dorvu") << "Suivant";
+    QTest::newRow("italian") << "italian" << "Lettore multimediale MP4/FLV - Dorvu" << "Avanti";
+    QTest::newRow("polish") << "polish" << "Odtwarzacz MP4/FLV - Dorvu" << "Dalej";
     QTest::newRow("english") << "english" << "MP4/FLV Media Player - Dorvu" << "Next";
 }
 

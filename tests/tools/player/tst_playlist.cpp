@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/textfit.h"
 
 #include "tools/player/ekmediaconverter.h"
@@ -35,6 +36,8 @@ private slots:
     void conversionRoute();
     void textsFit_data();
     void textsFit();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     static QListWidget *list(MainWindow &window)
@@ -254,6 +257,23 @@ void TestPlaylist::textsFit()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QStringList cut = TestUtil::cutTextsOnEveryTab(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestPlaylist::textsInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// Every text that the program's translation words differently shows so in each language of the family.
+void TestPlaylist::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    int judged = 0;
+    const QStringList left = TestUtil::textsLeftUntranslated(
+        [] { return std::make_unique<MainWindow>(); }, QStringLiteral(":/langs"), QStringLiteral("falmo"), language, &judged);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    QVERIFY2(judged >= 10, qPrintable(QString::number(judged)));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestPlaylist)

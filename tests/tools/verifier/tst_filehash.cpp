@@ -1,12 +1,16 @@
 #include "tests/support/dorvutest.h"
 #include "tests/support/testutil.h"
 
+#include "tools/verifier/ekblockhasher.h"
 #include "tools/verifier/ekfilehashthread.h"
 #include "tools/verifier/ekfileverifythread.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <memory>
 
 namespace {
 
@@ -91,6 +95,8 @@ private slots:
     void unreadable_data();
     void unreadable();
     void stopsBetweenBlocks();
+    void sizeChangedWhileRead_data();
+    void sizeChangedWhileRead();
 };
 
 void TestFileHash::computeMatchesSystemTools_data()
@@ -289,6 +295,69 @@ void TestFileHash::stopsBetweenBlocks()
         QVERIFY(collector.states.isEmpty());
         QVERIFY(collector.progress.size() < 1024);
     }
+}
+
+void TestFileHash::sizeChangedWhileRead_data()
+{
+    QTest::addColumn<qint64>("newSize"); // what the file becomes after its first block was read
+    QTest::addColumn<bool>("verify");
+    for (const bool verify : {false, true}) {
+        const char *worker = verify ? "verify" : "hash";
+        QTest::addRow("%s, grows", worker) << 6 * kMiB << verify;
+        QTest::addRow("%s, grows within its last block", worker) << 5 * kMiB + 100 << verify;
+        QTest::addRow("%s, shrinks", worker) << 1 * kMiB << verify;
+    }
+}
+
+// A file that changes its size while it is read was not hashed or verified as it is: both workers
+// end in their size-mismatch state, whatever the bytes read hash to.
+void TestFileHash::sizeChangedWhileRead()
+{
+    QFETCH(qint64, newSize);
+    QFETCH(bool, verify);
+    const QString path = sandboxFile(QStringLiteral("changing-%1-%2").arg(newSize).arg(verify));
+    QVERIFY(TestUtil::writeGeneratedFile(path, 9, 5 * kMiB));
+    // The change comes in the worker's own thread, between its first and its second read.
+    bool changed = false;
+    const auto change = [&] {
+        if (changed)
+            return;
+        changed = true;
+        if (newSize > 5 * kMiB) {
+            QFile file(path);
+            if (file.open(QIODevice::Append))
+                file.write(TestUtil::generatedBytes(9, 5 * kMiB, newSize - 5 * kMiB));
+        } else {
+            QFile::resize(path, newSize);
+        }
+    };
+    Collector collector;
+    std::unique_ptr<QThread> thread;
+    if (verify) {
+        auto *check = new EkFileVerifyThread;
+        collector.watch(check);
+        connect(check, &EkFileVerifyThread::verifyProgress, check, change, Qt::DirectConnection);
+        // The hash of all the bytes the worker will read: only the size can tell.
+        QFile whole(path);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        if (newSize > 5 * kMiB)
+            bytes += TestUtil::generatedBytes(9, 5 * kMiB, newSize - 5 * kMiB);
+        else
+            bytes.truncate(EkBlockHasher::kBlockSize);
+        check->setParameters(1, path, QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+        thread.reset(check);
+    } else {
+        auto *hash = new EkFileHashThread;
+        collector.watch(hash);
+        connect(hash, &EkFileHashThread::hashProgress, hash, change, Qt::DirectConnection);
+        hash->setParameters(1, path);
+        thread.reset(hash);
+    }
+    thread->start();
+    QVERIFY(TestUtil::waitFor([&] { return !collector.states.isEmpty(); }, 60000));
+    QVERIFY(changed);
+    QCOMPARE(collector.states, QList<int>{verify ? int(EkFileVerifyThread::SizeMismatch) : int(EkFileHashThread::SizeMismatch)});
 }
 
 DORVU_TEST_GUILESS_MAIN(TestFileHash)

@@ -140,7 +140,8 @@ void TestJovitStart::translatedWindow_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("system german") << "" << "de_DE.UTF-8" << QString::fromUtf8("Dateiintegrit\xc3\xa4tspr\xc3\xbc""fer - Dorvu");
     QTest::newRow("stored french") << "french" << "de_DE.UTF-8" << QString::fromUtf8("V\xc3\xa9rificateur d'int\xc3\xa9grit\xc3\xa9 de fichiers - Dorvu");
-    QTest::newRow("stored without file") << "finnish" << "de_DE.UTF-8" << "File Integrity Verifier - Dorvu";
+    QTest::newRow("stored finnish") << "finnish" << "de_DE.UTF-8" << "Tiedoston eheyden tarkistin - Dorvu";
+    QTest::newRow("stored without file") << "latin" << "de_DE.UTF-8" << "File Integrity Verifier - Dorvu";
 }
 
 void TestJovitStart::translatedWindow()

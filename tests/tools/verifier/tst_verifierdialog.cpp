@@ -1,4 +1,5 @@
 #include "tests/support/dorvutest.h"
+#include "tests/support/showntexts.h"
 #include "tests/support/testutil.h"
 #include "tests/support/textfit.h"
 
@@ -50,6 +51,8 @@ private slots:
     void closingWhileRunning();
     void textsFit_data();
     void textsFit();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     template <typename T>
@@ -284,6 +287,23 @@ void TestVerifierDialog::textsFit()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList cut = TestUtil::cutTextsOnEveryTab(&dialog);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestVerifierDialog::textsInEveryLanguage_data()
+{
+    TestUtil::addFamilyLanguageRows();
+}
+
+// Every text that the program's translation words differently shows so in each language of the family.
+void TestVerifierDialog::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    int judged = 0;
+    const QStringList left = TestUtil::textsLeftUntranslated(
+        [] { return std::make_unique<Dialog>(); }, QStringLiteral(":/langs"), QStringLiteral("jovit"), language, &judged);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    QVERIFY2(judged >= 10, qPrintable(QString::number(judged)));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestVerifierDialog)

@@ -1,4 +1,4 @@
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 
 #include "core/base/ektextutilities.h"
 #include "core/engine/bt/ekbtfiles.h"
@@ -86,7 +86,7 @@ QString EkTaskRecords::addTorrentFile(const QString &torrentFile, const QString 
         return refuse(notTorrent);
     EkNewTorrentFileTask task;
     task.size = torrent.totalSize;
-    task.torrentName = EkUtilities::plainFileName(torrent.name);
+    task.torrentName = EkUtilities::torrentContentName(torrent.name);
     if (task.torrentName.isEmpty())
         return refuse(notTorrent);
     task.completed = completed;
@@ -129,7 +129,7 @@ QString EkTaskRecords::savePathBelow(const QString &saveFolder, const QString &n
         return QString();
     const QString folder = QDir(saveFolder).absolutePath();
     const QString path = EkUtilities::pathBelow(folder, name);
-    if (!EkUtilities::isPlainFileName(name) || !EkUtilities::isPathInside(folder, path))
+    if (!EkUtilities::isSingleEntryName(name) || !EkUtilities::isPathInside(folder, path))
         return QString();
     return QDir::toNativeSeparators(path);
 }
