@@ -223,6 +223,7 @@ void warmMemory(const QString &dir, qint64 size)
 struct Bench
 {
     QString program;
+    QString engine; // bench_segmented, whose --fetch runs the engine alone; empty when not built
     QString source;
     QString outDir;
     QString url;
@@ -266,7 +267,10 @@ struct Bench
         QFile::remove(out());
         warmUp();
         Result r;
-        if (name == QLatin1String("curl")) {
+        if (name == QLatin1String("engine")) {
+            // The program's engine alone, as bench_segmented runs it, with the program's default width.
+            r = runTool({engine.toStdString(), "--fetch", url.toStdString(), out().toStdString(), "5"});
+        } else if (name == QLatin1String("curl")) {
             r = runTool({"curl", "-s", "-o", out().toStdString(), url.toStdString()});
         } else {
             r = runTool({"aria2c", "-q", "-x5", "-s5", "--allow-overwrite=true", "--auto-file-renaming=false", "-d",
@@ -403,6 +407,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     const bool haveAria = !QStandardPaths::findExecutable(QStringLiteral("aria2c")).isEmpty();
+    const QString engineBench = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_segmented");
+    if (QFile::exists(engineBench))
+        bench.engine = engineBench;
+    const bool haveEngine = !bench.engine.isEmpty();
     bench.size = mib * 1024 * 1024;
     bench.byThread = qEnvironmentVariableIntValue("DORVU_BENCH_THREADS") == 1;
     bench.warm = !(qEnvironmentVariableIsSet("DORVU_BENCH_WARM") && qEnvironmentVariableIntValue("DORVU_BENCH_WARM") == 0);
@@ -424,14 +432,19 @@ int main(int argc, char *argv[])
     getloadavg(load, 3);
     std::printf("The program as the user meets it: %lld MiB from a local nginx, %d cores, load %.1f, %d runs\n",
                 (long long)mib, QThread::idealThreadCount(), load[0], runs);
-    Series curl{"curl -o", {}}, aria{"aria2c -x5 -s5", {}}, stored{"dorvu, stored task", {}}, handed{"dorvu, new task", {}};
+    Series curl{"curl -o", {}}, aria{"aria2c -x5 -s5", {}}, engine{"engine alone, 5 conn", {}},
+        stored{"dorvu, stored task", {}}, handed{"dorvu, new task", {}};
     for (int run = 0; run < runs; ++run) {
         curl.results.push_back(bench.tool(QStringLiteral("curl")));
         if (haveAria)
             aria.results.push_back(bench.tool(QStringLiteral("aria2")));
+        if (haveEngine)
+            engine.results.push_back(bench.tool(QStringLiteral("engine")));
         stored.results.push_back(bench.dorvu(false));
         handed.results.push_back(bench.dorvu(true));
         const Result &c = curl.results.back();
+        if (haveEngine)
+            std::printf("run %d: engine alone %.2f s\n", run + 1, engine.results.back().seconds);
         std::printf("run %d: curl %.2f s%s, dorvu stored %.2f s (transfer %.2f s, %.0f MB/s, cpu %.2f s)%s, "
                     "new task %.2f s (transfer %.2f s)%s\n",
                     run + 1, c.seconds,
@@ -473,6 +486,8 @@ int main(int argc, char *argv[])
                         s.median() / curl.median());
             if (haveAria)
                 std::printf(", %.2f x aria2c's", s.median() / aria.median());
+            if (haveEngine)
+                std::printf(", %.2f x the engine's", s.median() / engine.median());
         } else {
             std::printf(" = %.0f MB/s", bench.size / 1e6 / s.median());
         }
@@ -482,6 +497,8 @@ int main(int argc, char *argv[])
     line(curl, false);
     if (haveAria)
         line(aria, false);
+    if (haveEngine)
+        line(engine, false);
     line(stored, true);
     line(handed, true);
     // Each run's ratio, so that the spread is that of the ratio measured side by side.
