@@ -137,9 +137,17 @@ void TestWindowCreateTorrent::createdTorrentSeedsToAnotherSession()
             return false;
         },
         120000));
-    seed = 40;
-    for (const auto &file : files)
-        QVERIFY(TestUtil::fileMatchesGenerated(target + QStringLiteral("/album/") + file.first, seed++, file.second));
+    // A piece counts once its hash passes, which may be before its write has reached the file.
+    QVERIFY(TestUtil::waitFor(
+        [&] {
+            quint32 fileSeed = 40;
+            for (const auto &file : files) {
+                if (!TestUtil::fileMatchesGenerated(target + QStringLiteral("/album/") + file.first, fileSeed++, file.second))
+                    return false;
+            }
+            return true;
+        },
+        60000));
     leecher.remove_torrent(handle);
 }
 

@@ -458,8 +458,14 @@ void TestJourneys::createdTorrentSeedsToSecondSession()
     });
     m_pushTimer.start(500);
     QVERIFY2(TestUtil::waitFor([&] { return handle.status().is_seeding; }, 120000), qPrintable(output().right(1500)));
-    QVERIFY(TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/one.bin"), 61, 700 * 1024 + 3));
-    QVERIFY(TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/disc 2/two.bin"), 62, 1024 * 1024 + 77));
+    // A piece counts once its hash passes, which may be before its write has reached the file.
+    QVERIFY(TestUtil::waitFor(
+        [&] {
+            return TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/one.bin"), 61, 700 * 1024 + 3)
+                   && TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/disc 2/two.bin"), 62,
+                                                     1024 * 1024 + 77);
+        },
+        60000));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestJourneys)
