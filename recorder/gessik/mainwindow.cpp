@@ -38,6 +38,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Gessik {
+
 namespace {
 
 QString g_captureLibraryFolder;
@@ -824,3 +826,5 @@ void MainWindow::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
         }
     });
 }
+
+} // namespace Gessik
