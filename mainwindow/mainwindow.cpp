@@ -30,6 +30,7 @@
 #include "widgets/ektoolbarsearch.h"
 #include "core/base/ekutilities.h"
 #include "mainwindow/ekmainwindowwebhost.h"
+#include "mainwindow/ekstatusbar.h"
 #include "web/eksearchviewresource.h"
 #include "web/eksignaturecheck.h"
 #include "web/ekvideopluginhost.h"
@@ -502,80 +503,11 @@ void MainWindow::restoreSplitterSizes()
         mainSplitter->setSizes({sizes.at(0).toInt(nullptr, 10), sizes.at(1).toInt(nullptr, 10)});
 }
 
-// The status bar remembers the "Ready" it shows, so that a language switch can tell it from a
-// message of the program's work and give it the new language.
-void MainWindow::showReadyMessage()
-{
-    const QString ready = tr("Ready");
-    m_ui->statusbar->showMessage(ready);
-    m_ui->statusbar->setProperty("readyText", ready);
-}
-
 void MainWindow::buildStatusBar()
 {
-    showReadyMessage();
-
-    statusProgressBar = new QProgressBar(this);
-    statusProgressBar->setRange(0, 0);
-    statusProgressBar->setMaximumSize(140, 14);
-    m_ui->statusbar->addPermanentWidget(statusProgressBar, 0);
-    statusProgressBar->hide();
-
-    const auto pictureLabel = [this](const char *picture) {
-        auto *label = new QLabel(this);
-        label->setPixmap(QPixmap(QString::fromLatin1(picture)));
-        return label;
-    };
-    encryptionLabel = pictureLabel(":/icons/encrypted.png");
-    encryptionLabel->setMinimumSize(60, 16);
-    m_ui->statusbar->addPermanentWidget(encryptionLabel, 0);
-    encryptionLabel->hide();
-
-    scheduleIconLabel = pictureLabel(":/icons/timer.png");
-    scheduleIconLabel->setScaledContents(true);
-    scheduleIconLabel->setMaximumHeight(16);
-    m_ui->statusbar->addPermanentWidget(scheduleIconLabel, 0);
-    scheduleIconLabel->hide();
-
-    scheduleTextLabel = new QLabel(this);
-    scheduleTextLabel->setMinimumWidth(60);
-    m_ui->statusbar->addPermanentWidget(scheduleTextLabel, 0);
-    scheduleTextLabel->hide();
-
-    downloadRateIconLabel = pictureLabel(":/icons/download.png");
-    downloadRateIconLabel->setToolTip(tr("Download Rate"));
-    downloadRateIconLabel->setScaledContents(true);
-    downloadRateIconLabel->setMaximumHeight(16);
-    m_ui->statusbar->addPermanentWidget(downloadRateIconLabel, 0);
-
-    downloadRateLabel = new QLabel(QStringLiteral("0 B/s"), this);
-    downloadRateLabel->setMinimumWidth(60);
-    m_ui->statusbar->addPermanentWidget(downloadRateLabel, 0);
-
-    uploadRateIconLabel = pictureLabel(":/icons/upload.png");
-    uploadRateIconLabel->setToolTip(tr("Upload Rate"));
-    uploadRateIconLabel->setScaledContents(true);
-    uploadRateIconLabel->setMaximumHeight(16);
-    m_ui->statusbar->addPermanentWidget(uploadRateIconLabel, 0);
-
-    uploadRateLabel = new QLabel(QStringLiteral("0 B/s"), this);
-    uploadRateLabel->setMinimumWidth(60);
-    m_ui->statusbar->addPermanentWidget(uploadRateLabel, 0);
-
-    bandwidthButton = new QToolButton(this);
-    bandwidthButton->setMaximumSize(11, 16);
-    bandwidthButton->setToolTip(tr("Bandwidth Limit Mode"));
-    bandwidthButton->setCursor(Qt::PointingHandCursor);
-    bandwidthButton->setPopupMode(QToolButton::InstantPopup);
-    bandwidthMenu = new QMenu(this);
-    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Low);
-    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Medium);
-    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_High);
-    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Auto);
-    bandwidthButton->setMenu(bandwidthMenu);
-    m_ui->statusbar->addPermanentWidget(bandwidthButton, 0);
-
-    m_ui->statusbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_statusBar = std::make_unique<EkStatusBar>(m_ui->statusbar, this,
+                                                QList<QAction *>{m_ui->actionBandwidth_Limit_Low, m_ui->actionBandwidth_Limit_Medium,
+                                                                 m_ui->actionBandwidth_Limit_High, m_ui->actionBandwidth_Limit_Auto});
 }
 
 void MainWindow::showLoadingPage()
@@ -671,14 +603,9 @@ void MainWindow::createDownloadManager()
 
 void MainWindow::showManagerSettings()
 {
-    if (!manager || !encryptionLabel)
+    if (!manager || !m_statusBar)
         return;
-    if (manager->engineSettings.encryption) {
-        encryptionLabel->setToolTip(tr("Stream Encryption Mode"));
-        encryptionLabel->show();
-    } else {
-        encryptionLabel->hide();
-    }
+    m_statusBar->setEncryptionShown(manager->engineSettings.encryption);
 }
 
 void MainWindow::createSpeedGraph()
@@ -761,8 +688,8 @@ void MainWindow::favorites_webView_loadFinishedCallback(bool ok)
         showOfflinePage(favoritesView);
         favoritesLoaded = false;
     }
-    if (statusProgressBar)
-        statusProgressBar->hide();
+    if (m_statusBar)
+        m_statusBar->setBusy(false);
 }
 
 void MainWindow::on_bt_comment_webView_loadFinished(bool ok)

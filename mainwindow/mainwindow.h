@@ -45,6 +45,7 @@ class EkScheduledAction;
 class EkScheduleWindow;
 class EkSliceProgressBar;
 class EkSpeedGui;
+class EkStatusBar;
 class EkTaskCommands;
 class EkTaskCommandsHost;
 class EkTaskLoader;
@@ -253,17 +254,6 @@ public:
 
     QSystemTrayIcon *trayIcon = nullptr;
     QMenu *trayMenu = nullptr;
-
-    QProgressBar *statusProgressBar = nullptr;
-    QLabel *encryptionLabel = nullptr;
-    QLabel *scheduleIconLabel = nullptr;
-    QLabel *scheduleTextLabel = nullptr;
-    QLabel *downloadRateIconLabel = nullptr;
-    QLabel *downloadRateLabel = nullptr;
-    QLabel *uploadRateIconLabel = nullptr;
-    QLabel *uploadRateLabel = nullptr;
-    QToolButton *bandwidthButton = nullptr;
-    QMenu *bandwidthMenu = nullptr;
 
     // Task views: rows per page of the torrent file list, the start-up link and the completion pop-up.
     int filesPerPage = 20;
@@ -632,7 +622,6 @@ private:
     void placeWindow();
     void restoreSplitterSizes();
     void buildStatusBar();
-    void showReadyMessage();
     void showLoadingPage();
     void startSearchPageDownload();
     void loadFavoritesPage();
@@ -666,6 +655,7 @@ private:
     void toggleFullScreen();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    std::unique_ptr<EkStatusBar> m_statusBar;
     WebView *m_btCommentView = nullptr;
     WebView *m_httpFtpCommentView = nullptr;
     // The task a detail pane shows: its key, and its running thread, held weakly so that a task

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/base/ekutilities.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "tasks/ekbttaskpane.h"
@@ -116,6 +117,5 @@ void MainWindow::changeEvent(QEvent *event)
         httpFtpPaneTabFilled[0] = false;
         displayDownloadTaskInfo();
     }
-    if (m_ui->statusbar->currentMessage() == m_ui->statusbar->property("readyText").toString())
-        showReadyMessage();
+    m_statusBar->retranslate();
 }

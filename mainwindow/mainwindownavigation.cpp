@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "web/eksearchviewresource.h"
 #include "web/webview.h"
 #include "tasks/ektaskfiles.h"
@@ -78,7 +79,7 @@ void MainWindow::on_favorites_commandLinkButton_clicked()
     if (!searchPageInstalled)
         return;
     if (!favoritesLoaded) {
-        statusProgressBar->show();
+        m_statusBar->setBusy(true);
         favoritesView->load(QUrl(favoritesUrl));
     }
     m_ui->maindownloads_tableWidget->clearSelection();

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/base/ekautostart.h"
 #include "core/base/ekstoredflag.h"
 #include "dialogs/ekconfigdialog.h"
@@ -196,20 +197,18 @@ void MainWindow::on_actionSchedule_Task_triggered()
         return;
 
     m_ui->actionSchedule_Task->setText(tr("Cancel Scheduled Task"));
-    scheduleIconLabel->show();
-    scheduleTextLabel->setText(tr("Task Scheduled"));
-    scheduleTextLabel->show();
+    m_statusBar->showSchedule();
     QSettings(initDoc.organizationName, initDoc.shortName).setValue(optionKey, dialog->mode);
     if (dialog->mode == EkScheduleChecker::AfterAllDownloads) {
         m_scheduleChecker->arm(EkScheduleChecker::AfterAllDownloads);
-        scheduleIconLabel->setToolTip(tr("Turn off computer after download finish"));
+        m_statusBar->setScheduleToolTip(tr("Turn off computer after download finish"));
         return;
     }
     m_scheduleChecker->arm(EkScheduleChecker::Timed, dialog->action, dialog->hours * 60 + dialog->minutes);
     const QStringList tips = {tr("Turn off computer"), tr("Log off"), tr("Start all tasks"), tr("Pause all tasks"),
                               tr("Stop all tasks")};
     if (dialog->action >= 0 && dialog->action < tips.size())
-        scheduleIconLabel->setToolTip(tips.at(dialog->action));
+        m_statusBar->setScheduleToolTip(tips.at(dialog->action));
 }
 
 void MainWindow::on_actionDownload_Folder_triggered()

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/ekdvumanager.h"
@@ -152,8 +153,7 @@ void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString &ke
 
 void MainWindow::setStatusbarRates(const QString &downloadRateText, const QString &uploadRateText)
 {
-    downloadRateLabel->setText(downloadRateText);
-    uploadRateLabel->setText(uploadRateText);
+    m_statusBar->setRates(downloadRateText, uploadRateText);
 }
 
 void MainWindow::setSpeed(qint64 downloadRate, qint64 uploadRate)
@@ -174,5 +174,5 @@ void MainWindow::setTrayIconToolTip(const QString &text)
 
 void MainWindow::updateStatusbarScheduleTaskInfo(const QString &text)
 {
-    scheduleTextLabel->setText(text);
+    m_statusBar->setScheduleText(text);
 }

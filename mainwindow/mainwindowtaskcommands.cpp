@@ -2,6 +2,7 @@
 #include "core/supervisor/ekscheduledaction.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "tasks/ektaskcommands.h"
 #include "core/base/ekutilities.h"
@@ -99,9 +100,7 @@ void MainWindow::handleScheduleTask(int mode, int action)
 
 void MainWindow::hideScheduleInfo()
 {
-    if (scheduleIconLabel)
-        scheduleIconLabel->hide();
-    if (scheduleTextLabel)
-        scheduleTextLabel->hide();
+    if (m_statusBar)
+        m_statusBar->hideSchedule();
     m_ui->actionSchedule_Task->setText(tr("Schedule Task"));
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "web/webview.h"
 
 #include <QMenu>
@@ -130,7 +131,7 @@ void MainWindow::on_actionShow_Dorvu_2_triggered()
 void MainWindow::showUpdateNotifyMessage(const QString &text, int balloon)
 {
     updateCheckFinished();
-    m_ui->statusbar->showMessage(text, 8000);
+    m_statusBar->showMessage(text, 8000);
     if (balloon == 1 && trayIcon)
         trayIcon->showMessage(tr("Update Notification"), text, QSystemTrayIcon::Information, 10000);
 }

@@ -578,7 +578,7 @@ void TestMainWindowForm::dropDownButtons()
                                        "actionDesktopFolder"});
     check(w.toolsButton, "Utility Tools", {"actionCapture_Media", "actionWeb_Video_Download", "actionWeb_Image_Download",
                                            "actionPlay_Media", "actionVerify_Hash", "actionConvert_Media"});
-    check(w.bandwidthButton, "Bandwidth Limit Mode", {"actionBandwidth_Limit_Low", "actionBandwidth_Limit_Medium",
+    check(formPart<QToolButton>(&w, "bandwidthButton"), "Bandwidth Limit Mode", {"actionBandwidth_Limit_Low", "actionBandwidth_Limit_Medium",
                                                       "actionBandwidth_Limit_High", "actionBandwidth_Limit_Auto"});
     QCOMPARE(entryNames(w.searchKindButton->menu()->actions()),
              (QStringList{"actionSearch_BT", "actionSearch_Web_Video", "actionSearch_Music", "actionSearch_More_Online"}));
@@ -887,13 +887,13 @@ void TestMainWindowForm::constructedState()
 
     // Status bar: message, then the permanent widgets in order.
     QCOMPARE(formPart<QStatusBar>(&w, "statusbar")->currentMessage(), QStringLiteral("Ready"));
-    QCOMPARE(w.downloadRateLabel->text(), QStringLiteral("0 B/s"));
-    QCOMPARE(w.uploadRateLabel->text(), QStringLiteral("0 B/s"));
-    QCOMPARE(w.downloadRateIconLabel->toolTip(), QStringLiteral("Download Rate"));
-    QCOMPARE(w.statusProgressBar->maximum(), 0);
-    const QList<QWidget *> order{w.statusProgressBar, w.encryptionLabel, w.scheduleIconLabel, w.scheduleTextLabel,
-                                 w.downloadRateIconLabel, w.downloadRateLabel, w.uploadRateIconLabel, w.uploadRateLabel,
-                                 w.bandwidthButton};
+    QCOMPARE(formPart<QLabel>(&w, "downloadRateLabel")->text(), QStringLiteral("0 B/s"));
+    QCOMPARE(formPart<QLabel>(&w, "uploadRateLabel")->text(), QStringLiteral("0 B/s"));
+    QCOMPARE(formPart<QLabel>(&w, "downloadRateIconLabel")->toolTip(), QStringLiteral("Download Rate"));
+    QCOMPARE(formPart<QProgressBar>(&w, "statusProgressBar")->maximum(), 0);
+    const QList<QWidget *> order{formPart<QProgressBar>(&w, "statusProgressBar"), formPart<QLabel>(&w, "encryptionLabel"), formPart<QLabel>(&w, "scheduleIconLabel"), formPart<QLabel>(&w, "scheduleTextLabel"),
+                                 formPart<QLabel>(&w, "downloadRateIconLabel"), formPart<QLabel>(&w, "downloadRateLabel"), formPart<QLabel>(&w, "uploadRateIconLabel"), formPart<QLabel>(&w, "uploadRateLabel"),
+                                 formPart<QToolButton>(&w, "bandwidthButton")};
     const QList<QWidget *> permanent = formPart<QStatusBar>(&w, "statusbar")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     int last = -1;
     for (QWidget *widget : order) {

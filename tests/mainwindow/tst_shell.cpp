@@ -680,7 +680,7 @@ void TestShell::resourcePages()
     // A favourites page that never loaded is asked for again.
     w.favoritesLoaded = false;
     formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->click();
-    QVERIFY(w.statusProgressBar->isVisibleTo(formPart<QStatusBar>(&w, "statusbar")));
+    QVERIFY(formPart<QProgressBar>(&w, "statusProgressBar")->isVisibleTo(formPart<QStatusBar>(&w, "statusbar")));
 }
 
 void TestShell::searchPageRetries()

@@ -204,7 +204,7 @@ void TestWindowFigures::finishedTorrentShowsWhatMoved()
                     return;
                 const QList<qint64> &rates = m_window->speedGui->downloadRates();
                 seen.append({m_window->taskTable->rowState(row), table()->item(row, EkTaskRowDoc::DownloadColumn)->text(),
-                             m_window->downloadRateLabel->text(), rates.isEmpty() ? -1 : rates.last()});
+                             formPart<QLabel>(m_window.get(), "downloadRateLabel")->text(), rates.isEmpty() ? -1 : rates.last()});
             });
     const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
 

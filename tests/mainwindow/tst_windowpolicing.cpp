@@ -286,10 +286,10 @@ void TestWindowPolicing::speedSamplesAndTexts()
     w->floatingWindow = nullptr;
 
     m_policing->setStatusbarRates(QStringLiteral("12.00 KB/s"), QStringLiteral("3.00 KB/s"));
-    QCOMPARE(w->downloadRateLabel->text(), QStringLiteral("12.00 KB/s"));
-    QCOMPARE(w->uploadRateLabel->text(), QStringLiteral("3.00 KB/s"));
+    QCOMPARE(formPart<QLabel>(w, "downloadRateLabel")->text(), QStringLiteral("12.00 KB/s"));
+    QCOMPARE(formPart<QLabel>(w, "uploadRateLabel")->text(), QStringLiteral("3.00 KB/s"));
     m_policing->updateStatusbarScheduleTaskInfo(QStringLiteral("Remaining time: 1:30"));
-    QCOMPARE(w->scheduleTextLabel->text(), QStringLiteral("Remaining time: 1:30"));
+    QCOMPARE(formPart<QLabel>(w, "scheduleTextLabel")->text(), QStringLiteral("Remaining time: 1:30"));
     if (w->trayIcon) {
         m_policing->setTrayIconToolTip(QStringLiteral("Dorvu\n50%"));
         QCOMPARE(w->trayIcon->toolTip(), QStringLiteral("Dorvu\n50%"));

@@ -85,19 +85,19 @@ void TestWindowSchedule::cancelledDialogArmsNothing()
     answerScheduleDialog(false, false);
     QVERIFY(!w->modalDialogOpen);
     QVERIFY(!w->scheduleChecker()->isArmed());
-    QVERIFY(w->scheduleTextLabel->isHidden());
+    QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains(QStringLiteral("Config/General/ScheduleTaskOption")));
 
     // A timed schedule with the dialog's start values, then the same action again cancels it.
     answerScheduleDialog(false, true);
     QVERIFY(w->scheduleChecker()->isArmed());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
-    QCOMPARE(w->scheduleTextLabel->text(), QStringLiteral("Task Scheduled"));
-    QCOMPARE(w->scheduleIconLabel->toolTip(), QStringLiteral("Turn off computer"));
+    QCOMPARE(formPart<QLabel>(w, "scheduleTextLabel")->text(), QStringLiteral("Task Scheduled"));
+    QCOMPARE(formPart<QLabel>(w, "scheduleIconLabel")->toolTip(), QStringLiteral("Turn off computer"));
     QCOMPARE(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).value(QStringLiteral("Config/General/ScheduleTaskOption")).toInt(), 1);
     formPart<QAction>(w, "actionSchedule_Task")->trigger();
     QVERIFY(!w->scheduleChecker()->isArmed());
-    QVERIFY(w->scheduleTextLabel->isHidden());
+    QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
 }
 
@@ -135,7 +135,7 @@ void TestWindowSchedule::powerOffAfterTheLastDownload()
     w->policingThread->setTickInterval(1);
     answerScheduleDialog(true, true);
     QVERIFY(w->scheduleChecker()->isArmed());
-    QCOMPARE(w->scheduleIconLabel->toolTip(), QStringLiteral("Turn off computer after download finish"));
+    QCOMPARE(formPart<QLabel>(w, "scheduleIconLabel")->toolTip(), QStringLiteral("Turn off computer after download finish"));
     QCOMPARE(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).value(QStringLiteral("Config/General/ScheduleTaskOption")).toInt(), 0);
 
     // Not while the download runs: the session end waits for it.

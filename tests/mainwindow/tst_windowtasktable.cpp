@@ -339,11 +339,11 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     QCOMPARE(lastCode(), int(EkPolicingCommand::QueueUp));
     w->pendingCommands.clear();
 
-    w->scheduleTextLabel->show();
+    formPart<QLabel>(w, "scheduleTextLabel")->show();
     formPart<QAction>(w, "actionSchedule_Task")->setText(QStringLiteral("Cancel Schedule"));
     w->handleScheduleTask(1, 3);
     QCOMPARE(lastCode(), int(EkPolicingCommand::Pause));
-    QVERIFY(w->scheduleTextLabel->isHidden());
+    QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
     w->handleScheduleTask(1, 4);
     QCOMPARE(lastCode(), int(EkPolicingCommand::Stop));
@@ -358,12 +358,12 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     // due action to the window.
     QVERIFY(w->scheduleChecker() && running);
     w->pendingCommands.clear();
-    w->scheduleTextLabel->show();
+    formPart<QLabel>(w, "scheduleTextLabel")->show();
     formPart<QAction>(w, "actionSchedule_Task")->setText(QStringLiteral("Cancel Schedule"));
     running->setTickInterval(1);
     w->scheduleChecker()->arm(EkScheduleChecker::Timed, EkScheduleChecker::PauseAll, 0);
     QTRY_COMPARE_WITH_TIMEOUT(lastCode(), int(EkPolicingCommand::Pause), 20000);
-    QVERIFY(w->scheduleTextLabel->isHidden());
+    QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
     QVERIFY(!w->scheduleChecker()->isArmed());
     running->setTickInterval(EkPolicingThread::kTickMs);
