@@ -32,7 +32,6 @@
 #include "mainwindow/ekmainwindowwebhost.h"
 #include "mainwindow/ekstatusbar.h"
 #include "web/eksearchviewresource.h"
-#include "web/eksignaturecheck.h"
 #include "web/ekvideopluginhost.h"
 #include "web/ekwebframetalker.h"
 #include "web/webview.h"
@@ -517,20 +516,12 @@ void MainWindow::showLoadingPage()
 
 void MainWindow::startSearchPageDownload()
 {
-    searchPageFresh = false;
-    const QString prefix = initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/dorvu/views_pro_") + QString::number(initDoc.versionNumber);
-    sviewUrl = prefix + QStringLiteral("/win/sview.dvur");
-    sviewPath = initDoc.dataDir + QStringLiteral("/views/sview.dvur");
-    sviewFallbackPath = initDoc.applicationDir + QStringLiteral("/sview.dvur");
-    const EkSearchViewResource::Paths paths{sviewUrl, sviewPath, initDoc.dataDir + QStringLiteral("/views/sview.dvur.bk"),
-                                            sviewFallbackPath};
-    sviewResource = new EkSearchViewResource(paths, EkSignatureCheck::builtInPublicKey(), this);
-    sviewResource->backUpLocalCopy();
-    connect(sviewResource, &EkSearchViewResource::completed, this, &MainWindow::sviewDownloadedToDiskCallback);
-    connect(sviewResource, &EkSearchViewResource::progress, this, &MainWindow::sviewDownloadedProgressCallback);
-    connect(sviewResource, &EkSearchViewResource::failed, this, &MainWindow::sviewDownloadErrorMessageCallback);
-    // Runs in the background: the window never waits for the maker's server.
-    sviewResource->startDownload();
+    m_searchPage = std::make_unique<EkSearchPage>(initDoc, static_cast<EkSearchPageHost *>(this), this);
+    EkSearchViewResource *resource = m_searchPage->resource();
+    connect(resource, &EkSearchViewResource::completed, this, &MainWindow::sviewDownloadedToDiskCallback);
+    connect(resource, &EkSearchViewResource::progress, this, &MainWindow::sviewDownloadedProgressCallback);
+    connect(resource, &EkSearchViewResource::failed, this, &MainWindow::sviewDownloadErrorMessageCallback);
+    m_searchPage->startDownload();
 }
 
 void MainWindow::loadFavoritesPage()

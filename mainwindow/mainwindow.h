@@ -6,6 +6,7 @@
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/base/ekquickurldownloader.h"
 #include "core/supervisor/ekpolicingwindow.h"
+#include "mainwindow/eksearchpage.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -57,7 +58,6 @@ class EkTBb;
 class EkTBit;
 class EkTBm;
 class EkToolbarSearch;
-class EkSearchViewResource;
 class EkVideoPluginHost;
 class EkWebFrameTalker;
 class EkWebHost;
@@ -91,7 +91,7 @@ using EkTaskThreadPtr = std::shared_ptr<EkDvuDownloadTaskThread>;
 // The only main window: built from its form, and owner of the program's long-lived objects. It is
 // also the window side that the supervisor drives: the table, panes, labels and tray it calls on
 // are its own.
-class MainWindow : public QMainWindow, public EkPolicingWindow
+class MainWindow : public QMainWindow, public EkPolicingWindow, private EkSearchPageHost
 {
     Q_OBJECT
 public:
@@ -164,7 +164,7 @@ public:
     // A hidden floating window gets no samples.
     void setSpeed(qint64 downloadRate, qint64 uploadRate) override;
     void setTrayIconToolTip(const QString &text) override;
-    bool favoritesPageReady() const override { return favoritesLoaded && searchPageInstalled; }
+    bool favoritesPageReady() const override;
     void showFavoritesPage() override;
     // Enables the check entries again, shows the text in the status bar and, with balloon 1, as a
     // tray balloon.
@@ -269,17 +269,8 @@ public:
     EkSliceProgressBar *btAvailabilityBar = nullptr;
     EkSliceProgressBar *httpFtpDownloadedBar = nullptr;
     QIntValidator *pageNumberValidator = nullptr;
-    // The search page's resource: fetched, checked and registered.
-    EkSearchViewResource *sviewResource = nullptr;
-
-    QString sviewUrl;
-    QString sviewPath;
-    QString sviewFallbackPath;
-    bool searchPageInstalled = false;
-    bool searchPageFresh = false;
-    int sviewAttempts = 0;
-    // Shows ":/sview/search.html" of the registered resource in the search view.
-    void loadSearchPage();
+    // The search view's page and its resource.
+    EkSearchPage *searchPage() const { return m_searchPage.get(); }
     QString favoritesUrl;
     QString commentUrl;
     bool favoritesLoaded = false;
@@ -622,7 +613,11 @@ private:
     void placeWindow();
     void restoreSplitterSizes();
     void buildStatusBar();
-    void showLoadingPage();
+    // The search page's host: the view, the search field and the lower area's pages.
+    void loadSearchPage() override;
+    void enableSearch() override;
+    void showLoadingPage() override;
+    void showSearchPage() override;
     void startSearchPageDownload();
     void loadFavoritesPage();
     void placeSliceBars();
@@ -656,6 +651,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::unique_ptr<EkStatusBar> m_statusBar;
+    std::unique_ptr<EkSearchPage> m_searchPage;
     WebView *m_btCommentView = nullptr;
     WebView *m_httpFtpCommentView = nullptr;
     // The task a detail pane shows: its key, and its running thread, held weakly so that a task

@@ -2,7 +2,6 @@
 #include "ui_mainwindow.h"
 
 #include "mainwindow/ekstatusbar.h"
-#include "web/eksearchviewresource.h"
 #include "web/webview.h"
 #include "tasks/ektaskfiles.h"
 
@@ -59,24 +58,16 @@ void MainWindow::on_sharingseeding_commandLinkButton_clicked()
 
 void MainWindow::on_search_commandLinkButton_clicked()
 {
-    if (!searchPageInstalled)
+    if (!m_searchPage || !m_searchPage->isInstalled())
         return;
     m_ui->maindownloads_tableWidget->clearSelection();
-    if (searchPageFresh) {
-        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
-    } else if (++sviewAttempts >= 18) {
-        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
-    } else {
-        searchPageInstalled = false;
-        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->loading_stackedPage);
-        sviewResource->startDownload();
-    }
+    m_searchPage->searchButtonPressed();
     recordPressed(resourceButtons, m_ui->search_commandLinkButton, &currentResourceIndex);
 }
 
 void MainWindow::on_favorites_commandLinkButton_clicked()
 {
-    if (!searchPageInstalled)
+    if (!m_searchPage || !m_searchPage->isInstalled())
         return;
     if (!favoritesLoaded) {
         m_statusBar->setBusy(true);

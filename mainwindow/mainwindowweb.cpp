@@ -68,17 +68,26 @@ void MainWindow::sviewDownloadedProgressCallback(int, int bytesRead, int totalBy
 
 void MainWindow::sviewDownloadedToDiskCallback(int)
 {
-    loadSearchPage();
-    searchPageFresh = true;
-    searchPageInstalled = true;
-    if (toolbarSearch)
-        toolbarSearch->setEnabled(true);
+    m_searchPage->downloadEnded(true);
 }
 
 void MainWindow::sviewDownloadErrorMessageCallback(const QString &)
 {
-    loadSearchPage();
-    searchPageInstalled = true;
+    m_searchPage->downloadEnded(false);
+}
+
+void MainWindow::enableSearch()
+{
     if (toolbarSearch)
         toolbarSearch->setEnabled(true);
+}
+
+void MainWindow::showSearchPage()
+{
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
+}
+
+bool MainWindow::favoritesPageReady() const
+{
+    return favoritesLoaded && m_searchPage && m_searchPage->isInstalled();
 }

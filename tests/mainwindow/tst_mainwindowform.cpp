@@ -904,11 +904,11 @@ void TestMainWindowForm::constructedState()
 
     // Search-page addresses under the maker's server and the data folder; the backup is taken first.
     const QString prefix = w.initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/dorvu/views_pro_") + QString::number(w.initDoc.versionNumber);
-    QCOMPARE(w.sviewUrl, prefix + QStringLiteral("/win/sview.dvur"));
+    QCOMPARE(w.searchPage()->url(), prefix + QStringLiteral("/win/sview.dvur"));
     QCOMPARE(w.favoritesUrl, prefix + QStringLiteral("/win/favorites.html"));
     QCOMPARE(w.commentUrl, prefix + QStringLiteral("/win/comment.html"));
-    QCOMPARE(w.sviewPath, w.initDoc.dataDir + QStringLiteral("/views/sview.dvur"));
-    QCOMPARE(w.sviewFallbackPath, w.initDoc.applicationDir + QStringLiteral("/sview.dvur"));
+    QCOMPARE(w.searchPage()->path(), w.initDoc.dataDir + QStringLiteral("/views/sview.dvur"));
+    QCOMPARE(w.searchPage()->fallbackPath(), w.initDoc.applicationDir + QStringLiteral("/sview.dvur"));
 
     QVERIFY(w.ipcServer && w.ipcServer->isListening());
 

@@ -641,7 +641,7 @@ void TestShell::resourcePages()
     MainWindow &w = *m_window;
     QStackedWidget *bottom = formPart<QStackedWidget>(&w, "bottom_stackedWidget");
     bottom->setCurrentWidget(formPart<QWidget>(&w, "loading_stackedPage"));
-    w.searchPageInstalled = false;
+    w.searchPage()->setInstalled(false);
     // The web pages wait until a search page is installed; My Library needs none.
     for (QCommandLinkButton *button : w.resourceButtons) {
         if (button == formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton"))
@@ -650,8 +650,8 @@ void TestShell::resourcePages()
         QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
     }
 
-    w.searchPageInstalled = true;
-    w.searchPageFresh = true;
+    w.searchPage()->setInstalled(true);
+    w.searchPage()->setFresh(true);
     w.favoritesLoaded = true;
     const QString url = w.favoritesView->url().toString();
     formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->click();
@@ -686,19 +686,19 @@ void TestShell::resourcePages()
 void TestShell::searchPageRetries()
 {
     MainWindow &w = *m_window;
-    w.searchPageFresh = false;
-    w.sviewAttempts = 0;
+    w.searchPage()->setFresh(false);
+    w.searchPage()->setAttempts(0);
     for (int press = 1; press <= 17; ++press) {
-        w.searchPageInstalled = true; // what the download's callbacks do when the older page is registered again
+        w.sviewDownloadErrorMessageCallback(QString()); // the older page is registered again
         formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
         QCOMPARE(formPart<QStackedWidget>(&w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
-        QVERIFY(!w.searchPageInstalled);
+        QVERIFY(!w.searchPage()->isInstalled());
     }
-    w.searchPageInstalled = true;
+    w.searchPage()->setInstalled(true);
     formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
     QCOMPARE(formPart<QStackedWidget>(&w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
-    QVERIFY(w.searchPageInstalled);
-    QCOMPARE(w.sviewAttempts, 18);
+    QVERIFY(w.searchPage()->isInstalled());
+    QCOMPARE(w.searchPage()->attempts(), 18);
 }
 
 void TestShell::docksFoldAndUnfold()

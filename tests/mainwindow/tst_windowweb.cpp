@@ -89,9 +89,9 @@ void TestWindowWeb::cleanupTestCase()
 void TestWindowWeb::shippedPageAfterAFailedDownload()
 {
     MainWindow &w = *m_window;
-    QVERIFY(TestUtil::waitFor([&] { return w.searchPageInstalled; }, 30000));
-    QVERIFY(!w.searchPageFresh);
-    QCOMPARE(w.sviewResource->registeredCopy(), EkSearchViewResource::FallbackCopy);
+    QVERIFY(TestUtil::waitFor([&] { return w.searchPage()->isInstalled(); }, 30000));
+    QVERIFY(!w.searchPage()->isFresh());
+    QCOMPARE(w.searchPage()->resource()->registeredCopy(), EkSearchViewResource::FallbackCopy);
     QVERIFY(w.toolbarSearch->isEnabled());
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
     QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("!!window.webFrameTalker && typeof searchBt === 'function'")));
@@ -135,21 +135,21 @@ void TestWindowWeb::searchButtonDownloadsAgainUpTo17Times()
 {
     MainWindow &w = *m_window;
     QCommandLinkButton *button = formPart<QCommandLinkButton>(&w, "search_commandLinkButton");
-    QVERIFY(w.searchPageInstalled && !w.searchPageFresh);
-    w.sviewAttempts = 16;
+    QVERIFY(w.searchPage()->isInstalled() && !w.searchPage()->isFresh());
+    w.searchPage()->setAttempts(16);
     button->click();
     // The seventeenth click downloads again: the loading page shows until the download ends.
-    QCOMPARE(w.sviewAttempts, 17);
-    QVERIFY(TestUtil::waitFor([&] { return w.searchPageInstalled; }, 30000));
-    QVERIFY(!w.searchPageFresh);
+    QCOMPARE(w.searchPage()->attempts(), 17);
+    QVERIFY(TestUtil::waitFor([&] { return w.searchPage()->isInstalled(); }, 30000));
+    QVERIFY(!w.searchPage()->isFresh());
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
     QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("!!window.webFrameTalker && typeof searchBt === 'function'")));
 
     bottom()->setCurrentWidget(formPart<QWidget>(&w, "mylibrary_stackedPage"));
     button->click();
-    QCOMPARE(w.sviewAttempts, 18);
-    QVERIFY(!w.sviewResource->isDownloading());
-    QVERIFY(w.searchPageInstalled);
+    QCOMPARE(w.searchPage()->attempts(), 18);
+    QVERIFY(!w.searchPage()->resource()->isDownloading());
+    QVERIFY(w.searchPage()->isInstalled());
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
 }
 
