@@ -23,10 +23,6 @@
 #include "tasks/ekcompletionactions.h"
 #include "tasks/ektasktable.h"
 #include "widgets/ekspeedgui.h"
-#include "widgets/ektbb.h"
-#include "widgets/ektbit.h"
-#include "widgets/ektbm.h"
-#include "widgets/ektbt.h"
 #include "widgets/ektoolbarsearch.h"
 #include "core/base/ekutilities.h"
 #include "mainwindow/ekmainwindowwebhost.h"
@@ -89,21 +85,6 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>())
 {
     speedGui = new EkSpeedGui;
-    toolBoxMain = new EkTBm;
-    tasksBox = new EkTBb(QString(), true, this);
-    resourcesBox = new EkTBb(QString(), true, this);
-    toolsBox = new EkTBb(QString(), true, this);
-    const QIcon bullet(QStringLiteral(":/icons/tool_bullet.png"));
-    convertMediaItem = new EkTBit(bullet, QString(), this);
-    captureMediaItem = new EkTBit(bullet, QString(), this);
-    downloadWebImagesItem = new EkTBit(bullet, QString(), this);
-    downloadWebVideoItem = new EkTBit(bullet, QString(), this);
-    playMediaItem = new EkTBit(bullet, QString(), this);
-    verifyHashItem = new EkTBit(bullet, QString(), this);
-    tasksBoxLayout = new QVBoxLayout;
-    resourcesBoxLayout = new QVBoxLayout;
-    toolsBoxLayout = new QVBoxLayout;
-    toolBoxTools = new EkTBm;
     btDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
     btAvailabilityBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
     httpFtpDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
@@ -144,7 +125,7 @@ MainWindow::MainWindow(QWidget *parent)
     fitHeaderTexts();
     createDownloadManager();
     createSpeedGraph();
-    toolBoxMain->addStretch();
+    m_toolBox->addFinalStretch();
     setTitle();
     startSupervisor();
     loadDownloadTasks();
@@ -313,74 +294,48 @@ void MainWindow::placeSidePanel()
 
 void MainWindow::buildToolBox()
 {
-    const auto fillBox = [](EkTBb *box, QVBoxLayout *layout) {
-        layout->setSpacing(4);
-        layout->setContentsMargins(4, 4, 4, 20);
-        box->bodyLayout()->addLayout(layout);
-    };
-    toolBoxMain->layout()->setSpacing(10);
-    toolBoxMain->layout()->setContentsMargins(4, 4, 4, 4);
-    toolBoxMain->setMaximumWidth(1000);
-    m_ui->main_verticalLayout->addWidget(toolBoxMain);
-
-    toolBoxMain->addWidget(tasksBox);
-    fillBox(tasksBox, tasksBoxLayout);
-    taskFilterButtons = {m_ui->alltasks_commandLinkButton, m_ui->downloading_commandLinkButton, m_ui->completed_commandLinkButton,
-                         m_ui->sharingseeding_commandLinkButton};
-    for (QCommandLinkButton *button : taskFilterButtons)
-        tasksBoxLayout->addWidget(button);
-    currentTaskFilterIndex = 0;
-    taskFilterButtons.first()->setChecked(true);
-
-    toolBoxMain->addWidget(resourcesBox);
-    fillBox(resourcesBox, resourcesBoxLayout);
-    resourceButtons = {m_ui->search_commandLinkButton, m_ui->favorites_commandLinkButton, m_ui->mylibrary_commandLinkButton};
-    for (QCommandLinkButton *button : resourceButtons)
-        resourcesBoxLayout->addWidget(button);
-    currentResourceIndex = 0;
-    m_ui->search_commandLinkButton->setChecked(true);
-
-    retranslateToolBox();
-
-    toolBoxTools->layout()->setSpacing(10);
-    toolBoxTools->layout()->setContentsMargins(4, 4, 4, 4);
-    toolBoxTools->setMaximumWidth(2000);
-    m_ui->utilities_verticalLayout->addWidget(toolBoxTools);
-    toolBoxTools->addWidget(toolsBox);
-    fillBox(toolsBox, toolsBoxLayout);
-
-    const std::pair<EkTBit *, void (MainWindow::*)()> items[] = {
-        {captureMediaItem, &MainWindow::capturemediaLink_clicked},
-        {downloadWebImagesItem, &MainWindow::downloadwebimagesLink_clicked},
-        {downloadWebVideoItem, &MainWindow::downloadwebvideoLink_clicked},
-        {playMediaItem, &MainWindow::playflvLink_clicked},
-        {verifyHashItem, &MainWindow::hashverifierLink_clicked},
-        {convertMediaItem, &MainWindow::convertmediaLink_clicked},
-    };
-    for (const auto &[item, slot] : items) {
-        toolsBox->addItem(item, true);
-        connect(item, &EkTBit::touchMade, this, slot);
-    }
-    toolBoxTools->addStretch();
+    m_toolBox = std::make_unique<EkToolBox>(
+        this, m_ui->main_verticalLayout, m_ui->utilities_verticalLayout,
+        QVector<QCommandLinkButton *>{m_ui->alltasks_commandLinkButton, m_ui->downloading_commandLinkButton,
+                                      m_ui->completed_commandLinkButton, m_ui->sharingseeding_commandLinkButton},
+        QVector<QCommandLinkButton *>{m_ui->search_commandLinkButton, m_ui->favorites_commandLinkButton,
+                                      m_ui->mylibrary_commandLinkButton},
+        static_cast<EkToolBoxHost *>(this));
 
     m_ui->main_dockWidget->setMinimumSize(0, 0);
     m_ui->utilities_dockWidget->setMinimumSize(0, 0);
-    for (QWidget *widget : {static_cast<QWidget *>(toolBoxMain), static_cast<QWidget *>(toolBoxTools),
-                            static_cast<QWidget *>(m_ui->main_dockWidget), static_cast<QWidget *>(m_ui->utilities_dockWidget)})
+    for (QWidget *widget : m_toolBox->columns() + QList<QWidget *>{m_ui->main_dockWidget, m_ui->utilities_dockWidget})
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 }
 
 void MainWindow::retranslateToolBox()
 {
-    tasksBox->titleBar()->item()->action()->setText(tr("Tasks"));
-    resourcesBox->titleBar()->item()->action()->setText(tr("Resources"));
-    toolsBox->titleBar()->item()->action()->setText(tr("Utility Tools"));
-    captureMediaItem->action()->setText(tr("Capture Audio/Video"));
-    downloadWebImagesItem->action()->setText(tr("Download Web Images"));
-    downloadWebVideoItem->action()->setText(tr("Download Video"));
-    playMediaItem->action()->setText(tr("Play MP4/FLV Video"));
-    verifyHashItem->action()->setText(tr("Verify File Integrity"));
-    convertMediaItem->action()->setText(tr("Convert Audio/Video"));
+    if (m_toolBox)
+        m_toolBox->retranslate();
+}
+
+void MainWindow::utilityTouched(Utility utility)
+{
+    switch (utility) {
+    case CaptureMedia:
+        capturemediaLink_clicked();
+        break;
+    case DownloadWebImages:
+        downloadwebimagesLink_clicked();
+        break;
+    case DownloadWebVideo:
+        downloadwebvideoLink_clicked();
+        break;
+    case PlayMedia:
+        playflvLink_clicked();
+        break;
+    case VerifyHash:
+        hashverifierLink_clicked();
+        break;
+    case ConvertMedia:
+        convertmediaLink_clicked();
+        break;
+    }
 }
 
 void MainWindow::buildCentralArea()

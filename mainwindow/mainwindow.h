@@ -7,6 +7,7 @@
 #include "core/base/ekquickurldownloader.h"
 #include "core/supervisor/ekpolicingwindow.h"
 #include "mainwindow/eksearchpage.h"
+#include "mainwindow/ektoolbox.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -91,7 +92,7 @@ using EkTaskThreadPtr = std::shared_ptr<EkDvuDownloadTaskThread>;
 // The only main window: built from its form, and owner of the program's long-lived objects. It is
 // also the window side that the supervisor drives: the table, panes, labels and tray it calls on
 // are its own.
-class MainWindow : public QMainWindow, public EkPolicingWindow, private EkSearchPageHost
+class MainWindow : public QMainWindow, public EkPolicingWindow, private EkSearchPageHost, private EkToolBoxHost
 {
     Q_OBJECT
 public:
@@ -224,22 +225,8 @@ public:
     QSplitter *mainSplitter = nullptr;
     BorderLayout *borderLayout = nullptr;
 
-    // The side tool box: the tasks dock's container with the "Tasks" and "Resources" boxes, and
-    // the utilities dock's container with the "Utility Tools" box and its items.
-    EkTBm *toolBoxMain = nullptr;
-    EkTBb *tasksBox = nullptr;
-    EkTBb *resourcesBox = nullptr;
-    EkTBb *toolsBox = nullptr;
-    EkTBit *convertMediaItem = nullptr;
-    EkTBit *captureMediaItem = nullptr;
-    EkTBit *downloadWebImagesItem = nullptr;
-    EkTBit *downloadWebVideoItem = nullptr;
-    EkTBit *playMediaItem = nullptr;
-    EkTBit *verifyHashItem = nullptr;
-    QVBoxLayout *tasksBoxLayout = nullptr;
-    QVBoxLayout *resourcesBoxLayout = nullptr;
-    QVBoxLayout *toolsBoxLayout = nullptr;
-    EkTBm *toolBoxTools = nullptr;
+    // The side tool box, with the left panel's filter and page buttons.
+    EkToolBox *toolBox() const { return m_toolBox.get(); }
 
     QToolButton *newTaskButton = nullptr;
     QMenu *newTaskMenu = nullptr;
@@ -277,8 +264,6 @@ public:
     bool searchRunning = false;
 
     int foldedDock = 0;
-    int currentTaskFilterIndex = 0;
-    int currentResourceIndex = 0;
 
     // The task table: one row per task, keyed by its native save path (column 1's user-role data).
     int addTaskRow(const EkTaskRowDoc &row);
@@ -367,8 +352,6 @@ public:
     EkHttpFtpPane *httpFtpPane = nullptr;
     EkMyLibrary *myLibrary = nullptr;
     EkToolbarSearch *toolbarSearch = nullptr;
-    QVector<QCommandLinkButton *> taskFilterButtons;
-    QVector<QCommandLinkButton *> resourceButtons;
 
     WebView *favoritesView = nullptr;
     WebView *searchView = nullptr;
@@ -618,6 +601,8 @@ private:
     void enableSearch() override;
     void showLoadingPage() override;
     void showSearchPage() override;
+    // The tool box's host: its utility items run the entries of the same names.
+    void utilityTouched(Utility utility) override;
     void startSearchPageDownload();
     void loadFavoritesPage();
     void placeSliceBars();
@@ -645,13 +630,13 @@ private:
     void showOfflinePage(QWebEngineView *view);
     WebView *makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, int commentTaskType);
 
-    void recordPressed(const QVector<QCommandLinkButton *> &buttons, QCommandLinkButton *button, int *index);
     void showTaskFilter(QCommandLinkButton *button, int state);
     void toggleFullScreen();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::unique_ptr<EkStatusBar> m_statusBar;
     std::unique_ptr<EkSearchPage> m_searchPage;
+    std::unique_ptr<EkToolBox> m_toolBox;
     WebView *m_btCommentView = nullptr;
     WebView *m_httpFtpCommentView = nullptr;
     // The task a detail pane shows: its key, and its running thread, held weakly so that a task

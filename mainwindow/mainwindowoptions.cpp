@@ -506,9 +506,7 @@ void MainWindow::on_actionWeb_Video_Download_triggered()
     m_ui->maindownloads_tableWidget->clearSelection();
     m_ui->search_commandLinkButton->setChecked(true);
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
-    const qsizetype index = resourceButtons.indexOf(m_ui->search_commandLinkButton);
-    if (index >= 0)
-        currentResourceIndex = int(index);
+    m_toolBox->recordPressed(m_ui->search_commandLinkButton);
     showNormal();
     activateWindow();
     if (searchTalker)

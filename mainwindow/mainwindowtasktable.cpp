@@ -169,7 +169,7 @@ bool MainWindow::isSavePathInTable(const QString &path) const
 
 void MainWindow::refreshMainDownloadsListings()
 {
-    switch (currentTaskFilterIndex) {
+    switch (m_toolBox->currentTaskFilterIndex()) {
     case 0:
         on_alltasks_commandLinkButton_clicked();
         break;
@@ -206,7 +206,7 @@ void MainWindow::showBtTaskInfoPage()
     if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_bt_stackedPage)
         return;
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->taskinfo_bt_stackedPage);
-    uncheck(resourceButtons.value(currentResourceIndex));
+    uncheck(m_toolBox->currentResourceButton());
 }
 
 void MainWindow::showHttpFtpTaskInfoPage()
@@ -214,7 +214,7 @@ void MainWindow::showHttpFtpTaskInfoPage()
     if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_httpftp_stackedPage)
         return;
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->taskinfo_httpftp_stackedPage);
-    uncheck(resourceButtons.value(currentResourceIndex));
+    uncheck(m_toolBox->currentResourceButton());
 }
 
 void MainWindow::showDefaultBottomStackedPage()
@@ -223,11 +223,12 @@ void MainWindow::showDefaultBottomStackedPage()
     if (current != m_ui->taskinfo_bt_stackedPage && current != m_ui->taskinfo_httpftp_stackedPage)
         return;
     QWidget *const pages[] = {m_ui->search_stackedPage, m_ui->favorites_stackedPage, m_ui->mylibrary_stackedPage};
-    if (currentResourceIndex < 0 || currentResourceIndex >= int(std::size(pages)))
+    const int index = m_toolBox->currentResourceIndex();
+    if (index < 0 || index >= int(std::size(pages)))
         return;
-    if (QAbstractButton *button = resourceButtons.value(currentResourceIndex))
+    if (QAbstractButton *button = m_toolBox->currentResourceButton())
         button->setChecked(true);
-    m_ui->bottom_stackedWidget->setCurrentWidget(pages[currentResourceIndex]);
+    m_ui->bottom_stackedWidget->setCurrentWidget(pages[index]);
 }
 
 void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()

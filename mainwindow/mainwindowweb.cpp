@@ -29,7 +29,7 @@ void MainWindow::on_actionShow_Search_Page_triggered()
     m_ui->maindownloads_tableWidget->clearSelection();
     m_ui->search_commandLinkButton->setChecked(true);
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
-    recordPressed(resourceButtons, m_ui->search_commandLinkButton, &currentResourceIndex);
+    m_toolBox->recordPressed(m_ui->search_commandLinkButton);
 }
 
 void MainWindow::on_actionSViewCopy_triggered()

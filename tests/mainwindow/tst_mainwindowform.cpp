@@ -783,10 +783,10 @@ void TestMainWindowForm::paneControls()
 
     // Left-panel buttons: texts, and the constructor's choice of checked buttons.
     const QStringList texts{"All Tasks", "Downloading", "Completed", "Sharing"};
-    QCOMPARE(w.taskFilterButtons.size(), 4);
+    QCOMPARE(w.toolBox()->taskFilterButtons().size(), 4);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(w.taskFilterButtons.at(i)->text(), texts.at(i));
-    QCOMPARE(w.resourceButtons, (QVector<QCommandLinkButton *>{formPart<QCommandLinkButton>(&w, "search_commandLinkButton"), formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton"),
+        QCOMPARE(w.toolBox()->taskFilterButtons().at(i)->text(), texts.at(i));
+    QCOMPARE(w.toolBox()->resourceButtons(), (QVector<QCommandLinkButton *>{formPart<QCommandLinkButton>(&w, "search_commandLinkButton"), formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton"),
                                                                 formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")}));
     QVERIFY(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->isChecked());
     QVERIFY(formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->isChecked());
@@ -846,7 +846,7 @@ void TestMainWindowForm::pendingToolBoxItems()
 {
     // The tool box's items start the same work as the menu entries.
     MainWindow &w = *m_window;
-    for (EkTBit *item : {w.playMediaItem, w.verifyHashItem, w.captureMediaItem, w.downloadWebImagesItem, w.downloadWebVideoItem, w.convertMediaItem})
+    for (EkTBit *item : {formPart<EkTBit>(&w, "playMediaItem"), formPart<EkTBit>(&w, "verifyHashItem"), formPart<EkTBit>(&w, "captureMediaItem"), formPart<EkTBit>(&w, "downloadWebImagesItem"), formPart<EkTBit>(&w, "downloadWebVideoItem"), formPart<EkTBit>(&w, "convertMediaItem")})
         QVERIFY(item->isEnabled());
 }
 
@@ -922,31 +922,31 @@ void TestMainWindowForm::constructedState()
     QCOMPARE(formPart<QToolBar>(&w, "search_toolbar")->widgetForAction(formPart<QToolBar>(&w, "search_toolbar")->actions().first()), w.toolbarSearch);
     QVERIFY(!w.toolbarSearch->isEnabled());
     QCOMPARE(w.toolbarSearch->maximumWidth(), 160);
-    QVERIFY(formPart<QDockWidget>(&w, "main_dockWidget")->isAncestorOf(w.toolBoxMain));
-    QVERIFY(formPart<QDockWidget>(&w, "utilities_dockWidget")->isAncestorOf(w.toolBoxTools));
-    QCOMPARE(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->parentWidget()->parentWidget(), w.tasksBox);
-    QCOMPARE(formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->parentWidget()->parentWidget(), w.resourcesBox);
+    QVERIFY(formPart<QDockWidget>(&w, "main_dockWidget")->isAncestorOf(formPart<QWidget>(&w, "toolBoxMain")));
+    QVERIFY(formPart<QDockWidget>(&w, "utilities_dockWidget")->isAncestorOf(formPart<QWidget>(&w, "toolBoxTools")));
+    QCOMPARE(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->parentWidget()->parentWidget(), formPart<EkTBb>(&w, "tasksBox"));
+    QCOMPARE(formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->parentWidget()->parentWidget(), formPart<EkTBb>(&w, "resourcesBox"));
 }
 
 void TestMainWindowForm::toolBoxTexts()
 {
     MainWindow &w = *m_window;
     const QList<std::pair<EkTBit *, const char *>> items{
-        {w.tasksBox->titleBar()->item(), "Tasks"},
-        {w.resourcesBox->titleBar()->item(), "Resources"},
-        {w.toolsBox->titleBar()->item(), "Utility Tools"},
-        {w.captureMediaItem, "Capture Audio/Video"},
-        {w.downloadWebImagesItem, "Download Web Images"},
-        {w.downloadWebVideoItem, "Download Video"},
-        {w.playMediaItem, "Play MP4/FLV Video"},
-        {w.verifyHashItem, "Verify File Integrity"},
-        {w.convertMediaItem, "Convert Audio/Video"},
+        {formPart<EkTBb>(&w, "tasksBox")->titleBar()->item(), "Tasks"},
+        {formPart<EkTBb>(&w, "resourcesBox")->titleBar()->item(), "Resources"},
+        {formPart<EkTBb>(&w, "toolsBox")->titleBar()->item(), "Utility Tools"},
+        {formPart<EkTBit>(&w, "captureMediaItem"), "Capture Audio/Video"},
+        {formPart<EkTBit>(&w, "downloadWebImagesItem"), "Download Web Images"},
+        {formPart<EkTBit>(&w, "downloadWebVideoItem"), "Download Video"},
+        {formPart<EkTBit>(&w, "playMediaItem"), "Play MP4/FLV Video"},
+        {formPart<EkTBit>(&w, "verifyHashItem"), "Verify File Integrity"},
+        {formPart<EkTBit>(&w, "convertMediaItem"), "Convert Audio/Video"},
     };
     for (const auto &[item, text] : items)
         QCOMPARE(item->action()->text(), QString::fromLatin1(text));
     // The utility items sit in the tools box.
-    for (EkTBit *item : {w.captureMediaItem, w.convertMediaItem})
-        QVERIFY(w.toolsBox->isAncestorOf(item));
+    for (EkTBit *item : {formPart<EkTBit>(&w, "captureMediaItem"), formPart<EkTBit>(&w, "convertMediaItem")})
+        QVERIFY(formPart<EkTBb>(&w, "toolsBox")->isAncestorOf(item));
 }
 
 void TestMainWindowForm::startGeometry_data()

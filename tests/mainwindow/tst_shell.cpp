@@ -369,7 +369,7 @@ void TestShell::languageSwitch()
     QCoreApplication::processEvents();
 
     QCOMPARE(formPart<QAction>(&w, "actionExit")->text(), exitText);
-    QCOMPARE(w.tasksBox->titleBar()->item()->action()->text(), tasksTitle);
+    QCOMPARE(formPart<EkTBb>(&w, "tasksBox")->titleBar()->item()->action()->text(), tasksTitle);
     QCOMPARE(w.trayMenu->actions().first()->text(), trayFirst);
     QCOMPARE(w.trayMenu->actions().at(8)->menu()->title(), traySubmenu);
     QCOMPARE(w.toolbarSearch->lineEdit()->text(), searchHint);
@@ -623,16 +623,16 @@ void TestShell::taskFilters()
     formPart<QCommandLinkButton>(&w, "completed_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{1}));
     QCOMPARE(formPart<QStackedWidget>(&w, "top_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "maindownloads_stackedPage"));
-    QCOMPARE(w.currentTaskFilterIndex, 2);
+    QCOMPARE(w.toolBox()->currentTaskFilterIndex(), 2);
     formPart<QCommandLinkButton>(&w, "downloading_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{0, 3}));
-    QCOMPARE(w.currentTaskFilterIndex, 1);
+    QCOMPARE(w.toolBox()->currentTaskFilterIndex(), 1);
     formPart<QCommandLinkButton>(&w, "sharingseeding_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{2}));
-    QCOMPARE(w.currentTaskFilterIndex, 3);
+    QCOMPARE(w.toolBox()->currentTaskFilterIndex(), 3);
     formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{0, 1, 2, 3, 4}));
-    QCOMPARE(w.currentTaskFilterIndex, 0);
+    QCOMPARE(w.toolBox()->currentTaskFilterIndex(), 0);
     table->setRowCount(0);
 }
 
@@ -643,7 +643,7 @@ void TestShell::resourcePages()
     bottom->setCurrentWidget(formPart<QWidget>(&w, "loading_stackedPage"));
     w.searchPage()->setInstalled(false);
     // The web pages wait until a search page is installed; My Library needs none.
-    for (QCommandLinkButton *button : w.resourceButtons) {
+    for (QCommandLinkButton *button : w.toolBox()->resourceButtons()) {
         if (button == formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton"))
             continue;
         button->click();
@@ -656,15 +656,15 @@ void TestShell::resourcePages()
     const QString url = w.favoritesView->url().toString();
     formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->click();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "favorites_stackedPage"));
-    QCOMPARE(w.currentResourceIndex, 1);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 1);
     QCOMPARE(w.favoritesView->url().toString(), url);
     formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
-    QCOMPARE(w.currentResourceIndex, 0);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 0);
     QVERIFY(!w.libraryLoaded);
     formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->click();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "mylibrary_stackedPage"));
-    QCOMPARE(w.currentResourceIndex, 2);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 2);
     QVERIFY(w.libraryLoaded);
 
     // The favourites page comes up by itself in English only.
@@ -675,7 +675,7 @@ void TestShell::resourcePages()
     w.showFavoritesPage();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "favorites_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->isChecked());
-    QCOMPARE(w.currentResourceIndex, 1);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 1);
 
     // A favourites page that never loaded is asked for again.
     w.favoritesLoaded = false;

@@ -16,6 +16,7 @@
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
+#include "widgets/ektbit.h"
 
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>
@@ -602,7 +603,7 @@ void TestWindowOptions::updateCheckEntries()
 
 void TestWindowOptions::companionPrograms()
 {
-    m_window->captureMediaItem ? m_window->capturemediaLink_clicked() : formPart<QAction>(m_window.get(), "actionCapture_Media")->trigger();
+    Q_EMIT formPart<EkTBit>(m_window.get(), "captureMediaItem")->touchMade();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("gessik")), (QStringList{m_companions, "0"}));
     formPart<QAction>(m_window.get(), "actionWeb_Image_Download")->trigger();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("hurno")), (QStringList{m_companions, "0"}));
@@ -661,11 +662,11 @@ void TestWindowOptions::webVideoDownload()
 {
     QVERIFY(m_window->searchTalker);
     formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->setCurrentWidget(formPart<QWidget>(m_window.get(), "loading_stackedPage"));
-    m_window->currentResourceIndex = 2;
+    m_window->toolBox()->setCurrentResourceIndex(2);
     m_window->downloadwebvideoLink_clicked();
     QCOMPARE(formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "search_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(m_window.get(), "search_commandLinkButton")->isChecked());
-    QCOMPARE(m_window->currentResourceIndex, 0);
+    QCOMPARE(m_window->toolBox()->currentResourceIndex(), 0);
     QVERIFY(m_window->searchTalker->lastPageCall().contains(QStringLiteral("DownloadWebVideoFromUrl();")));
 }
 

@@ -143,7 +143,7 @@ void TestWindowTaskTable::filtersFollowStates()
 {
     QTableWidget *table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
     formPart<QCommandLinkButton>(m_window.get(), "completed_commandLinkButton")->click();
-    QCOMPARE(m_window->currentTaskFilterIndex, 2);
+    QCOMPARE(m_window->toolBox()->currentTaskFilterIndex(), 2);
     QCOMPARE(formPart<QStackedWidget>(m_window.get(), "top_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "maindownloads_stackedPage"));
     QCOMPARE(shownRows(table), (QVector<int>{0}));
 
@@ -168,7 +168,7 @@ void TestWindowTaskTable::filtersFollowStates()
     QCOMPARE(shownRows(table), (QVector<int>{4}));
 
     formPart<QCommandLinkButton>(m_window.get(), "alltasks_commandLinkButton")->click();
-    QCOMPARE(m_window->currentTaskFilterIndex, 0);
+    QCOMPARE(m_window->toolBox()->currentTaskFilterIndex(), 0);
     QCOMPARE(shownRows(table), (QVector<int>{0, 1, 2, 3, 4}));
 }
 
@@ -176,19 +176,19 @@ void TestWindowTaskTable::lowerAreaPages()
 {
     MainWindow *w = m_window.get();
     QStackedWidget *area = formPart<QStackedWidget>(w, "bottom_stackedWidget");
-    w->currentResourceIndex = 0;
+    w->toolBox()->setCurrentResourceIndex(0);
     formPart<QCommandLinkButton>(w, "search_commandLinkButton")->setChecked(true);
     area->setCurrentWidget(formPart<QWidget>(w, "search_stackedPage"));
 
     // Restoring while a side page shows changes nothing.
-    w->currentResourceIndex = 1;
+    w->toolBox()->setCurrentResourceIndex(1);
     w->showDefaultBottomStackedPage();
     QCOMPARE(area->currentWidget(), formPart<QWidget>(w, "search_stackedPage"));
-    w->currentResourceIndex = 0;
+    w->toolBox()->setCurrentResourceIndex(0);
 
     w->showHttpFtpTaskInfoPage();
     QCOMPARE(area->currentWidget(), formPart<QWidget>(w, "taskinfo_httpftp_stackedPage"));
-    for (QCommandLinkButton *button : std::as_const(w->resourceButtons)) {
+    for (QCommandLinkButton *button : std::as_const(w->toolBox()->resourceButtons())) {
         QVERIFY(!button->isChecked());
         QVERIFY(button->autoExclusive());
     }
@@ -203,7 +203,7 @@ void TestWindowTaskTable::lowerAreaPages()
     const QList<QPair<QCommandLinkButton *, QWidget *>> pages = {{formPart<QCommandLinkButton>(w, "favorites_commandLinkButton"), formPart<QWidget>(w, "favorites_stackedPage")},
                                                                  {formPart<QCommandLinkButton>(w, "mylibrary_commandLinkButton"), formPart<QWidget>(w, "mylibrary_stackedPage")}};
     for (int i = 0; i < pages.size(); ++i) {
-        w->currentResourceIndex = i + 1;
+        w->toolBox()->setCurrentResourceIndex(i + 1);
         w->showBtTaskInfoPage();
         QVERIFY(!pages.at(i).first->isChecked());
         w->showDefaultBottomStackedPage();
@@ -211,7 +211,7 @@ void TestWindowTaskTable::lowerAreaPages()
         QVERIFY(pages.at(i).first->isChecked());
         QVERIFY(!formPart<QCommandLinkButton>(w, "search_commandLinkButton")->isChecked());
     }
-    w->currentResourceIndex = 0;
+    w->toolBox()->setCurrentResourceIndex(0);
     formPart<QCommandLinkButton>(w, "search_commandLinkButton")->setChecked(true);
     area->setCurrentWidget(formPart<QWidget>(w, "search_stackedPage"));
 }

@@ -109,7 +109,7 @@ void TestWindowWeb::searchEntriesWork()
     formPart<QAction>(&w, "actionShow_Search_Page")->trigger();
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->isChecked());
-    QCOMPARE(w.currentResourceIndex, 0);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 0);
 
     // Copy and Paste act on the page.
     runJs(w.searchView->page(), QStringLiteral("var i = document.getElementById('search_input_0'); i.value = 'copied words'; i.focus(); i.select();"));
