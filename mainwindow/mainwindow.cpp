@@ -26,6 +26,7 @@
 #include "widgets/ektoolbarsearch.h"
 #include "core/base/ekutilities.h"
 #include "mainwindow/ekmainwindowwebhost.h"
+#include "mainwindow/ekspeedguifloating.h"
 #include "mainwindow/ekstatusbar.h"
 #include "web/eksearchviewresource.h"
 #include "web/ekvideopluginhost.h"
@@ -559,6 +560,20 @@ void MainWindow::createSpeedGraph()
     speedGui->init([this] { return manager->engine.speedToolTip(); }, EkSpeedGui::DefaultTopRate, 40, 4);
     speedGui->setMinimumWidth(150);
     m_ui->speedgui_toolbar->addWidget(speedGui);
+}
+
+void MainWindow::createFloatingWindow()
+{
+    if (floatingWindow)
+        return;
+    speedGui->setMaxRate(windowSettings.speedPanelTopRate);
+    floatingWindow = std::make_unique<EkSpeedGuiFloating>();
+    floatingWindow->init(this, windowSettings.speedPanelTopRate, 42, 4);
+    QPixmap splash(QStringLiteral(":/icons/floating_splash.png"));
+    floatingWindow->setSplashPixmap(splash);
+    floatingWindow->move(windowSettings.floatingWindowPosition);
+    floatingWindow->setVisible(windowSettings.showFloatingWindow);
+    setShowDropWindowChecked(windowSettings.showFloatingWindow);
 }
 
 void MainWindow::setTitle()

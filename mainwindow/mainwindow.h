@@ -47,6 +47,7 @@ class EkScheduledAction;
 class EkScheduleWindow;
 class EkSliceProgressBar;
 class EkSpeedGui;
+class EkSpeedGuiFloating;
 class EkStatusBar;
 class EkTaskCommands;
 class EkTaskCommandsHost;
@@ -194,6 +195,9 @@ public:
     // The settings dialog, made once with the window and kept for the life of the process.
     EkConfigDialog *configDialog = nullptr;
     void setShowDropWindowChecked(bool checked);
+    // Once the window shows: the floating speed window as the stored settings place and show it,
+    // with their top rate, which the speed graph takes too.
+    void createFloatingWindow();
     // Asks the supervisor for an update check at its next poll (mode 1); set with the supervisor.
     std::function<void(int mode)> requestUpdateCheck;
     // The supervisor's update notice ends a check: every entry that starts one works again.
@@ -214,8 +218,11 @@ public:
     EkUtilities::DorvuDocs::EkInitDoc initDoc;
     bool libraryLoaded = false;
     EkDvuManager *manager = nullptr;
+    // The download manager, made with the window.
+    EkDvuManager *downloadManager() const { return manager; }
     EkPolicingThread *policingThread = nullptr;
-    QWidget *floatingWindow = nullptr; // the floating speed window, set by main after construction
+    // The floating speed window; made by createFloatingWindow.
+    std::unique_ptr<EkSpeedGuiFloating> floatingWindow;
     bool modalDialogOpen = false;
 
     EkUtilities::DorvuDocs::EkMainWindowSettings windowSettings;

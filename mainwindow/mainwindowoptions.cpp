@@ -390,7 +390,7 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
             const qint64 top = settings.value(QStringLiteral("SpeedPanelBandwidth")).toLongLong() * 1000;
             if (speedGui)
                 speedGui->setMaxRate(top);
-            if (auto *floating = qobject_cast<EkSpeedGuiFloating *>(floatingWindow))
+            if (EkSpeedGuiFloating *floating = floatingWindow.get())
                 floating->setMaxRate(top);
         }
         if (settings.contains(QStringLiteral("ShowFloatingWindowFlag"))) {

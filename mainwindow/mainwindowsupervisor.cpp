@@ -160,7 +160,7 @@ void MainWindow::setSpeed(qint64 downloadRate, qint64 uploadRate)
 {
     speedGui->addDownloadRate(downloadRate);
     speedGui->addUploadRate(uploadRate);
-    if (auto *floating = qobject_cast<EkSpeedGuiFloating *>(floatingWindow); floating && floating->isVisible()) {
+    if (EkSpeedGuiFloating *floating = floatingWindow.get(); floating && floating->isVisible()) {
         floating->addDownloadRate(downloadRate);
         floating->addUploadRate(uploadRate);
     }

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/ekspeedguifloating.h"
 #include "ui_mainwindow.h"
 
 #include "mainwindow/ekstatusbar.h"

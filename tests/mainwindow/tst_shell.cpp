@@ -4,6 +4,7 @@
 #include "widgets/ektbit.h"
 #include "widgets/ektbt.h"
 #include "widgets/ektoolbarsearch.h"
+#include "mainwindow/ekspeedguifloating.h"
 #include "mainwindow/mainwindow.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "tests/mainwindow/formpart.h"
@@ -316,15 +317,20 @@ void TestShell::trayMenuEntries()
 
 void TestShell::floatingWindowBackOnTop()
 {
-    QWidget floating;
-    floating.show();
-    m_window->floatingWindow = &floating;
+    m_window->createFloatingWindow();
+    EkSpeedGuiFloating *floating = desktopWindow<EkSpeedGuiFloating>();
+    QVERIFY(floating);
+    // Something put it behind other windows, as a plain window.
+    floating->setWindowFlags(Qt::Window);
+    floating->show();
     showNormally();
     m_window->trayIconActivated(QSystemTrayIcon::DoubleClick);
-    m_window->floatingWindow = nullptr;
-    QVERIFY(floating.isVisible());
-    QVERIFY(floating.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(floating.windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
+    const bool visible = floating->isVisible();
+    const Qt::WindowFlags flags = floating->windowFlags();
+    floating->hide();
+    QVERIFY(visible);
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::SplashScreen);
 }
 
 void TestShell::languageSwitch_data()

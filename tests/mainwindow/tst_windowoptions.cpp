@@ -368,9 +368,9 @@ void TestWindowOptions::togglesStoreTheirKeys()
 {
     QFETCH(QString, action);
     QFETCH(QString, key);
-    EkSpeedGuiFloating floating;
-    floating.init(m_window.get(), 1000, 42, 4);
-    m_window->floatingWindow = &floating;
+    m_window->createFloatingWindow();
+    QVERIFY(desktopWindow<EkSpeedGuiFloating>());
+    EkSpeedGuiFloating &floating = *desktopWindow<EkSpeedGuiFloating>();
     auto *entry = m_window->findChild<QAction *>(action);
     QVERIFY(entry);
     entry->trigger();
@@ -387,7 +387,7 @@ void TestWindowOptions::togglesStoreTheirKeys()
         QCOMPARE(QFile::exists(QDir::homePath() + QStringLiteral("/.config/autostart/dorvu.desktop"))
                      || QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/dorvu.desktop")),
                  second == QLatin1String("1"));
-    m_window->floatingWindow = nullptr;
+    floating.hide();
 }
 
 void TestWindowOptions::bandwidthModeStaysSingle()
@@ -415,9 +415,11 @@ void TestWindowOptions::applyOptionsReachesEngine()
     settings.setValue(QStringLiteral("Config/Network/ShareRatio"), 150);
     settings.sync();
 
-    EkSpeedGuiFloating floating;
-    floating.init(m_window.get(), 1000, 42, 4);
-    m_window->floatingWindow = &floating;
+    m_window->createFloatingWindow();
+    QVERIFY(desktopWindow<EkSpeedGuiFloating>());
+    EkSpeedGuiFloating &floating = *desktopWindow<EkSpeedGuiFloating>();
+    floating.setMaxRate(1000);
+    floating.hide();
 
     // Nothing saved: nothing changes.
     m_window->applyOptions({});
@@ -445,7 +447,7 @@ void TestWindowOptions::applyOptionsReachesEngine()
     QCOMPARE(m_window->manager->engine.extraConnections.load(), 4);
     QCOMPARE(m_window->manager->engine.failureRetryTimes.load(), 3);
     QVERIFY(m_window->windowSettings.completionPopup);
-    m_window->floatingWindow = nullptr;
+    floating.hide();
 }
 
 void TestWindowOptions::applyOptionsReachesSession()

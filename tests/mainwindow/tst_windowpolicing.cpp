@@ -269,9 +269,9 @@ void TestWindowPolicing::httpPaneKeepsItsTextsAcrossALanguageSwitch()
 void TestWindowPolicing::speedSamplesAndTexts()
 {
     MainWindow *w = m_window.get();
-    EkSpeedGuiFloating floating;
-    floating.init(w, 1000 * 1024, 42, 4);
-    w->floatingWindow = &floating;
+    w->createFloatingWindow();
+    QVERIFY(desktopWindow<EkSpeedGuiFloating>());
+    EkSpeedGuiFloating &floating = *desktopWindow<EkSpeedGuiFloating>();
 
     // Hidden: the floating window gets nothing; the main graph gets every sample.
     floating.hide();
@@ -283,7 +283,7 @@ void TestWindowPolicing::speedSamplesAndTexts()
     QCOMPARE(floating.downloadSamples().size(), 1);
     QCOMPARE(floating.downloadSamples().last(), qint64(6000));
     QCOMPARE(floating.uploadSamples().last(), qint64(800));
-    w->floatingWindow = nullptr;
+    floating.hide();
 
     m_policing->setStatusbarRates(QStringLiteral("12.00 KB/s"), QStringLiteral("3.00 KB/s"));
     QCOMPARE(formPart<QLabel>(w, "downloadRateLabel")->text(), QStringLiteral("12.00 KB/s"));
