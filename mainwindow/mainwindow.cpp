@@ -85,10 +85,15 @@ bool isOfflinePage(const QUrl &url)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>())
 {
+    // Widgets made in code carry their members' names, so that tools and tests find them.
     speedGui = new EkSpeedGui;
+    speedGui->setObjectName(QStringLiteral("speedGui"));
     btDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
+    btDownloadedBar->setObjectName(QStringLiteral("btDownloadedBar"));
     btAvailabilityBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
+    btAvailabilityBar->setObjectName(QStringLiteral("btAvailabilityBar"));
     httpFtpDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
+    httpFtpDownloadedBar->setObjectName(QStringLiteral("httpFtpDownloadedBar"));
     pageNumberValidator = new QIntValidator(1, 99999, this);
 
     EkUtilities::fillInitDoc(&initDoc);
@@ -193,6 +198,7 @@ void MainWindow::createWebViews()
     webHost = std::make_unique<EkMainWindowWebHost>(*this);
     videoPluginHost = new EkVideoPluginHost(this);
     favoritesView = new WebView(m_ui->favorites_stackedPage, webHost.get(), false);
+    favoritesView->setObjectName(QStringLiteral("favorites_webView"));
     favoritesView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     favoritesView->setAcceptDrops(false);
     m_ui->horizontalLayout_12->insertWidget(0, favoritesView);
@@ -200,6 +206,7 @@ void MainWindow::createWebViews()
     favoritesView->setContextMenuPolicy(Qt::NoContextMenu);
 
     searchView = new WebView(m_ui->search_stackedPage, webHost.get(), false);
+    searchView->setObjectName(QStringLiteral("search_webView"));
     // The search page comes from the program's resource and asks the search servers itself.
     searchView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     searchView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -214,7 +221,8 @@ void MainWindow::createWebViews()
     m_ui->taskinfo_httpftp_comment_tab->installEventFilter(this);
 }
 
-WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, int commentTaskType)
+WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, const char *talkerName,
+                                     int commentTaskType)
 {
     auto *view = new WebView(tab, webHost.get(), false);
     view->setObjectName(QString::fromLatin1(name));
@@ -222,6 +230,7 @@ WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameT
     view->setAcceptDrops(false);
     // The bridge first: it prepares the page before anything is loaded into it.
     *talker = new EkWebFrameTalker(this, view->page(), &initDoc, webHost.get(), EkWebFrameTalker::CommentPage);
+    (*talker)->setObjectName(QString::fromLatin1(talkerName));
     (*talker)->setCommentTaskType(commentTaskType);
     (*talker)->setVideoPluginHost(videoPluginHost);
     view->setUrl(QUrl(QStringLiteral("about:blank")));
@@ -234,7 +243,7 @@ WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameT
 WebView *MainWindow::btCommentView()
 {
     if (!m_btCommentView) {
-        m_btCommentView = makeCommentView(m_ui->taskinfo_bt_comment_tab, "bt_comment_webView", &btCommentTalker,
+        m_btCommentView = makeCommentView(m_ui->taskinfo_bt_comment_tab, "bt_comment_webView", &btCommentTalker, "btCommentTalker",
                                           EkWebFrameTalker::BitTorrentComments);
         connect(m_btCommentView, &QWebEngineView::loadFinished, this, &MainWindow::on_bt_comment_webView_loadFinished);
     }
@@ -245,7 +254,7 @@ WebView *MainWindow::httpFtpCommentView()
 {
     if (!m_httpFtpCommentView) {
         m_httpFtpCommentView = makeCommentView(m_ui->taskinfo_httpftp_comment_tab, "httpftp_comment_webView",
-                                               &httpFtpCommentTalker, EkWebFrameTalker::HttpFtpComments);
+                                               &httpFtpCommentTalker, "httpFtpCommentTalker", EkWebFrameTalker::HttpFtpComments);
         connect(m_httpFtpCommentView, &QWebEngineView::loadFinished, this,
                 &MainWindow::on_httpftp_comment_webView_loadFinished);
     }
@@ -342,6 +351,7 @@ void MainWindow::utilityTouched(Utility utility)
 void MainWindow::buildCentralArea()
 {
     mainSplitter = new QSplitter(Qt::Vertical, m_ui->frame);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
     borderLayout = new BorderLayout(m_ui->frame, 0, 0);
     borderLayout->addWidget(m_ui->unfoldtoolbox_toolButton, BorderLayout::West);
     // Hidden until a dock is folded away.
@@ -357,14 +367,16 @@ void MainWindow::buildCentralArea()
 void MainWindow::setUpTaskTable()
 {
     setColumnWidths(m_ui->maindownloads_tableWidget, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
-    taskTable = new EkTaskTable(m_ui->maindownloads_tableWidget, nullptr);
+    m_taskTable = new EkTaskTable(m_ui->maindownloads_tableWidget, nullptr);
 }
 
 void MainWindow::createBridges()
 {
     EkWebHost *host = webHost.get();
     searchTalker = new EkWebFrameTalker(this, searchView->page(), &initDoc, host, EkWebFrameTalker::SearchPage);
+    searchTalker->setObjectName(QStringLiteral("searchTalker"));
     favoritesTalker = new EkWebFrameTalker(this, favoritesView->page(), &initDoc, host, EkWebFrameTalker::FavoritesPage);
+    favoritesTalker->setObjectName(QStringLiteral("favoritesTalker"));
     for (EkWebFrameTalker *talker : {searchTalker, favoritesTalker})
         talker->setVideoPluginHost(videoPluginHost);
 }
@@ -377,9 +389,10 @@ void MainWindow::extendFormMenus()
 
 void MainWindow::buildMainToolBarButtons()
 {
-    const auto makeButton = [this](const char *icon, const QString &toolTip, QMenu **menu,
+    const auto makeButton = [this](const char *name, const char *icon, const QString &toolTip, QMenu **menu,
                                    std::initializer_list<QAction *> entries) {
         auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
         button->setIcon(QIcon(QString::fromLatin1(icon)));
         button->setToolTip(toolTip);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -394,21 +407,21 @@ void MainWindow::buildMainToolBarButtons()
         button->setMenu(*menu);
         return button;
     };
-    newTaskButton = makeButton(":/icons/new.png", tr("New Task"), &newTaskMenu,
+    newTaskButton = makeButton("newTaskButton", ":/icons/new.png", tr("New Task"), &newTaskMenu,
                                {m_ui->actionOpen_Torrent_File_menu, m_ui->actionOpen_Torrent_Url, m_ui->actionOpen_MagnetUri_InfoHash, nullptr,
                                 m_ui->actionWeb_Video_Download, m_ui->actionHttp_Ftp, m_ui->actionWeb_Image_Download, nullptr,
                                 m_ui->actionCapture_Media, m_ui->actionCreate_Torrent});
     m_ui->mainToolBar->insertWidget(m_ui->actionOpen_Torrent_File, newTaskButton);
 
-    deleteTaskButton = makeButton(":/icons/trash.png", tr("Delete Task"), &deleteTaskMenu, {m_ui->actionDelete, m_ui->actionDelete_Task_Files});
+    deleteTaskButton = makeButton("deleteTaskButton", ":/icons/trash.png", tr("Delete Task"), &deleteTaskMenu, {m_ui->actionDelete, m_ui->actionDelete_Task_Files});
     m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, deleteTaskButton);
     m_ui->mainToolBar->insertSeparator(m_ui->actionFull_Screen);
 
-    foldersButton = makeButton(":/icons/folders.png", tr("Folders"), &foldersMenu,
+    foldersButton = makeButton("foldersButton", ":/icons/folders.png", tr("Folders"), &foldersMenu,
                                {m_ui->actionDownload_Folder, nullptr, m_ui->actionMyRecentDocumentsFolder, m_ui->actionMyDocumentsFolder, m_ui->actionDesktopFolder});
     m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, foldersButton);
 
-    toolsButton = makeButton(":/icons/tools.png", tr("Utility Tools"), &toolsMenu,
+    toolsButton = makeButton("toolsButton", ":/icons/tools.png", tr("Utility Tools"), &toolsMenu,
                              {m_ui->actionCapture_Media, m_ui->actionWeb_Video_Download, m_ui->actionWeb_Image_Download, m_ui->actionPlay_Media,
                               m_ui->actionVerify_Hash, m_ui->actionConvert_Media});
     m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, toolsButton);
@@ -421,6 +434,7 @@ void MainWindow::buildMainToolBarButtons()
 void MainWindow::buildSearchToolBar()
 {
     toolbarSearch = new EkToolbarSearch(m_ui->search_toolbar, initDoc.organizationName, initDoc.shortName);
+    toolbarSearch->setObjectName(QStringLiteral("toolbarSearch"));
     connect(toolbarSearch, &EkToolbarSearch::search, this, &MainWindow::searchCallback);
     toolbarSearch->setMinimumHeight(26);
     toolbarSearch->setMinimumWidth(160);
@@ -430,6 +444,7 @@ void MainWindow::buildSearchToolBar()
     m_ui->search_toolbar->addWidget(toolbarSearch);
 
     searchKindButton = new QToolButton(this);
+    searchKindButton->setObjectName(QStringLiteral("searchKindButton"));
     searchKindButton->setIcon(QIcon(QStringLiteral(":/icons/go.png")));
     searchKindButton->setCursor(Qt::PointingHandCursor);
     searchKindButton->setPopupMode(QToolButton::InstantPopup);
@@ -501,28 +516,28 @@ void MainWindow::placeSliceBars()
 
 void MainWindow::setUpBtPane()
 {
-    btPane = new EkBtTaskPane(this, btDownloadedBar, btAvailabilityBar, btPaneTabFilled, this);
-    btPane->setInitDoc(&initDoc);
-    btPane->hooks.requestRefresh = [this] {
+    m_btPane = new EkBtTaskPane(this, btDownloadedBar, btAvailabilityBar, btPaneTabFilled, this);
+    m_btPane->setInitDoc(&initDoc);
+    m_btPane->hooks.requestRefresh = [this] {
         if (policingThread)
             policingThread->taskInfoRequested = true;
     };
-    btPane->hooks.refreshPending = [this] { return policingThread && policingThread->taskInfoRequested; };
-    btPane->hooks.postCommand = [this](const EkPolicingCommand &command) { postCommand(command); };
-    btPane->hooks.confirm = [this](const QString &question) { return showInfoDialog(this, question, 2) == 0; };
-    btPane->hooks.startProgram = [this](const QString &program, const QStringList &arguments) {
+    m_btPane->hooks.refreshPending = [this] { return policingThread && policingThread->taskInfoRequested; };
+    m_btPane->hooks.postCommand = [this](const EkPolicingCommand &command) { postCommand(command); };
+    m_btPane->hooks.confirm = [this](const QString &question) { return showInfoDialog(this, question, 2) == 0; };
+    m_btPane->hooks.startProgram = [this](const QString &program, const QStringList &arguments) {
         if (!program.isEmpty())
             QProcess::startDetached(program, arguments, initDoc.applicationDir);
     };
-    btPane->hooks.openTaskFile = [this](const QString &path) {
+    m_btPane->hooks.openTaskFile = [this](const QString &path) {
         if (m_taskFiles)
             m_taskFiles->openTaskFile(path);
     };
-    btPane->hooks.openFolder = [this](const QString &path) {
+    m_btPane->hooks.openFolder = [this](const QString &path) {
         if (m_taskFiles)
             m_taskFiles->openLocal(path);
     };
-    btPane->hooks.showComments = [this](const QString &infoHash, const QString &taskId) {
+    m_btPane->hooks.showComments = [this](const QString &infoHash, const QString &taskId) {
         WebView *view = btCommentView();
         btCommentTalker->setCommentTask(infoHash, taskId);
         if (btCommentPageLoaded) {
@@ -541,7 +556,7 @@ void MainWindow::setUpBtPane()
 void MainWindow::createDownloadManager()
 {
     manager = new EkDvuManager(this, &initDoc, this);
-    btPane->setManager(manager);
+    m_btPane->setManager(manager);
     manager->loadSystemProxySetting();
     // Test hook: keep the BitTorrent session on one address (empty: every interface).
     manager->btListenAddress = qEnvironmentVariable("DORVU_TEST_BT_LISTEN_ADDRESS");

@@ -177,7 +177,7 @@ void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
     EkPolicingCommand command;
     command.code = EkPolicingCommand::Preview;
     command.keys = QStringList{shown->savePath};
-    const QProgressBar *progress = taskTable->progressBar(selected.first()->row());
+    const QProgressBar *progress = m_taskTable->progressBar(selected.first()->row());
     command.progress = progress ? progress->value() : 0;
     postCommand(command);
 }

@@ -83,8 +83,8 @@ void MainWindow::fitHeaderTexts()
         }
     }
     // The rows' words too: a state text cut short says nothing.
-    if (taskTable)
-        taskTable->fitStateAndSizeColumns();
+    if (m_taskTable)
+        m_taskTable->fitStateAndSizeColumns();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -107,11 +107,11 @@ void MainWindow::changeEvent(QEvent *event)
         if (talker)
             talker->translateAll();
     }
-    if (taskTable)
-        taskTable->retranslateRows();
+    if (m_taskTable)
+        m_taskTable->retranslateRows();
     // The form put its own words back into the detail panes' fields too.
-    if (btPane)
-        btPane->retranslate();
+    if (m_btPane)
+        m_btPane->retranslate();
     if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_httpftp_stackedPage) {
         m_shownTask.reset(); // the next fill rebuilds the pane
         httpFtpPaneTabFilled[0] = false;

@@ -22,6 +22,7 @@ void MainWindow::setupTrayIcon(const QString &toolTip)
 {
     trayIcon = new QSystemTrayIcon(this);
     trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
     populateTrayMenu(trayMenu, false);
     trayIcon->setContextMenu(trayMenu);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::trayIconActivated);
@@ -36,6 +37,7 @@ void MainWindow::rebuildTrayMenu()
         return;
     delete trayMenu;
     trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
     populateTrayMenu(trayMenu, false);
     trayIcon->setContextMenu(trayMenu);
 }

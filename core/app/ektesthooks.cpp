@@ -32,12 +32,12 @@ void printLink(const char *kind, const QString &link)
 
 void printRows(MainWindow &window)
 {
-    if (!window.taskTable)
+    if (!window.taskTable())
         return;
-    for (int row = 0; row < window.taskTable->table()->rowCount(); ++row) {
-        const QProgressBar *bar = window.taskTable->progressBar(row);
-        std::fprintf(stdout, "row: %d %d %s\n", window.taskTable->rowState(row), bar ? bar->value() : -1,
-                     window.taskTable->rowKey(row).toUtf8().constData());
+    for (int row = 0; row < window.taskTable()->table()->rowCount(); ++row) {
+        const QProgressBar *bar = window.taskTable()->progressBar(row);
+        std::fprintf(stdout, "row: %d %d %s\n", window.taskTable()->rowState(row), bar ? bar->value() : -1,
+                     window.taskTable()->rowKey(row).toUtf8().constData());
     }
     std::fflush(stdout);
 }
@@ -51,7 +51,7 @@ QString windowState(const MainWindow &window)
 
 void locateInSearchPage(MainWindow &window, const QString &selector)
 {
-    WebView *view = window.searchView;
+    WebView *view = window.findChild<WebView *>(QStringLiteral("search_webView"));
     if (!view || !view->isVisible()) {
         printLink("located", QStringLiteral("none"));
         return;
@@ -87,11 +87,11 @@ void runTestAction(MainWindow &window, const QString &action)
     } else if (action == QLatin1String("report")) {
         printLink("window", windowState(window));
     } else if (action == QLatin1String("preview-first")) {
-        if (window.taskTable && window.taskTable->table()->rowCount() > 0) {
+        if (window.taskTable() && window.taskTable()->table()->rowCount() > 0) {
             EkPolicingCommand preview;
             preview.code = EkPolicingCommand::Preview;
-            preview.keys = {window.taskTable->rowKey(0)};
-            const QProgressBar *bar = window.taskTable->progressBar(0);
+            preview.keys = {window.taskTable()->rowKey(0)};
+            const QProgressBar *bar = window.taskTable()->progressBar(0);
             preview.progress = bar ? bar->value() : 0;
             window.postCommand(preview);
         }
@@ -105,8 +105,8 @@ void runTestAction(MainWindow &window, const QString &action)
             window.postCommand(start);
         }
     } else if (action == QLatin1String("select-all")) {
-        if (window.taskTable)
-            window.taskTable->table()->selectAll();
+        if (window.taskTable())
+            window.taskTable()->table()->selectAll();
     } else if (action == QLatin1String("delete-with-files")) {
         // Its question runs a loop of its own: the next line ("answer-ok") is read inside it.
         QTimer::singleShot(0, &window, [&window] { window.on_actionDelete_Task_Files_triggered(); });
@@ -127,7 +127,7 @@ void runTestAction(MainWindow &window, const QString &action)
             QTimer::singleShot(0, entry, &QAction::trigger);
         printLink("triggered", enabled ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (action == QLatin1String("bt-port")) {
-        printLink("bt-port", QString::number(window.manager ? window.manager->btListenPort() : 0));
+        printLink("bt-port", QString::number(window.downloadManager() ? window.downloadManager()->btListenPort() : 0));
     } else if (action == QLatin1String("locate-message-ok")) {
         // Where the visible message window's OK button lies on the screen, for a test's real click.
         QString at = QStringLiteral("none");

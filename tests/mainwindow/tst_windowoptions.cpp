@@ -131,7 +131,7 @@ void TestWindowOptions::initTestCase()
     m_window = std::make_unique<MainWindow>();
     // The window asks for its own address as it starts: let that answer arrive first, so that each
     // row of the address test waits for its own reply.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->selfIpSubmit.networkAccessManager()->findChildren<QNetworkReply *>().isEmpty(),
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->selfIpPoster().networkAccessManager()->findChildren<QNetworkReply *>().isEmpty(),
                              30000);
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
@@ -139,7 +139,7 @@ void TestWindowOptions::initTestCase()
 
     // Companion stand-ins record their working folder and arguments.
     m_companions = TestSandbox::instance()->makeDir(QStringLiteral("companions"));
-    m_window->initDoc.applicationDir = m_companions;
+    m_window->setApplicationDir(m_companions);
     for (const QString &name : {QStringLiteral("gessik"), QStringLiteral("hurno"), QStringLiteral("falmo"),
                                 QStringLiteral("pravel"), QStringLiteral("kelpa")})
         QVERIFY(!stage(name).isEmpty());
@@ -213,7 +213,7 @@ void TestWindowOptions::webLinks()
     QVERIFY(entry);
     entry->trigger();
     QCOMPARE(m_opened.size(), 1);
-    QCOMPARE(m_opened.first(), QUrl(m_window->initDoc.homeUrl + path));
+    QCOMPARE(m_opened.first(), QUrl(m_window->programRecord().homeUrl + path));
 }
 
 void TestWindowOptions::folderEntries_data()
@@ -341,8 +341,8 @@ void TestWindowOptions::selfIpRequest()
     const QString path = QStringLiteral("/dvu/z_dvu_z/separate_scripts/dvuselfip.php");
     m_server->setBody(path, reply);
     m_server->clearLog();
-    QSignalSpy finished(m_window->selfIpSubmit.networkAccessManager(), &QNetworkAccessManager::finished);
-    QVERIFY(m_window->selfIpSubmit.post(m_window->initDoc.homeUrl + path, QStringLiteral("checkphrase=dorvuposts")));
+    QSignalSpy finished(m_window->selfIpPoster().networkAccessManager(), &QNetworkAccessManager::finished);
+    QVERIFY(m_window->selfIpPoster().post(m_window->programRecord().homeUrl + path, QStringLiteral("checkphrase=dorvuposts")));
     QVERIFY(finished.wait(10000));
     QCoreApplication::processEvents();
     QCOMPARE(settingsValue(QStringLiteral("SelfIP")), stored);
@@ -423,30 +423,30 @@ void TestWindowOptions::applyOptionsReachesEngine()
 
     // Nothing saved: nothing changes.
     m_window->applyOptions({});
-    QCOMPARE(m_window->manager->engine.extraConnections.load(), 4);
+    QCOMPARE(m_window->downloadManager()->engine.extraConnections.load(), 4);
 
     MainWindow::SavedOptionGroups saved;
     saved.general = true;
     saved.network = true;
     m_window->applyOptions(saved);
-    QCOMPARE(m_window->manager->engine.extraConnections.load(), 7);
-    QCOMPARE(m_window->manager->engine.failureRetryTimes.load(), 7);
-    QCOMPARE(m_window->speedGui->maxRate(), qint64(700000));
+    QCOMPARE(m_window->downloadManager()->engine.extraConnections.load(), 7);
+    QCOMPARE(m_window->downloadManager()->engine.failureRetryTimes.load(), 7);
+    QCOMPARE(formPart<EkSpeedGui>(m_window.get(), "speedGui")->maxRate(), qint64(700000));
     QCOMPARE(floating.maxRate(), qint64(700000));
     QVERIFY(floating.isVisible());
     QVERIFY(formPart<QAction>(m_window.get(), "actionShow_Drop_Window")->isChecked());
-    QVERIFY(!m_window->windowSettings.completionPopup);
+    QVERIFY(!m_window->settingsDoc().completionPopup);
     QVERIFY(!formPart<QAction>(m_window.get(), "actionCompletion_Popup_Dialog")->isChecked());
-    QVERIFY(!m_window->windowSettings.minToTray);
+    QVERIFY(!m_window->settingsDoc().minToTray);
     // Without a BitTorrent session the network page waits for it.
-    QCOMPARE(m_window->manager->engine.shareRatio.load(), 0.0f);
+    QCOMPARE(m_window->downloadManager()->engine.shareRatio.load(), 0.0f);
 
     settings.remove(QStringLiteral("Config"));
     saved.network = false;
     m_window->applyOptions(saved);
-    QCOMPARE(m_window->manager->engine.extraConnections.load(), 4);
-    QCOMPARE(m_window->manager->engine.failureRetryTimes.load(), 3);
-    QVERIFY(m_window->windowSettings.completionPopup);
+    QCOMPARE(m_window->downloadManager()->engine.extraConnections.load(), 4);
+    QCOMPARE(m_window->downloadManager()->engine.failureRetryTimes.load(), 3);
+    QVERIFY(m_window->settingsDoc().completionPopup);
     floating.hide();
 }
 
@@ -456,7 +456,7 @@ void TestWindowOptions::applyOptionsReachesSession()
     for (const char *key : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag", "PortRangeFrom"})
         settings.setValue(QStringLiteral("Config/Network/") + QLatin1String(key), 0);
     settings.sync();
-    EkDvuManager *manager = m_window->manager;
+    EkDvuManager *manager = m_window->downloadManager();
     manager->btListenAddress = QStringLiteral("127.0.0.1");
     manager->createSession();
     QVERIFY(manager->sessionCreated);
@@ -523,7 +523,7 @@ void TestWindowOptions::savedOptionsReadAsAtStartup()
     QFETCH(int, extraConnections);
     QFETCH(QList<int>, network);
 
-    EkDvuManager *manager = m_window->manager;
+    EkDvuManager *manager = m_window->downloadManager();
     QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     settings.remove(QStringLiteral("Config"));
     if (!manager->sessionCreated) {
@@ -585,13 +585,12 @@ void TestWindowOptions::savedOptionsReadAsAtStartup()
 void TestWindowOptions::updateCheckEntries()
 {
     // No supervisor: nothing would ever enable the entries again, so they stay usable.
-    const std::function<void(int)> supervisorCheck = m_window->requestUpdateCheck;
-    m_window->requestUpdateCheck = nullptr;
+    const std::function<void(int)> supervisorCheck = m_window->replaceUpdateCheckRequest(nullptr);
     formPart<QAction>(m_window.get(), "actionCheck_Updates")->trigger();
     QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
 
     QList<int> requests;
-    m_window->requestUpdateCheck = [&requests](int mode) { requests.append(mode); };
+    m_window->replaceUpdateCheckRequest([&requests](int mode) { requests.append(mode); });
     formPart<QAction>(m_window.get(), "actionCheck_Updates_menu")->trigger();
     QCOMPARE(requests, QList<int>{1});
     QVERIFY(!formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
@@ -600,7 +599,7 @@ void TestWindowOptions::updateCheckEntries()
     m_window->showUpdateNotifyMessage(QStringLiteral("Check failed"), 0);
     QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
     QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates_menu")->isEnabled());
-    m_window->requestUpdateCheck = supervisorCheck;
+    m_window->replaceUpdateCheckRequest(supervisorCheck);
 }
 
 void TestWindowOptions::companionPrograms()
@@ -624,7 +623,7 @@ void TestWindowOptions::converterArguments()
     // Missing product: the question is answered with Cancel, nothing opens.
     converter.setValue(QStringLiteral("FullPathName"), m_companions + QStringLiteral("/nothing/pravel"));
     converter.sync();
-    m_window->initDoc.applicationDir = m_companions + QStringLiteral("/nothing/app");
+    m_window->setApplicationDir(m_companions + QStringLiteral("/nothing/app"));
     QTimer::singleShot(200, this, [] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *cancel = widget->findChild<QPushButton *>(QStringLiteral("cancel_pushButton"));
@@ -634,7 +633,7 @@ void TestWindowOptions::converterArguments()
     });
     formPart<QAction>(m_window.get(), "actionConvert_Media")->trigger();
     QVERIFY(m_opened.isEmpty());
-    m_window->initDoc.applicationDir = m_companions;
+    m_window->setApplicationDir(m_companions);
 
     converter.setValue(QStringLiteral("FullPathName"), program);
     converter.sync();
@@ -662,14 +661,14 @@ void TestWindowOptions::converterArguments()
 
 void TestWindowOptions::webVideoDownload()
 {
-    QVERIFY(m_window->searchTalker);
+    QVERIFY(formPart<EkWebFrameTalker>(m_window.get(), "searchTalker"));
     formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->setCurrentWidget(formPart<QWidget>(m_window.get(), "loading_stackedPage"));
     m_window->toolBox()->setCurrentResourceIndex(2);
     m_window->downloadwebvideoLink_clicked();
     QCOMPARE(formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "search_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(m_window.get(), "search_commandLinkButton")->isChecked());
     QCOMPARE(m_window->toolBox()->currentResourceIndex(), 0);
-    QVERIFY(m_window->searchTalker->lastPageCall().contains(QStringLiteral("DownloadWebVideoFromUrl();")));
+    QVERIFY(formPart<EkWebFrameTalker>(m_window.get(), "searchTalker")->lastPageCall().contains(QStringLiteral("DownloadWebVideoFromUrl();")));
 }
 
 void TestWindowOptions::floatingWindowDrag()
@@ -702,11 +701,11 @@ void TestWindowOptions::floatingWindowDrag()
     QVERIFY(floating.isVisible()); // a click does not close the splash window
 
     // Stored with the window settings and restored from them.
-    EkUtilities::DorvuDocs::EkMainWindowSettings settings = m_window->windowSettings;
+    EkUtilities::DorvuDocs::EkMainWindowSettings settings = m_window->settingsDoc();
     settings.floatingWindowPosition = floating.pos();
-    EkUtilities::saveMainWindowSettings(&m_window->initDoc, settings);
+    EkUtilities::saveMainWindowSettings(&m_window->programRecord(), settings);
     EkUtilities::DorvuDocs::EkMainWindowSettings loaded;
-    EkUtilities::loadMainWindowSettings(&m_window->initDoc, &loaded, QRect(0, 0, 1280, 1024));
+    EkUtilities::loadMainWindowSettings(&m_window->programRecord(), &loaded, QRect(0, 0, 1280, 1024));
     QCOMPARE(loaded.floatingWindowPosition, start + QPoint(30, 0));
 
     // The corners outside the picture are not part of the window.
@@ -721,8 +720,7 @@ void TestWindowOptions::floatingWindowDropAndMenu()
     floating.init(m_window.get(), 1000, 42, 4);
     // Drops on either window hand local files to the new-task dialog, and nothing else.
     QList<QPair<int, QString>> opened;
-    const auto gateway = m_window->newTaskGateway;
-    m_window->newTaskGateway = [&](int mode, const QString &text) { opened.append({mode, text}); };
+    const auto gateway = m_window->replaceNewTaskGateway([&](int mode, const QString &text) { opened.append({mode, text}); });
     QMimeData data;
     data.setUrls({QUrl(QStringLiteral("http://127.0.0.1:1/file.zip")), QUrl(QStringLiteral("file:///tmp/x/a%20b.torrent"))});
     QSignalSpy entered(&floating, &EkSpeedGuiFloating::changed);
@@ -740,7 +738,7 @@ void TestWindowOptions::floatingWindowDropAndMenu()
     QDropEvent windowDrop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_window.get(), &windowDrop);
     QCOMPARE(opened, expected);
-    m_window->newTaskGateway = gateway;
+    m_window->replaceNewTaskGateway(gateway);
 
     // The tray menu's entries, the first one showing or hiding the main window.
     QMenu tray;
@@ -806,7 +804,7 @@ void TestWindowOptions::previewOfRunningDownload()
     start.taskId = id;
     m_window->postCommand(start);
     QVERIFY(TestUtil::waitFor([&] {
-        const EkTaskThreadPtr thread = m_window->manager->taskThread(savePath);
+        const EkTaskThreadPtr thread = m_window->downloadManager()->taskThread(savePath);
         return thread && thread->record.completedSize > 0;
     }, 30000));
 
@@ -817,7 +815,7 @@ void TestWindowOptions::previewOfRunningDownload()
     preview.progress = 1;
     m_window->postCommand(preview);
     // Little of the file is there: a copy of its head in the data folder is what plays.
-    const QString previews = m_window->initDoc.dataDir + QStringLiteral("/previews/");
+    const QString previews = m_window->programRecord().dataDir + QStringLiteral("/previews/");
     if (player) {
         const QStringList arguments = recordedArguments(m_companions, QStringLiteral("falmo"));
         QCOMPARE(arguments.size(), 6);
@@ -834,7 +832,7 @@ void TestWindowOptions::previewOfRunningDownload()
     remove.keys = {savePath};
     remove.deleteFiles = true;
     m_window->postCommand(remove);
-    QVERIFY(TestUtil::waitFor([&] { return !m_window->manager->taskThread(savePath); }, 20000));
+    QVERIFY(TestUtil::waitFor([&] { return !m_window->downloadManager()->taskThread(savePath); }, 20000));
 }
 
 // Translators see the form's texts under the form's name and the warning under the class's: a
@@ -858,7 +856,7 @@ void TestWindowOptions::popupTranslationContexts()
     const QString file = TestSandbox::instance()->makeDir(QStringLiteral("translated")) + QStringLiteral("/b.zip");
     QFile(file).open(QIODevice::WriteOnly);
     m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Finished"));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QVERIFY(popup);
     QVERIFY(QCoreApplication::installTranslator(&catalogue));
     QTRY_COMPARE(popup->folderLabel()->text(), QStringLiteral("Ouvrir le dossier"));
@@ -871,7 +869,7 @@ void TestWindowOptions::popupPositionAndFade()
     const QString file = TestSandbox::instance()->makeDir(QStringLiteral("done")) + QStringLiteral("/a.zip");
     QFile(file).open(QIODevice::WriteOnly);
     m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Finished"));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QVERIFY(popup);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(popup->pos(), QPoint(screen.width() - 290, screen.height() - 170));
@@ -885,7 +883,7 @@ void TestWindowOptions::popupPositionAndFade()
     m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Second"));
     QCOMPARE(popup->pos(), QPoint(10, 10));
     QCOMPARE(popup->messagePanel()->toPlainText(), QStringLiteral("Second"));
-    QVERIFY(m_window->completionPopup == popup);
+    QVERIFY(desktopWindow<EkCompletionPopup>() == popup);
 
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isFading(), 5000);
     QCOMPARE(popup->windowOpacity(), 1.0);
@@ -945,7 +943,7 @@ void TestWindowOptions::popupClicks()
             file.setPermissions(file.permissions() | QFile::ExeOwner);
     }
     m_window->showCompletionNotice(path, QStringLiteral("7"), QStringLiteral("Done"));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QCOMPARE(popup->warningLabel()->isVisibleTo(popup), warning);
     popup->textDisplayPanelMousePressedCallback();
     if (opened == QLatin1String("player")) {
@@ -973,7 +971,7 @@ void TestWindowOptions::popupCloseOnlyHides()
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"))
         .setValue(QStringLiteral("DownloadTasks/9/TorrentName"), QStringLiteral("multi"));
     m_window->showCompletionNotice(dir + QStringLiteral("/file.bin"), QStringLiteral("9"), QStringLiteral("x"));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QVERIFY(!popup->warningLabel()->isVisibleTo(popup));
     popup->textDisplayPanelMousePressedCallback();
     QCOMPARE(m_opened.size(), 1);
@@ -981,7 +979,7 @@ void TestWindowOptions::popupCloseOnlyHides()
 
     QVERIFY(!popup->close());
     QVERIFY(!popup->isVisible());
-    QVERIFY(m_window->completionPopup == popup);
+    QVERIFY(desktopWindow<EkCompletionPopup>() == popup);
 }
 
 // My Library opens a file through the same gate as the task table: a launcher only after the
@@ -1004,7 +1002,7 @@ void TestWindowOptions::libraryAsksBeforeRunnableFiles()
     }
     auto *tree = formPart<QTreeWidget>(w, "mylibrary_treeWidget");
     tree->clear();
-    w->myLibrary->build();
+    w->refreshLibraryTree();
     const auto entry = [&](const QString &name) {
         const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.first();

@@ -83,7 +83,7 @@ void TestWindowSchedule::cancelledDialogArmsNothing()
     MainWindow *w = m_window.get();
     QVERIFY(formPart<QAction>(w, "actionSchedule_Task")->isEnabled());
     answerScheduleDialog(false, false);
-    QVERIFY(!w->modalDialogOpen);
+    QVERIFY(!w->isModalDialogOpen());
     QVERIFY(!w->scheduleChecker()->isArmed());
     QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains(QStringLiteral("Config/General/ScheduleTaskOption")));
@@ -128,11 +128,11 @@ void TestWindowSchedule::powerOffAfterTheLastDownload()
     w->postCommand(start);
     QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
     const int row = table->rowCount() - 1;
-    QTRY_COMPARE_WITH_TIMEOUT(w->taskTable->rowState(row), int(EkTaskState::Downloading), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->taskTable()->rowState(row), int(EkTaskState::Downloading), 30000);
 
     // Turn off after all downloads, set while the download runs; checked every few milliseconds.
     w->scheduledAction()->setSessionEndDelay(0);
-    w->policingThread->setTickInterval(1);
+    w->supervisor()->setTickInterval(1);
     answerScheduleDialog(true, true);
     QVERIFY(w->scheduleChecker()->isArmed());
     QCOMPARE(formPart<QLabel>(w, "scheduleIconLabel")->toolTip(), QStringLiteral("Turn off computer after download finish"));
@@ -147,9 +147,9 @@ void TestWindowSchedule::powerOffAfterTheLastDownload()
             completeAtPowerOff = TestUtil::fileMatchesGenerated(savePath, 7, kSize);
             return true;
         },
-        120000), qPrintable(QStringLiteral("no power-off; row state %1").arg(w->taskTable->rowState(row))));
+        120000), qPrintable(QStringLiteral("no power-off; row state %1").arg(w->taskTable()->rowState(row))));
     const QString seen = QStringLiteral("row state %1, %2 of %3 bytes on disk")
-                             .arg(w->taskTable->rowState(row))
+                             .arg(w->taskTable()->rowState(row))
                              .arg(QFileInfo(savePath).size())
                              .arg(kSize);
     QVERIFY2(completeAtPowerOff, qPrintable(seen));
