@@ -103,7 +103,7 @@ struct Engine
             store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
         store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
         store.sync();
-        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc, nullptr);
+        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc);
         manager->btListenAddress = QStringLiteral("127.0.0.20");
         manager->createSession();
         supervisor = std::make_unique<EkBtSupervisor>(manager.get());

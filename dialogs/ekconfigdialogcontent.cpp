@@ -1,7 +1,7 @@
 #include "dialogs/ekconfigdialog.h"
 #include "ui_ekconfigdialog.h"
 
-#include "dialogs/ekcontentlock.h"
+#include "core/base/ekcontentlock.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -22,7 +22,7 @@ uint now()
 
 uint storedTime(const QSettings &content)
 {
-    return content.contains(QStringLiteral("TimeStamp")) ? content.value(QStringLiteral("TimeStamp")).toUInt() : now();
+    return EkContentLock::timeStampKey.value(content, now());
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void EkConfigDialog::loadContentPage(int mode)
             showContentState(true, storedTime(*s));
             ui->contentlock_passwordtounlock_label->hide();
         } else {
-            ui->contentlock_keywords_plainTextEdit->setPlainText(s->value(QStringLiteral("Keywords"), kDefaultKeywords).toString());
+            ui->contentlock_keywords_plainTextEdit->setPlainText(EkContentLock::keywordsKey.value(*s, kDefaultKeywords));
             showContentState(false, storedTime(*s));
             ui->contentlock_passwordtolock_label->hide();
         }
@@ -80,8 +80,8 @@ void EkConfigDialog::saveContentPage(int mode)
     const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("Content"));
     if (EkContentLock::isLocked(*s))
         return;
-    s->setValue(QStringLiteral("TimeStamp"), now());
-    s->setValue(QStringLiteral("Keywords"), kDefaultKeywords);
+    EkContentLock::timeStampKey.setValue(*s, now());
+    EkContentLock::keywordsKey.setValue(*s, kDefaultKeywords);
     finishWrite(*s);
 }
 
@@ -110,8 +110,8 @@ void EkConfigDialog::lockContent()
         EkContentLock::writeLock(*s, first);
         QApplication::restoreOverrideCursor();
     }
-    s->setValue(QStringLiteral("TimeStamp"), lockTime);
-    s->setValue(QStringLiteral("Keywords"), ui->contentlock_keywords_plainTextEdit->toPlainText());
+    EkContentLock::timeStampKey.setValue(*s, lockTime);
+    EkContentLock::keywordsKey.setValue(*s, ui->contentlock_keywords_plainTextEdit->toPlainText());
     if (!finishWrite(*s)) {
         reportFailures();
         return;
@@ -141,7 +141,7 @@ void EkConfigDialog::unlockContent()
     ui->contentlock_passwordtolock_label->hide();
     ui->contentlock_password_0_lineEdit->clear();
     ui->contentlock_password_1_lineEdit->clear();
-    ui->contentlock_keywords_plainTextEdit->setPlainText(s->value(QStringLiteral("Keywords"), kDefaultKeywords).toString());
+    ui->contentlock_keywords_plainTextEdit->setPlainText(EkContentLock::keywordsKey.value(*s, kDefaultKeywords));
     showContentState(false, storedTime(*s));
     markPageModified(ContentPage);
 }

@@ -3,8 +3,9 @@
 
 #include "core/base/ekautostart.h"
 #include "core/base/ekmainwindowsettings.h"
-#include "core/base/ekstoredflag.h"
 #include "core/base/ekutilities.h"
+#include "core/base/ekvirusscansettings.h"
+#include "core/engine/tasks/ekenginesettings.h"
 #include "platform/eksecretstore.h"
 
 #include <QDir>
@@ -16,20 +17,17 @@
 
 namespace {
 
+using Window = EkUtilities::DorvuDocs::EkMainWindowSettings;
+using Engine = EkEngineSettings;
+
 const QString kDefaultFileTypes = QString::fromLatin1(EkUtilities::DefaultClipboardFileTypes);
 
-// On when the key is there and not 0; a missing key is off.
-bool presentAndOn(const QSettings &settings, const QString &key)
+bool flag(const QAbstractButton *box)
 {
-    return settings.contains(key) && settings.value(key).toInt() != 0;
+    return box->isChecked();
 }
 
-int flag(const QAbstractButton *box)
-{
-    return box->isChecked() ? 1 : 0;
-}
-
-const char *const kProxyGroups[] = {"Search", "HTTPFTP", "P2P"};
+const EkProxyKeys *const kProxyKeys[] = {&Engine::searchProxyKeys, &Engine::httpFtpProxyKeys, &Engine::p2pProxyKeys};
 const char *const kProxyPrefixes[] = {"proxy_search_", "proxy_httpftp_", "proxy_p2p_"};
 const char *const kProxyBoxes[] = {"groupBox_7", "groupBox_8", "groupBox_10"};
 
@@ -45,7 +43,11 @@ void forgetSecrets(const QStringList &values)
 
 QString EkConfigDialog::proxyPasswordPurpose(const QString &subgroup)
 {
-    return QStringLiteral("Config/Proxy/") + subgroup + QStringLiteral("/Password");
+    for (const EkProxyKeys *keys : kProxyKeys) {
+        if (keys->subgroup == subgroup)
+            return keys->password.path();
+    }
+    return QString();
 }
 
 // --- General ---
@@ -54,39 +56,33 @@ void EkConfigDialog::loadGeneralPage(int mode)
 {
     pageLoading = true;
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("General"));
-        ui->general_autostartup_checkBox->setChecked(EkUtilities::storedFlagOn(*s, QStringLiteral("AutoStartupFlag")));
-        ui->general_mintotray_checkBox->setChecked(EkUtilities::storedFlagOn(*s, QStringLiteral("MinToTrayFlag")));
-        ui->general_completionprompt_checkBox->setChecked(
-            EkUtilities::storedFlagOn(*s, QStringLiteral("CompletionPopupDialogFlag")));
-        ui->general_autoupdate_checkBox->setChecked(EkUtilities::storedFlagOn(*s, QStringLiteral("AutoUpdateFlag")));
-        ui->general_speedpanelbandwidth_spinBox->setValue(s->value(QStringLiteral("SpeedPanelBandwidth"), 300).toInt());
-        // Only 1 shows the floating window; a missing key does too.
-        ui->general_showfloatingwindow_checkBox->setChecked(
-            !s->contains(QStringLiteral("ShowFloatingWindowFlag"))
-            || s->value(QStringLiteral("ShowFloatingWindowFlag")).toInt() == 1);
-        ui->general_downloadedto_lineEdit->setText(
-            s->value(QStringLiteral("DownloadedTo"), EkUtilities::defaultDownloadDir()).toString());
-        if (s->contains(QStringLiteral("MonitorClipboardFlag"))) {
-            const bool on = s->value(QStringLiteral("MonitorClipboardFlag")).toInt() != 0;
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        ui->general_autostartup_checkBox->setChecked(Window::autoStartupFlag.isOn(*s));
+        ui->general_mintotray_checkBox->setChecked(Window::minToTrayFlag.isOn(*s));
+        ui->general_completionprompt_checkBox->setChecked(Window::completionPopupFlag.isOn(*s));
+        ui->general_autoupdate_checkBox->setChecked(Window::autoUpdateFlag.isOn(*s));
+        ui->general_speedpanelbandwidth_spinBox->setValue(int(Window::speedPanelBandwidthKey.value(*s, 300)));
+        ui->general_showfloatingwindow_checkBox->setChecked(Window::showFloatingWindowFlag.isOn(*s));
+        ui->general_downloadedto_lineEdit->setText(Window::downloadedToKey.value(*s, EkUtilities::defaultDownloadDir()));
+        if (Window::monitorClipboardFlag.isStored(*s)) {
+            const bool on = Window::monitorClipboardFlag.isOn(*s);
             ui->general_monitorclipboard_checkBox->setChecked(on);
             ui->general_monitorclipboard_lineEdit->setEnabled(on);
-            ui->general_monitorclipboard_lineEdit->setText(
-                s->value(QStringLiteral("MonitorClipboardFileTypes"), kDefaultFileTypes).toString());
+            ui->general_monitorclipboard_lineEdit->setText(Window::storedClipboardFileTypes(*s));
         } else {
             ui->general_monitorclipboard_checkBox->setChecked(true);
             ui->general_monitorclipboard_lineEdit->setEnabled(true);
             ui->general_monitorclipboard_lineEdit->setText(kDefaultFileTypes);
         }
-        if (presentAndOn(*s, QStringLiteral("MaxSplitNumRadioGroup"))) {
+        if (Engine::maxSplitNumRadioGroup.isOn(*s)) {
             ui->general_maxsplitnumcustom_radioButton->setChecked(true);
             ui->general_maxsplitnum_spinBox->setEnabled(true);
-            ui->general_maxsplitnum_spinBox->setValue(s->value(QStringLiteral("MaxSplitNum"), 6).toInt());
+            ui->general_maxsplitnum_spinBox->setValue(Engine::maxSplitNumKey.value(*s, 6));
         } else {
             ui->general_maxsplitnumauto_radioButton->setChecked(true);
             ui->general_maxsplitnum_spinBox->setEnabled(false);
         }
-        ui->general_failureretrytimes_spinBox->setValue(s->value(QStringLiteral("FailureRetryTimes"), 3).toInt());
+        ui->general_failureretrytimes_spinBox->setValue(Engine::failureRetryTimesKey.value(*s, 3));
     } else {
         for (QCheckBox *box : {ui->general_autostartup_checkBox, ui->general_mintotray_checkBox,
                                ui->general_completionprompt_checkBox, ui->general_autoupdate_checkBox,
@@ -106,7 +102,7 @@ void EkConfigDialog::loadGeneralPage(int mode)
 
 void EkConfigDialog::saveGeneralPage(int mode)
 {
-    const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("General"));
+    const std::unique_ptr<QSettings> s = openGroup(QString());
     if (mode == 0) {
         // What the start-up entry holds is stored, so that a failed write is not recorded as done.
         const QString entry = QDir::toNativeSeparators(EkUtilities::autostartFilePath());
@@ -119,29 +115,34 @@ void EkConfigDialog::saveGeneralPage(int mode)
             startsWithSystem = true;
             m_failures.append(tr("The start-up entry %1 could not be removed.").arg(entry));
         }
-        s->setValue(QStringLiteral("AutoStartupFlag"), startsWithSystem ? 1 : 0);
-        s->setValue(QStringLiteral("MinToTrayFlag"), flag(ui->general_mintotray_checkBox));
-        s->setValue(QStringLiteral("CompletionPopupDialogFlag"), flag(ui->general_completionprompt_checkBox));
-        s->setValue(QStringLiteral("AutoUpdateFlag"), flag(ui->general_autoupdate_checkBox));
-        s->setValue(QStringLiteral("SpeedPanelBandwidth"), ui->general_speedpanelbandwidth_spinBox->value());
-        s->setValue(QStringLiteral("ShowFloatingWindowFlag"), flag(ui->general_showfloatingwindow_checkBox));
-        s->setValue(QStringLiteral("DownloadedTo"), ui->general_downloadedto_lineEdit->text());
-        s->setValue(QStringLiteral("MonitorClipboardFlag"), flag(ui->general_monitorclipboard_checkBox));
-        s->setValue(QStringLiteral("MonitorClipboardFileTypes"), ui->general_monitorclipboard_lineEdit->text());
+        Window::autoStartupFlag.setOn(*s, startsWithSystem);
+        Window::minToTrayFlag.setOn(*s, flag(ui->general_mintotray_checkBox));
+        Window::completionPopupFlag.setOn(*s, flag(ui->general_completionprompt_checkBox));
+        Window::autoUpdateFlag.setOn(*s, flag(ui->general_autoupdate_checkBox));
+        Window::speedPanelBandwidthKey.setValue(*s, ui->general_speedpanelbandwidth_spinBox->value());
+        Window::showFloatingWindowFlag.setOn(*s, flag(ui->general_showfloatingwindow_checkBox));
+        Window::downloadedToKey.setValue(*s, ui->general_downloadedto_lineEdit->text());
+        Window::monitorClipboardFlag.setOn(*s, flag(ui->general_monitorclipboard_checkBox));
+        Window::clipboardFileTypesKey.setValue(*s, ui->general_monitorclipboard_lineEdit->text());
         if (ui->general_maxsplitnumauto_radioButton->isChecked()) {
-            s->setValue(QStringLiteral("MaxSplitNumRadioGroup"), 0);
+            Engine::maxSplitNumRadioGroup.setOn(*s, false);
         } else {
-            s->setValue(QStringLiteral("MaxSplitNumRadioGroup"), 1);
-            s->setValue(QStringLiteral("MaxSplitNum"), ui->general_maxsplitnum_spinBox->value());
+            Engine::maxSplitNumRadioGroup.setOn(*s, true);
+            Engine::maxSplitNumKey.setValue(*s, ui->general_maxsplitnum_spinBox->value());
         }
-        s->setValue(QStringLiteral("FailureRetryTimes"), ui->general_failureretrytimes_spinBox->value());
+        Engine::failureRetryTimesKey.setValue(*s, ui->general_failureretrytimes_spinBox->value());
     } else {
         // The list of earlier save folders and the scheduled action are not this page's.
-        for (const char *key : {"AutoStartupFlag", "MinToTrayFlag", "CompletionPopupDialogFlag", "AutoUpdateFlag",
-                                "SpeedPanelBandwidth", "ShowFloatingWindowFlag", "DownloadedTo", "MonitorClipboardFlag",
-                                "MonitorClipboardFileTypes", "MaxSplitNumRadioGroup", "MaxSplitNum",
-                                "FailureRetryTimes", "SpeedOptimizationFlag"})
-            s->remove(QLatin1String(key));
+        for (const EkSettingFlag *key : {&Window::autoStartupFlag, &Window::minToTrayFlag, &Window::completionPopupFlag,
+                                         &Window::autoUpdateFlag, &Window::showFloatingWindowFlag,
+                                         &Window::monitorClipboardFlag, &Window::speedOptimizationFlag,
+                                         &Engine::maxSplitNumRadioGroup})
+            key->remove(*s);
+        Window::speedPanelBandwidthKey.remove(*s);
+        Window::downloadedToKey.remove(*s);
+        Window::clipboardFileTypesKey.remove(*s);
+        Engine::maxSplitNumKey.remove(*s);
+        Engine::failureRetryTimesKey.remove(*s);
     }
     finishWrite(*s);
     generalGroupSaved = true;
@@ -164,36 +165,35 @@ void EkConfigDialog::loadNetworkPage(int mode)
 {
     pageLoading = true;
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("Network"));
-        ui->network_portrangefrom_spinBox->setValue(s->value(QStringLiteral("PortRangeFrom"), 6881).toInt());
-        ui->network_portrangeto_spinBox->setValue(s->value(QStringLiteral("PortRangeTo"), 6999).toInt());
-        ui->network_randomports_checkBox->setChecked(presentAndOn(*s, QStringLiteral("RandomPortsFlag")));
-        ui->network_upnp_checkBox->setChecked(EkUtilities::storedFlagOn(*s, QStringLiteral("UPnPFlag")));
-        ui->network_natpmp_checkBox->setChecked(EkUtilities::storedFlagOn(*s, QStringLiteral("NATPMPFlag")));
-        ui->network_maxconnumforall_spinBox->setValue(s->value(QStringLiteral("MaxConNumForAll"), 10).toInt());
-        if (presentAndOn(*s, QStringLiteral("TCPHalfOpenLimitRadioGroup"))) {
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        ui->network_portrangefrom_spinBox->setValue(Engine::portRangeFromKey.value(*s, 6881));
+        ui->network_portrangeto_spinBox->setValue(Engine::portRangeToKey.value(*s, 6999));
+        ui->network_randomports_checkBox->setChecked(Engine::randomPortsFlag.isOn(*s));
+        ui->network_upnp_checkBox->setChecked(Engine::upnpFlag.isOn(*s));
+        ui->network_natpmp_checkBox->setChecked(Engine::natpmpFlag.isOn(*s));
+        ui->network_maxconnumforall_spinBox->setValue(Engine::maxConNumForAllKey.value(*s, 10));
+        if (Engine::tcpHalfOpenLimitRadioGroup.isOn(*s)) {
             ui->network_tcplimitcustom_radioButton->setChecked(true);
             ui->network_tcplimit_spinBox->setEnabled(true);
-            ui->network_tcplimit_spinBox->setValue(s->value(QStringLiteral("TCPHalfOpenLimit"), 100).toInt());
+            ui->network_tcplimit_spinBox->setValue(Engine::tcpHalfOpenLimitKey.value(*s, 100));
         } else {
             ui->network_tcplimitdefault_radioButton->setChecked(true);
             ui->network_tcplimit_spinBox->setEnabled(false);
         }
-        if (presentAndOn(*s, QStringLiteral("BandwidthLimitRadioGroup"))) {
+        if (Engine::bandwidthLimitRadioGroup.isOn(*s)) {
             ui->network_bandwidthlimitcustom_radioButton->setChecked(true);
             ui->network_bandwidthlimit_custom_widget->setEnabled(true);
-            ui->network_bandwidthlimitupload_spinBox->setValue(s->value(QStringLiteral("BandwidthLimitUpload"), 800).toInt());
-            ui->network_bandwidthlimitdownload_spinBox->setValue(
-                s->value(QStringLiteral("BandwidthLimitDownload"), 800).toInt());
+            ui->network_bandwidthlimitupload_spinBox->setValue(Engine::bandwidthLimitUploadKey.value(*s, 800));
+            ui->network_bandwidthlimitdownload_spinBox->setValue(Engine::bandwidthLimitDownloadKey.value(*s, 800));
         } else {
             ui->network_bandwidthlimitauto_radioButton->setChecked(true);
             ui->network_bandwidthlimit_custom_widget->setEnabled(false);
         }
-        ui->network_shareratio_spinBox->setValue(s->value(QStringLiteral("ShareRatio"), 0).toInt());
-        ui->network_maxseedingtime_spinBox->setValue(s->value(QStringLiteral("MaxSeedingTime"), -1).toInt());
-        ui->network_dht_checkBox->setChecked(EkUtilities::storedFlagOn(*s, QStringLiteral("DHTFlag")));
-        ui->network_lsd_checkBox->setChecked(EkUtilities::storedFlagOn(*s, QStringLiteral("LSDFlag")));
-        ui->network_dvuhub_checkBox->setChecked(EkUtilities::storedFlagOn(*s, QStringLiteral("DorvuHubFlag")));
+        ui->network_shareratio_spinBox->setValue(Engine::shareRatioKey.value(*s, 0));
+        ui->network_maxseedingtime_spinBox->setValue(int(Engine::maxSeedingTimeKey.value(*s, -1)));
+        ui->network_dht_checkBox->setChecked(Engine::dhtFlag.isOn(*s));
+        ui->network_lsd_checkBox->setChecked(Engine::lsdFlag.isOn(*s));
+        ui->network_dvuhub_checkBox->setChecked(Engine::dorvuHubFlag.isOn(*s));
     } else {
         ui->network_portrangefrom_spinBox->setValue(6881);
         ui->network_portrangeto_spinBox->setValue(6999);
@@ -220,35 +220,35 @@ void EkConfigDialog::loadNetworkPage(int mode)
 void EkConfigDialog::saveNetworkPage(int mode)
 {
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("Network"));
-        s->setValue(QStringLiteral("PortRangeFrom"), ui->network_portrangefrom_spinBox->value());
-        s->setValue(QStringLiteral("PortRangeTo"), ui->network_portrangeto_spinBox->value());
-        s->setValue(QStringLiteral("RandomPortsFlag"), flag(ui->network_randomports_checkBox));
-        s->setValue(QStringLiteral("UPnPFlag"), flag(ui->network_upnp_checkBox));
-        s->setValue(QStringLiteral("NATPMPFlag"), flag(ui->network_natpmp_checkBox));
-        s->setValue(QStringLiteral("MaxConNumForAll"), ui->network_maxconnumforall_spinBox->value());
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        Engine::portRangeFromKey.setValue(*s, ui->network_portrangefrom_spinBox->value());
+        Engine::portRangeToKey.setValue(*s, ui->network_portrangeto_spinBox->value());
+        Engine::randomPortsFlag.setOn(*s, flag(ui->network_randomports_checkBox));
+        Engine::upnpFlag.setOn(*s, flag(ui->network_upnp_checkBox));
+        Engine::natpmpFlag.setOn(*s, flag(ui->network_natpmp_checkBox));
+        Engine::maxConNumForAllKey.setValue(*s, ui->network_maxconnumforall_spinBox->value());
         if (ui->network_tcplimitdefault_radioButton->isChecked()) {
-            s->setValue(QStringLiteral("TCPHalfOpenLimitRadioGroup"), 0);
+            Engine::tcpHalfOpenLimitRadioGroup.setOn(*s, false);
         } else {
-            s->setValue(QStringLiteral("TCPHalfOpenLimitRadioGroup"), 1);
-            s->setValue(QStringLiteral("TCPHalfOpenLimit"), ui->network_tcplimit_spinBox->value());
+            Engine::tcpHalfOpenLimitRadioGroup.setOn(*s, true);
+            Engine::tcpHalfOpenLimitKey.setValue(*s, ui->network_tcplimit_spinBox->value());
         }
         if (ui->network_bandwidthlimitauto_radioButton->isChecked()) {
-            s->setValue(QStringLiteral("BandwidthLimitRadioGroup"), 0);
+            Engine::bandwidthLimitRadioGroup.setOn(*s, false);
         } else {
-            s->setValue(QStringLiteral("BandwidthLimitRadioGroup"), 1);
-            s->setValue(QStringLiteral("BandwidthLimitUpload"), ui->network_bandwidthlimitupload_spinBox->value());
-            s->setValue(QStringLiteral("BandwidthLimitDownload"), ui->network_bandwidthlimitdownload_spinBox->value());
+            Engine::bandwidthLimitRadioGroup.setOn(*s, true);
+            Engine::bandwidthLimitUploadKey.setValue(*s, ui->network_bandwidthlimitupload_spinBox->value());
+            Engine::bandwidthLimitDownloadKey.setValue(*s, ui->network_bandwidthlimitdownload_spinBox->value());
         }
-        s->setValue(QStringLiteral("ShareRatio"), ui->network_shareratio_spinBox->value());
-        s->setValue(QStringLiteral("MaxSeedingTime"), ui->network_maxseedingtime_spinBox->value());
-        s->setValue(QStringLiteral("DHTFlag"), flag(ui->network_dht_checkBox));
-        s->setValue(QStringLiteral("LSDFlag"), flag(ui->network_lsd_checkBox));
-        s->setValue(QStringLiteral("DorvuHubFlag"), flag(ui->network_dvuhub_checkBox));
+        Engine::shareRatioKey.setValue(*s, ui->network_shareratio_spinBox->value());
+        Engine::maxSeedingTimeKey.setValue(*s, ui->network_maxseedingtime_spinBox->value());
+        Engine::dhtFlag.setOn(*s, flag(ui->network_dht_checkBox));
+        Engine::lsdFlag.setOn(*s, flag(ui->network_lsd_checkBox));
+        Engine::dorvuHubFlag.setOn(*s, flag(ui->network_dvuhub_checkBox));
         finishWrite(*s);
     } else {
         const std::unique_ptr<QSettings> s = openGroup(QString());
-        s->remove(QStringLiteral("Network"));
+        Engine::networkGroup.remove(*s);
         finishWrite(*s);
     }
     networkGroupSaved = true;
@@ -261,27 +261,25 @@ void EkConfigDialog::loadProxyPage(int mode)
 {
     pageLoading = true;
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("Proxy"));
-        if (EkUtilities::storedFlagIsOne(*s, QStringLiteral("LoadSystemSettingsFlag"))) {
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        if (Engine::loadSystemSettingsFlag.isOn(*s)) {
             ui->proxy_loadsystem_checkBox->setChecked(true);
             ui->scrollAreaWidgetContents->setEnabled(false);
         }
         for (int i = 0; i < 3; ++i) {
             const QString prefix = QLatin1String(kProxyPrefixes[i]);
-            s->beginGroup(QLatin1String(kProxyGroups[i]));
-            const int type = s->value(QStringLiteral("Type"), 0).toInt();
+            const EkProxyKeys &keys = *kProxyKeys[i];
+            const int type = keys.type.value(*s, 0);
             // A number outside the list would leave the box without any kind chosen.
             findChild<QComboBox *>(prefix + QStringLiteral("type_comboBox"))->setCurrentIndex(type >= 0 && type <= 2 ? type : 0);
-            if (s->contains(QStringLiteral("Host")))
-                findChild<QLineEdit *>(prefix + QStringLiteral("host_lineEdit"))->setText(s->value(QStringLiteral("Host")).toString());
-            if (s->contains(QStringLiteral("Username")))
-                findChild<QLineEdit *>(prefix + QStringLiteral("username_lineEdit"))
-                    ->setText(s->value(QStringLiteral("Username")).toString());
-            if (s->contains(QStringLiteral("Password")))
+            if (keys.host.isStored(*s))
+                findChild<QLineEdit *>(prefix + QStringLiteral("host_lineEdit"))->setText(keys.host.value(*s));
+            if (keys.username.isStored(*s))
+                findChild<QLineEdit *>(prefix + QStringLiteral("username_lineEdit"))->setText(keys.username.value(*s));
+            if (keys.password.isStored(*s))
                 findChild<QLineEdit *>(prefix + QStringLiteral("password_lineEdit"))
-                    ->setText(EkSecretStore::reveal(s->value(QStringLiteral("Password")).toString()));
-            findChild<QSpinBox *>(prefix + QStringLiteral("port_spinBox"))->setValue(s->value(QStringLiteral("Port"), 3128).toInt());
-            s->endGroup();
+                    ->setText(EkSecretStore::reveal(keys.password.value(*s)));
+            findChild<QSpinBox *>(prefix + QStringLiteral("port_spinBox"))->setValue(keys.port.value(*s, 3128));
         }
     } else {
         ui->proxy_loadsystem_checkBox->setChecked(false);
@@ -301,29 +299,27 @@ void EkConfigDialog::loadProxyPage(int mode)
 void EkConfigDialog::saveProxyPage(int mode)
 {
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("Proxy"));
+        const std::unique_ptr<QSettings> s = openGroup(QString());
         QStringList replacedSecrets;
-        s->setValue(QStringLiteral("LoadSystemSettingsFlag"), flag(ui->proxy_loadsystem_checkBox));
+        Engine::loadSystemSettingsFlag.setOn(*s, flag(ui->proxy_loadsystem_checkBox));
         for (int i = 0; i < 3; ++i) {
             const QString prefix = QLatin1String(kProxyPrefixes[i]);
-            const QString group = QLatin1String(kProxyGroups[i]);
-            s->beginGroup(group);
-            s->setValue(QStringLiteral("Type"), findChild<QComboBox *>(prefix + QStringLiteral("type_comboBox"))->currentIndex());
-            s->setValue(QStringLiteral("Host"), findChild<QLineEdit *>(prefix + QStringLiteral("host_lineEdit"))->text());
-            s->setValue(QStringLiteral("Port"), findChild<QSpinBox *>(prefix + QStringLiteral("port_spinBox"))->value());
-            s->setValue(QStringLiteral("Username"), findChild<QLineEdit *>(prefix + QStringLiteral("username_lineEdit"))->text());
+            const EkProxyKeys &keys = *kProxyKeys[i];
+            keys.type.setValue(*s, findChild<QComboBox *>(prefix + QStringLiteral("type_comboBox"))->currentIndex());
+            keys.host.setValue(*s, findChild<QLineEdit *>(prefix + QStringLiteral("host_lineEdit"))->text());
+            keys.port.setValue(*s, findChild<QSpinBox *>(prefix + QStringLiteral("port_spinBox"))->value());
+            keys.username.setValue(*s, findChild<QLineEdit *>(prefix + QStringLiteral("username_lineEdit"))->text());
             // Never the password itself: the secret store's protected form (empty stays empty). A
             // password that cannot be protected is not stored, and the user hears of it.
             const QString password = findChild<QLineEdit *>(prefix + QStringLiteral("password_lineEdit"))->text();
-            const QString old = s->value(QStringLiteral("Password")).toString();
-            const QString sealed = EkSecretStore::protect(password, proxyPasswordPurpose(group));
+            const QString old = keys.password.value(*s);
+            const QString sealed = EkSecretStore::protect(password, keys.password.path());
             if (!password.isEmpty() && sealed.isEmpty())
                 m_failures.append(tr("The proxy password of \"%1\" could not be protected and was not saved.")
                                       .arg(findChild<QGroupBox *>(QLatin1String(kProxyBoxes[i]))->title()));
-            s->setValue(QStringLiteral("Password"), sealed);
+            keys.password.setValue(*s, sealed);
             if (old != sealed)
                 replacedSecrets.append(old);
-            s->endGroup();
         }
         // A keyring entry no value refers to any more goes, once the new values are written.
         if (finishWrite(*s))
@@ -331,9 +327,9 @@ void EkConfigDialog::saveProxyPage(int mode)
     } else {
         const std::unique_ptr<QSettings> s = openGroup(QString());
         QStringList stored;
-        for (const char *group : kProxyGroups)
-            stored.append(s->value(QStringLiteral("Proxy/") + QLatin1String(group) + QStringLiteral("/Password")).toString());
-        s->remove(QStringLiteral("Proxy"));
+        for (const EkProxyKeys *keys : kProxyKeys)
+            stored.append(keys->password.value(*s));
+        Engine::proxyGroup.remove(*s);
         if (finishWrite(*s))
             forgetSecrets(stored);
     }
@@ -349,15 +345,15 @@ void EkConfigDialog::loadSecurityPage(int mode)
     QTableWidget *table = ui->security_bannediplist_tableWidget;
     const QString noAddress = QStringLiteral("255.255.255.255");
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("Security"));
-        ui->security_encryptdatastream_checkBox->setChecked(presentAndOn(*s, QStringLiteral("EncryptDataStreamFlag")));
-        const bool ban = presentAndOn(*s, QStringLiteral("BanIPRangeFlag"));
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        ui->security_encryptdatastream_checkBox->setChecked(Engine::encryptDataStreamFlag.isOn(*s));
+        const bool ban = Engine::banIpRangeFlag.isOn(*s);
         ui->security_baniprange_checkBox->setChecked(ban);
         ui->security_baniprange_widget->setEnabled(ban);
         // The ranges are shown also while blocking is off: a page saved after the box is checked
         // again must not replace the stored list with an empty table.
         table->setRowCount(0);
-        const QStringList entries = s->value(QStringLiteral("BannedIPRanges")).toStringList();
+        const QStringList entries = Engine::bannedIpRangesKey.value(*s);
         for (const QString &entry : entries) {
             const QStringList parts = entry.split(QLatin1Char('&'), Qt::SkipEmptyParts);
             if (parts.size() < 2)
@@ -383,10 +379,10 @@ void EkConfigDialog::loadSecurityPage(int mode)
 void EkConfigDialog::saveSecurityPage(int mode)
 {
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("Security"));
-        s->setValue(QStringLiteral("EncryptDataStreamFlag"), flag(ui->security_encryptdatastream_checkBox));
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        Engine::encryptDataStreamFlag.setOn(*s, flag(ui->security_encryptdatastream_checkBox));
         if (ui->security_baniprange_checkBox->isChecked()) {
-            s->setValue(QStringLiteral("BanIPRangeFlag"), 1);
+            Engine::banIpRangeFlag.setOn(*s, true);
             QStringList ranges;
             const QTableWidget *table = ui->security_bannediplist_tableWidget;
             for (int row = 0; row < table->rowCount(); ++row) {
@@ -394,14 +390,14 @@ void EkConfigDialog::saveSecurityPage(int mode)
                 const QTableWidgetItem *to = table->item(row, 1);
                 ranges.append((from ? from->text() : QString()) + QLatin1Char('&') + (to ? to->text() : QString()));
             }
-            s->setValue(QStringLiteral("BannedIPRanges"), ranges);
+            Engine::bannedIpRangesKey.setValue(*s, ranges);
         } else {
-            s->setValue(QStringLiteral("BanIPRangeFlag"), 0);
+            Engine::banIpRangeFlag.setOn(*s, false);
         }
         finishWrite(*s);
     } else {
         const std::unique_ptr<QSettings> s = openGroup(QString());
-        s->remove(QStringLiteral("Security"));
+        Engine::securityGroup.remove(*s);
         finishWrite(*s);
     }
     securityGroupSaved = true;
@@ -414,13 +410,13 @@ void EkConfigDialog::loadVirusScanPage(int mode)
 {
     pageLoading = true;
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("VirusScan"));
-        const bool scan = presentAndOn(*s, QStringLiteral("VirusScanFlag"));
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        const bool scan = EkVirusScanSettings::virusScanFlag.isOn(*s);
         ui->virusscan_scan_checkBox->setChecked(scan);
         ui->virusscan_program_widget->setEnabled(scan);
         // Shown also while scanning is off, so that saving the page keeps them.
-        ui->virusscan_programpath_lineEdit->setText(s->value(QStringLiteral("ProgramPath")).toString());
-        ui->virusscan_programargs_lineEdit->setText(s->value(QStringLiteral("ProgramArgs")).toString());
+        ui->virusscan_programpath_lineEdit->setText(EkVirusScanSettings::programPathKey.value(*s));
+        ui->virusscan_programargs_lineEdit->setText(EkVirusScanSettings::programArgsKey.value(*s));
     } else {
         ui->virusscan_scan_checkBox->setChecked(false);
         ui->virusscan_program_widget->setEnabled(false);
@@ -433,14 +429,14 @@ void EkConfigDialog::loadVirusScanPage(int mode)
 void EkConfigDialog::saveVirusScanPage(int mode)
 {
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("VirusScan"));
-        s->setValue(QStringLiteral("VirusScanFlag"), flag(ui->virusscan_scan_checkBox));
-        s->setValue(QStringLiteral("ProgramPath"), ui->virusscan_programpath_lineEdit->text());
-        s->setValue(QStringLiteral("ProgramArgs"), ui->virusscan_programargs_lineEdit->text());
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        EkVirusScanSettings::virusScanFlag.setOn(*s, flag(ui->virusscan_scan_checkBox));
+        EkVirusScanSettings::programPathKey.setValue(*s, ui->virusscan_programpath_lineEdit->text());
+        EkVirusScanSettings::programArgsKey.setValue(*s, ui->virusscan_programargs_lineEdit->text());
         finishWrite(*s);
     } else {
         const std::unique_ptr<QSettings> s = openGroup(QString());
-        s->remove(QStringLiteral("VirusScan"));
+        EkVirusScanSettings::virusScanGroup.remove(*s);
         finishWrite(*s);
     }
 }
@@ -459,12 +455,12 @@ void EkConfigDialog::loadDiskCachePage(int mode)
 {
     pageLoading = true;
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("DiskCache"));
-        if (presentAndOn(*s, QStringLiteral("DiskCacheRadioGroup"))) {
+        const std::unique_ptr<QSettings> s = openGroup(QString());
+        if (Engine::diskCacheRadioGroup.isOn(*s)) {
             ui->diskcache_custom_radioButton->setChecked(true);
             ui->diskcache_custom_widget->setEnabled(true);
-            ui->diskcache_cachesize_spinBox->setValue(s->value(QStringLiteral("CacheSize"), 20).toInt());
-            ui->diskcache_cachetimeout_spinBox->setValue(s->value(QStringLiteral("CacheTimeout"), 80).toInt());
+            ui->diskcache_cachesize_spinBox->setValue(Engine::cacheSizeKey.value(*s, 20));
+            ui->diskcache_cachetimeout_spinBox->setValue(Engine::cacheTimeoutKey.value(*s, 80));
         } else {
             ui->diskcache_auto_radioButton->setChecked(true);
             ui->diskcache_custom_widget->setEnabled(false);
@@ -481,18 +477,18 @@ void EkConfigDialog::loadDiskCachePage(int mode)
 void EkConfigDialog::saveDiskCachePage(int mode)
 {
     if (mode == 0) {
-        const std::unique_ptr<QSettings> s = openGroup(QStringLiteral("DiskCache"));
+        const std::unique_ptr<QSettings> s = openGroup(QString());
         if (ui->diskcache_auto_radioButton->isChecked()) {
-            s->setValue(QStringLiteral("DiskCacheRadioGroup"), 0);
+            Engine::diskCacheRadioGroup.setOn(*s, false);
         } else {
-            s->setValue(QStringLiteral("DiskCacheRadioGroup"), 1);
-            s->setValue(QStringLiteral("CacheSize"), ui->diskcache_cachesize_spinBox->value());
-            s->setValue(QStringLiteral("CacheTimeout"), ui->diskcache_cachetimeout_spinBox->value());
+            Engine::diskCacheRadioGroup.setOn(*s, true);
+            Engine::cacheSizeKey.setValue(*s, ui->diskcache_cachesize_spinBox->value());
+            Engine::cacheTimeoutKey.setValue(*s, ui->diskcache_cachetimeout_spinBox->value());
         }
         finishWrite(*s);
     } else {
         const std::unique_ptr<QSettings> s = openGroup(QString());
-        s->remove(QStringLiteral("DiskCache"));
+        Engine::diskCacheGroup.remove(*s);
         finishWrite(*s);
     }
 }

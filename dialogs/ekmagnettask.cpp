@@ -1,7 +1,7 @@
 #include "dialogs/ekmagnettask.h"
 
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 
 namespace EkMagnetTask {
 

@@ -1,12 +1,14 @@
 #include "dialogs/eknewtaskdialog.h"
 #include "ui_eknewtaskdialog.h"
 
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ektextutilities.h"
 #include "core/base/ekutilities.h"
 #include "core/engine/bt/ektorrentpreview.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
+#include "core/engine/tasks/ekenginesettings.h"
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "dialogs/ekurlprobe.h"
 #include "platform/eksecretstore.h"
 #include "widgets/ekdesktoputilities.h"
@@ -24,6 +26,8 @@
 #include <QUrl>
 
 namespace {
+
+using WindowKeys = EkUtilities::DorvuDocs::EkMainWindowSettings;
 
 // Links in a torrent are text from outside: only web addresses become links, and only those are
 // ever handed to the desktop.
@@ -337,20 +341,15 @@ void EkNewTaskDialog::on_bttask_publisherurl_label_linkActivated(const QString &
 // history without it.
 void EkNewTaskDialog::fillSaveFolderBox(QComboBox *box)
 {
-    QSettings settings(settingsOrganization(), settingsApplication());
-    settings.beginGroup(QStringLiteral("Config"));
-    settings.beginGroup(QStringLiteral("General"));
+    const QSettings settings(settingsOrganization(), settingsApplication());
     box->clear();
-    saveFolder = settings.contains(QStringLiteral("DownloadedTo")) ? settings.value(QStringLiteral("DownloadedTo")).toString()
-                                                                    : EkUtilities::defaultDownloadDir();
+    saveFolder = WindowKeys::downloadFolder(settings);
     box->addItem(saveFolder);
     if (!QFileInfo::exists(saveFolder))
         QDir().mkpath(saveFolder);
-    if (settings.contains(QStringLiteral("DownloadedToHistory"))) {
-        QStringList history = settings.value(QStringLiteral("DownloadedToHistory")).toStringList();
-        history.removeOne(saveFolder);
-        box->addItems(history);
-    }
+    QStringList history = WindowKeys::downloadedToHistoryKey.value(settings);
+    history.removeOne(saveFolder);
+    box->addItems(history);
     box->setCurrentIndex(box->findText(saveFolder, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
@@ -554,17 +553,16 @@ void EkNewTaskDialog::resetHttpFtpPage()
 {
     m_propertiesView = false;
     fillSaveFolderBox(ui->httpftptask_saveto_comboBox);
-    QSettings settings(settingsOrganization(), settingsApplication());
-    settings.beginGroup(QStringLiteral("Config/Proxy/HTTPFTP"));
-    ui->httpftptask_proxy_httpftp_type_comboBox->setCurrentIndex(settings.value(QStringLiteral("Type"), 0).toInt());
-    if (settings.contains(QStringLiteral("Host")))
-        ui->httpftptask_proxy_httpftp_host_lineEdit->setText(settings.value(QStringLiteral("Host")).toString());
-    ui->httpftptask_proxy_httpftp_port_spinBox->setValue(settings.value(QStringLiteral("Port"), 3128).toInt());
-    if (settings.contains(QStringLiteral("Username")))
-        ui->httpftptask_proxy_httpftp_username_lineEdit->setText(settings.value(QStringLiteral("Username")).toString());
-    if (settings.contains(QStringLiteral("Password")))
-        ui->httpftptask_proxy_httpftp_password_lineEdit->setText(
-            EkSecretStore::reveal(settings.value(QStringLiteral("Password")).toString()));
+    const QSettings settings(settingsOrganization(), settingsApplication());
+    const EkProxyKeys &proxy = EkEngineSettings::httpFtpProxyKeys;
+    ui->httpftptask_proxy_httpftp_type_comboBox->setCurrentIndex(proxy.type.value(settings, 0));
+    if (proxy.host.isStored(settings))
+        ui->httpftptask_proxy_httpftp_host_lineEdit->setText(proxy.host.value(settings));
+    ui->httpftptask_proxy_httpftp_port_spinBox->setValue(proxy.port.value(settings, 3128));
+    if (proxy.username.isStored(settings))
+        ui->httpftptask_proxy_httpftp_username_lineEdit->setText(proxy.username.value(settings));
+    if (proxy.password.isStored(settings))
+        ui->httpftptask_proxy_httpftp_password_lineEdit->setText(EkSecretStore::reveal(proxy.password.value(settings)));
     ui->httpftptask_url_lineEdit->clear();
     ui->httpftptask_referer_lineEdit->clear();
     ui->httpftptask_rename_lineEdit->clear();

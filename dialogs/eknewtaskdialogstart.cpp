@@ -4,6 +4,7 @@
 #include "dialogs/eknewtaskdialog.h"
 #include "ui_eknewtaskdialog.h"
 
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ektextutilities.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekstoredtask.h"
@@ -11,7 +12,7 @@
 #include "core/engine/bt/ektorrentpreview.h"
 #include "dialogs/ekmagnettask.h"
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,10 +30,8 @@ void storeFolderChoice(QSettings &settings, QComboBox *box, const QString &folde
         if (QFileInfo::exists(box->itemText(i)))
             history.append(box->itemText(i));
     }
-    settings.beginGroup(QStringLiteral("Config/General"));
-    settings.setValue(QStringLiteral("DownloadedTo"), folder);
-    settings.setValue(QStringLiteral("DownloadedToHistory"), history);
-    settings.endGroup();
+    EkUtilities::DorvuDocs::EkMainWindowSettings::downloadedToKey.setValue(settings, folder);
+    EkUtilities::DorvuDocs::EkMainWindowSettings::downloadedToHistoryKey.setValue(settings, history);
     settings.sync();
 }
 

@@ -2,6 +2,7 @@
 #include "ui_ekopenlinkgui.h"
 
 #include "core/base/ekinitdoc.h"
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ektextutilities.h"
 #include "core/base/ekutilities.h"
 #include "core/engine/bt/ekmagnetlink.h"
@@ -15,7 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -25,38 +25,6 @@
 
 namespace {
 
-bool isInfoHash(const QString &text)
-{
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{40}$"));
-    return hex.match(text).hasMatch();
-}
-
-// The value of the first "xt" argument, found as the library's url_has_argument finds it: after
-// the first "?", right behind it or behind an "&", up to the next "&".
-QString firstXt(const QString &link)
-{
-    const qsizetype query = link.indexOf(QLatin1Char('?'));
-    if (query < 0)
-        return QString();
-    qsizetype at = query + 1;
-    while (at < link.size()) {
-        const qsizetype end = link.indexOf(QLatin1Char('&'), at);
-        const QString argument = link.mid(at, end < 0 ? -1 : end - at);
-        if (argument.startsWith(QLatin1String("xt=")))
-            return argument.mid(3);
-        if (end < 0)
-            break;
-        at = end + 1;
-    }
-    return QString();
-}
-
-bool isBtihValue(const QString &hash)
-{
-    static const QRegularExpression base32(QStringLiteral("^[A-Za-z2-7]{32}$"));
-    return isInfoHash(hash) || base32.match(hash).hasMatch();
-}
-
 // The status text that refuses the text, or empty when it passes as it stands.
 QString magnetStatus(const QString &text)
 {
@@ -65,15 +33,14 @@ QString magnetStatus(const QString &text)
     if (text.startsWith(QLatin1String("magnet:"))) {
         // Only a torrent's info hash can start a download: "urn:sha1" and other kinds name a file.
         // What follows "urn:btih:" must decode to a hash; the engine takes a stored link as checked.
-        const QString xt = firstXt(text);
-        if (!xt.startsWith(QLatin1String("urn:btih:")) || !isBtihValue(xt.mid(9)))
+        if (!EkMagnetLink::firstXtNamesTorrent(text))
             return EkOpenLinkGui::tr("Invalid Magnet Link");
         const EkMagnetLink link = EkMagnetLink::parse(text);
         if (!link.isValid() || link.infoHashV1.isEmpty())
             return EkOpenLinkGui::tr("Invalid Magnet Link");
         return QString();
     }
-    if (!isInfoHash(text))
+    if (!EkMagnetLink::isInfoHash(text))
         return EkOpenLinkGui::tr("Invalid Info Hash");
     return QString();
 }
@@ -128,10 +95,8 @@ QString EkOpenLinkGui::configuredSaveFolder() const
 {
     if (!m_initDoc)
         return EkUtilities::defaultDownloadDir();
-    QSettings settings(m_initDoc->organizationName, m_initDoc->shortName);
-    const QVariant stored = settings.value(QStringLiteral("Config/General/DownloadedTo"));
-    const QString folder = stored.isValid() ? stored.toString() : QString();
-    return folder.isEmpty() ? EkUtilities::defaultDownloadDir() : folder;
+    return EkUtilities::DorvuDocs::EkMainWindowSettings::downloadFolder(
+        QSettings(m_initDoc->organizationName, m_initDoc->shortName));
 }
 
 QString EkOpenLinkGui::fetchRoot() const

@@ -6,7 +6,6 @@
 #include "widgets/ektextdisplaypanel.h"
 #include "core/base/ekutilities.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
@@ -15,7 +14,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +21,7 @@
 #include <QVBoxLayout>
 
 EkCompletionPopup::EkCompletionPopup(QWidget *parent, MainWindow *window)
-    : QSplashScreen(QPixmap())
+    : EkFramelessWindow()
     , mainWindow(window)
 {
     // Qt 6 splash screens take no parent in the constructor.
@@ -103,11 +101,8 @@ EkCompletionPopup::EkCompletionPopup(QWidget *parent, MainWindow *window)
     retranslate();
     connect(ok_pushButton, &QPushButton::clicked, this, &EkCompletionPopup::on_ok_pushButton_clicked);
 
-    QPixmap background(QStringLiteral(":/icons/infodlg.png"));
-    background.setMask(background.createHeuristicMask(true));
-    setPixmap(background);
-    setFixedSize(background.size());
-    setMask(background.mask());
+    setShapePicture(QPixmap(QStringLiteral(":/icons/infodlg.png")));
+    setFixedSize(pixmap().size());
 
     textPanel = new EkTextDisplayPanel(panelWidget, Qt::PointingHandCursor);
     connect(textPanel, &EkTextDisplayPanel::mousePressed, this, &EkCompletionPopup::textDisplayPanelMousePressedCallback);
@@ -116,7 +111,7 @@ EkCompletionPopup::EkCompletionPopup(QWidget *parent, MainWindow *window)
 
     folder_label->installEventFilter(this);
     warningicon_label->installEventFilter(this);
-    close_label->installEventFilter(this);
+    setClosePicture(close_label);
     connect(&fadeTimer, &QTimer::timeout, this, &EkCompletionPopup::fadingCallback);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 }
@@ -252,32 +247,7 @@ bool EkCompletionPopup::eventFilter(QObject *watched, QEvent *event)
         QToolTip::showText(QCursor::pos(), tr("This is an executable file.\nPlease scan it before opening."));
         return true;
     }
-    if (watched == close_label) {
-        if (type == QEvent::MouseButtonPress) {
-            hide();
-            return true;
-        }
-        if (type == QEvent::Enter || type == QEvent::Leave) {
-            close_label->setPixmap(QPixmap(type == QEvent::Enter ? QStringLiteral(":/icons/closeover_btn.png")
-                                                                 : QStringLiteral(":/icons/close_btn.png")));
-            return true;
-        }
-    }
-    return QSplashScreen::eventFilter(watched, event);
-}
-
-void EkCompletionPopup::mousePressEvent(QMouseEvent *event)
-{
-    pressPos = event->position().toPoint();
-}
-
-void EkCompletionPopup::mouseReleaseEvent(QMouseEvent *)
-{
-}
-
-void EkCompletionPopup::mouseMoveEvent(QMouseEvent *event)
-{
-    move(event->globalPosition().toPoint() - pressPos);
+    return EkFramelessWindow::eventFilter(watched, event);
 }
 
 void EkCompletionPopup::closeEvent(QCloseEvent *event)
@@ -288,7 +258,7 @@ void EkCompletionPopup::closeEvent(QCloseEvent *event)
 
 void EkCompletionPopup::changeEvent(QEvent *event)
 {
-    QSplashScreen::changeEvent(event);
+    EkFramelessWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
 }

@@ -2,7 +2,7 @@
 
 #include "core/base/ekinitdoc.h"
 
-#include <QSplashScreen>
+#include "widgets/ekframelesswindow.h"
 #include <QString>
 #include <QTimer>
 
@@ -15,7 +15,7 @@ class QPushButton;
 
 // The notice that fades in at the lower right corner when a download or conversion has finished.
 // It is only ever hidden, never closed, and reused for every later notice.
-class EkCompletionPopup : public QSplashScreen
+class EkCompletionPopup : public EkFramelessWindow
 {
     Q_OBJECT
 
@@ -49,9 +49,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
+    void closePictureClicked() override { hide(); }
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -70,7 +68,6 @@ private:
     QString filePath;
     EkUtilities::DorvuDocs::EkInitDoc *initDoc = nullptr;
     QString taskId;
-    QPoint pressPos;
     // The primary screen, read at the first notice and kept.
     QRect screen;
     bool fading = false;

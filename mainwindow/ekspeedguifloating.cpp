@@ -3,7 +3,6 @@
 #include "core/engine/ekdvumanager.h"
 #include "mainwindow/mainwindow.h"
 
-#include <QBitmap>
 #include <QCursor>
 #include <QDropEvent>
 #include <QMenu>
@@ -12,7 +11,7 @@
 #include <QToolTip>
 
 EkSpeedGuiFloating::EkSpeedGuiFloating(QWidget *parent)
-    : QSplashScreen(QPixmap(), Qt::SplashScreen | Qt::WindowStaysOnTopHint)
+    : EkFramelessWindow(Qt::SplashScreen | Qt::WindowStaysOnTopHint)
     , panelWidth(width())
 {
     // Qt 6 splash screens take no parent in the constructor.
@@ -25,7 +24,7 @@ EkSpeedGuiFloating::EkSpeedGuiFloating(QWidget *parent)
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
-    setCursor(Qt::OpenHandCursor);
+    setDragButtons(Qt::LeftButton, true);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &EkSpeedGuiFloating::customContextMenuRequestedCallback);
     setAcceptDrops(true);
@@ -45,10 +44,9 @@ void EkSpeedGuiFloating::init(MainWindow *window, qint64 rate, int height, int s
 
 void EkSpeedGuiFloating::setSplashPixmap(QPixmap &pixmap)
 {
-    pixmap.setMask(pixmap.createHeuristicMask(true));
-    setPixmap(pixmap);
-    splashPicture = pixmap;
-    setMask(pixmap.mask());
+    setShapePicture(pixmap);
+    splashPicture = this->pixmap();
+    pixmap = splashPicture;
     rebuildPicture();
 }
 
@@ -94,34 +92,18 @@ void EkSpeedGuiFloating::paintEvent(QPaintEvent *)
 
 void EkSpeedGuiFloating::resizeEvent(QResizeEvent *event)
 {
-    QSplashScreen::resizeEvent(event);
+    EkFramelessWindow::resizeEvent(event);
     panelWidth = width();
     rebuildPicture();
-}
-
-void EkSpeedGuiFloating::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    setCursor(Qt::ClosedHandCursor);
-    dragging = true;
-    pressPosition = event->position().toPoint();
 }
 
 void EkSpeedGuiFloating::mouseMoveEvent(QMouseEvent *event)
 {
     const QString tip = history.toolTip(engineDoc ? engineDoc->speedToolTip() : QString());
-    const QPoint global = event->globalPosition().toPoint();
-    QToolTip::showText(global, tip, this);
-    if (dragging)
-        move(global - pressPosition);
+    QToolTip::showText(event->globalPosition().toPoint(), tip, this);
+    EkFramelessWindow::mouseMoveEvent(event);
 }
 
-void EkSpeedGuiFloating::mouseReleaseEvent(QMouseEvent *)
-{
-    setCursor(Qt::OpenHandCursor);
-    dragging = false;
-}
 
 void EkSpeedGuiFloating::mouseDoubleClickEvent(QMouseEvent *)
 {

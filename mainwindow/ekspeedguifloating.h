@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
-#include <QSplashScreen>
+#include "widgets/ekframelesswindow.h"
 #include <QString>
 
 #include "widgets/ekratehistory.h"
@@ -15,7 +15,7 @@ class QMimeData;
 
 // The small always-on-top rate window shaped like its picture: it can be dragged anywhere, takes
 // dropped links like the main window, and carries the tray menu.
-class EkSpeedGuiFloating : public QSplashScreen
+class EkSpeedGuiFloating : public EkFramelessWindow
 {
     Q_OBJECT
 
@@ -32,7 +32,6 @@ public:
     qint64 maxRate() const { return history.topRate(); }
     const QList<qint64> &downloadSamples() const { return history.downloadRates(); }
     const QList<qint64> &uploadSamples() const { return history.uploadRates(); }
-    bool isDragging() const { return dragging; }
 
     // The context menu as it is shown: the tray menu in the form whose first entry shows or hides
     // the main window.
@@ -47,9 +46,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -66,6 +63,4 @@ private:
     int panelHeight = 40;
     QPixmap splashPicture;
     QPixmap picture;
-    QPoint pressPosition;
-    bool dragging = false;
 };

@@ -5,7 +5,7 @@
 #include "core/supervisor/ekschedulewindow.h"
 #include "ui_mainwindow.h"
 
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "tasks/ektaskfiles.h"
 
 #include "widgets/borderlayout.h"
@@ -555,7 +555,7 @@ void MainWindow::setUpBtPane()
 
 void MainWindow::createDownloadManager()
 {
-    manager = new EkDvuManager(this, &initDoc, this);
+    manager = new EkDvuManager(this, &initDoc);
     m_btPane->setManager(manager);
     manager->loadSystemProxySetting();
     // Test hook: keep the BitTorrent session on one address (empty: every interface).

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ekutilities.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ektaskstate.h"
@@ -154,10 +155,8 @@ void MainWindow::playCompletionSound()
 
 void MainWindow::offerAntivirus()
 {
-    const bool neverAgain = QSettings(initDoc.organizationName, initDoc.shortName)
-                                .value(QStringLiteral("Others/ImmunetNever"), 0)
-                                .toInt()
-                            != 0;
+    const bool neverAgain = EkUtilities::DorvuDocs::EkMainWindowSettings::immunetNeverFlag.isOn(
+        QSettings(initDoc.organizationName, initDoc.shortName));
     const EkAntivirusProduct product = EkAntivirusProduct::probe();
     // Completions within the same second decide alike.
     const int draw = int(QRandomGenerator(quint32(QTime(0, 0).secsTo(QTime::currentTime()))).generate() & 0x7fffffff);

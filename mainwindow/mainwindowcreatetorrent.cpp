@@ -2,7 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "dialogs/ekcreatetorrentpage.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "dialogs/ektorrentgenresultsdialog.h"
 #include "widgets/ekinfodialog.h"
 

@@ -5,7 +5,7 @@
 #include "dialogs/ekmagnettask.h"
 #include "dialogs/eknewtaskdialog.h"
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "web/ekwebframetalker.h"
 #include "widgets/ekinfodialog.h"
 

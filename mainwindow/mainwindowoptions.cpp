@@ -3,7 +3,7 @@
 
 #include "mainwindow/ekstatusbar.h"
 #include "core/base/ekautostart.h"
-#include "core/base/ekstoredflag.h"
+#include "core/base/ekmainwindowsettings.h"
 #include "dialogs/ekconfigdialog.h"
 #include "mainwindow/ekcompletionpopup.h"
 #include "widgets/ekdesktoputilities.h"
@@ -33,6 +33,8 @@
 // Options, web links, search kinds, the own address and the utility actions.
 
 namespace {
+
+using WindowKeys = EkUtilities::DorvuDocs::EkMainWindowSettings;
 
 void startCompanion(const EkUtilities::DorvuDocs::EkInitDoc &doc, const QString &program, const QStringList &arguments)
 {
@@ -172,8 +174,10 @@ void MainWindow::selfipGettingFinishedCallback(QNetworkReply *reply)
         return;
     if (reply->error() == QNetworkReply::NoError) {
         const QString address = parseSelfIpReply(QString::fromUtf8(reply->readAll()));
-        if (!address.isEmpty())
-            QSettings(initDoc.organizationName, initDoc.shortName).setValue(QStringLiteral("SelfIP"), address);
+        if (!address.isEmpty()) {
+            QSettings store(initDoc.organizationName, initDoc.shortName);
+            WindowKeys::selfIpKey.setValue(store, address);
+        }
     }
     reply->deleteLater();
 }
@@ -187,8 +191,7 @@ void MainWindow::on_actionSchedule_Task_triggered()
         hideScheduleInfo();
         return;
     }
-    const QString optionKey = QStringLiteral("Config/General/ScheduleTaskOption");
-    const int storedMode = QSettings(initDoc.organizationName, initDoc.shortName).value(optionKey, 0).toInt();
+    const int storedMode = WindowKeys::scheduleTaskOptionKey.value(QSettings(initDoc.organizationName, initDoc.shortName), 0);
     auto dialog = std::make_unique<EkScheduleTaskDialog>(this, storedMode);
     modalDialogOpen = true;
     dialog->exec();
@@ -198,7 +201,8 @@ void MainWindow::on_actionSchedule_Task_triggered()
 
     m_ui->actionSchedule_Task->setText(tr("Cancel Scheduled Task"));
     m_statusBar->showSchedule();
-    QSettings(initDoc.organizationName, initDoc.shortName).setValue(optionKey, dialog->mode);
+    QSettings store(initDoc.organizationName, initDoc.shortName);
+    WindowKeys::scheduleTaskOptionKey.setValue(store, dialog->mode);
     if (dialog->mode == EkScheduleChecker::AfterAllDownloads) {
         m_scheduleChecker->arm(EkScheduleChecker::AfterAllDownloads);
         m_statusBar->setScheduleToolTip(tr("Turn off computer after download finish"));
@@ -213,9 +217,7 @@ void MainWindow::on_actionSchedule_Task_triggered()
 
 void MainWindow::on_actionDownload_Folder_triggered()
 {
-    const QSettings settings(initDoc.organizationName, initDoc.shortName);
-    const QString folder = settings.value(QStringLiteral("Config/General/DownloadedTo"),
-                                          EkUtilities::defaultDownloadDir()).toString();
+    const QString folder = WindowKeys::downloadFolder(QSettings(initDoc.organizationName, initDoc.shortName));
     if (!QFileInfo::exists(folder))
         QDir().mkpath(folder);
     EkUtilities::openLocalPath(folder);
@@ -254,8 +256,8 @@ void MainWindow::on_actionHomeFolder_triggered()
 void MainWindow::on_actionMonitor_Clipboard_triggered()
 {
     windowSettings.monitorClipboard = !windowSettings.monitorClipboard;
-    QSettings(initDoc.organizationName, initDoc.shortName)
-        .setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), windowSettings.monitorClipboard ? 1 : 0);
+    QSettings store(initDoc.organizationName, initDoc.shortName);
+    WindowKeys::monitorClipboardFlag.setOn(store, windowSettings.monitorClipboard);
     m_ui->actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
 }
 
@@ -265,8 +267,8 @@ void MainWindow::on_actionShow_Drop_Window_triggered()
         return;
     const bool show = !floatingWindow->isVisible();
     floatingWindow->setVisible(show);
-    QSettings(initDoc.organizationName, initDoc.shortName)
-        .setValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), show ? 1 : 0);
+    QSettings store(initDoc.organizationName, initDoc.shortName);
+    WindowKeys::showFloatingWindowFlag.setOn(store, show);
     setShowDropWindowChecked(show);
 }
 
@@ -286,15 +288,15 @@ void MainWindow::on_actionRun_at_System_Startup_triggered()
         EkUtilities::writeAutostartEntry();
         windowSettings.autoStartup = true;
     }
-    settings.setValue(QStringLiteral("Config/General/AutoStartupFlag"), windowSettings.autoStartup ? 1 : 0);
+    WindowKeys::autoStartupFlag.setOn(settings, windowSettings.autoStartup);
     m_ui->actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
 }
 
 void MainWindow::on_actionCompletion_Popup_Dialog_triggered()
 {
     windowSettings.completionPopup = !windowSettings.completionPopup;
-    QSettings(initDoc.organizationName, initDoc.shortName)
-        .setValue(QStringLiteral("Config/General/CompletionPopupDialogFlag"), windowSettings.completionPopup ? 1 : 0);
+    QSettings store(initDoc.organizationName, initDoc.shortName);
+    WindowKeys::completionPopupFlag.setOn(store, windowSettings.completionPopup);
     m_ui->actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
 }
 
@@ -385,33 +387,28 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
     settings.beginGroup(QStringLiteral("Config"));
 
     if (saved.general) {
-        settings.beginGroup(QStringLiteral("General"));
-        if (settings.contains(QStringLiteral("SpeedPanelBandwidth"))) {
-            const qint64 top = settings.value(QStringLiteral("SpeedPanelBandwidth")).toLongLong() * 1000;
+        if (WindowKeys::speedPanelBandwidthKey.isStored(settings)) {
+            const qint64 top = WindowKeys::storedSpeedPanelTopRate(settings);
             if (speedGui)
                 speedGui->setMaxRate(top);
             if (EkSpeedGuiFloating *floating = floatingWindow.get())
                 floating->setMaxRate(top);
         }
-        if (settings.contains(QStringLiteral("ShowFloatingWindowFlag"))) {
-            const bool show = settings.value(QStringLiteral("ShowFloatingWindowFlag")).toInt() == 1;
+        if (WindowKeys::showFloatingWindowFlag.isStored(settings)) {
+            const bool show = WindowKeys::showFloatingWindowFlag.isOn(settings);
             if (floatingWindow)
                 floatingWindow->setVisible(show);
             setShowDropWindowChecked(show);
         }
-        windowSettings.autoStartup = EkUtilities::storedFlagOn(settings, QStringLiteral("AutoStartupFlag"));
+        windowSettings.autoStartup = WindowKeys::autoStartupFlag.isOn(settings);
         m_ui->actionRun_at_System_Startup->setChecked(windowSettings.autoStartup);
-        windowSettings.clipboardFileTypes =
-            settings.value(QStringLiteral("MonitorClipboardFileTypes"),
-                           QString::fromLatin1(EkUtilities::DefaultClipboardFileTypes))
-                .toString();
-        if (settings.contains(QStringLiteral("MonitorClipboardFlag")))
-            windowSettings.monitorClipboard = settings.value(QStringLiteral("MonitorClipboardFlag")).toInt() != 0;
+        windowSettings.clipboardFileTypes = WindowKeys::storedClipboardFileTypes(settings);
+        if (WindowKeys::monitorClipboardFlag.isStored(settings))
+            windowSettings.monitorClipboard = WindowKeys::monitorClipboardFlag.isOn(settings);
         m_ui->actionMonitor_Clipboard->setChecked(windowSettings.monitorClipboard);
-        windowSettings.minToTray = EkUtilities::storedFlagOn(settings, QStringLiteral("MinToTrayFlag"));
-        windowSettings.completionPopup = EkUtilities::storedFlagOn(settings, QStringLiteral("CompletionPopupDialogFlag"));
+        windowSettings.minToTray = WindowKeys::minToTrayFlag.isOn(settings);
+        windowSettings.completionPopup = WindowKeys::completionPopupFlag.isOn(settings);
         m_ui->actionCompletion_Popup_Dialog->setChecked(windowSettings.completionPopup);
-        settings.endGroup();
         // The engine's part of the group, read as at start-up.
         if (manager)
             manager->applyGeneralSettings(settings);

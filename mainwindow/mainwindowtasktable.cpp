@@ -3,7 +3,7 @@
 
 #include "dialogs/eknewtaskdialog.h"
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "widgets/ekinfodialog.h"

@@ -8,6 +8,7 @@
 #include "core/engine/tasks/ektaskstore.h"
 #include "tasks/ekbtpeertable.h"
 #include "tasks/ektasktable.h"
+#include "tasks/ektaskthreadbtpanesource.h"
 #include "widgets/ekdesktoputilities.h"
 #include "widgets/eksliceprogressbar.h"
 
@@ -116,13 +117,18 @@ void EkBtTaskPane::setManager(EkDvuManager *manager)
     m_peerTable->setGeoLocation(manager ? &manager->geoLocation : nullptr);
 }
 
+std::shared_ptr<EkBtPaneSource> EkBtTaskPane::shownSource() const
+{
+    // A task removed from the registry (or replaced under its key) is not the one to act on.
+    if (!m_source || !m_source->isCurrent())
+        return nullptr;
+    return m_source;
+}
+
 std::shared_ptr<EkDvuDownloadTaskThread> EkBtTaskPane::shownTask() const
 {
-    EkTaskThreadPtr task = m_task.lock();
-    // A task removed from the registry (or replaced under its key) is not the one to act on.
-    if (!task || !m_manager || m_manager->taskThread(m_key) != task)
-        return nullptr;
-    return task;
+    const auto *source = dynamic_cast<const EkTaskThreadBtPaneSource *>(shownSource().get());
+    return source ? source->thread() : nullptr;
 }
 
 void EkBtTaskPane::forgetShown()
@@ -132,17 +138,17 @@ void EkBtTaskPane::forgetShown()
 
 void EkBtTaskPane::retranslate()
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     // A rebuild is due anyway with the next display.
     if (m_rebuild || !task)
         return;
     fillGeneral(*task, false);
     setLimitLabel(m_downloadLimitLabel, m_downloadSlider->value(), m_downloadSlider->maximum());
     setLimitLabel(m_uploadLimitLabel, m_uploadSlider->value(), m_uploadSlider->maximum());
-    m_savePath->setText(downloadFolder(task->record));
+    m_savePath->setText(downloadFolder(*task));
     m_filePageTotal->setText(tr("Total %1 Files - %2 Pages").arg(int(m_facts.shownFiles.size())).arg(pageCount()));
     // The page stays where the user left it.
-    fillFilesPage(*task, EkBtTorrentView(*task->btHandle).status());
+    fillFilesPage(*task, task->status());
     if (m_filled[StatisticsTab])
         fillStatistics(*task);
     if (m_filled[PeersTab])
@@ -159,31 +165,44 @@ void EkBtTaskPane::display(const std::shared_ptr<EkDvuDownloadTaskThread> &threa
 {
     if (!thread)
         return;
-    const bool rebuild = m_rebuild || m_task.expired() || m_task.lock() != thread;
-    if (m_task.expired() || m_task.lock() != thread)
+    // The thread shown last keeps its source: an update, not a rebuild.
+    const auto *shown = dynamic_cast<const EkTaskThreadBtPaneSource *>(m_source.get());
+    if (shown && shown->thread() == thread)
+        display(m_source);
+    else
+        display(std::make_shared<EkTaskThreadBtPaneSource>(thread, m_manager));
+}
+
+void EkBtTaskPane::display(const std::shared_ptr<EkBtPaneSource> &source)
+{
+    if (!source)
+        return;
+    const bool other = source != m_source;
+    const bool rebuild = m_rebuild || other;
+    if (other)
         m_setPriorities.clear();
-    m_task = thread;
-    m_key = thread->record.savePath;
+    m_source = source;
+    EkBtPaneSource &task = *source;
     m_rebuild = false;
     // Whichever tab is current, what the others show of the files follows the new task.
     if (rebuild)
-        m_facts = EkBtTorrentView(*thread->btHandle).facts();
+        m_facts = task.facts();
     switch (m_tabs ? m_tabs->currentIndex() : -1) {
     case GeneralTab:
-        fillGeneral(*thread, rebuild);
+        fillGeneral(task, rebuild);
         break;
     case StatisticsTab:
-        fillStatistics(*thread);
+        fillStatistics(task);
         break;
     case CommentTab:
         if (!m_filled[CommentTab]) {
             if (hooks.showComments)
-                hooks.showComments(m_facts.infoHash, thread->record.taskId);
+                hooks.showComments(m_facts.infoHash, task.taskId());
             m_filled[CommentTab] = true;
         }
         break;
     case PeersTab:
-        fillPeers(*thread, rebuild);
+        fillPeers(task, rebuild);
         break;
     default:
         break;
@@ -208,11 +227,9 @@ void EkBtTaskPane::setLimitLabel(QLabel *label, int value, int maximum)
     label->setText(value == maximum ? tr("Unlimited") : QString::number(value) + QStringLiteral(" KB/s"));
 }
 
-void EkBtTaskPane::fillGeneral(EkDvuDownloadTaskThread &task, bool rebuild)
+void EkBtTaskPane::fillGeneral(EkBtPaneSource &task, bool rebuild)
 {
-    EkDownloadTaskDoc &record = task.record;
-    const EkBtTorrentView view(*task.btHandle);
-    const EkBtStatusView status = view.status();
+    const EkBtStatusView status = task.status();
     if (status.state == EkBtStatusView::Seeding) {
         // A bar that never held slices shows only its frame, full or not: a torrent first shown
         // while it seeds gets its (complete) slices before the bars are marked full.
@@ -224,12 +241,12 @@ void EkBtTaskPane::fillGeneral(EkDvuDownloadTaskThread &task, bool rebuild)
         m_copiesCaption->hide();
         m_copies->clear();
         m_filling = true;
-        m_superSeeding->setChecked(record.superSeeding == 1);
+        m_superSeeding->setChecked(task.superSeeding());
         m_filling = false;
         m_superSeeding->show();
     } else {
         m_downloadedBar->setPieces(status.pieces.bits.constData(), status.pieces.count);
-        m_availabilityBar->setSegments(view.pieceAvailability());
+        m_availabilityBar->setSegments(task.pieceAvailability());
         m_copiesCaption->show();
         m_copies->setText(QString::number(status.distributedCopies, 'f', 2));
         m_superSeeding->hide();
@@ -240,18 +257,18 @@ void EkBtTaskPane::fillGeneral(EkDvuDownloadTaskThread &task, bool rebuild)
             const int value = limit < 0 ? slider->maximum() : limit / 1024;
             slider->setValue(std::clamp(value, slider->minimum(), slider->maximum()));
         };
-        placeSlider(m_downloadSlider, record.downloadLimit);
+        placeSlider(m_downloadSlider, task.downloadLimit());
         setLimitLabel(m_downloadLimitLabel, m_downloadSlider->value(), m_downloadSlider->maximum());
-        placeSlider(m_uploadSlider, record.uploadLimit);
+        placeSlider(m_uploadSlider, task.uploadLimit());
         setLimitLabel(m_uploadLimitLabel, m_uploadSlider->value(), m_uploadSlider->maximum());
-        const float ratio = record.torrentShareRatio;
+        const float ratio = task.shareRatio();
         m_shareRatio->setValue(ratio == 0.0f ? 0 : int(ratio * 100.0f));
-        m_savePath->setText(downloadFolder(record));
+        m_savePath->setText(downloadFolder(task));
         const int n = int(m_facts.shownFiles.size());
         m_filePageTotal->setText(tr("Total %1 Files - %2 Pages").arg(n).arg(pageCount()));
         m_page = 0;
         fillFilesPage(task, status);
-        if (record.ignoredFiles.isEmpty())
+        if (task.ignoredFiles().isEmpty())
             m_selectAll->setChecked(true);
     } else {
         refreshFilesPage(task, status);
@@ -263,54 +280,48 @@ void EkBtTaskPane::downloadLimitChanged(int value)
 {
     const bool unlimited = value == m_downloadSlider->maximum();
     setLimitLabel(m_downloadLimitLabel, value, m_downloadSlider->maximum());
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task)
         return;
-    const int limit = unlimited ? -1 : value * 1024;
-    task->record.downloadLimit = limit;
-    EkBtTorrentView(*task->btHandle).setDownloadLimit(limit);
+    task->setDownloadLimit(unlimited ? -1 : value * 1024);
 }
 
 void EkBtTaskPane::uploadLimitChanged(int value)
 {
     const bool unlimited = value == m_uploadSlider->maximum();
     setLimitLabel(m_uploadLimitLabel, value, m_uploadSlider->maximum());
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task)
         return;
-    const int limit = unlimited ? -1 : value * 1024;
-    task->record.uploadLimit = limit;
-    EkBtTorrentView(*task->btHandle).setUploadLimit(limit);
+    task->setUploadLimit(unlimited ? -1 : value * 1024);
 }
 
 void EkBtTaskPane::shareRatioEdited()
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task)
         return;
     const int v = m_shareRatio->value();
     // libtorrent 2.0 has no per-torrent ratio: the supervisor stops seeding at the record's.
-    task->record.torrentShareRatio = v == 0 ? 0.0f : float(v) / 100.0f;
+    task->setShareRatio(v == 0 ? 0.0f : float(v) / 100.0f);
 }
 
 void EkBtTaskPane::superSeedingToggled(bool checked)
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (m_filling || !task)
         return;
-    EkDownloadTaskDoc &record = task->record;
-    if (checked && record.superSeeding == 0) {
+    const bool on = task->superSeeding();
+    if (checked && !on) {
         const bool ok = hooks.confirm
             && hooks.confirm(tr("Super seeding is recommended only for initial seeder. Are you sure to continue?"));
         if (!ok) {
             m_superSeeding->setChecked(false);
             return;
         }
-        EkBtTorrentView(*task->btHandle).setSuperSeeding(true);
-        record.superSeeding = 1;
-    } else if (!checked && record.superSeeding == 1) {
-        EkBtTorrentView(*task->btHandle).setSuperSeeding(false);
-        record.superSeeding = 0;
+        task->setSuperSeeding(true);
+    } else if (!checked && on) {
+        task->setSuperSeeding(false);
     }
 }
 
@@ -331,28 +342,27 @@ QString EkBtTaskPane::hitRateText(qint64 hits, qint64 total)
     return QString::number(double(percent), 'f', 2) + QLatin1Char('%');
 }
 
-void EkBtTaskPane::fillStatistics(EkDvuDownloadTaskThread &task)
+void EkBtTaskPane::fillStatistics(EkBtPaneSource &task)
 {
     const auto set = [this](const char *name, const QString &text) {
         if (QLabel *label = part<QLabel>(m_window, name))
             label->setText(text);
     };
-    const EkDownloadTaskDoc &record = task.record;
-    const EkBtTorrentView view(*task.btHandle);
-    const EkBtStatusView st = view.status();
+    const EkBtStatusView st = task.status();
 
     static const char *const kStates[] = {QT_TR_NOOP("Queued"),      QT_TR_NOOP("Checking"),
                                           QT_TR_NOOP("Retrieving"),  QT_TR_NOOP("Downloading"),
                                           QT_TR_NOOP("Completed"),   QT_TR_NOOP("Seeding")};
     if (st.valid && st.state >= 0 && st.state < int(std::size(kStates)))
         set("taskinfo_bt_state_label", tr(kStates[st.state]));
-    if (record.runState == EkTaskState::Paused)
+    const int runState = task.runState();
+    if (runState == EkTaskState::Paused)
         set("taskinfo_bt_state_label", tr("Paused"));
-    else if (record.runState == EkTaskState::Stopped)
+    else if (runState == EkTaskState::Stopped)
         set("taskinfo_bt_state_label", tr("Stopped"));
 
     set("taskinfo_bt_totalsize_label", sizeText(m_facts.totalSize));
-    set("taskinfo_bt_downloadsize_label", sizeText(record.size));
+    set("taskinfo_bt_downloadsize_label", sizeText(task.size()));
     set("taskinfo_bt_downloadrate_label", speedText(st.downloadRate));
     set("taskinfo_bt_uploadrate_label", speedText(st.uploadRate));
     set("taskinfo_bt_corrupted_label", sizeText(st.totalFailed));
@@ -393,12 +403,12 @@ void EkBtTaskPane::fillStatistics(EkDvuDownloadTaskThread &task)
 
 // --- Peers ---
 
-void EkBtTaskPane::fillPeers(EkDvuDownloadTaskThread &task, bool rebuild)
+void EkBtTaskPane::fillPeers(EkBtPaneSource &task, bool rebuild)
 {
     // Every new row looks its address up: nothing before the table is there.
     if (!m_manager || !m_manager->geoDatabaseLoaded)
         return;
-    const QList<EkBtPeerView> peers = EkBtTorrentView(*task.btHandle).peers();
+    const QList<EkBtPeerView> peers = task.peers();
     if (rebuild)
         m_peerTable->fill(peers);
     else
@@ -484,37 +494,33 @@ QString EkBtTaskPane::actionPriorityText(int priority)
     }
 }
 
-QString EkBtTaskPane::downloadFolder(const EkDownloadTaskDoc &record) const
+QString EkBtTaskPane::downloadFolder(const EkBtPaneSource &task) const
 {
-    return QDir::toNativeSeparators(QFileInfo(record.savePath).absolutePath());
+    return QDir::toNativeSeparators(QFileInfo(task.savePath()).absolutePath());
 }
 
-QString EkBtTaskPane::filePath(const EkDownloadTaskDoc &record, int file) const
+QString EkBtTaskPane::filePath(const EkBtPaneSource &task, int file) const
 {
     if (file < 0 || file >= m_facts.files.size())
         return QString();
     // The library keeps the names inside the torrent's folder; a path that climbs out is not ours.
-    const QString folder = QFileInfo(record.savePath).absolutePath();
+    const QString folder = QFileInfo(task.savePath()).absolutePath();
     const QString path = QDir::cleanPath(folder + QLatin1Char('/') + m_facts.files.at(file).path);
     if (!path.startsWith(QDir::cleanPath(folder) + QLatin1Char('/')))
         return QString();
     return path;
 }
 
-bool EkBtTaskPane::previewReady(EkDvuDownloadTaskThread &task, int file, const EkBtStatusView &status, bool complete)
+bool EkBtTaskPane::previewReady(EkBtPaneSource &task, int file, const EkBtStatusView &status, bool complete)
 {
-    EkDownloadTaskDoc &record = task.record;
-    if (record.previewReadyFiles.read([file](const QList<bool> &ready) { return ready.value(file); }))
+    if (task.previewReadyFile(file))
         return true;
-    if (!record.mediaFiles.read([file](const QList<bool> &media) { return media.value(file); }))
+    const int first = task.mediaHeadPiece(file);
+    if (first < 0)
         return false;
-    const int first = record.firstPieces.read([file](const QList<int> &pieces) { return pieces.value(file, -1); });
-    const bool ready = complete || (first >= 0 && status.pieces.hasAll(first, record.previewPieceCount));
+    const bool ready = complete || status.pieces.hasAll(first, task.previewPieceCount());
     if (ready)
-        record.previewReadyFiles.update([file](QList<bool> &flags) {
-            if (file < flags.size())
-                flags[file] = true;
-        });
+        task.markPreviewReady(file);
     return ready;
 }
 
@@ -528,10 +534,9 @@ void EkBtTaskPane::buildIgnoredRow(int row)
     m_files->removeCellWidget(row, 5);
 }
 
-void EkBtTaskPane::buildIncludedRow(EkDvuDownloadTaskThread &task, int row, int file, qint64 done, int priority,
+void EkBtTaskPane::buildIncludedRow(EkBtPaneSource &task, int row, int file, qint64 done, int priority,
                                     const QString &priorityText, const EkBtStatusView &status, bool shortcut)
 {
-    const EkDownloadTaskDoc &record = task.record;
     const qint64 size = m_facts.files.at(file).size;
     const int percent = filePercent(done, size);
     QTableWidgetItem *state = m_files->item(row, 0);
@@ -559,15 +564,14 @@ void EkBtTaskPane::buildIncludedRow(EkDvuDownloadTaskThread &task, int row, int 
     preview->setPixmap(QPixmap(QStringLiteral(":/icons/play.png")));
     preview->setAlignment(Qt::AlignCenter);
     preview->setCursor(Qt::PointingHandCursor);
-    const bool complete = shortcut && (done >= size || record.completedSize >= record.size);
+    const bool complete = shortcut && (done >= size || task.completedSize() >= task.size());
     preview->setEnabled(previewReady(task, file, status, complete));
     m_files->setCellWidget(row, 5, preview);
 }
 
-void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatusView &status)
+void EkBtTaskPane::fillFilesPage(EkBtPaneSource &task, const EkBtStatusView &status)
 {
-    const EkBtTorrentView view(*task.btHandle);
-    const QVector<qint64> progress = view.fileProgress();
+    const QVector<qint64> progress = task.fileProgress();
     m_files->setRowCount(0);
     m_pageNumber->setText(QString::number(m_page + 1));
     const int n = int(m_facts.shownFiles.size());
@@ -577,7 +581,7 @@ void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatus
     m_next->setEnabled(first + kFilesPerPage < n);
     m_last->setEnabled(first + kFilesPerPage < n);
     const int rows = std::max(std::min(first + kFilesPerPage, n) - first, 0);
-    const QList<int> &ignored = task.record.ignoredFiles;
+    const QList<int> ignored = task.ignoredFiles();
     for (int i = 0; i < rows; ++i) {
         const int f = fileAtRow(i);
         const EkBtFileEntry &entry = m_facts.files.at(f);
@@ -597,15 +601,15 @@ void EkBtTaskPane::fillFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatus
             buildIgnoredRow(i);
             continue;
         }
-        const int priority = filePriority(view, f);
+        const int priority = filePriority(task, f);
         buildIncludedRow(task, i, f, progress.value(f), priority, fillPriorityText(priority), status, true);
     }
 }
 
-void EkBtTaskPane::refreshFilesPage(EkDvuDownloadTaskThread &task, const EkBtStatusView &status)
+void EkBtTaskPane::refreshFilesPage(EkBtPaneSource &task, const EkBtStatusView &status)
 {
-    const QVector<qint64> progress = EkBtTorrentView(*task.btHandle).fileProgress();
-    const QList<int> &ignored = task.record.ignoredFiles;
+    const QVector<qint64> progress = task.fileProgress();
+    const QList<int> ignored = task.ignoredFiles();
     for (int row = 0; row < m_files->rowCount(); ++row) {
         const int f = fileAtRow(row);
         if (f < 0 || ignored.contains(f))
@@ -625,11 +629,11 @@ void EkBtTaskPane::refreshFilesPage(EkDvuDownloadTaskThread &task, const EkBtSta
 
 void EkBtTaskPane::showPage(int page)
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task)
         return;
     m_page = std::clamp(page, 0, std::max(pageCount() - 1, 0));
-    fillFilesPage(*task, EkBtTorrentView(*task->btHandle).status());
+    fillFilesPage(*task, task->status());
 }
 
 void EkBtTaskPane::firstPage()
@@ -665,10 +669,10 @@ void EkBtTaskPane::pageNumberEntered()
         showPage(c - 1);
 }
 
-int EkBtTaskPane::filePriority(const EkBtTorrentView &view, int file) const
+int EkBtTaskPane::filePriority(const EkBtPaneSource &task, int file) const
 {
     const auto it = m_setPriorities.constFind(file);
-    return it != m_setPriorities.cend() ? it.value() : view.filePriority(file);
+    return it != m_setPriorities.cend() ? it.value() : task.filePriority(file);
 }
 
 int EkBtTaskPane::fileAtRow(int row) const
@@ -689,93 +693,83 @@ int EkBtTaskPane::selectedFile() const
 
 void EkBtTaskPane::filesSelectionChanged()
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task)
         return;
     const int f = selectedFile();
     if (f < 0) {
-        m_savePath->setText(downloadFolder(task->record));
+        m_savePath->setText(downloadFolder(*task));
         return;
     }
     if (hooks.refreshPending && hooks.refreshPending())
         return;
-    const QString path = filePath(task->record, f);
+    const QString path = filePath(*task, f);
     if (!path.isEmpty())
         m_savePath->setText(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
 }
 
-void EkBtTaskPane::setFilePriorityBoth(EkDvuDownloadTaskThread &task, const EkBtTorrentView &view, int file,
-                                       int priority)
+void EkBtTaskPane::setFilePriorityBoth(EkBtPaneSource &task, int file, int priority)
 {
-    view.setFilePriority(file, priority);
+    task.setFilePriority(file, priority);
     m_setPriorities.insert(file, priority);
-    const EkDownloadTaskDoc &record = task.record;
-    const bool media = record.mediaFiles.read([file](const QList<bool> &list) { return list.value(file); });
-    const int firstPiece = record.firstPieces.read([file](const QList<int> &list) { return list.value(file, -1); });
-    if (media && firstPiece >= 0 && priority > 0 && m_manager)
-        view.prioritiseHead(firstPiece, record.previewPieceCount);
+    const int firstPiece = task.mediaHeadPiece(file);
+    if (firstPiece >= 0 && priority > 0 && m_manager)
+        task.prioritiseHead(firstPiece, task.previewPieceCount());
 }
 
-void EkBtTaskPane::storeSelection(EkDvuDownloadTaskThread &task, const EkBtTorrentView &view)
+void EkBtTaskPane::storeSelection(EkBtPaneSource &task, const QList<int> &ignored)
 {
-    EkDownloadTaskDoc &record = task.record;
     // The library applies priorities later: the sizes follow from the files and the ignored list.
-    const qint64 size = EkBtTorrentView::wantedBytes(m_facts.files, record.ignoredFiles);
-    const qint64 done = EkBtTorrentView::wantedDoneBytes(m_facts.files, view.fileProgress(), record.ignoredFiles);
-    record.size = size;
-    record.completedSize = std::min(done, size);
-    record.sizeStored = false;
+    const qint64 size = EkBtTorrentView::wantedBytes(m_facts.files, ignored);
+    const qint64 done = std::min(EkBtTorrentView::wantedDoneBytes(m_facts.files, task.fileProgress(), ignored), size);
+    task.setFileSelection(ignored, size, done);
     if (m_initDoc)
         EkTaskStore(m_initDoc->organizationName, m_initDoc->shortName)
-            .writeFileSelection(record.taskId, size, record.completedSize, record.ignoredFiles);
+            .writeFileSelection(task.taskId(), size, done, ignored);
 }
 
 void EkBtTaskPane::fileItemClicked(QTableWidgetItem *item)
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task || !item || item->column() != 0 || item->tableWidget() != m_files)
         return;
     const int row = item->row();
     const int f = fileAtRow(row);
     if (f < 0)
         return;
-    EkDownloadTaskDoc &record = task->record;
-    const EkBtTorrentView view(*task->btHandle);
-    const bool ignored = record.ignoredFiles.contains(f);
-    if (ignored && item->checkState() == Qt::Checked) {
-        setFilePriorityBoth(*task, view, f, EkBtTorrentView::kNormalPriority);
-        record.ignoredFiles.removeOne(f);
-        storeSelection(*task, view);
-        buildIncludedRow(*task, row, f, view.fileProgress().value(f), EkBtTorrentView::kNormalPriority,
-                         actionPriorityText(EkBtTorrentView::kNormalPriority), view.status(), false);
-    } else if (!ignored && item->checkState() == Qt::Unchecked) {
-        view.setFilePriority(f, EkBtTorrentView::kIgnoredPriority);
+    QList<int> ignored = task->ignoredFiles();
+    const bool wasIgnored = ignored.contains(f);
+    if (wasIgnored && item->checkState() == Qt::Checked) {
+        setFilePriorityBoth(*task, f, EkBtTorrentView::kNormalPriority);
+        ignored.removeOne(f);
+        storeSelection(*task, ignored);
+        buildIncludedRow(*task, row, f, task->fileProgress().value(f), EkBtTorrentView::kNormalPriority,
+                         actionPriorityText(EkBtTorrentView::kNormalPriority), task->status(), false);
+    } else if (!wasIgnored && item->checkState() == Qt::Unchecked) {
+        task->setFilePriority(f, EkBtTorrentView::kIgnoredPriority);
         m_setPriorities.insert(f, EkBtTorrentView::kIgnoredPriority);
-        record.ignoredFiles.append(f);
-        storeSelection(*task, view);
+        ignored.append(f);
+        storeSelection(*task, ignored);
         buildIgnoredRow(row);
     }
 }
 
 void EkBtTaskPane::selectAllChanged(int state)
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task)
         return;
-    EkDownloadTaskDoc &record = task->record;
-    const EkBtTorrentView view(*task->btHandle);
+    QList<int> ignored;
     if (state == Qt::Checked) {
-        record.ignoredFiles.clear();
-        view.setAllFilePriorities(EkBtTorrentView::kNormalPriority);
+        task->setAllFilePriorities(EkBtTorrentView::kNormalPriority);
         for (const int f : std::as_const(m_facts.shownFiles)) {
             m_setPriorities.insert(f, EkBtTorrentView::kNormalPriority);
-            const bool media = record.mediaFiles.read([f](const QList<bool> &list) { return list.value(f); });
-            const int firstPiece = record.firstPieces.read([f](const QList<int> &list) { return list.value(f, -1); });
-            if (media && firstPiece >= 0)
-                view.prioritiseHead(firstPiece, record.previewPieceCount);
+            const int firstPiece = task->mediaHeadPiece(f);
+            if (firstPiece >= 0)
+                task->prioritiseHead(firstPiece, task->previewPieceCount());
         }
-        const EkBtStatusView status = view.status();
-        const QVector<qint64> progress = view.fileProgress();
+        const EkBtStatusView status = task->status();
+        const QVector<qint64> progress = task->fileProgress();
         for (int row = 0; row < m_files->rowCount(); ++row) {
             const int f = fileAtRow(row);
             if (f < 0)
@@ -785,19 +779,19 @@ void EkBtTaskPane::selectAllChanged(int state)
         }
     } else {
         // The user's list names the user's files; pad files are never downloaded anyway.
-        record.ignoredFiles = m_facts.shownFiles;
-        view.setAllFilePriorities(EkBtTorrentView::kIgnoredPriority);
+        ignored = m_facts.shownFiles;
+        task->setAllFilePriorities(EkBtTorrentView::kIgnoredPriority);
         for (const int f : std::as_const(m_facts.shownFiles))
             m_setPriorities.insert(f, EkBtTorrentView::kIgnoredPriority);
         for (int row = 0; row < m_files->rowCount(); ++row)
             buildIgnoredRow(row);
     }
-    storeSelection(*task, view);
+    storeSelection(*task, ignored);
 }
 
 void EkBtTaskPane::updateFileActions()
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     const QList<QTableWidgetItem *> selected = m_files->selectedItems();
     for (QAction *action : {m_previewAction, m_openAction, m_openFolderAction, m_raiseAction, m_lowerAction})
         action->setEnabled(false);
@@ -811,7 +805,7 @@ void EkBtTaskPane::updateFileActions()
         return;
     const auto *preview = qobject_cast<QLabel *>(m_files->cellWidget(row, 5));
     m_previewAction->setEnabled(preview && preview->isEnabled());
-    const int priority = filePriority(EkBtTorrentView(*task->btHandle), fileAtRow(row));
+    const int priority = filePriority(*task, fileAtRow(row));
     m_raiseAction->setEnabled(priority < EkBtTorrentView::kHighestUserPriority);
     m_lowerAction->setEnabled(priority > EkBtTorrentView::kNormalPriority);
 }
@@ -831,28 +825,26 @@ void EkBtTaskPane::filesContextMenu(const QPoint &pos)
 
 void EkBtTaskPane::raiseFilePriority()
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     const int f = selectedFile();
-    if (!task || f < 0 || task->record.ignoredFiles.contains(f))
+    if (!task || f < 0 || task->ignoredFiles().contains(f))
         return;
-    const EkBtTorrentView view(*task->btHandle);
-    const int p = std::clamp(filePriority(view, f) + 1, int(EkBtTorrentView::kNormalPriority),
+    const int p = std::clamp(filePriority(*task, f) + 1, int(EkBtTorrentView::kNormalPriority),
                              int(EkBtTorrentView::kHighestUserPriority));
-    setFilePriorityBoth(*task, view, f, p);
+    setFilePriorityBoth(*task, f, p);
     if (QTableWidgetItem *item = m_files->item(selectedRow(), 4))
         item->setText(actionPriorityText(p));
 }
 
 void EkBtTaskPane::lowerFilePriority()
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     const int f = selectedFile();
-    if (!task || f < 0 || task->record.ignoredFiles.contains(f))
+    if (!task || f < 0 || task->ignoredFiles().contains(f))
         return;
-    const EkBtTorrentView view(*task->btHandle);
-    const int p = std::clamp(filePriority(view, f) - 1, int(EkBtTorrentView::kNormalPriority),
+    const int p = std::clamp(filePriority(*task, f) - 1, int(EkBtTorrentView::kNormalPriority),
                              int(EkBtTorrentView::kHighestUserPriority));
-    setFilePriorityBoth(*task, view, f, p);
+    setFilePriorityBoth(*task, f, p);
     if (QTableWidgetItem *item = m_files->item(selectedRow(), 4))
         item->setText(actionPriorityText(p));
 }
@@ -864,13 +856,13 @@ void EkBtTaskPane::fileCellClicked(int row, int column)
     const auto *preview = qobject_cast<QLabel *>(m_files->cellWidget(row, 5));
     if (!preview || !preview->isEnabled())
         return;
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task || !hooks.postCommand)
         return;
     const auto *bar = qobject_cast<QProgressBar *>(m_files->cellWidget(row, 3));
     EkPolicingCommand command;
     command.code = EkPolicingCommand::Preview;
-    command.keys = {task->record.savePath};
+    command.keys = {task->savePath()};
     command.fileIndex = fileAtRow(row);
     command.progress = bar ? bar->value() : 0;
     hooks.postCommand(command);
@@ -885,10 +877,10 @@ void EkBtTaskPane::previewSelectedFile()
 
 void EkBtTaskPane::fileDoubleClicked(QTableWidgetItem *item)
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     if (!task || !item || !hooks.openTaskFile)
         return;
-    const QString path = filePath(task->record, fileAtRow(item->row()));
+    const QString path = filePath(*task, fileAtRow(item->row()));
     if (!path.isEmpty())
         hooks.openTaskFile(path);
 }
@@ -902,11 +894,11 @@ void EkBtTaskPane::openSelectedFile()
 
 void EkBtTaskPane::openSelectedFileFolder()
 {
-    const EkTaskThreadPtr task = shownTask();
+    const std::shared_ptr<EkBtPaneSource> task = shownSource();
     const int f = selectedFile();
     if (!task || f < 0 || !hooks.openFolder)
         return;
-    const QString path = filePath(task->record, f);
+    const QString path = filePath(*task, f);
     if (!path.isEmpty())
         hooks.openFolder(QFileInfo(path).absolutePath());
 }

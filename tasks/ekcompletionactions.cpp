@@ -1,10 +1,11 @@
 #include "tasks/ekcompletionactions.h"
 
+#include "core/base/ekmainwindowsettings.h"
+#include "core/base/ekvirusscansettings.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "core/supervisor/ektaskrowdoc.h"
 #include "tasks/ekmediaconversions.h"
 #include "tasks/ektasktable.h"
-#include "tasks/ekvirusscansettings.h"
 
 #include <QSettings>
 #include <QTableWidget>
@@ -59,8 +60,8 @@ void EkCompletionActions::notifyTaskCompletion(const QString &filePath, const QS
         m_host->offerCompletionPopup(filePath, taskId, message);
     }
 
-    QSettings settings(m_organizationName, m_applicationName);
-    if (settings.value(QStringLiteral("Others/ImmunetNever"), 0).toInt() == 0)
+    const QSettings settings(m_organizationName, m_applicationName);
+    if (!EkUtilities::DorvuDocs::EkMainWindowSettings::immunetNeverFlag.isOn(settings))
         m_host->offerAntivirus();
 }
 

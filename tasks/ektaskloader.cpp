@@ -1,24 +1,19 @@
 #include "tasks/ektaskloader.h"
 
-#include "core/engine/bt/ekbtfiles.h"
-#include "core/engine/bt/ekmagnetlink.h"
-#include "core/engine/tasks/ekpolicingcommand.h"
-#include "core/supervisor/ektaskrowdoc.h"
-#include "core/engine/tasks/ektaskstate.h"
-#include "tasks/ektasktable.h"
-#include "core/engine/tasks/ektasktype.h"
-#include "core/base/ektextutilities.h"
 #include "core/base/ekutilities.h"
-
-#include <exception>
-
+#include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/tasks/ekpolicingcommand.h"
+#include "core/engine/tasks/ekstoredtaskcheck.h"
+#include "core/engine/tasks/ektaskstate.h"
+#include "core/engine/tasks/ektasktype.h"
+#include "core/supervisor/ektaskrowdoc.h"
+#include "tasks/ektasktable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
@@ -30,16 +25,21 @@ int percentOf(qint64 completed, qint64 total)
     return int(qBound(qint64(0), completed * 100 / total, qint64(100)));
 }
 
-QString windowText(const char *text)
+// The gate's own knowledge beside the file system: the rows and the BitTorrent session.
+class LoaderWorld : public EkStoredTaskCheck::World
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+public:
+    LoaderWorld(const EkTaskTable *table, EkTaskLoaderHost *host) : m_table(table), m_host(host) {}
+    bool savePathInUse(const QString &savePath) const override { return m_table->isSavePathInTable(savePath); }
+    bool torrentHeld(const QByteArray &infoHash) const override
+    {
+        return m_host && m_host->sessionHasTorrent(infoHash);
+    }
 
-bool isHex40(const QString &text)
-{
-    static const QRegularExpression hex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{40}")));
-    return hex.match(text).hasMatch();
-}
+private:
+    const EkTaskTable *m_table;
+    EkTaskLoaderHost *m_host;
+};
 
 } // namespace
 
@@ -59,39 +59,6 @@ QString EkTaskLoader::torrentCopyPath(const QString &taskId) const
 QString EkTaskLoader::resumeFilePath(const QString &taskId) const
 {
     return ::resumeFilePath(m_dataDir, taskId);
-}
-
-bool EkTaskLoader::reject(const char *message)
-{
-    if (m_host)
-        m_host->showMessage(windowText(message));
-    return false;
-}
-
-EkTaskLoader::SavePathCheck EkTaskLoader::checkSavePath(const EkStoredTask &task, bool startup, QString *path)
-{
-    *path = QDir::toNativeSeparators(task.savePath);
-    if (path->isEmpty())
-        return PathRejected;
-    SavePathCheck result = PathOk;
-    if (!QFileInfo(*path).dir().exists()) {
-        // At start-up a missing folder is more likely an absent disk than a dead task: keep it.
-        if (!startup)
-            return PathRejected;
-        result = PathFolderMissing;
-    }
-    if (m_table->isSavePathInTable(*path)) {
-        reject(QT_TRANSLATE_NOOP("MainWindow", "A task with the same path already exists. This task cannot be added."));
-        return PathRejected;
-    }
-    return result;
-}
-
-bool EkTaskLoader::checkTorrentNotHeld(const QByteArray &infoHash)
-{
-    if (m_host && m_host->sessionHasTorrent(infoHash))
-        return reject(QT_TRANSLATE_NOOP("MainWindow", "The same Torrent already exists. Please choose another one."));
-    return true;
 }
 
 QString EkTaskLoader::creationTime(const EkStoredTask &task)
@@ -117,7 +84,15 @@ int EkTaskLoader::finish(const EkStoredTask &task, EkTaskRowDoc &row)
 bool EkTaskLoader::validateAndAddTask(const EkStoredTask &task, int *row, bool startup)
 {
     lastFolderMissing = false;
-    const int taskType = task.taskType.value_or(-1);
+    const EkStoredTaskCheck::Verdict verdict = EkStoredTaskCheck::check(task, LoaderWorld(m_table, m_host), startup);
+    if (verdict.stateRead)
+        lastValidatedState = task.state;
+    if (!verdict.accepted) {
+        if (verdict.shown && m_host)
+            m_host->showMessage(QCoreApplication::translate("MainWindow", verdict.reason));
+        return false;
+    }
+
     EkTaskRowDoc doc;
     doc.taskId = task.taskId;
     doc.downloadRate = QStringLiteral("0 B/s");
@@ -126,96 +101,34 @@ bool EkTaskLoader::validateAndAddTask(const EkStoredTask &task, int *row, bool s
     doc.queue = QStringLiteral("-");
     doc.timeLeft = QStringLiteral("-");
     doc.elapsed = QStringLiteral("0 s");
-
-    QString path;
-    if (taskType == EkTaskType::StoredHttpFtp) {
-        const SavePathCheck check = checkSavePath(task, startup, &path);
-        if (check == PathRejected)
-            return false;
-        const int stored = task.state;
-        lastValidatedState = stored;
+    doc.typeText = verdict.typeText;
+    doc.savePath = verdict.savePath;
+    const int stored = task.state;
+    const qint64 completed = task.completedSize;
+    qint64 total = task.size.value_or(0);
+    if (verdict.taskType == EkTaskType::StoredHttpFtp) {
         doc.state = (stored == EkTaskState::Downloading || stored == EkTaskState::Paused) ? int(EkTaskState::Loading)
                                                                                           : stored;
-        doc.name = QFileInfo(path).fileName();
-        doc.savePath = path;
-        const qint64 completed = task.completedSize;
-        const qint64 total = stored == EkTaskState::Completed ? completed : task.size.value_or(0);
-        doc.size = completed;
-        doc.sizeText = EkUtilities::formatSize(float(total), 'f', 2);
-        doc.percent = percentOf(completed, total);
-
-        const QString &url = task.url;
-        const char *badUrl = QT_TRANSLATE_NOOP("MainWindow", "It is an incorrect URL. Please try another one.");
-        if (url.size() < 8)
-            return reject(badUrl);
-        if (url.left(5).compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-            doc.typeText = QStringLiteral("HTTPS");
-        else if (url.left(4).compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
-            doc.typeText = QStringLiteral("HTTP");
-        else if (url.left(3).compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0)
-            doc.typeText = QStringLiteral("FTP");
-        else
-            return reject(badUrl);
-        lastFolderMissing = check == PathFolderMissing;
-        *row = finish(task, doc);
-        return true;
-    }
-
-    QByteArray infoHash;
-    if (taskType == EkTaskType::StoredMagnet) {
-        const QString &input = task.torrentInput;
-        if (input.size() < 20)
-            return reject(QT_TRANSLATE_NOOP("MainWindow", "It is an invalid Torrent link. Please try another one."));
-        if (input.left(7).compare(QLatin1String("magnet:"), Qt::CaseInsensitive) == 0) {
-            // A link whose hash does not decode can never start: refuse it like a link without one.
-            const EkMagnetLink link = EkMagnetLink::parse(input);
-            infoHash = link.infoHashV1.isEmpty() ? link.fileSha1 : link.infoHashV1;
-            if (infoHash.isEmpty())
-                return reject(QT_TRANSLATE_NOOP("MainWindow", "Invalid Magnet Link. Please try another one."));
-        } else {
-            if (!isHex40(input))
-                return reject(QT_TRANSLATE_NOOP("MainWindow", "This is an invalid Info Hash. Please try another one."));
-            infoHash = QByteArray::fromHex(input.toLatin1());
-        }
-    } else if (taskType == EkTaskType::StoredTorrentCopy) {
-        const QString &copy = task.torrentInput;
-        if (copy.isEmpty() || !QFileInfo(copy).isFile())
-            return false;
-        infoHash = torrentFileInfoHash(copy);
-        if (infoHash.isEmpty())
-            return reject(QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
+        doc.name = QFileInfo(verdict.savePath).fileName();
+        if (stored == EkTaskState::Completed)
+            total = completed;
     } else {
-        return false;
-    }
-
-    if (!checkTorrentNotHeld(infoHash))
-        return false;
-    const SavePathCheck check = checkSavePath(task, startup, &path);
-    if (check == PathRejected)
-        return false;
-    const int stored = task.state;
-    lastValidatedState = stored;
-    doc.state = stored;
-    if (stored == EkTaskState::Downloading || stored == EkTaskState::Seeding || stored == EkTaskState::Checking) {
-        if (startup) {
-            // At once: the supervisor may take the task up before the loading ends.
-            m_store.writeState(task.taskId, EkTaskState::Paused);
-            doc.state = EkTaskState::Paused;
-        } else {
-            doc.state = EkTaskState::Loading;
+        doc.state = stored;
+        if (stored == EkTaskState::Downloading || stored == EkTaskState::Seeding || stored == EkTaskState::Checking) {
+            if (startup) {
+                // At once: the supervisor may take the task up before the loading ends.
+                m_store.writeState(task.taskId, EkTaskState::Paused);
+                doc.state = EkTaskState::Paused;
+            } else {
+                doc.state = EkTaskState::Loading;
+            }
         }
+        doc.name = task.torrentName;
     }
-    doc.name = task.torrentName;
-    if (doc.name.isEmpty())
-        return false;
-    doc.savePath = path;
-    const qint64 total = task.size.value_or(0);
-    const qint64 completed = task.completedSize;
-    doc.sizeText = EkUtilities::formatSize(float(total), 'f', 2);
     doc.size = completed;
+    doc.sizeText = EkUtilities::formatSize(float(total), 'f', 2);
     doc.percent = percentOf(completed, total);
-    doc.typeText = QStringLiteral("BT");
-    lastFolderMissing = check == PathFolderMissing;
+    lastFolderMissing = verdict.folderMissing;
     *row = finish(task, doc);
     return true;
 }

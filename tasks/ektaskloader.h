@@ -24,9 +24,10 @@ public:
     virtual void showMessage(const QString &text) = 0;
 };
 
-// The one gate every task passes before it reaches the task table and the supervisor: checks the
-// stored record under DownloadTasks/<task id>, adds its row, and at start-up hands the accepted
-// tasks to the supervisor and removes the rejected ones. Window thread only.
+// The one gate every task passes before it reaches the task table and the supervisor: has the
+// stored record under DownloadTasks/<task id> checked (EkStoredTaskCheck, the supervisor's check
+// too), adds its row, and at start-up hands the accepted tasks to the supervisor and removes the
+// rejected ones. Window thread only.
 class EkTaskLoader
 {
 public:
@@ -59,10 +60,6 @@ public:
     QString resumeFilePath(const QString &taskId) const;
 
 private:
-    enum SavePathCheck { PathOk, PathRejected, PathFolderMissing };
-    SavePathCheck checkSavePath(const EkStoredTask &task, bool startup, QString *path);
-    bool checkTorrentNotHeld(const QByteArray &infoHash);
-    bool reject(const char *message);
     QString creationTime(const EkStoredTask &task);
     int finish(const EkStoredTask &task, struct EkTaskRowDoc &row);
 

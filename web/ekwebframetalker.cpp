@@ -1,5 +1,7 @@
 #include "web/ekwebframetalker.h"
 
+#include "core/base/ekcontentlock.h"
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ektextutilities.h"
 #include "core/base/ekutilities.h"
 #include "web/ekvideopluginhost.h"
@@ -23,6 +25,8 @@
 #include <utility>
 
 namespace {
+
+using WindowKeys = EkUtilities::DorvuDocs::EkMainWindowSettings;
 
 // The page words of each page kind, in the order the pages list them. A word with a text of its
 // own names an element of the page ("#...").
@@ -408,10 +412,10 @@ QString EkWebFrameTalker::getSelfCCode()
     if (!m_host || !m_host->isGeoLocationLoaded())
         return {};
     const QSettings settings(settingsOrganization(), settingsApplication());
-    if (!settings.contains(QStringLiteral("SelfIP")))
+    if (!WindowKeys::selfIpKey.isStored(settings))
         return {};
     bool ok = false;
-    const quint32 address = QHostAddress(settings.value(QStringLiteral("SelfIP")).toString()).toIPv4Address(&ok);
+    const quint32 address = QHostAddress(WindowKeys::selfIpKey.value(settings)).toIPv4Address(&ok);
     if (!ok)
         return {};
     const QString code = m_host->countryCodeOf(address);
@@ -539,12 +543,10 @@ bool EkWebFrameTalker::isContentLocked()
     m_filteredKeywords.clear();
     if (!servesOwnPage())
         return false;
-    QSettings settings(settingsOrganization(), settingsApplication());
-    settings.beginGroup(QStringLiteral("Config"));
-    settings.beginGroup(QStringLiteral("Content"));
-    if (!settings.contains(QStringLiteral("Phrase")))
+    const QSettings settings(settingsOrganization(), settingsApplication());
+    if (!EkContentLock::isLocked(settings))
         return false;
-    m_filteredKeywords = settings.value(QStringLiteral("Keywords"), QString()).toString();
+    m_filteredKeywords = EkContentLock::keywordsKey.value(settings);
     return true;
 }
 
@@ -643,7 +645,7 @@ void EkWebFrameTalker::setNeverInstallImmunet()
     if (!servesOwnPage())
         return;
     QSettings settings(settingsOrganization(), settingsApplication());
-    settings.setValue(QStringLiteral("Others/ImmunetNever"), 1);
+    WindowKeys::immunetNeverFlag.setOn(settings, true);
 }
 
 void EkWebFrameTalker::DownloadImmunet()

@@ -3,7 +3,6 @@
 #include "widgets/ektextdisplaypanel.h"
 #include "ui_ekinfodialog.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -11,7 +10,7 @@
 #include <QWindow>
 
 EkInfoDialog::EkInfoDialog(QWidget *parent, ButtonRule rule)
-    : QSplashScreen(QPixmap())
+    : EkFramelessWindow()
     , ui(std::make_unique<Ui::EkInfoDialogClass>())
     , m_buttonRule(rule)
     , m_parentWindow(parent ? parent->window() : nullptr)
@@ -19,12 +18,9 @@ EkInfoDialog::EkInfoDialog(QWidget *parent, ButtonRule rule)
     ui->setupUi(this);
 
     // The transparent top corners of the picture cut the window's shape.
-    QPixmap picture(QStringLiteral(":/icons/infodlg.png"));
-    picture.setMask(picture.createHeuristicMask(true));
-    setPixmap(picture);
-    setMask(picture.mask());
+    setShapePicture(QPixmap(QStringLiteral(":/icons/infodlg.png")));
     // The picture gives the size; the form's minimum must not stretch the window past its shape.
-    setFixedSize(picture.size());
+    setFixedSize(pixmap().size());
 
     m_textPanel = new EkTextDisplayPanel(this, Qt::ArrowCursor);
     ui->horizontalLayout_3->addWidget(m_textPanel);
@@ -37,7 +33,7 @@ EkInfoDialog::EkInfoDialog(QWidget *parent, ButtonRule rule)
         }
     }
 
-    ui->close_label->installEventFilter(this);
+    setClosePicture(ui->close_label);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     // Modal of its own: over a dialog in its modal run the message is the window that takes input,
     // whichever window it was shown for; events still flow, so the program keeps running.
@@ -89,40 +85,9 @@ void EkInfoDialog::on_ok_pushButton_clicked()
     finish(0);
 }
 
-bool EkInfoDialog::eventFilter(QObject *watched, QEvent *event)
+void EkInfoDialog::closePictureClicked()
 {
-    if (watched == ui->close_label) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            finish(1);
-            return true;
-        case QEvent::Enter:
-            ui->close_label->setPixmap(QPixmap(QStringLiteral(":/icons/closeover_btn.png")));
-            return true;
-        case QEvent::Leave:
-            ui->close_label->setPixmap(QPixmap(QStringLiteral(":/icons/close_btn.png")));
-            return true;
-        default:
-            break;
-        }
-    }
-    return QSplashScreen::eventFilter(watched, event);
-}
-
-void EkInfoDialog::mousePressEvent(QMouseEvent *event)
-{
-    // The base class would hide a splash window on any press; here a press starts a drag.
-    m_pressPos = event->position().toPoint();
-}
-
-void EkInfoDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    Q_UNUSED(event)
-}
-
-void EkInfoDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    move(event->globalPosition().toPoint() - m_pressPos);
+    finish(1);
 }
 
 void EkInfoDialog::closeEvent(QCloseEvent *event)
@@ -133,7 +98,7 @@ void EkInfoDialog::closeEvent(QCloseEvent *event)
 
 void EkInfoDialog::changeEvent(QEvent *event)
 {
-    QSplashScreen::changeEvent(event);
+    EkFramelessWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
 }

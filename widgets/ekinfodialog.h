@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "widgets/ekframelesswindow.h"
+
 #include <QEventLoop>
-#include <QPoint>
 #include <QPointer>
-#include <QSplashScreen>
 
 class EkTextDisplayPanel;
 
@@ -16,7 +16,7 @@ class EkInfoDialogClass;
 // The frameless, shaped, always-on-top message window behind every question and error. It takes
 // the input while it shows, but waits in a local loop rather than as a modal dialog's run, so the
 // rest of the program keeps running.
-class EkInfoDialog : public QSplashScreen
+class EkInfoDialog : public EkFramelessWindow
 {
     Q_OBJECT
 
@@ -40,10 +40,7 @@ public:
     EkTextDisplayPanel *textPanel() const { return m_textPanel; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
+    void closePictureClicked() override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -57,7 +54,6 @@ private:
     std::unique_ptr<Ui::EkInfoDialogClass> ui;
     int m_result = 0;
     QEventLoop m_eventLoop;
-    QPoint m_pressPos;
     EkTextDisplayPanel *m_textPanel = nullptr;
     int m_buttonMode = 1;
     bool m_ended = false;

@@ -1,73 +1,104 @@
 #include "core/base/ekmainwindowsettings.h"
 
 #include "core/base/ekautostart.h"
-#include "core/base/ekstoredflag.h"
+#include "core/base/ekutilities.h"
 
 #include <QSettings>
 
 namespace EkUtilities {
+
+namespace DorvuDocs {
+
+const EkSettingValue<QString> EkMainWindowSettings::languageKey("Language");
+const EkSettingValue<QRect> EkMainWindowSettings::geometryKey("UI/MainWindowGeometry");
+const EkSettingValue<QStringList> EkMainWindowSettings::splitterSizesKey("UI/MainSplitterSizes");
+const EkSettingValue<QPoint> EkMainWindowSettings::floatingWindowPositionKey("UI/FloatingWindowPosition");
+// The window's switches are on until the user turns them off.
+const EkSettingFlag EkMainWindowSettings::autoStartupFlag("Config/General/AutoStartupFlag", EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkMainWindowSettings::autoUpdateFlag("Config/General/AutoUpdateFlag", EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkMainWindowSettings::minToTrayFlag("Config/General/MinToTrayFlag", EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkMainWindowSettings::monitorClipboardFlag("Config/General/MonitorClipboardFlag",
+                                                              EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkMainWindowSettings::completionPopupFlag("Config/General/CompletionPopupDialogFlag",
+                                                             EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkMainWindowSettings::showFloatingWindowFlag("Config/General/ShowFloatingWindowFlag",
+                                                                EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkMainWindowSettings::speedOptimizationFlag("Config/General/SpeedOptimizationFlag",
+                                                               EkSettingFlag::OnUnlessZero);
+const EkSettingValue<QString> EkMainWindowSettings::clipboardFileTypesKey("Config/General/MonitorClipboardFileTypes");
+const EkSettingValue<qint64> EkMainWindowSettings::speedPanelBandwidthKey("Config/General/SpeedPanelBandwidth");
+const EkSettingValue<QString> EkMainWindowSettings::downloadedToKey("Config/General/DownloadedTo");
+const EkSettingValue<QStringList> EkMainWindowSettings::downloadedToHistoryKey("Config/General/DownloadedToHistory");
+const EkSettingValue<int> EkMainWindowSettings::scheduleTaskOptionKey("Config/General/ScheduleTaskOption");
+const EkSettingValue<QString> EkMainWindowSettings::selfIpKey("SelfIP");
+const EkSettingFlag EkMainWindowSettings::immunetNeverFlag("Others/ImmunetNever", EkSettingFlag::StoredNotZero);
+
+QString EkMainWindowSettings::downloadFolder(const QSettings &store)
+{
+    const QString folder = downloadedToKey.value(store);
+    return folder.isEmpty() ? defaultDownloadDir() : folder;
+}
+
+qint64 EkMainWindowSettings::storedSpeedPanelTopRate(const QSettings &store)
+{
+    // Kilobytes of 1000 bytes here, unlike the size texts.
+    return speedPanelBandwidthKey.value(store, 300) * 1000;
+}
+
+QString EkMainWindowSettings::storedClipboardFileTypes(const QSettings &store)
+{
+    return clipboardFileTypesKey.value(store, QString::fromLatin1(DefaultClipboardFileTypes));
+}
+
+} // namespace DorvuDocs
+
+using Keys = DorvuDocs::EkMainWindowSettings;
 
 void loadMainWindowSettings(const DorvuDocs::EkInitDoc *doc, DorvuDocs::EkMainWindowSettings *settings,
                             const QRect &primaryScreen)
 {
     QSettings store(doc->organizationName, doc->shortName);
 
-    const QString languageKey = QStringLiteral("Language");
-    if (store.contains(languageKey)) {
-        settings->language = store.value(languageKey).toString();
+    if (Keys::languageKey.isStored(store)) {
+        settings->language = Keys::languageKey.value(store);
     } else {
         settings->language = QStringLiteral("null");
-        store.setValue(languageKey, settings->language);
+        Keys::languageKey.setValue(store, settings->language);
     }
 
-    store.beginGroup(QStringLiteral("UI"));
-    const QRect geometry = store.value(QStringLiteral("MainWindowGeometry")).toRect();
+    const QRect geometry = Keys::geometryKey.value(store);
     settings->geometry = (geometry.left() > geometry.right() || geometry.top() > geometry.bottom()) ? QRect() : geometry;
 
-    settings->splitterSizes = store.value(QStringLiteral("MainSplitterSizes")).toStringList();
+    settings->splitterSizes = Keys::splitterSizesKey.value(store);
     if (settings->splitterSizes.size() < 2)
         settings->splitterSizes << QString() << QString();
 
-    const QString floatingKey = QStringLiteral("FloatingWindowPosition");
-    if (store.contains(floatingKey))
-        settings->floatingWindowPosition = store.value(floatingKey).toPoint();
-    else
-        settings->floatingWindowPosition = QPoint(primaryScreen.right() - primaryScreen.left() - 219, 120);
-    store.endGroup();
+    settings->floatingWindowPosition = Keys::floatingWindowPositionKey.value(
+        store, QPoint(primaryScreen.right() - primaryScreen.left() - 219, 120));
 
-    store.beginGroup(QStringLiteral("Config/General"));
-    if (!storedFlagOn(store, QStringLiteral("AutoStartupFlag"))) {
+    if (!Keys::autoStartupFlag.isOn(store)) {
         settings->autoStartup = false;
     } else {
         // Renewed at every start, so a moved program file still starts.
         writeAutostartEntry();
         settings->autoStartup = true;
     }
-    settings->autoUpdate = storedFlagOn(store, QStringLiteral("AutoUpdateFlag"));
-    settings->minToTray = storedFlagOn(store, QStringLiteral("MinToTrayFlag"));
-    settings->monitorClipboard = storedFlagOn(store, QStringLiteral("MonitorClipboardFlag"));
-    settings->completionPopup = storedFlagOn(store, QStringLiteral("CompletionPopupDialogFlag"));
-    settings->showFloatingWindow = storedFlagOn(store, QStringLiteral("ShowFloatingWindowFlag"));
-
-    const QString typesKey = QStringLiteral("MonitorClipboardFileTypes");
-    settings->clipboardFileTypes = store.contains(typesKey) ? store.value(typesKey).toString()
-                                                            : QString::fromLatin1(DefaultClipboardFileTypes);
-
-    // Kilobytes of 1000 bytes here, unlike the size texts.
-    const QString bandwidthKey = QStringLiteral("SpeedPanelBandwidth");
-    settings->speedPanelTopRate = store.contains(bandwidthKey) ? store.value(bandwidthKey).toLongLong() * 1000 : 300000;
-    store.endGroup();
+    settings->autoUpdate = Keys::autoUpdateFlag.isOn(store);
+    settings->minToTray = Keys::minToTrayFlag.isOn(store);
+    settings->monitorClipboard = Keys::monitorClipboardFlag.isOn(store);
+    settings->completionPopup = Keys::completionPopupFlag.isOn(store);
+    settings->showFloatingWindow = Keys::showFloatingWindowFlag.isOn(store);
+    settings->clipboardFileTypes = Keys::storedClipboardFileTypes(store);
+    settings->speedPanelTopRate = Keys::storedSpeedPanelTopRate(store);
 }
 
 void saveMainWindowSettings(const DorvuDocs::EkInitDoc *doc, const DorvuDocs::EkMainWindowSettings &settings)
 {
     QSettings store(doc->organizationName, doc->shortName);
-    store.setValue(QStringLiteral("Language"), settings.language);
-    store.beginGroup(QStringLiteral("UI"));
-    store.setValue(QStringLiteral("MainWindowGeometry"), settings.geometry);
-    store.setValue(QStringLiteral("MainSplitterSizes"), settings.splitterSizes);
-    store.setValue(QStringLiteral("FloatingWindowPosition"), settings.floatingWindowPosition);
-    store.endGroup();
+    Keys::languageKey.setValue(store, settings.language);
+    Keys::geometryKey.setValue(store, settings.geometry);
+    Keys::splitterSizesKey.setValue(store, settings.splitterSizes);
+    Keys::floatingWindowPositionKey.setValue(store, settings.floatingWindowPosition);
 }
 
 } // namespace EkUtilities

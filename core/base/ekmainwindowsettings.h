@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/ekinitdoc.h"
+#include "core/base/eksettingvalue.h"
 
 #include <QPoint>
 #include <QRect>
@@ -16,7 +17,10 @@ inline constexpr char DefaultClipboardFileTypes[] =
 
 namespace DorvuDocs {
 
-// What the main window needs from the settings store before and while it is built.
+// What the main window needs from the settings store before and while it is built, and the one
+// owner of the window's keys: the program's language, the layout under "UI", the window's switches
+// and folders under "Config/General", and the few single values the window keeps. Each key is
+// spelled once, in ekmainwindowsettings.cpp; everyone else reads and writes through these.
 struct EkMainWindowSettings
 {
     QString language;                // a language name, or "null" for the system language
@@ -31,6 +35,32 @@ struct EkMainWindowSettings
     bool minToTray = true;
     bool autoStartup = true;
     bool completionPopup = true;
+
+    static const EkSettingValue<QString> languageKey;          // a language name, or "null"
+    static const EkSettingValue<QRect> geometryKey;
+    static const EkSettingValue<QStringList> splitterSizesKey;
+    static const EkSettingValue<QPoint> floatingWindowPositionKey;
+    static const EkSettingFlag autoStartupFlag;
+    static const EkSettingFlag autoUpdateFlag;
+    static const EkSettingFlag minToTrayFlag;
+    static const EkSettingFlag monitorClipboardFlag;
+    static const EkSettingFlag completionPopupFlag;
+    static const EkSettingFlag showFloatingWindowFlag;
+    static const EkSettingFlag speedOptimizationFlag;         // no longer written; a reset removes it
+    static const EkSettingValue<QString> clipboardFileTypesKey;
+    static const EkSettingValue<qint64> speedPanelBandwidthKey; // kilobytes (of 1000 bytes) per second
+    static const EkSettingValue<QString> downloadedToKey;      // the download folder as the user typed it
+    static const EkSettingValue<QStringList> downloadedToHistoryKey;
+    static const EkSettingValue<int> scheduleTaskOptionKey;
+    static const EkSettingValue<QString> selfIpKey;            // this computer's public IPv4 address
+    static const EkSettingFlag immunetNeverFlag;               // on: never offer the virus scanner again
+
+    // The download folder: the stored one, or the default folder when none (or an empty one) is stored.
+    static QString downloadFolder(const QSettings &store);
+    // The speed graphs' top rate in bytes per second, 300000 when none is stored.
+    static qint64 storedSpeedPanelTopRate(const QSettings &store);
+    // The extensions the clipboard monitor reacts to, the default list when none is stored.
+    static QString storedClipboardFileTypes(const QSettings &store);
 };
 
 } // namespace DorvuDocs

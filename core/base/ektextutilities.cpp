@@ -26,6 +26,23 @@ bool isControl(QChar c)
     return c.unicode() < 0x20 || c.unicode() == 0x7f;
 }
 
+// The one list of characters no file name keeps: beside the separators, those that FAT and NTFS
+// drives refuse and that shells read as their own, and every control character (NUL would cut the
+// name short). Each is replaced, not dropped, so that two different names never become one.
+QString replaceReservedCharacters(const QString &name, const QString &replacement)
+{
+    static const QString reserved = QStringLiteral("\\/:*?\"<>|");
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (reserved.contains(c) || isControl(c))
+            out += replacement;
+        else
+            out += c;
+    }
+    return out;
+}
+
 // The longest head of text whose UTF-8 form fits in maxBytes, never splitting a surrogate pair.
 QString utf8Head(const QString &text, int maxBytes)
 {
@@ -148,16 +165,7 @@ bool isValidMediaUrl(const QString &url, bool rtmpAllowed)
 
 QString validFileName(const QString &name, const QString &replacement)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|\n\a\f\r\t\v");
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        // Every control character, not only the listed ones: NUL would cut the name short.
-        if (forbidden.contains(c) || isControl(c))
-            out += replacement;
-        else
-            out += c;
-    }
+    const QString out = replaceReservedCharacters(name, replacement);
     // A name is always given back: what is no name at all ("", ".", "..") becomes underscores.
     const QString plain = plainFileName(out);
     return plain.isEmpty() ? QString(qMax(out.size(), qsizetype(1)), QLatin1Char('_')) : plain;
@@ -252,19 +260,7 @@ int compareVersions(const QString &a, const QString &b)
 
 QString plainFileName(const QString &name)
 {
-    // Beside the separators, the characters that FAT and NTFS drives refuse and that shells read
-    // as their own.
-    static const QString reserved = QStringLiteral("\\/:*?\"<>|");
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        // A control character is replaced, not dropped, so that two different names never
-        // become the same one.
-        if (reserved.contains(c) || isControl(c))
-            out += QLatin1Char('_');
-        else
-            out += c;
-    }
+    const QString out = replaceReservedCharacters(name, QStringLiteral("_"));
     if (out == QLatin1String(".") || out == QLatin1String(".."))
         return QString();
     return truncateFileName(out);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QUrl>
 
 EkDvuDownloadTaskThread::EkDvuDownloadTaskThread(QObject *parent)
@@ -37,11 +38,15 @@ void EkDvuDownloadTaskThread::stopRun()
     requestInterruption();
     quit();
     wait();
+    // Qt hands the run's end over inside its library; reading the count makes that visible to
+    // the thread checker too, so that what the run wrote is seen as written before.
+    (void)m_runsEnded.load();
 }
 
 void EkDvuDownloadTaskThread::run()
 {
     EkCrashHook::prepareThread();
+    const auto ended = qScopeGuard([this] { ++m_runsEnded; });
     if (record.taskKind == EkTaskType::KindBitTorrent) {
         // The session does the transfers; the downloader only hands the torrent over and, for a
         // link, waits for its metadata on this thread's event loop.

@@ -94,6 +94,7 @@ private:
     QMutex m_multiMutex; // m_multi's lifetime, for setTransfersPaused
     bool m_singleConnectionRun = false;
     EkSegmentMap m_segments;
+    EkAtomic<int> m_runsEnded = 0; // written last by each run, read by stopRun
 };
 
 // How the registry and its readers hold a task thread: the object lives while anyone still holds

@@ -19,8 +19,8 @@ void EkDvuManager::preferLightThreadLoops()
     qputenv("QT_NO_THREADED_GLIB", "1");
 }
 
-EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow)
-    : QObject(parent), initDoc(initDoc), mainWindow(mainWindow), m_bt(std::make_unique<EkBtSession>())
+EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc)
+    : QObject(parent), initDoc(initDoc), m_bt(std::make_unique<EkBtSession>())
 {
     engine.btSession = m_bt.get();
     if (initDoc)

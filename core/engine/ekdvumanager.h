@@ -18,7 +18,6 @@
 #include <QStringList>
 
 class EkBtSession;
-class MainWindow;
 class QSettings;
 namespace EkUtilities::DorvuDocs {
 struct EkInitDoc;
@@ -33,7 +32,7 @@ class EkDvuManager : public QObject
 {
     Q_OBJECT
 public:
-    EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc, MainWindow *mainWindow);
+    EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc);
     ~EkDvuManager() override;
 
     // Before the application object and any thread exist: every thread but the main one runs its
@@ -46,7 +45,6 @@ public:
     EkAtomic<bool> sessionCreated = false;
     EkAtomic<int> metadataWatch = 0; // set by the supervisor after it started a magnet or info-hash task
     EkUtilities::DorvuDocs::EkInitDoc *const initDoc;
-    MainWindow *const mainWindow;
     EkGeoLocation geoLocation; // filled once by loadGeoLocation; lookups from any thread
     // The stored settings as last applied; the window reads the parts it applies itself (the
     // search page's proxy, the encryption label).

@@ -1,10 +1,9 @@
 #include "core/supervisor/ekpolicingthread.h"
 
-#include "core/engine/bt/ekbthandleslot.h"
-#include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/tasks/ekenginesettings.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekinitdoc.h"
 #include "core/supervisor/ekmediapreview.h"
@@ -21,10 +20,10 @@
 #include "platform/ekcrashhook.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <utility>
-
-#include <libtorrent/torrent_handle.hpp>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,7 +34,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QProcess>
 #include <QSettings>
 
@@ -55,11 +53,15 @@ EkPolicingThread::EkPolicingThread(QObject *parent)
 
 EkPolicingThread::~EkPolicingThread()
 {
-    if (!isRunning())
-        return;
-    m_stopRequested = true;
-    waitServingCalls(QDeadlineTimer(QDeadlineTimer::Forever));
-    wait();
+    if (isRunning()) {
+        m_stopRequested = true;
+        waitServingCalls(QDeadlineTimer(QDeadlineTimer::Forever));
+        wait();
+    }
+    // Commands that never ran go under the queue's lock, as every other touch of the queue: Qt's
+    // end of the thread is a hand-over the thread checker cannot see.
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_commands.clear();
 }
 
 bool EkPolicingThread::waitServingCalls(QDeadlineTimer deadline)
@@ -111,9 +113,9 @@ void EkPolicingThread::setThreadEndTimeout(int ms)
 
 void EkPolicingThread::postCommand(const EkPolicingCommand &command)
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     m_commands.append(command);
-    m_commandPosted.wakeAll();
+    m_commandPosted.notify_all();
 }
 
 bool EkPolicingThread::stopAndWait(int timeoutMs)
@@ -203,8 +205,9 @@ void EkPolicingThread::waitForTick()
     const QDeadlineTimer due(m_tickMs.load());
     while (!due.hasExpired() && !m_stopRequested) {
         {
-            QMutexLocker lock(&m_queueMutex);
-            if (m_commands.isEmpty() && !m_commandPosted.wait(&m_queueMutex, due))
+            std::unique_lock<std::mutex> lock(m_queueMutex);
+            if (m_commands.isEmpty()
+                && m_commandPosted.wait_until(lock, due.deadline<std::chrono::steady_clock>()) == std::cv_status::timeout)
                 return;
         }
         drainCommands();
@@ -249,7 +252,7 @@ void EkPolicingThread::drainCommands()
     // Commands posted meanwhile run on the next tick, as they would behind a held lock.
     QList<EkPolicingCommand> batch;
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         batch.swap(m_commands);
     }
     QHash<QString, EkStoredTask> prefetched;
@@ -309,7 +312,7 @@ void EkPolicingThread::runCommand(const EkPolicingCommand &command)
                 QString entryPath;
                 qint64 fileSize = 0;
                 if (m_preview && r.torrentAdded
-                    && torrentFileEntry(thread->btHandle->get(), command.fileIndex, &entryPath, &fileSize))
+                    && EkBtSupervisor::torrentFileEntry(*thread, command.fileIndex, &entryPath, &fileSize))
                     m_preview->previewBtFile(key, entryPath, fileSize, command.progress);
             } else if (command.code != C::EndFailedTask && m_bt) {
                 m_bt->command(command.code, *thread, command.text);
@@ -498,11 +501,7 @@ void EkPolicingThread::startStoredTask(const QString &taskId, const QHash<QStrin
 
 qint64 EkPolicingThread::maxSeedingSeconds() const
 {
-    QSettings settings(organizationName(), applicationName());
-    const QString key = QStringLiteral("Config/Network/MaxSeedingTime");
-    if (!settings.contains(key))
-        return -1;
-    return settings.value(key).toLongLong() * 60;
+    return EkEngineSettings::maxSeedingSeconds(QSettings(organizationName(), applicationName()));
 }
 
 void EkPolicingThread::startHelper(const QStringList &arguments)
@@ -688,7 +687,21 @@ void EkPolicingThread::callWindow(F &&f, bool wait)
             QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, std::forward<F>(f), wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    if (!wait) {
+        QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
+        return;
+    }
+    // The window thread reads what the call captured here, and this thread what the call wrote
+    // once it returned. Qt hands a blocking call over and back inside its library, where the
+    // thread checker cannot see; the steps make both hand-overs visible to it.
+    std::atomic<int> step = 0;
+    step.store(1, std::memory_order_release);
+    QMetaObject::invokeMethod(this, [&f, &step] {
+        (void)step.load(std::memory_order_acquire);
+        f();
+        step.store(2, std::memory_order_release);
+    }, Qt::BlockingQueuedConnection);
+    (void)step.load(std::memory_order_acquire);
 }
 
 void EkPolicingThread::updateMainDownloadsTableRow_TS(const QString &key, const QVector<int> &columns,

@@ -6,18 +6,18 @@
 #include "core/supervisor/ektaskretirement.h"
 #include "core/supervisor/ektaskrowdoc.h"
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
 #include <QVector>
-#include <QWaitCondition>
 
 class EkDownloadEngineDoc;
 class EkTaskStore;
@@ -167,8 +167,9 @@ private:
     EkMediaPreview *m_preview = nullptr;
 
     EkAtomic<bool> m_stopRequested = false;
-    QMutex m_queueMutex;
-    QWaitCondition m_commandPosted; // with m_queueMutex
+    // The standard library's, not Qt's: the thread checker sees through them (scripts/tsan.sh).
+    std::mutex m_queueMutex;
+    std::condition_variable m_commandPosted; // with m_queueMutex
     QList<EkPolicingCommand> m_commands;
     QStringList m_helperJobs; // supervisor thread: arguments gathered since the last start
     EkAtomic<bool> m_listingsRefreshQueued = false;

@@ -16,23 +16,8 @@ namespace {
 
 using Start = EkStoredTaskReader::Start;
 
-bool hasScheme(const QString &url, QLatin1StringView scheme)
+Start readHttpFtp(const EkStoredTask &task, int kind, Start start)
 {
-    return url.left(scheme.size()).compare(scheme, Qt::CaseInsensitive) == 0;
-}
-
-Start refuse(Start start, const char *reason)
-{
-    // Never a task without input: the stored record is marked failed so the table shows why it
-    // does not run.
-    start.outcome = Start::Refuse;
-    start.reason = reason;
-    return start;
-}
-
-Start readHttpFtp(const EkStoredTask &task, Start start)
-{
-    using namespace EkTaskType;
     EkDownloadTaskDoc &r = start.record;
     const qint64 storedSize = task.size.value_or(0);
     const qint64 storedCompleted = task.completedSize;
@@ -56,15 +41,7 @@ Start readHttpFtp(const EkStoredTask &task, Start start)
     r.sourceCount = int(r.mirrorUrls.size()) + 1;
     r.previewWanted = EkUtilities::isMediaFileSuffix(QFileInfo(r.savePath).suffix());
     r.previewHeadReady = false;
-
-    if (hasScheme(r.url, QLatin1StringView("https")) || hasScheme(r.url, QLatin1StringView("http")))
-        r.taskKind = KindHttp;
-    else if (hasScheme(r.url, QLatin1StringView("ftp")))
-        r.taskKind = KindFtp;
-    else
-        return refuse(std::move(start), "no HTTP or FTP URL");
-    if (r.savePath.isEmpty())
-        return refuse(std::move(start), "no save path");
+    r.taskKind = kind;
 
     if (task.urlHostIp.isEmpty())
         start.helperHost = QUrl(r.url).host();
@@ -106,18 +83,16 @@ Start readTorrent(const EkStoredTask &task, int taskType, qint64 maxSeedingSecon
     } else {
         r.torrentSource = SourceTorrentFile;
         r.awaitingMetadata = false;
+        QList<int> ignored;
         for (const QString &item : task.ignoredFiles)
-            r.ignoredFiles.append(item.toInt(nullptr, 10));
+            ignored.append(item.toInt(nullptr, 10));
+        r.ignoredFiles = ignored;
         for (const QString &item : task.newSaveFileNames) {
             const QStringList parts = item.split(QLatin1Char(':'), Qt::SkipEmptyParts);
             if (parts.size() > 1)
                 r.newFileNames.insert(parts.at(0).toInt(), parts.at(1));
         }
     }
-    if (r.torrentInput.isEmpty())
-        return refuse(std::move(start), "no torrent input");
-    if (r.savePath.isEmpty())
-        return refuse(std::move(start), "no save path");
     start.outcome = Start::Run;
     start.watchMetadata = link;
     return start;
@@ -125,10 +100,20 @@ Start readTorrent(const EkStoredTask &task, int taskType, qint64 maxSeedingSecon
 
 } // namespace
 
-EkStoredTaskReader::Start EkStoredTaskReader::read(const EkStoredTask &task, qint64 maxSeedingSeconds)
+EkStoredTaskReader::Start EkStoredTaskReader::read(const EkStoredTask &task, qint64 maxSeedingSeconds,
+                                                   const EkStoredTaskCheck::World &world)
 {
     using namespace EkTaskType;
     Start start;
+    // The window's gate passed the record already; it is checked again by the same rules because
+    // it may have changed since, and a record that fails them never runs.
+    const EkStoredTaskCheck::Verdict verdict = EkStoredTaskCheck::check(task, world, false);
+    if (!verdict.accepted) {
+        // A known type that fails is marked failed so the table shows that it does not run.
+        start.outcome = verdict.knownType ? Start::Refuse : Start::Ignore;
+        start.reason = verdict.reason;
+        return start;
+    }
     EkDownloadTaskDoc &r = start.record;
     r.taskId = task.taskId;
     r.savePath = QDir::toNativeSeparators(task.savePath);
@@ -139,12 +124,7 @@ EkStoredTaskReader::Start EkStoredTaskReader::read(const EkStoredTask &task, qin
     r.shownState = EkTaskState::Loading;
     r.activeConnections = 0;
 
-    // An absent type reads as a torrent copy, as the stored format always did.
-    const int taskType = task.taskType.value_or(StoredTorrentCopy);
-    if (taskType == StoredHttpFtp)
-        return readHttpFtp(task, std::move(start));
-    if (taskType == StoredMagnet || taskType == StoredTorrentCopy)
-        return readTorrent(task, taskType, maxSeedingSeconds, std::move(start));
-    start.reason = "unknown type";
-    return start;
+    if (verdict.taskType == StoredHttpFtp)
+        return readHttpFtp(task, verdict.kind, std::move(start));
+    return readTorrent(task, verdict.taskType, maxSeedingSeconds, std::move(start));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
+#include "core/engine/tasks/ekstoredtaskcheck.h"
 
 #include <QString>
 
@@ -23,9 +24,11 @@ public:
         EkDownloadTaskDoc record;
         bool watchMetadata = false; // the manager is to watch for arriving metadata
         QString helperHost;         // not empty: the helper is to look up this host's address
-        const char *reason = "";    // why it is refused or ignored, for the log
+        const char *reason = "";    // why it is refused or ignored (EkStoredTaskCheck's), for the log
     };
 
-    // `maxSeedingSeconds`: the seeding time limit of torrents, -1 for none.
-    static Start read(const EkStoredTask &task, qint64 maxSeedingSeconds);
+    // `maxSeedingSeconds`: the seeding time limit of torrents, -1 for none. The record passes the
+    // window's check first, asking `world` about the file system.
+    static Start read(const EkStoredTask &task, qint64 maxSeedingSeconds,
+                      const EkStoredTaskCheck::World &world = EkStoredTaskCheck::fileSystem());
 };

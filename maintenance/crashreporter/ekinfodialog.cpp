@@ -7,7 +7,6 @@
 #include "widgets/ektextdisplaypanel.h"
 #include "ui_ekinfodialog.h"
 
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -28,7 +27,7 @@ constexpr char kMainProgram[] = "dorvu";
 } // namespace
 
 EkInfoDialog::EkInfoDialog(const QString &applicationDir)
-    : QSplashScreen(QPixmap())
+    : EkFramelessWindow()
     , ui(std::make_unique<Ui::EkInfoDialogClass>())
     , m_applicationDir(applicationDir)
     , m_exit([](int code) { QCoreApplication::exit(code); })
@@ -38,11 +37,8 @@ EkInfoDialog::EkInfoDialog(const QString &applicationDir)
     EkLanguageLoader::load(&m_translator);
 
     // The transparent corners of the picture cut the window's shape.
-    QPixmap picture(QStringLiteral(":/icons/infodlg.png"));
-    picture.setMask(picture.createHeuristicMask(true));
-    setPixmap(picture);
-    setMask(picture.mask());
-    setFixedSize(picture.size());
+    setShapePicture(QPixmap(QStringLiteral(":/icons/infodlg.png")));
+    setFixedSize(pixmap().size());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
@@ -54,7 +50,7 @@ EkInfoDialog::EkInfoDialog(const QString &applicationDir)
             button->setStyle(style);
         }
     }
-    ui->close_label->installEventFilter(this);
+    setClosePicture(ui->close_label);
     m_textPanel->setPlainText(tr("Dorvu program crashed. We are sorry for any inconvenience caused to you."));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
@@ -119,45 +115,14 @@ void EkInfoDialog::sslErrorsCallback(QNetworkReply *reply, const QList<QSslError
     Q_UNUSED(errors)
 }
 
-bool EkInfoDialog::eventFilter(QObject *watched, QEvent *event)
+void EkInfoDialog::closePictureClicked()
 {
-    if (watched == ui->close_label) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            m_exit(0);
-            return true;
-        case QEvent::Enter:
-            ui->close_label->setPixmap(QPixmap(QStringLiteral(":/icons/closeover_btn.png")));
-            return true;
-        case QEvent::Leave:
-            ui->close_label->setPixmap(QPixmap(QStringLiteral(":/icons/close_btn.png")));
-            return true;
-        default:
-            break;
-        }
-    }
-    return QSplashScreen::eventFilter(watched, event);
-}
-
-void EkInfoDialog::mousePressEvent(QMouseEvent *event)
-{
-    // The base class would hide a splash window on any press; here a press starts a drag.
-    m_pressPos = event->position().toPoint();
-}
-
-void EkInfoDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    Q_UNUSED(event)
-}
-
-void EkInfoDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    move(event->globalPosition().toPoint() - m_pressPos);
+    m_exit(0);
 }
 
 void EkInfoDialog::changeEvent(QEvent *event)
 {
-    QSplashScreen::changeEvent(event);
+    EkFramelessWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "widgets/ekframelesswindow.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QPoint>
-#include <QSplashScreen>
 #include <QSslError>
 #include <QString>
 #include <QTranslator>
@@ -26,7 +26,7 @@ class EkInfoDialogClass;
 
 // Apologises for the main program's crash, sends the crash text to the maker only when the user
 // asks, and starts the main program again.
-class EkInfoDialog : public QSplashScreen
+class EkInfoDialog : public EkFramelessWindow
 {
     Q_OBJECT
 public:
@@ -59,10 +59,7 @@ private slots:
     void sslErrorsCallback(QNetworkReply *reply, const QList<QSslError> &errors);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
+    void closePictureClicked() override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -70,7 +67,6 @@ private:
     QString m_applicationDir;
     QString m_crashText;
     bool m_sent = false;
-    QPoint m_pressPos;
     QNetworkAccessManager *m_network = nullptr;
     EkTextDisplayPanel *m_textPanel = nullptr;
     QTranslator m_translator;

@@ -15,7 +15,6 @@
 #include "tools/frame/eklanguageloader.h"
 #include "widgets/ekdesktoputilities.h"
 
-#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -104,7 +103,7 @@ bool copyReplacing(const QString &from, const QString &to)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QSplashScreen(QPixmap())
+    : EkFramelessWindow()
     , m_newRecord(std::make_unique<EkNewRecord>(nullptr))
     , m_annotationDialog(std::make_unique<EkAnnotationDialog>(nullptr))
     , m_camPreview(std::make_unique<EkCamDvPreview>(nullptr))
@@ -153,10 +152,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_newRecord->programInfo = &m_programInfo;
     m_annotationDialog->programInfo = &m_programInfo;
 
-    QPixmap picture(QStringLiteral(":/icons/mainwindow.png"));
-    picture.setMask(picture.createHeuristicMask(true));
-    setPixmap(picture);
-    setMask(picture.mask());
+    setShapePicture(QPixmap(QStringLiteral(":/icons/mainwindow.png")));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
     m_ui->record_toolButton->setEnabled(true);
@@ -221,7 +217,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const bool isMin = watched == m_ui->min_label;
     const bool isClose = watched == m_ui->close_label;
     if (!isMin && !isClose)
-        return QSplashScreen::eventFilter(watched, event);
+        return EkFramelessWindow::eventFilter(watched, event);
     QLabel *label = static_cast<QLabel *>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -238,23 +234,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         label->setPixmap(QPixmap(isMin ? QStringLiteral(":/icons/min_btn_mw.png") : QStringLiteral(":/icons/close_btn_mw.png")));
         return true;
     default:
-        return QSplashScreen::eventFilter(watched, event);
+        return EkFramelessWindow::eventFilter(watched, event);
     }
-}
-
-void MainWindow::mousePressEvent(QMouseEvent *event)
-{
-    // Unlike a splash screen, a click does not hide the window: it starts a drag.
-    m_dragOffset = event->position().toPoint();
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent *)
-{
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -265,7 +246,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    QSplashScreen::changeEvent(event);
+    EkFramelessWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
 }

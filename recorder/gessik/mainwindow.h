@@ -6,7 +6,7 @@
 #include "tools/frame/ekprograminfo.h"
 
 #include <QPoint>
-#include <QSplashScreen>
+#include "widgets/ekframelesswindow.h"
 #include <QSystemTrayIcon>
 #include <QTranslator>
 
@@ -36,7 +36,7 @@ class MainWindow;
 // pause and stop a recording, the running time and the bar of a desktop video's final processing.
 // It owns the new-recording dialog, the annotation dialog, the flashing frame, the camera preview
 // and the capture-region window, and drives the capture library through a recording.
-class MainWindow : public QSplashScreen, public EkRegionPicker
+class MainWindow : public EkFramelessWindow, public EkRegionPicker
 {
     Q_OBJECT
 
@@ -99,9 +99,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -159,7 +156,6 @@ private:
     EkFlashingFrame m_flashingFrame;
     std::unique_ptr<EkCamDvPreview> m_camPreview;
     QSystemTrayIcon *m_trayIcon = nullptr;
-    QPoint m_dragOffset;
     QTimer *m_regionCheckTimer = nullptr;
     QTimer *m_durationTimer = nullptr;
     QTimer *m_mergeTimer = nullptr;

@@ -5,7 +5,7 @@
 #include "core/base/ekutilities.h"
 #include "core/engine/tasks/ekenginesettings.h"
 #include "dialogs/ekconfigdialog.h"
-#include "dialogs/ekcontentlock.h"
+#include "core/base/ekcontentlock.h"
 #include "platform/eksecretstore.h"
 #include "tests/support/textfit.h"
 #include "tests/support/testsandbox.h"

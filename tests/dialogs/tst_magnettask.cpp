@@ -4,7 +4,7 @@
 #include "core/engine/tasks/ektaskstore.h"
 #include "dialogs/ekmagnettask.h"
 #include "dialogs/ekopenlinkgui.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "tests/support/testsandbox.h"
 
 #include <QApplication>

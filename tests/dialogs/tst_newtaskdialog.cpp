@@ -9,7 +9,7 @@
 #include "core/engine/tasks/ekstoredtask.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "dialogs/eknewtaskdialog.h"
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 #include "dialogs/ekurlprobe.h"
 #include "platform/eksecretstore.h"
 

@@ -7,7 +7,6 @@
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
 #include "core/engine/bt/ekbttorrentview.h"
-#include "core/engine/bt/ekdvubt.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ekstoredtask.h"
@@ -111,7 +110,6 @@ private:
 
 void TestBtPane::initTestCase()
 {
-    EkDvuBt::setMetadataPollInterval(200);
     {
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
@@ -138,6 +136,7 @@ void TestBtPane::initTestCase()
     // The window's own supervisor goes: the test runs each refresh itself.
     QVERIFY(m_window->supervisor()->stopAndWait(20000));
     delete m_window->replaceSupervisor(&m_standIn);
+    m_window->downloadManager()->engine.metadataPollInterval = 200;
     m_window->downloadManager()->createSession();
     BtTest::applyLoopbackSettings(*m_window->downloadManager()->btSession()->session());
     // Two seeds keep their connection, so that the swarm can be held still with a peer in the pane.
@@ -198,6 +197,7 @@ EkTaskThreadPtr TestBtPane::startTorrent(const QString &taskId, const BtTest::Ma
     store.setValue(QStringLiteral("TaskType"), 0);
     store.setValue(QStringLiteral("TorrentInput"), copy);
     store.setValue(QStringLiteral("SavePathName"), savePath);
+    store.setValue(QStringLiteral("TorrentName"), torrent.name);
     store.setValue(QStringLiteral("Size"), torrent.size);
     store.setValue(QStringLiteral("State"), 0);
     store.endGroup();

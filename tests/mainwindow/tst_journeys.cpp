@@ -196,6 +196,9 @@ void TestJourneys::typedLinkDownloadsAndConverts()
 
 void TestJourneys::typeInto(const QString &window, int x, int y, const QString &text)
 {
+    // The keys go to the window the field lies in: without a window manager nothing else gives it
+    // the focus back after another window (a chooser) closed.
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     clickAt(window, x, y);
     // Whatever the field held goes first.
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});

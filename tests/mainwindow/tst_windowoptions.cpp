@@ -5,6 +5,7 @@
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/base/ekmainwindowsettings.h"
 #include "core/engine/tasks/eknetworkoptions.h"
+#include "dialogs/ekconfigdialog.h"
 #include "widgets/ekspeedgui.h"
 #include "mainwindow/ekspeedguifloating.h"
 #include "widgets/ektextdisplaypanel.h"
@@ -22,6 +23,7 @@
 #include <libtorrent/settings_pack.hpp>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDesktopServices>
 #include <QDir>
@@ -48,6 +50,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <iterator>
 #include <memory>
 
 // The window's options, web links, own address, utility actions, floating window and completion
@@ -82,6 +85,8 @@ private slots:
     void togglesStoreTheirKeys();
     void bandwidthModeStaysSingle();
     void applyOptionsReachesEngine();
+    void windowFlagsReadAlike_data();
+    void windowFlagsReadAlike();
     void applyOptionsReachesSession();
     void savedOptionsReadAsAtStartup_data();
     void savedOptionsReadAsAtStartup();
@@ -400,6 +405,99 @@ void TestWindowOptions::bandwidthModeStaysSingle()
         for (QAction *mode : modes)
             QCOMPARE(mode->isChecked(), mode == chosen);
     }
+}
+
+namespace {
+
+// A switch of the window's group: its key, the window settings' field and the settings dialog's box.
+struct WindowFlag
+{
+    const char *key;
+    bool EkUtilities::DorvuDocs::EkMainWindowSettings::*field;
+    const char *box;
+};
+
+const WindowFlag kWindowFlags[] = {
+    {"ShowFloatingWindowFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::showFloatingWindow,
+     "general_showfloatingwindow_checkBox"},
+    {"MonitorClipboardFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::monitorClipboard,
+     "general_monitorclipboard_checkBox"},
+    {"MinToTrayFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::minToTray, "general_mintotray_checkBox"},
+    {"CompletionPopupDialogFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::completionPopup,
+     "general_completionprompt_checkBox"},
+    {"AutoUpdateFlag", &EkUtilities::DorvuDocs::EkMainWindowSettings::autoUpdate, "general_autoupdate_checkBox"},
+};
+
+} // namespace
+
+void TestWindowOptions::windowFlagsReadAlike_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QVariant>("stored"); // invalid: the key is missing
+    QTest::addColumn<bool>("on");
+    for (int i = 0; i < int(std::size(kWindowFlags)); ++i) {
+        const char *key = kWindowFlags[i].key;
+        QTest::addRow("%s missing", key) << i << QVariant() << true;
+        QTest::addRow("%s 0", key) << i << QVariant(0) << false;
+        QTest::addRow("%s 1", key) << i << QVariant(1) << true;
+        QTest::addRow("%s 2", key) << i << QVariant(2) << true;
+        QTest::addRow("%s -1", key) << i << QVariant(-1) << true;
+        QTest::addRow("%s text", key) << i << QVariant(QStringLiteral("yes")) << false;
+    }
+}
+
+// A switch of the window means the same at start-up, in the settings dialog and after it.
+void TestWindowOptions::windowFlagsReadAlike()
+{
+    QFETCH(int, flag);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, on);
+    const WindowFlag &tested = kWindowFlags[flag];
+    const QString key = QStringLiteral("Config/General/") + QLatin1String(tested.key);
+    const QLatin1String name(tested.key);
+    const bool read = name != QLatin1String("AutoUpdateFlag"); // the window keeps no copy of it
+    MainWindow::SavedOptionGroups saved;
+    saved.general = true;
+
+    // The window first holds the opposite, so that only a read of the tested value turns it.
+    m_window->createFloatingWindow();
+    EkSpeedGuiFloating *floating = desktopWindow<EkSpeedGuiFloating>();
+    QVERIFY(floating);
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(key, on ? 0 : 1);
+    m_window->applyOptions(saved);
+    if (name == QLatin1String("ShowFloatingWindowFlag"))
+        QCOMPARE(floating->isVisible(), !on);
+    if (read)
+        QCOMPARE(m_window->settingsDoc().*tested.field, !on);
+    {
+        QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
+        settings.remove(key);
+        if (stored.isValid())
+            settings.setValue(key, stored);
+    }
+
+    EkUtilities::DorvuDocs::EkMainWindowSettings started;
+    EkUtilities::loadMainWindowSettings(&m_window->programRecord(), &started, QRect(0, 0, 1280, 1024));
+    QCOMPARE(started.*tested.field, on);
+
+    EkConfigDialog dialog;
+    EkUtilities::DorvuDocs::EkInitDoc record = m_window->programRecord();
+    dialog.setInitDoc(&record);
+    dialog.loadGeneralPage(0);
+    auto *box = dialog.findChild<QCheckBox *>(QLatin1String(tested.box));
+    QVERIFY(box);
+    QCOMPARE(box->isChecked(), on);
+
+    // After the dialog the window reads the group again; a missing key leaves the floating
+    // window and the clipboard monitor as they are, so only a stored value is compared there.
+    m_window->applyOptions(saved);
+    if (name == QLatin1String("ShowFloatingWindowFlag")) {
+        if (stored.isValid())
+            QCOMPARE(floating->isVisible(), on);
+    } else if (read && (stored.isValid() || name != QLatin1String("MonitorClipboardFlag"))) {
+        QCOMPARE(m_window->settingsDoc().*tested.field, on);
+    }
+    floating->hide();
 }
 
 void TestWindowOptions::applyOptionsReachesEngine()

@@ -3,6 +3,8 @@
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
 
+#include <atomic>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -324,9 +326,16 @@ bool TestHttpServer::start()
     m_worker = new TestHttpServerWorker(this);
     m_worker->moveToThread(m_thread);
     m_thread->start();
-    quint16 port = 0;
-    QMetaObject::invokeMethod(m_worker, [this, &port] { port = m_worker->listen(); }, Qt::BlockingQueuedConnection);
-    m_port = port;
+    // Qt's blocking hand-over, there and back, is unseen by the thread checker; the steps on the
+    // atomic port are seen.
+    std::atomic<quint16> port = 0;
+    port.store(0, std::memory_order_release);
+    TestHttpServerWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, &port] {
+        (void)port.load(std::memory_order_acquire);
+        port.store(worker->listen(), std::memory_order_release);
+    }, Qt::BlockingQueuedConnection);
+    m_port = port.load(std::memory_order_acquire);
     return port != 0;
 }
 
@@ -334,10 +343,11 @@ void TestHttpServer::stop()
 {
     if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_worker, [this] {
-        m_worker->close();
-        delete m_worker;
-        m_worker = nullptr;
+    TestHttpServerWorker *worker = m_worker;
+    m_worker = nullptr;
+    QMetaObject::invokeMethod(worker, [worker] {
+        worker->close();
+        delete worker;
     }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();

@@ -6,7 +6,7 @@
 #include "tasks/ekconverterprocess.h"
 #include "tasks/ekmediaconversions.h"
 #include "tasks/ektasktable.h"
-#include "tasks/ekvirusscansettings.h"
+#include "core/base/ekvirusscansettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -111,7 +111,7 @@ void TestTaskCommands::init()
     m_table = new QTableWidget(0, EkTaskTable::kColumnCount);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_manager = new EkDvuManager(nullptr, nullptr, nullptr);
+    m_manager = new EkDvuManager(nullptr, nullptr);
     m_rows = new EkTaskTable(m_table, m_manager);
     m_host = new RecordingHost;
     static int n = 0;

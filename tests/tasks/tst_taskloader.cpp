@@ -8,6 +8,7 @@
 #include "tasks/ektaskcommands.h"
 #include "tasks/ektaskloader.h"
 #include "core/engine/tasks/ektaskstate.h"
+#include "core/supervisor/ekstoredtaskreader.h"
 #include "tasks/ektasktable.h"
 
 #include <iterator>
@@ -386,6 +387,21 @@ void TestTaskLoader::validation_data()
     QTest::newRow("type 1") << QVariantMap{{"TaskType", 1}, {"SavePathName", "SAVE/f"}} << false << "" << 0 << "" << "" << 0;
     QTest::newRow("no type") << QVariantMap{{"SavePathName", "SAVE/f"}, {"URL", "http://127.0.0.1/f"}} << false << "" << 0 << "" << "" << 0;
     QTest::newRow("torrent copy missing") << QVariantMap{{"TaskType", 0}, {"TorrentInput", "SAVE/none.dvubt"}, {"SavePathName", "SAVE/t"}, {"TorrentName", "t"}} << false << "" << 0 << "" << "" << 0;
+    // Where the gate and the supervisor once read a record by different rules.
+    const auto copy = [](const QString &input) {
+        return QVariantMap{{"TaskType", 0}, {"TorrentInput", input}, {"SavePathName", "SAVE/t"}, {"TorrentName", "t"},
+                           {"State", 3}, {"Size", 5000}};
+    };
+    QTest::newRow("torrent copy") << copy("TORRENT") << true << "" << 3 << "BT" << "4.88 KB" << 0;
+    QTest::newRow("torrent copy, no type") << QVariantMap{{"TorrentInput", "TORRENT"}, {"SavePathName", "SAVE/t"}, {"TorrentName", "t"}, {"State", 3}, {"Size", 5000}} << true << "" << 3 << "BT" << "4.88 KB" << 0;
+    QTest::newRow("torrent copy, not a torrent") << copy("BROKEN") << false << "It is NOT a valid Torrent file. Please choose another one." << 0 << "" << "" << 0;
+    QTest::newRow("torrent copy, no name") << QVariantMap{{"TaskType", 0}, {"TorrentInput", "TORRENT"}, {"SavePathName", "SAVE/t"}, {"State", 3}} << false << "" << 0 << "" << "" << 0;
+    QTest::newRow("torrent copy, save folder missing") << QVariantMap{{"TaskType", 0}, {"TorrentInput", "TORRENT"}, {"SavePathName", "SAVE/none/t"}, {"TorrentName", "t"}} << false << "" << 0 << "" << "" << 0;
+    QTest::newRow("magnet, no name") << QVariantMap{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + hex}, {"SavePathName", "SAVE/m"}} << false << "" << 0 << "" << "" << 0;
+    QTest::newRow("magnet, no save path") << QVariantMap{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + hex}, {"TorrentName", "m"}} << false << "" << 0 << "" << "" << 0;
+    QTest::newRow("magnet, other urn") << magnet("magnet:?xt=urn:ed2k:" + hex) << false << badMagnet << 0 << "" << "" << 0;
+    QTest::newRow("info hash, 39 digits") << magnet(hex.left(39)) << false << "This is an invalid Info Hash. Please try another one." << 0 << "" << "" << 0;
+    QTest::newRow("http, no URL") << http("") << false << badUrl << 0 << "" << "" << 0;
 }
 
 void TestTaskLoader::validation()
@@ -398,11 +414,30 @@ void TestTaskLoader::validation()
     QFETCH(QString, size);
     QFETCH(int, percent);
 
+    const QString torrent = m_dataDir + QStringLiteral("/downloads/1700000000.dvubt");
+    QVERIFY(writeFile(torrent, makeTorrent(QStringLiteral("t"), 5000)));
+    const QString broken = m_dataDir + QStringLiteral("/downloads/broken.dvubt");
+    QVERIFY(writeFile(broken, QByteArrayLiteral("d4:infod4:name1:tee")));
     for (auto it = stored.begin(); it != stored.end(); ++it) {
-        if (it.value().typeId() == QMetaType::QString)
-            it.value() = it.value().toString().replace(QLatin1String("SAVE"), m_saveDir);
+        if (it.value().typeId() != QMetaType::QString)
+            continue;
+        QString text = it.value().toString();
+        text.replace(QLatin1String("SAVE"), m_saveDir);
+        text.replace(QLatin1String("TORRENT"), torrent);
+        text.replace(QLatin1String("BROKEN"), broken);
+        it.value() = text;
     }
     storeTask("1700000000", stored);
+    // The supervisor reads the record by the same rules: what the gate refuses never runs, and
+    // for the same reason.
+    const std::optional<EkStoredTask> record = EkTaskStore(kOrg, kApp).read(QStringLiteral("1700000000"));
+    QVERIFY(record);
+    const EkStoredTaskReader::Start start = EkStoredTaskReader::read(*record, -1);
+    QCOMPARE(start.outcome == EkStoredTaskReader::Start::Run || start.outcome == EkStoredTaskReader::Start::Register,
+             accepted);
+    if (!message.isEmpty())
+        QCOMPARE(QCoreApplication::translate("MainWindow", start.reason), message);
+
     QCOMPARE(m_loader->addNewTask("1700000000"), accepted);
     QCOMPARE(m_host->messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_table->rowCount(), accepted ? 1 : 0);

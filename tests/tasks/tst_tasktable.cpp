@@ -110,7 +110,7 @@ private:
 void TestTaskTable::init()
 {
     m_table = new QTableWidget(0, EkTaskTable::kColumnCount);
-    m_manager = new EkDvuManager(nullptr, nullptr, nullptr);
+    m_manager = new EkDvuManager(nullptr, nullptr);
     m_rows = new EkTaskTable(m_table, m_manager);
 }
 

@@ -73,7 +73,12 @@ public:
     void showMessage(const QString &text) override { messages.append(text); }
     void openExternally(const QUrl &url) override { opened.append(url); }
     bool isTaskCommented(const QString &taskId) const override { return commentedTasks.contains(taskId); }
-    void markTaskCommented(const QString &taskId) override { commented.append(taskId); }
+    void markTaskCommented(const QString &taskId) override
+    {
+        // As the real store does: the mark is there before the page is told.
+        commented.append(taskId);
+        commentedTasks.append(taskId);
+    }
 };
 
 // Gives every bridge word a visible mark, as a language change would give it other words.
@@ -497,7 +502,6 @@ void TestWebFrameTalker::commentFlag()
     QCOMPARE(m_talker->getCommentTaskType(), 1);
     runJs(m_view->page(), QStringLiteral("webFrameTalker.markAsCommented();"));
     QVERIFY(TestUtil::waitFor([&] { return m_host.commented == QStringList{QStringLiteral("1000000007")}; }));
-    m_host.commentedTasks.append(QStringLiteral("1000000007"));
     QVERIFY(m_talker->isTaskCommented());
     // The page's copy of the property follows.
     QVERIFY(waitForJs(m_view->page(), QStringLiteral("webFrameTalker.taskCommented === true")));

@@ -49,7 +49,7 @@ void TestWebNoProxy::initTestCase()
         qunsetenv(name);
     m_doc.organizationName = QStringLiteral("Dorvu");
     m_doc.shortName = QStringLiteral("dorvu");
-    m_manager = std::make_unique<EkDvuManager>(nullptr, &m_doc, nullptr);
+    m_manager = std::make_unique<EkDvuManager>(nullptr, &m_doc);
 }
 
 void TestWebNoProxy::storeSettings(int searchType, bool system)

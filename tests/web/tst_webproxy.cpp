@@ -61,7 +61,7 @@ void TestWebProxy::initTestCase()
     QVERIFY(m_proxy.start());
     m_doc.organizationName = QStringLiteral("Dorvu");
     m_doc.shortName = QStringLiteral("dorvu");
-    m_manager = std::make_unique<EkDvuManager>(nullptr, &m_doc, nullptr);
+    m_manager = std::make_unique<EkDvuManager>(nullptr, &m_doc);
 }
 
 void TestWebProxy::storeSearchProxy(int type, const QString &user, const QString &password)

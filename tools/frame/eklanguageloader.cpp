@@ -1,5 +1,6 @@
 #include "tools/frame/eklanguageloader.h"
 
+#include "core/base/ekmainwindowsettings.h"
 #include "core/base/ekutilities.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ QString storedLanguage()
 {
     // The main program owns the value: its organisation and short name, whatever this program is.
     const QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    return settings.value(QStringLiteral("Language"), QStringLiteral("null")).toString();
+    return EkUtilities::DorvuDocs::EkMainWindowSettings::languageKey.value(settings, QStringLiteral("null"));
 }
 
 QString chooseLanguage(const QString &stored, int systemLanguage)

@@ -14,7 +14,7 @@ namespace EkLanguageLoader {
 // main program's table.
 QHash<int, QString> languageTable();
 
-// The main program's stored "Language" value; "null" when it is missing.
+// The main program's stored language (its window settings' language key); "null" when it is missing.
 QString storedLanguage();
 
 // The language whose translation is to be installed: the stored name unless it is "null", else the

@@ -5,6 +5,7 @@
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekbtsession.h"
+#include "core/engine/bt/ekbtstoragefiles.h"
 #include "core/engine/bt/ekbttorrentview.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
@@ -47,6 +48,15 @@ qint64 wantedFileBytes(const lt::torrent_handle &handle, qint64 fallback)
     return wanted;
 }
 
+EkTaskThreadPtr findTask(const EkDvuManager &manager, const lt::torrent_handle &handle)
+{
+    const auto threads = manager.taskThreads();
+    for (const EkTaskThreadPtr &thread : threads)
+        if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->btHandle->get() == handle)
+            return thread;
+    return nullptr;
+}
+
 } // namespace
 
 EkBtSupervisor::EkBtSupervisor(EkDvuManager *manager)
@@ -56,13 +66,10 @@ EkBtSupervisor::EkBtSupervisor(EkDvuManager *manager)
 
 EkBtSupervisor::~EkBtSupervisor() = default;
 
-EkTaskThreadPtr EkBtSupervisor::findTask(const lt::torrent_handle &handle) const
+bool EkBtSupervisor::torrentFileEntry(const EkDvuDownloadTaskThread &thread, int fileIndex, QString *path,
+                                      qint64 *size)
 {
-    const auto threads = m_manager->taskThreads();
-    for (const EkTaskThreadPtr &thread : threads)
-        if (thread->record.taskKind == EkTaskType::KindBitTorrent && thread->btHandle->get() == handle)
-            return thread;
-    return nullptr;
+    return ::torrentFileEntry(thread.btHandle->get(), fileIndex, path, size);
 }
 
 void EkBtSupervisor::drainAlerts()
@@ -88,7 +95,7 @@ void EkBtSupervisor::drainAlerts()
             }
             m_manager->metadataWatch = stillWaiting ? 1 : 0;
         } else if (const auto *a = lt::alert_cast<lt::save_resume_data_alert>(alert)) {
-            const EkTaskThreadPtr thread = findTask(a->handle);
+            const EkTaskThreadPtr thread = findTask(*m_manager, a->handle);
             const QString taskId = thread ? thread->record.taskId : QString();
             // A removed task's resume file is gone for good: an answer that comes late must not
             // bring it back.
@@ -104,21 +111,21 @@ void EkBtSupervisor::drainAlerts()
             }
             m_pendingResume.erase(taskId);
         } else if (const auto *a = lt::alert_cast<lt::save_resume_data_failed_alert>(alert)) {
-            const EkTaskThreadPtr thread = findTask(a->handle);
+            const EkTaskThreadPtr thread = findTask(*m_manager, a->handle);
             m_pendingResume.erase(thread ? thread->record.taskId : QString());
         } else if (const auto *a = lt::alert_cast<lt::torrent_finished_alert>(alert)) {
             // A finished torrent's resume data spares a full check at the next start.
-            if (const EkTaskThreadPtr thread = findTask(a->handle))
+            if (const EkTaskThreadPtr thread = findTask(*m_manager, a->handle))
                 requestResumeData(*thread, false);
         } else if (const auto *a = lt::alert_cast<lt::torrent_error_alert>(alert)) {
-            if (const EkTaskThreadPtr thread = findTask(a->handle)) {
+            if (const EkTaskThreadPtr thread = findTask(*m_manager, a->handle)) {
                 if (thread->record.setEngineState(EkTaskState::Failed))
                     thread->record.failureText = QString::fromStdString(a->message());
             }
         } else if (const auto *a = lt::alert_cast<lt::session_stats_alert>(alert)) {
             m_manager->btSession()->recordStats(*a);
         } else if (const auto *a = lt::alert_cast<lt::file_error_alert>(alert)) {
-            if (const EkTaskThreadPtr thread = findTask(a->handle)) {
+            if (const EkTaskThreadPtr thread = findTask(*m_manager, a->handle)) {
                 if (thread->record.setEngineState(EkTaskState::Failed))
                     thread->record.failureText = QString::fromStdString(a->message());
             }

@@ -5,8 +5,6 @@
 #include <memory>
 #include <set>
 
-#include <libtorrent/fwd.hpp>
-
 class EkDvuManager;
 class EkDvuDownloadTaskThread;
 struct EkDownloadTaskDoc;
@@ -50,9 +48,12 @@ public:
     // Asks for the resume data of torrents that changed since their last save (for a crash).
     void saveChangedResumeData();
 
+    // File number fileIndex of the task's torrent: its path inside the torrent and its size. False
+    // for a torrent without metadata, one that went away, or an index outside the torrent.
+    static bool torrentFileEntry(const EkDvuDownloadTaskThread &thread, int fileIndex, QString *path, qint64 *size);
+
 private:
     void requestResumeData(EkDvuDownloadTaskThread &thread, bool onlyIfModified);
-    std::shared_ptr<EkDvuDownloadTaskThread> findTask(const libtorrent::torrent_handle &handle) const;
 
     EkDvuManager *m_manager;
     std::set<QString> m_pendingResume; // task ids whose resume data was asked for

@@ -1,6 +1,7 @@
 #include "core/engine/bt/ekbttorrent.h"
 
 #include "core/engine/bt/ekbtfiles.h"
+#include "core/engine/bt/ekmagnetlink.h"
 #include "core/base/ektextutilities.h"
 
 #include <libtorrent/add_torrent_params.hpp>
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace lt = libtorrent;
 
@@ -271,9 +271,8 @@ bool magnetParams(const QString &link, const QString &saveFolder, lt::add_torren
 
 bool infoHashParams(const QString &hash, const QString &saveFolder, lt::add_torrent_params &params, QString *error)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{40}$"));
     const QString trimmed = hash.trimmed();
-    if (!hex.match(trimmed).hasMatch()) {
+    if (!EkMagnetLink::isInfoHash(trimmed)) {
         setError(error, tr("Invalid Info Hash"));
         return false;
     }

@@ -15,8 +15,6 @@
 #include "core/engine/tasks/ektasktype.h"
 #include "core/base/ekutilities.h"
 
-#include <atomic>
-
 #include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/announce_entry.hpp>
 #include <libtorrent/entry.hpp>
@@ -31,23 +29,12 @@
 
 namespace lt = libtorrent;
 
-namespace {
-
-std::atomic<int> metadataPollMs = 10000;
-
-} // namespace
-
 EkDvuBt::EkDvuBt()
 {
     taskKind = EkTaskType::KindBitTorrent;
 }
 
 EkDvuBt::~EkDvuBt() = default;
-
-void EkDvuBt::setMetadataPollInterval(int ms)
-{
-    metadataPollMs = ms;
-}
 
 void EkDvuBt::fail(const QString &reason)
 {
@@ -164,7 +151,7 @@ void EkDvuBt::startMetadataTimer()
         return;
     m_metadataTimer = new QTimer(this);
     connect(m_metadataTimer, &QTimer::timeout, this, &EkDvuBt::metadataRetrievalTimeoutCallback);
-    m_metadataTimer->start(metadataPollMs.load());
+    m_metadataTimer->start(EkDownloadEngineDoc::orDefaults(record->engine).metadataPollInterval);
 }
 
 void EkDvuBt::setupTorrent()
@@ -187,6 +174,7 @@ void EkDvuBt::setupTorrent()
         QList<bool> ready;
         QList<int> first;
         const lt::file_storage &files = info->files();
+        const QList<int> ignored = record->ignoredFiles.get();
         std::vector<lt::download_priority_t> priorities;
         for (const lt::file_index_t index : files.file_range()) {
             const int i = int(static_cast<std::int32_t>(index));
@@ -198,7 +186,7 @@ void EkDvuBt::setupTorrent()
             media.append(isMedia);
             ready.append(false);
             first.append(firstPiece);
-            priorities.push_back(record->ignoredFiles.contains(i) ? lt::dont_download : lt::default_priority);
+            priorities.push_back(ignored.contains(i) ? lt::dont_download : lt::default_priority);
         }
         handle.prioritize_files(priorities);
         record->mediaFiles = media;
@@ -206,7 +194,7 @@ void EkDvuBt::setupTorrent()
         record->firstPieces = first;
         if (record->ownerThread && record->ownerThread->manager) {
             for (int i = 0; i < media.size(); ++i)
-                if (media.at(i) && !record->ignoredFiles.contains(i))
+                if (media.at(i) && !ignored.contains(i))
                     EkBtSession::setPiecePriorities(handle, first.at(i), previewPieces);
         }
 

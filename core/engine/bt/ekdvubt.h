@@ -33,9 +33,6 @@ public:
     void writeTorrentFile(libtorrent::entry &copy, const libtorrent::torrent_info &info,
                           const std::vector<libtorrent::announce_entry> &trackers) const;
 
-    // How often a link task looks for its arrived metadata (10 s; tests shorten it).
-    static void setMetadataPollInterval(int ms);
-
     bool metadataHandled() const { return m_metadataHandled; }
 
 private slots:

@@ -4,6 +4,8 @@
 
 #include <libtorrent/add_torrent_params.hpp>
 
+#include <QRegularExpression>
+
 EkMagnetLink EkMagnetLink::parse(const QString &link)
 {
     EkMagnetLink result;
@@ -26,4 +28,38 @@ EkMagnetLink EkMagnetLink::parse(const QString &link)
             result.fileSha1 = QByteArray(sha1Params.info_hashes.v1.data(), int(sha1Params.info_hashes.v1.size()));
     }
     return result;
+}
+
+bool EkMagnetLink::isInfoHash(const QString &text)
+{
+    static const QRegularExpression hex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{40}")));
+    return hex.match(text).hasMatch();
+}
+
+QString EkMagnetLink::firstXt(const QString &link)
+{
+    const qsizetype query = link.indexOf(QLatin1Char('?'));
+    if (query < 0)
+        return QString();
+    qsizetype at = query + 1;
+    while (at < link.size()) {
+        const qsizetype end = link.indexOf(QLatin1Char('&'), at);
+        const QString argument = link.mid(at, end < 0 ? -1 : end - at);
+        if (argument.startsWith(QLatin1String("xt=")))
+            return argument.mid(3);
+        if (end < 0)
+            break;
+        at = end + 1;
+    }
+    return QString();
+}
+
+bool EkMagnetLink::firstXtNamesTorrent(const QString &link)
+{
+    static const QRegularExpression base32(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z2-7]{32}")));
+    const QString xt = firstXt(link);
+    if (!xt.startsWith(QLatin1String("urn:btih:")))
+        return false;
+    const QString hash = xt.mid(9);
+    return isInfoHash(hash) || base32.match(hash).hasMatch();
 }

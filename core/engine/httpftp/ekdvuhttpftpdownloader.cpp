@@ -5,11 +5,11 @@
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektasktype.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <mutex>
 
 #include <unistd.h>
 
@@ -17,9 +17,6 @@
 #include <QFile>
 
 namespace {
-std::atomic<int> g_stallTimeout{30};
-std::mutex g_caMutex;
-QByteArray g_extraCaFile;
 // Large reads keep the number of loop turns per GiB small. A slow connection gets small pieces,
 // which are gathered into writes of kWriteSize; a fast one gets pieces that large or larger, and
 // they go to the file as they are.
@@ -101,22 +98,6 @@ bool EkDvuHttpFtpDownloader::setPaused(bool paused)
     return true;
 }
 
-void EkDvuHttpFtpDownloader::setStallTimeout(int seconds)
-{
-    g_stallTimeout = qMax(1, seconds);
-}
-
-int EkDvuHttpFtpDownloader::stallTimeout()
-{
-    return g_stallTimeout;
-}
-
-void EkDvuHttpFtpDownloader::setExtraCaFile(const QString &path)
-{
-    std::lock_guard<std::mutex> lock(g_caMutex);
-    g_extraCaFile = QFile::encodeName(path);
-}
-
 int EkDvuHttpFtpDownloader::largeReaders()
 {
     return g_largeReaders;
@@ -179,15 +160,14 @@ CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    {
-        std::lock_guard<std::mutex> lock(g_caMutex);
-        if (!g_extraCaFile.isEmpty())
-            curl_easy_setopt(easy, CURLOPT_CAINFO, g_extraCaFile.constData());
-    }
+    const EkDownloadEngineDoc &values = engine();
+    const QString extraCaFile = values.extraCaFile();
+    if (!extraCaFile.isEmpty()) // curl copies the text
+        curl_easy_setopt(easy, CURLOPT_CAINFO, QFile::encodeName(extraCaFile).constData());
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, m_largeReads ? kBufferSize : kSmallBufferSize);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(g_stallTimeout.load()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(std::max(1, int(values.stallTimeout))));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &EkDvuHttpFtpDownloader::writeCallback);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &EkDvuHttpFtpDownloader::headerCallback);

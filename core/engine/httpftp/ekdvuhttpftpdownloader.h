@@ -59,11 +59,6 @@ public:
     // Ends the running transfer, if any, without reporting it; safe inside curl's callbacks.
     void abortTransfer();
 
-    // A transfer that receives nothing for this long fails (default 30 s).
-    static void setStallTimeout(int seconds);
-    static int stallTimeout();
-    // Extra certificate authorities (a PEM file) trusted besides the system's; empty for none.
-    static void setExtraCaFile(const QString &path);
     // Open transfers of the process that read and gather large pieces (at most 32).
     static int largeReaders();
 

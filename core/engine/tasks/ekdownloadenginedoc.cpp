@@ -1,7 +1,5 @@
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 
-#include <libtorrent/torrent_handle.hpp>
-
 EkDownloadEngineDoc::EkDownloadEngineDoc()
     : m_speedToolTip(QStringLiteral("Dorvu"))
 {
@@ -43,4 +41,14 @@ QString EkDownloadEngineDoc::speedToolTip() const
 void EkDownloadEngineDoc::setSpeedToolTip(const QString &text)
 {
     m_speedToolTip = text;
+}
+
+QString EkDownloadEngineDoc::extraCaFile() const
+{
+    return m_extraCaFile.get();
+}
+
+void EkDownloadEngineDoc::setExtraCaFile(const QString &path)
+{
+    m_extraCaFile = path;
 }

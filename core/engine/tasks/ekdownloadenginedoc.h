@@ -33,6 +33,8 @@ public:
     static constexpr int kBlockCount = 200;
     static constexpr int kFailureRetryTimes = 3;
     static constexpr int kPreviewHeadBytes = 1258291;
+    static constexpr int kStallTimeout = 30;              // seconds
+    static constexpr int kMetadataPollInterval = 10000;   // milliseconds
 
     EkDownloadEngineDoc();
     ~EkDownloadEngineDoc();
@@ -66,8 +68,20 @@ public:
 
     EkAtomic<int> previewHeadBytes = kPreviewHeadBytes; // bytes of a media file needed before a preview
 
+    // A transfer that receives nothing for this many seconds fails (at least 1); taken when a
+    // transfer starts.
+    EkAtomic<int> stallTimeout = kStallTimeout;
+    // How often a link task looks for its arrived metadata, in milliseconds; taken when the task
+    // starts waiting.
+    EkAtomic<int> metadataPollInterval = kMetadataPollInterval;
+    // Extra certificate authorities (a PEM file) that HTTPS transfers trust besides the system's;
+    // empty for none. Taken when a transfer starts.
+    QString extraCaFile() const;
+    void setExtraCaFile(const QString &path);
+
 private:
     EkLocked<QString> m_userAgent;
     EkLocked<EkHttpFtpProxy> m_proxy;
     EkLocked<QString> m_speedToolTip;
+    EkLocked<QString> m_extraCaFile;
 };

@@ -22,7 +22,9 @@ class EkDvuHttpFtpDownloader;
 // thread, and from then on the thread's copy is the live one: the task thread writes progress into
 // it while the supervisor and the window read it. Fields written after the thread got the record
 // are therefore atomic (EkAtomic) or locked (EkLocked); fields filled once when the record is built
-// are plain and only read afterwards.
+// are plain and only read afterwards. Besides progress and states, the BitTorrent pane changes the
+// user's choices on the window thread while the task runs: the limits, the share ratio and
+// `superSeeding` (atomic), and `ignoredFiles` (locked: readers take one copy, the pane replaces it).
 struct EkDownloadTaskDoc
 {
     // The engine's own moves (a connection starting, a torrent's event or failure) never undo the
@@ -112,7 +114,7 @@ struct EkDownloadTaskDoc
     // BitTorrent
     int torrentSource = 0;                        // EkTaskType::TorrentSource
     QString torrentInput;
-    QList<int> ignoredFiles;
+    EkLocked<QList<int>> ignoredFiles;            // torrent indexes of the files left out
     QHash<int, QString> newFileNames;
     bool trackerLogin = false;
     QStringList trackerLoginDetails;              // user name, then password
@@ -123,7 +125,7 @@ struct EkDownloadTaskDoc
     EkAtomic<int> pendingBtCommand = 0;           // start, pause or stop given before the torrent was added
     EkAtomic<bool> awaitingMetadata = false;
     EkAtomic<int> seedingTimeLimit = -1;          // seconds, -1 no limit
-    int superSeeding = 0;
+    EkAtomic<int> superSeeding = 0;               // 1 on
     EkLocked<QList<bool>> mediaFiles;
     EkLocked<QList<bool>> previewReadyFiles;
     EkLocked<QList<int>> firstPieces;

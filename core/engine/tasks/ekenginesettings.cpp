@@ -1,79 +1,118 @@
 #include "core/engine/tasks/ekenginesettings.h"
 
-#include "core/base/ekstoredflag.h"
 #include "platform/eksecretstore.h"
+
+#include <algorithm>
 
 #include <QHostAddress>
 #include <QSettings>
 
-namespace {
+EkProxyKeys::EkProxyKeys(const char *name)
+    : subgroup(QString::fromLatin1(name))
+    , type(QStringLiteral("Config/Proxy/%1/Type").arg(subgroup))
+    , host(QStringLiteral("Config/Proxy/%1/Host").arg(subgroup))
+    , port(QStringLiteral("Config/Proxy/%1/Port").arg(subgroup))
+    , username(QStringLiteral("Config/Proxy/%1/Username").arg(subgroup))
+    , password(QStringLiteral("Config/Proxy/%1/Password").arg(subgroup))
+{
+}
 
-EkProxySetting readProxyGroup(QSettings &s, const char *group)
+// Radio groups and the switches that are off by default count only when stored as 1, as the
+// engine applies them; the settings dialog shows them by the same rule.
+const EkSettingFlag EkEngineSettings::maxSplitNumRadioGroup("Config/General/MaxSplitNumRadioGroup", EkSettingFlag::OnlyOne);
+const EkSettingValue<int> EkEngineSettings::maxSplitNumKey("Config/General/MaxSplitNum");
+const EkSettingValue<int> EkEngineSettings::failureRetryTimesKey("Config/General/FailureRetryTimes");
+
+const EkSettingGroup EkEngineSettings::diskCacheGroup("Config/DiskCache");
+const EkSettingFlag EkEngineSettings::diskCacheRadioGroup("Config/DiskCache/DiskCacheRadioGroup", EkSettingFlag::OnlyOne);
+const EkSettingValue<int> EkEngineSettings::cacheSizeKey("Config/DiskCache/CacheSize");
+const EkSettingValue<int> EkEngineSettings::cacheTimeoutKey("Config/DiskCache/CacheTimeout");
+
+const EkSettingGroup EkEngineSettings::networkGroup("Config/Network");
+const EkSettingValue<int> EkEngineSettings::portRangeFromKey("Config/Network/PortRangeFrom");
+const EkSettingValue<int> EkEngineSettings::portRangeToKey("Config/Network/PortRangeTo");
+const EkSettingFlag EkEngineSettings::randomPortsFlag("Config/Network/RandomPortsFlag", EkSettingFlag::StoredNotZero);
+const EkSettingFlag EkEngineSettings::upnpFlag("Config/Network/UPnPFlag", EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkEngineSettings::natpmpFlag("Config/Network/NATPMPFlag", EkSettingFlag::OnUnlessZero);
+const EkSettingValue<int> EkEngineSettings::maxConNumForAllKey("Config/Network/MaxConNumForAll");
+const EkSettingFlag EkEngineSettings::tcpHalfOpenLimitRadioGroup("Config/Network/TCPHalfOpenLimitRadioGroup",
+                                                                 EkSettingFlag::OnlyOne);
+const EkSettingValue<int> EkEngineSettings::tcpHalfOpenLimitKey("Config/Network/TCPHalfOpenLimit");
+const EkSettingFlag EkEngineSettings::bandwidthLimitRadioGroup("Config/Network/BandwidthLimitRadioGroup",
+                                                               EkSettingFlag::OnlyOne);
+const EkSettingValue<int> EkEngineSettings::bandwidthLimitUploadKey("Config/Network/BandwidthLimitUpload");
+const EkSettingValue<int> EkEngineSettings::bandwidthLimitDownloadKey("Config/Network/BandwidthLimitDownload");
+const EkSettingValue<int> EkEngineSettings::shareRatioKey("Config/Network/ShareRatio");
+const EkSettingValue<qint64> EkEngineSettings::maxSeedingTimeKey("Config/Network/MaxSeedingTime");
+const EkSettingFlag EkEngineSettings::dhtFlag("Config/Network/DHTFlag", EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkEngineSettings::lsdFlag("Config/Network/LSDFlag", EkSettingFlag::OnUnlessZero);
+const EkSettingFlag EkEngineSettings::dorvuHubFlag("Config/Network/DorvuHubFlag", EkSettingFlag::OnUnlessZero);
+
+const EkSettingGroup EkEngineSettings::proxyGroup("Config/Proxy");
+const EkSettingFlag EkEngineSettings::loadSystemSettingsFlag("Config/Proxy/LoadSystemSettingsFlag", EkSettingFlag::OnlyOne);
+const EkProxyKeys EkEngineSettings::searchProxyKeys("Search");
+const EkProxyKeys EkEngineSettings::httpFtpProxyKeys("HTTPFTP");
+const EkProxyKeys EkEngineSettings::p2pProxyKeys("P2P");
+
+const EkSettingGroup EkEngineSettings::securityGroup("Config/Security");
+const EkSettingFlag EkEngineSettings::encryptDataStreamFlag("Config/Security/EncryptDataStreamFlag", EkSettingFlag::OnlyOne);
+const EkSettingFlag EkEngineSettings::banIpRangeFlag("Config/Security/BanIPRangeFlag", EkSettingFlag::OnlyOne);
+const EkSettingValue<QStringList> EkEngineSettings::bannedIpRangesKey("Config/Security/BannedIPRanges");
+
+qint64 EkEngineSettings::maxSeedingSeconds(const QSettings &store)
+{
+    return maxSeedingTimeKey.isStored(store) ? maxSeedingTimeKey.value(store) * 60 : -1;
+}
+
+EkProxySetting EkEngineSettings::storedProxy(const QSettings &store, const EkProxyKeys &keys)
 {
     EkProxySetting proxy;
-    s.beginGroup(QLatin1String(group));
-    proxy.type = s.value(QStringLiteral("Type"), 0).toInt();
-    proxy.host = s.value(QStringLiteral("Host")).toString();
-    proxy.port = s.value(QStringLiteral("Port"), 3128).toInt();
-    proxy.username = s.value(QStringLiteral("Username")).toString();
+    proxy.type = keys.type.value(store, 0);
+    proxy.host = keys.host.value(store);
+    proxy.port = keys.port.value(store, 3128);
+    proxy.username = keys.username.value(store);
     // Stored in the secret store's protected form; an older clear value passes unchanged.
-    proxy.password = EkSecretStore::reveal(s.value(QStringLiteral("Password")).toString());
-    s.endGroup();
+    proxy.password = EkSecretStore::reveal(keys.password.value(store));
     return proxy;
 }
 
-} // namespace
-
 void EkEngineSettings::readGeneral(QSettings &config)
 {
-    config.beginGroup(QStringLiteral("General"));
     extraConnections = EkDownloadEngineDoc::kExtraConnections;
-    if (EkUtilities::storedFlagIsOne(config, QStringLiteral("MaxSplitNumRadioGroup"))
-        && config.contains(QStringLiteral("MaxSplitNum")))
+    if (maxSplitNumRadioGroup.isOn(config) && maxSplitNumKey.isStored(config))
         // The first connection is always there, whatever number below 1 the store holds.
-        extraConnections = std::max(config.value(QStringLiteral("MaxSplitNum")).toInt() - 1, 0);
-    failureRetryTimes = config.contains(QStringLiteral("FailureRetryTimes"))
-        ? config.value(QStringLiteral("FailureRetryTimes")).toInt()
-        : EkDownloadEngineDoc::kFailureRetryTimes;
-    config.endGroup();
+        extraConnections = std::max(maxSplitNumKey.value(config) - 1, 0);
+    failureRetryTimes = failureRetryTimesKey.value(config, EkDownloadEngineDoc::kFailureRetryTimes);
 }
 
 void EkEngineSettings::readSession(QSettings &config)
 {
-    config.beginGroup(QStringLiteral("DiskCache"));
-    manualCache = EkUtilities::storedFlagIsOne(config, QStringLiteral("DiskCacheRadioGroup"));
+    manualCache = diskCacheRadioGroup.isOn(config);
     cacheBlocks = -1;
     cacheExpiry = -1;
     if (manualCache) {
-        if (config.contains(QStringLiteral("CacheSize")))
-            cacheBlocks = config.value(QStringLiteral("CacheSize")).toInt() * 64; // MB in 16 KiB blocks
-        if (config.contains(QStringLiteral("CacheTimeout")))
-            cacheExpiry = config.value(QStringLiteral("CacheTimeout")).toInt();
+        if (cacheSizeKey.isStored(config))
+            cacheBlocks = cacheSizeKey.value(config) * 64; // MB in 16 KiB blocks
+        cacheExpiry = cacheTimeoutKey.value(config, -1);
     }
-    config.endGroup();
-
     network = EkNetworkOptions::read(config);
 }
 
 void EkEngineSettings::readProxy(QSettings &config)
 {
-    config.beginGroup(QStringLiteral("Proxy"));
-    systemProxy = EkUtilities::storedFlagIsOne(config, QStringLiteral("LoadSystemSettingsFlag"));
-    searchProxy = readProxyGroup(config, "Search");
-    httpFtpProxy = readProxyGroup(config, "HTTPFTP");
-    p2pProxy = readProxyGroup(config, "P2P");
-    config.endGroup();
+    systemProxy = loadSystemSettingsFlag.isOn(config);
+    searchProxy = storedProxy(config, searchProxyKeys);
+    httpFtpProxy = storedProxy(config, httpFtpProxyKeys);
+    p2pProxy = storedProxy(config, p2pProxyKeys);
 }
 
 void EkEngineSettings::readSecurity(QSettings &config)
 {
-    config.beginGroup(QStringLiteral("Security"));
-    encryption = EkUtilities::storedFlagIsOne(config, QStringLiteral("EncryptDataStreamFlag"));
+    encryption = encryptDataStreamFlag.isOn(config);
     banRanges = false;
     bannedRanges.clear();
-    if (EkUtilities::storedFlagIsOne(config, QStringLiteral("BanIPRangeFlag"))
-        && config.contains(QStringLiteral("BannedIPRanges"))) {
-        const QStringList items = config.value(QStringLiteral("BannedIPRanges")).toStringList();
+    if (banIpRangeFlag.isOn(config) && bannedIpRangesKey.isStored(config)) {
+        const QStringList items = bannedIpRangesKey.value(config);
         for (const QString &item : items) {
             quint32 first = 0;
             quint32 last = 0;
@@ -83,7 +122,6 @@ void EkEngineSettings::readSecurity(QSettings &config)
             }
         }
     }
-    config.endGroup();
 }
 
 void EkEngineSettings::readAll(QSettings &config)

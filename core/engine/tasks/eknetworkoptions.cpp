@@ -1,17 +1,19 @@
 #include "core/engine/tasks/eknetworkoptions.h"
 
-#include "core/base/ekstoredflag.h"
+#include "core/engine/tasks/ekenginesettings.h"
 
 #include <QSettings>
 
 namespace {
 
+using Keys = EkEngineSettings;
+
 // A stored limit in the given unit; anything up to 0 is no limit, as the library takes it.
-int storedLimit(const QSettings &s, const QString &key, int unit)
+int storedLimit(const QSettings &s, const EkSettingValue<int> &key, int unit)
 {
-    if (!s.contains(key))
+    if (!key.isStored(s))
         return -1;
-    const int value = s.value(key).toInt();
+    const int value = key.value(s);
     return value > 0 ? value * unit : -1;
 }
 
@@ -20,35 +22,32 @@ int storedLimit(const QSettings &s, const QString &key, int unit)
 EkNetworkOptions EkNetworkOptions::read(QSettings &settings)
 {
     EkNetworkOptions options;
-    settings.beginGroup(QStringLiteral("Network"));
-    const int ratio = settings.value(QStringLiteral("ShareRatio"), 0).toInt();
+    const int ratio = Keys::shareRatioKey.value(settings, 0);
     options.shareRatio = ratio != 0 ? float(ratio / 100.0) : 0.0f;
 
     // A stored 10 is the dialog's "unlimited".
-    const int connections = storedLimit(settings, QStringLiteral("MaxConNumForAll"), 1);
+    const int connections = storedLimit(settings, Keys::maxConNumForAllKey, 1);
     options.maxConnections = connections == 10 ? -1 : connections;
 
-    if (EkUtilities::storedFlagIsOne(settings, QStringLiteral("TCPHalfOpenLimitRadioGroup"))
-        && settings.contains(QStringLiteral("TCPHalfOpenLimit")))
-        options.halfOpenLimit = settings.value(QStringLiteral("TCPHalfOpenLimit")).toInt();
+    if (Keys::tcpHalfOpenLimitRadioGroup.isOn(settings) && Keys::tcpHalfOpenLimitKey.isStored(settings))
+        options.halfOpenLimit = Keys::tcpHalfOpenLimitKey.value(settings);
 
-    if (EkUtilities::storedFlagIsOne(settings, QStringLiteral("BandwidthLimitRadioGroup"))) {
-        options.uploadRateLimit = storedLimit(settings, QStringLiteral("BandwidthLimitUpload"), 1024);
-        options.downloadRateLimit = storedLimit(settings, QStringLiteral("BandwidthLimitDownload"), 1024);
+    if (Keys::bandwidthLimitRadioGroup.isOn(settings)) {
+        options.uploadRateLimit = storedLimit(settings, Keys::bandwidthLimitUploadKey, 1024);
+        options.downloadRateLimit = storedLimit(settings, Keys::bandwidthLimitDownloadKey, 1024);
     }
 
-    options.portFrom = settings.value(QStringLiteral("PortRangeFrom"), 6881).toInt();
-    options.portTo = settings.value(QStringLiteral("PortRangeTo"), 6999).toInt();
+    options.portFrom = Keys::portRangeFromKey.value(settings, 6881);
+    options.portTo = Keys::portRangeToKey.value(settings, 6999);
     // A port outside 0..65535 would make the session listen on a port nobody chose.
     if (options.portFrom >= options.portTo || options.portFrom < 0 || options.portTo > 65535) {
         options.portFrom = 6881;
         options.portTo = 6999;
     }
 
-    options.upnp = EkUtilities::storedFlagOn(settings, QStringLiteral("UPnPFlag"));
-    options.natpmp = EkUtilities::storedFlagOn(settings, QStringLiteral("NATPMPFlag"));
-    options.lsd = EkUtilities::storedFlagOn(settings, QStringLiteral("LSDFlag"));
-    options.dht = EkUtilities::storedFlagOn(settings, QStringLiteral("DHTFlag"));
-    settings.endGroup();
+    options.upnp = Keys::upnpFlag.isOn(settings);
+    options.natpmp = Keys::natpmpFlag.isOn(settings);
+    options.lsd = Keys::lsdFlag.isOn(settings);
+    options.dht = Keys::dhtFlag.isOn(settings);
     return options;
 }

@@ -19,7 +19,7 @@ struct EkNetworkOptions
     bool lsd = true;
     bool dht = true;
 
-    // Reads the group "Network" of the settings' current group ("Config"). A key counts only when
-    // the store holds it.
+    // Reads the network group through EkEngineSettings' keys, with the store at its root or at
+    // "Config". A key counts only when the store holds it.
     static EkNetworkOptions read(QSettings &settings);
 };

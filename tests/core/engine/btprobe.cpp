@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
             store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
         store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
     }
-    EkDvuManager manager(nullptr, &initDoc, nullptr);
+    EkDvuManager manager(nullptr, &initDoc);
     manager.btListenAddress = QStringLiteral("127.0.0.1");
     manager.createSession();
     BtTest::applyLoopbackSettings(*manager.btSession()->session());

@@ -4,7 +4,6 @@
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbtsupervisor.h"
-#include "core/engine/bt/ekdvubt.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/base/ekinitdoc.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
@@ -42,8 +41,9 @@ public:
             store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
         store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0); // the system picks the port
         store.sync();
-        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc, nullptr);
+        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc);
         manager->btListenAddress = QStringLiteral("127.0.0.1");
+        manager->engine.metadataPollInterval = 200;
         manager->createSession();
         BtTest::applyLoopbackSettings(*manager->btSession()->session());
         supervisor = std::make_unique<EkBtSupervisor>(manager.get());
@@ -178,7 +178,6 @@ private:
 
 void TestBtDownload::initTestCase()
 {
-    EkDvuBt::setMetadataPollInterval(200);
     m_content = TestSandbox::instance()->makeDir(QStringLiteral("seed"));
     m_torrent = BtTest::makeSingleFileTorrent(m_content, QStringLiteral("clip.mp4"), 42, 3 * 1024 * 1024 + 777, 65536);
     QVERIFY(!m_torrent.bytes.isEmpty());
@@ -581,7 +580,7 @@ void TestBtDownload::ignoredFilesAndNewNames()
     const int other = index.value(QStringLiteral("pack/c.bin"));
 
     EkDownloadTaskDoc record = btRecord(taskId, EkTaskType::SourceTorrentFile, copy, save + QStringLiteral("/pack"), torrent.size);
-    record.ignoredFiles = {media};
+    record.ignoredFiles = QList<int>{media};
     record.newFileNames = {{notes, QStringLiteral("../../renamed.txt")}};
     record.trackerLogin = true;
     record.trackerLoginDetails = {QStringLiteral("only-a-user")};
@@ -624,7 +623,10 @@ void TestBtDownload::pausedMagnet()
                                         save + QStringLiteral("/clip.mp4"), 1);
     record.storedState = EkTaskState::Paused;
     EkTaskThreadPtr thread = engine.start(record);
-    QVERIFY(engine.waitFor([&] { return thread->btHandle->get().is_valid(); }, 10000));
+    // The handle is out a moment before the stored state is applied to the torrent.
+    QVERIFY(engine.waitFor([&] {
+        return thread->btHandle->get().is_valid() && thread->record.runState == EkTaskState::Paused;
+    }, 10000));
     QCOMPARE(thread->record.runState.load(), int(EkTaskState::Paused));
     const lt::torrent_status st = thread->btHandle->get().status();
     QVERIFY(st.flags & lt::torrent_flags::paused);

@@ -124,7 +124,7 @@ lt::torrent_handle TestDvuManager::addTorrent(const QString &name, int pieces, q
 
 void TestDvuManager::engineDefaults()
 {
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     QCOMPARE(manager.engine.userAgent(), QStringLiteral("Dorvu/1.3.8"));
     QCOMPARE(manager.engine.extraConnections.load(), 4);
     QCOMPARE(manager.engine.minSplitSize.load(), 2097152);
@@ -153,7 +153,7 @@ void TestDvuManager::startTaskRegistersACopy_data()
 void TestDvuManager::startTaskRegistersACopy()
 {
     QFETCH(bool, startNow);
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     manager.engine.shareRatio = 1.5f;
     const QString savePath = m_dir + QStringLiteral("/a/file.bin");
     EkDownloadTaskDoc record = httpRecord(savePath);
@@ -193,7 +193,7 @@ void TestDvuManager::startTaskRegistersACopy()
 
 void TestDvuManager::samePathStopsTheOldThread()
 {
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     const QString savePath = m_dir + QStringLiteral("/same.bin");
 
     manager.startTask(httpRecord(savePath), true);
@@ -227,7 +227,7 @@ void TestDvuManager::samePathStopsTheOldThread()
 
 void TestDvuManager::removedThreadEndsWithItsLastHolder()
 {
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     const QString savePath = m_dir + QStringLiteral("/removed.bin");
     manager.startTask(httpRecord(savePath), true);
     bool deleted = false;
@@ -247,7 +247,7 @@ void TestDvuManager::concurrentRegistrationAndRemoval()
     std::atomic<int> created{0};
     std::atomic<int> destroyed{0};
     {
-        EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+        EkDvuManager manager(nullptr, &m_initDoc);
         const QStringList keys{m_dir + QStringLiteral("/c0"), m_dir + QStringLiteral("/c1"),
                                m_dir + QStringLiteral("/c2"), m_dir + QStringLiteral("/c3")};
         QList<QThread *> callers;
@@ -348,7 +348,7 @@ void TestDvuManager::recordCopiesValues()
 
 void TestDvuManager::metadataList()
 {
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     const lt::torrent_handle one = addTorrent(QStringLiteral("meta1.bin"), 2, 11);
     const lt::torrent_handle two = addTorrent(QStringLiteral("meta2.bin"), 2, 12);
     QVERIFY(one.is_valid() && two.is_valid() && !(one == two));
@@ -372,7 +372,7 @@ void TestDvuManager::metadataList()
 
 void TestDvuManager::piecePriorities()
 {
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     const lt::torrent_handle handle = addTorrent(QStringLiteral("pieces.bin"), 12, 13);
     QVERIFY(handle.is_valid());
     QCOMPARE(handle.torrent_file()->num_pieces(), 12);
@@ -395,7 +395,7 @@ void TestDvuManager::piecePriorities()
 
 void TestDvuManager::downloadRateLimit()
 {
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     manager.setDownloadRateLimit(49152); // no session yet: nothing happens
     manager.btSession()->attach(m_session.get());
     manager.setDownloadRateLimit(49152); // the session is not marked created yet
@@ -417,7 +417,7 @@ void TestDvuManager::portRangeAppliesAtOnce()
     store.setValue(QStringLiteral("PortRangeFrom"), 0);
     store.endGroup();
     store.sync();
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     manager.btListenAddress = QStringLiteral("127.0.0.1");
     manager.createSession();
     QVERIFY(TestUtil::waitFor([&] { return manager.btListenPort() != 0; }, 10000));
@@ -463,7 +463,7 @@ void TestDvuManager::systemProxy()
     store.setValue(QStringLiteral("Proxy/P2P/Port"), 1080);
     store.setValue(QStringLiteral("Proxy/HTTPFTP/Type"), 2);
     store.setValue(QStringLiteral("Proxy/HTTPFTP/Host"), QStringLiteral("127.0.0.1"));
-    EkDvuManager manager(nullptr, &m_initDoc, nullptr);
+    EkDvuManager manager(nullptr, &m_initDoc);
     manager.btSession()->attach(m_session.get());
     manager.applyProxySettings(store);
     QCOMPARE(m_session->get_settings().get_int(lt::settings_pack::proxy_type), int(lt::settings_pack::socks5_pw));
@@ -486,7 +486,7 @@ void TestDvuManager::geoLocationLoadsOnce()
 {
     EkInitDoc doc = m_initDoc;
     doc.applicationDir = m_dir + QStringLiteral("/app/../app");
-    EkDvuManager manager(nullptr, &doc, nullptr);
+    EkDvuManager manager(nullptr, &doc);
     QStringList loads;
     manager.setGeoLocationLoader([&loads](const QString &path) { loads.append(path); });
     manager.loadGeoLocation();

@@ -191,7 +191,7 @@ void TestGeoLocation::shippedTable()
     // The manager loads the table of the application folder once.
     EkUtilities::DorvuDocs::EkInitDoc doc;
     doc.applicationDir = TestUtil::binDir();
-    EkDvuManager manager(nullptr, &doc, nullptr);
+    EkDvuManager manager(nullptr, &doc);
     QCOMPARE(manager.geoLocation.findRange(ip("8.8.8.8")), -1);
     manager.loadGeoLocation();
     QCOMPARE(manager.geoLocation.count(), geo.count());

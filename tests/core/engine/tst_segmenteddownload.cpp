@@ -49,6 +49,7 @@ struct TaskRun
     {
         engine.setUserAgent(QStringLiteral("Dorvu/1.3.8"));
         engine.extraConnections = extraConnections;
+        engine.stallTimeout = 2; // a stalled server fails its connection soon
         EkDownloadTaskDoc &r = thread.record;
         r.taskKind = url.startsWith(QLatin1String("ftp"), Qt::CaseInsensitive) ? EkTaskType::KindFtp : EkTaskType::KindHttp;
         r.engine = &engine;
@@ -110,11 +111,6 @@ class TestSegmentedDownload : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        EkDvuHttpFtpDownloader::setStallTimeout(2);
-    }
-
     void serverBehaviours_data()
     {
         QTest::addColumn<TestHttpServer::Resource>("resource");
@@ -265,11 +261,10 @@ private slots:
                      qPrintable(task.failureText));
             QCOMPARE(task.finalCompleted, 0);
         }
-        EkDvuHttpFtpDownloader::setExtraCaFile(server.certificatePath());
         const QString path = savePath(QStringLiteral("trusted.bin"));
         TaskRun task(url, path, 4);
+        task.engine.setExtraCaFile(server.certificatePath());
         const Outcome outcome = task.run();
-        EkDvuHttpFtpDownloader::setExtraCaFile(QString());
         QCOMPARE(int(outcome), int(Completed));
         QVERIFY(TestUtil::fileMatchesGenerated(path, 9, 5 * MiB));
     }

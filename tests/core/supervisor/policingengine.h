@@ -20,7 +20,7 @@ struct Engine
         EkUtilities::fillInitDoc(&initDoc);
         if (!applicationDir.isEmpty())
             initDoc.applicationDir = applicationDir;
-        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc, nullptr);
+        manager = std::make_unique<EkDvuManager>(nullptr, &initDoc);
         supervisor = std::make_unique<EkPolicingThread>();
         supervisor->setMainObjects(&manager->engine, manager.get(), &window);
         supervisor->setThreadEndTimeout(2000);

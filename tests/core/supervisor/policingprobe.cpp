@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
 
     EkUtilities::DorvuDocs::EkInitDoc initDoc;
     EkUtilities::fillInitDoc(&initDoc);
-    EkDvuManager manager(nullptr, &initDoc, nullptr);
+    EkDvuManager manager(nullptr, &initDoc);
     HeadlessWindow window;
     window.manager = &manager;
     EkPolicingThread supervisor;

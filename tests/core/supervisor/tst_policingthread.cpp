@@ -10,6 +10,7 @@
 #include "core/base/ekutilities.h"
 #include "tests/core/supervisor/policingengine.h"
 #include "tests/core/supervisor/recordingwindow.h"
+#include "tests/support/bttestswarm.h"
 #include "tests/support/testutil.h"
 
 #include <functional>
@@ -166,6 +167,19 @@ private slots:
     void quitGivesUpOnStuckLoop();
 
 private:
+    // A torrent copy in the case's folder, as a new task's record names one.
+    QString torrentCopy() const
+    {
+        const QString path = m_dir + QStringLiteral("/t.dvubt");
+        if (!QFile::exists(path)) {
+            const BtTest::MadeTorrent made = BtTest::makeSingleFileTorrent(m_dir, QStringLiteral("t.bin"), 7, 500);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(made.bytes) != made.bytes.size())
+                return QString();
+        }
+        return path;
+    }
+
     QString m_dir;
     QTcpServer m_silent;
     QList<QTcpSocket *> m_held;
@@ -266,9 +280,9 @@ void TestPolicingThread::startTorrentTask_data()
                             << qint64(1) << true << 1 << -1 << false;
     QTest::newRow("info hash") << V{{"TaskType", 2}, {"TorrentInput", hash}} << QVariant(90) << 2 << qint64(1) << true
                                << 1 << 5400 << false;
-    QTest::newRow("copy") << V{{"TaskType", 0}, {"TorrentInput", "/x/t.dvubt"}} << QVariant() << 0 << qint64(0) << false
+    QTest::newRow("copy") << V{{"TaskType", 0}, {"TorrentInput", "COPY"}} << QVariant() << 0 << qint64(0) << false
                           << 0 << -1 << false;
-    QTest::newRow("copy complete") << V{{"TaskType", 0}, {"TorrentInput", "/x/t.dvubt"}, {"Size", 500},
+    QTest::newRow("copy complete") << V{{"TaskType", 0}, {"TorrentInput", "COPY"}, {"Size", 500},
                                         {"CompletedSize", 500}}
                                    << QVariant(1) << 0 << qint64(500) << false << 0 << 60 << true;
 }
@@ -285,8 +299,9 @@ void TestPolicingThread::seedingLimitFollowsProgramRecord()
         other.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 2);
         other.beginGroup(group(QStringLiteral("bt")));
         other.setValue(QStringLiteral("TaskType"), 0);
-        other.setValue(QStringLiteral("TorrentInput"), QStringLiteral("/x/t.dvubt"));
+        other.setValue(QStringLiteral("TorrentInput"), torrentCopy());
         other.setValue(QStringLiteral("SavePathName"), m_dir + QStringLiteral("/other"));
+        other.setValue(QStringLiteral("TorrentName"), QStringLiteral("other"));
     }
     QCOMPARE(engine.supervisor->maxSeedingSeconds(), qint64(120));
     engine.start(QStringLiteral("bt"));
@@ -308,6 +323,10 @@ void TestPolicingThread::startTorrentTask()
     Engine engine;
     const QString savePath = m_dir + QStringLiteral("/torrent");
     values.insert(QStringLiteral("SavePathName"), savePath);
+    values.insert(QStringLiteral("TorrentName"), QStringLiteral("torrent"));
+    // A stored copy is checked before the task starts: it must be a torrent.
+    if (values.value(QStringLiteral("TorrentInput")) == QLatin1String("COPY"))
+        values.insert(QStringLiteral("TorrentInput"), torrentCopy());
     values.insert(QStringLiteral("IgnoredFiles"), QStringList{QStringLiteral("2"), QStringLiteral("5")});
     values.insert(QStringLiteral("NewSaveFileNames"), QStringList{QStringLiteral("3:new.txt"), QStringLiteral("4")});
     values.insert(QStringLiteral("TrackerLoginFlag"), 1);
@@ -329,11 +348,11 @@ void TestPolicingThread::startTorrentTask()
     QVERIFY(r.trackerLogin);
     QCOMPARE(r.trackerLoginDetails, QStringList({QStringLiteral("u"), QStringLiteral("p")}));
     if (r.torrentSource == EkTaskType::SourceTorrentFile) {
-        QCOMPARE(r.ignoredFiles, QList<int>({2, 5}));
+        QCOMPARE(r.ignoredFiles.get(), QList<int>({2, 5}));
         QCOMPARE(r.newFileNames.size(), 1);
         QCOMPARE(r.newFileNames.value(3), QStringLiteral("new.txt"));
     } else {
-        QVERIFY(r.ignoredFiles.isEmpty());
+        QVERIFY(r.ignoredFiles.get().isEmpty());
         QVERIFY(r.newFileNames.isEmpty());
     }
 }

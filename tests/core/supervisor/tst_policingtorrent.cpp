@@ -3,7 +3,6 @@
 #include "core/engine/bt/ekbtsession.h"
 #include "tests/support/dorvutest.h"
 #include "core/engine/bt/ekbtfiles.h"
-#include "core/engine/bt/ekdvubt.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "tests/core/supervisor/policingengine.h"
 #include "tests/support/testutil.h"
@@ -41,7 +40,6 @@ private:
 
 void TestPolicingTorrent::initTestCase()
 {
-    EkDvuBt::setMetadataPollInterval(200);
     m_content = TestSandbox::instance()->makeDir(QStringLiteral("seed"));
     m_torrent = BtTest::makeSingleFileTorrent(m_content, QStringLiteral("clip.bin"), 21, 2 * 1024 * 1024 + 99, 65536);
     QVERIFY(!m_torrent.bytes.isEmpty());
@@ -58,6 +56,7 @@ void TestPolicingTorrent::storedTorrentTask()
         store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
     }
     Engine engine;
+    engine.manager->engine.metadataPollInterval = 200;
     engine.manager->btListenAddress = QStringLiteral("127.0.0.1");
     engine.manager->createSession();
     BtTest::applyLoopbackSettings(*engine.manager->btSession()->session());
@@ -72,6 +71,7 @@ void TestPolicingTorrent::storedTorrentTask()
     QVERIFY(TestUtil::writeGeneratedFile(neighbour, 3, 100));
     writeTask(taskId, {{QStringLiteral("TaskType"), 0},
                        {QStringLiteral("TorrentInput"), copy},
+                       {QStringLiteral("TorrentName"), QStringLiteral("clip.bin")},
                        {QStringLiteral("SavePathName"), savePath},
                        {QStringLiteral("Size"), m_torrent.size},
                        {QStringLiteral("State"), 0}});
@@ -128,6 +128,7 @@ EkTaskThreadPtr TestPolicingTorrent::startTorrent(Engine &engine, const QString 
         return {};
     writeTask(taskId, {{QStringLiteral("TaskType"), 0},
                        {QStringLiteral("TorrentInput"), copy},
+                       {QStringLiteral("TorrentName"), QStringLiteral("clip.bin")},
                        {QStringLiteral("SavePathName"), savePath},
                        {QStringLiteral("Size"), torrent.size},
                        {QStringLiteral("State"), 0}});
@@ -152,6 +153,7 @@ void TestPolicingTorrent::runningTorrentsSaveResumeData()
     seeder.session().get_torrents().front().set_upload_limit(256 * 1024);
 
     Engine engine;
+    engine.manager->engine.metadataPollInterval = 200;
     // The shortest tick: the save every kResumeSavePolls polls comes within seconds.
     engine.supervisor->setTickInterval(1);
     engine.supervisor->start();
@@ -200,6 +202,7 @@ void TestPolicingTorrent::removeWhileDownloadingWithFiles()
     seeder.session().get_torrents().front().set_upload_limit(256 * 1024);
 
     Engine engine;
+    engine.manager->engine.metadataPollInterval = 200;
     engine.supervisor->setTickInterval(10);
     engine.supervisor->start();
     const QString taskId = QStringLiteral("1700000300");
@@ -238,6 +241,7 @@ void TestPolicingTorrent::removedTorrentWritesNoResumeData()
     seeder.session().get_torrents().front().set_upload_limit(256 * 1024);
 
     Engine engine;
+    engine.manager->engine.metadataPollInterval = 200;
     engine.supervisor->setTickInterval(10);
     engine.supervisor->start();
     const QString taskId = QStringLiteral("1700000400");

@@ -32,9 +32,22 @@ EkStoredTask torrentTask(int type, const QString &input)
     task.taskId = QStringLiteral("1700000001");
     task.taskType = type;
     task.torrentInput = input;
+    task.torrentName = QStringLiteral("film");
     task.savePath = QStringLiteral("/downloads/film");
     return task;
 }
+
+// The reader's own rules, apart from the file system: every save folder is there and every torrent
+// copy loads (the check's own table test covers the rest).
+class EverythingThere : public EkStoredTaskCheck::World
+{
+public:
+    bool saveFolderExists(const QString &) const override { return true; }
+    bool isFile(const QString &) const override { return true; }
+    QByteArray torrentInfoHash(const QString &) const override { return QByteArray(20, 'h'); }
+};
+
+const EverythingThere kWorld;
 
 } // namespace
 
@@ -102,7 +115,7 @@ void TestStoredTaskReader::httpFtp_data()
 void TestStoredTaskReader::httpFtp()
 {
     QFETCH(EkStoredTask, task);
-    const Start start = EkStoredTaskReader::read(task, 5400);
+    const Start start = EkStoredTaskReader::read(task, 5400, kWorld);
     QTEST(int(start.outcome), "outcome");
     QTEST(int(start.record.taskKind), "kind");
     QTEST(int(start.record.runState), "runState");
@@ -161,7 +174,7 @@ void TestStoredTaskReader::torrent()
 {
     QFETCH(EkStoredTask, task);
     QFETCH(qint64, maxSeeding);
-    const Start start = EkStoredTaskReader::read(task, maxSeeding);
+    const Start start = EkStoredTaskReader::read(task, maxSeeding, kWorld);
     QCOMPARE(int(start.outcome), int(Start::Run));
     QCOMPARE(int(start.record.taskKind), int(T::KindBitTorrent));
     QTEST(int(start.record.torrentSource), "source");
@@ -196,7 +209,7 @@ void TestStoredTaskReader::refusals_data()
 void TestStoredTaskReader::refusals()
 {
     QFETCH(EkStoredTask, task);
-    QTEST(int(EkStoredTaskReader::read(task, -1).outcome), "outcome");
+    QTEST(int(EkStoredTaskReader::read(task, -1, kWorld).outcome), "outcome");
 }
 
 DORVU_TEST_GUILESS_MAIN(TestStoredTaskReader)

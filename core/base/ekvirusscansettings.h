@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/base/eksettingvalue.h"
+
 #include <QString>
 #include <QStringList>
 
-// The virus-scan program the user named: the one reader of its settings group.
+// The virus-scan program the user named: the one owner of its settings group ("Config/VirusScan").
 struct EkVirusScanSettings
 {
+    static const EkSettingGroup virusScanGroup;
+    static const EkSettingFlag virusScanFlag; // only 1 scans
+    static const EkSettingValue<QString> programPathKey;
+    static const EkSettingValue<QString> programArgsKey;
+
     bool enabled = false;
     QString programPath;
     QString programArgs; // the user's argument text, split like a command line

@@ -1,4 +1,4 @@
-#include "dialogs/ektaskidscheme.h"
+#include "core/engine/tasks/ektaskidscheme.h"
 
 #include "core/engine/bt/ekbtfiles.h"
 

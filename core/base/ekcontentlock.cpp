@@ -1,4 +1,4 @@
-#include "dialogs/ekcontentlock.h"
+#include "core/base/ekcontentlock.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
@@ -7,11 +7,14 @@
 
 namespace EkContentLock {
 
+const EkSettingValue<QString> keywordsKey("Config/Content/Keywords");
+const EkSettingValue<uint> timeStampKey("Config/Content/TimeStamp");
+
 namespace {
 
-const QString kPhrase = QStringLiteral("Phrase");
-const QString kSalt = QStringLiteral("PhraseSalt");
-const QString kRoundsKey = QStringLiteral("PhraseRounds");
+const EkSettingValue<QString> kPhrase("Config/Content/Phrase");
+const EkSettingValue<QString> kSalt("Config/Content/PhraseSalt");
+const EkSettingValue<int> kRoundsKey("Config/Content/PhraseRounds");
 constexpr int kSaltBytes = 16;
 constexpr int kDigestBytes = 32;
 
@@ -30,7 +33,7 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 bool isLocked(const QSettings &content)
 {
-    return content.contains(kPhrase);
+    return kPhrase.isStored(content);
 }
 
 QByteArray digest(const QString &password, const QByteArray &salt, int rounds)
@@ -43,22 +46,22 @@ void writeLock(QSettings &content, const QString &password, int rounds)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
-    content.setValue(kSalt, QString::fromLatin1(salt.toHex()));
-    content.setValue(kRoundsKey, rounds);
-    content.setValue(kPhrase, QString::fromLatin1(digest(password, salt, rounds).toHex()));
+    kSalt.setValue(content, QString::fromLatin1(salt.toHex()));
+    kRoundsKey.setValue(content, rounds);
+    kPhrase.setValue(content, QString::fromLatin1(digest(password, salt, rounds).toHex()));
 }
 
 bool matches(const QSettings &content, const QString &password)
 {
-    if (!content.contains(kPhrase))
+    if (!kPhrase.isStored(content))
         return false;
-    const QByteArray stored = QByteArray::fromHex(content.value(kPhrase).toString().toLatin1());
-    if (!content.contains(kSalt)) {
+    const QByteArray stored = QByteArray::fromHex(kPhrase.value(content).toLatin1());
+    if (!kSalt.isStored(content)) {
         const QByteArray legacy = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
         return !stored.isEmpty() && sameBytes(stored, legacy);
     }
-    const QByteArray salt = QByteArray::fromHex(content.value(kSalt).toString().toLatin1());
-    const int rounds = content.value(kRoundsKey, kRounds).toInt();
+    const QByteArray salt = QByteArray::fromHex(kSalt.value(content).toLatin1());
+    const int rounds = kRoundsKey.value(content, kRounds);
     if (salt.isEmpty() || rounds <= 0 || stored.size() != kDigestBytes)
         return false;
     return sameBytes(stored, digest(password, salt, rounds));
@@ -66,9 +69,9 @@ bool matches(const QSettings &content, const QString &password)
 
 void removeLock(QSettings &content)
 {
-    content.remove(kPhrase);
-    content.remove(kSalt);
-    content.remove(kRoundsKey);
+    kPhrase.remove(content);
+    kSalt.remove(content);
+    kRoundsKey.remove(content);
 }
 
 } // namespace EkContentLock

@@ -1,4 +1,4 @@
-#include "dialogs/ektaskrecords.h"
+#include "core/engine/tasks/ektaskrecords.h"
 
 #include "core/base/ektextutilities.h"
 #include "core/engine/bt/ekbtfiles.h"

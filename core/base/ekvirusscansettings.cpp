@@ -1,19 +1,22 @@
-#include "tasks/ekvirusscansettings.h"
+#include "core/base/ekvirusscansettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
+const EkSettingGroup EkVirusScanSettings::virusScanGroup("Config/VirusScan");
+const EkSettingFlag EkVirusScanSettings::virusScanFlag("Config/VirusScan/VirusScanFlag", EkSettingFlag::OnlyOne);
+const EkSettingValue<QString> EkVirusScanSettings::programPathKey("Config/VirusScan/ProgramPath");
+const EkSettingValue<QString> EkVirusScanSettings::programArgsKey("Config/VirusScan/ProgramArgs");
+
 EkVirusScanSettings EkVirusScanSettings::read(const QString &organizationName, const QString &applicationName)
 {
-    QSettings settings(organizationName, applicationName);
-    settings.beginGroup(QStringLiteral("Config/VirusScan"));
+    const QSettings settings(organizationName, applicationName);
     EkVirusScanSettings result;
-    result.enabled = settings.contains(QStringLiteral("VirusScanFlag"))
-                     && settings.value(QStringLiteral("VirusScanFlag")).toInt() == 1;
-    result.programPath = settings.value(QStringLiteral("ProgramPath")).toString();
-    result.programArgs = settings.value(QStringLiteral("ProgramArgs")).toString();
+    result.enabled = virusScanFlag.isOn(settings);
+    result.programPath = programPathKey.value(settings);
+    result.programArgs = programArgsKey.value(settings);
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/engine/tasks/ektaskstore.h"
-#include "dialogs/ektaskidscheme.h"
+#include "core/engine/tasks/ektaskidscheme.h"
 
 #include <QString>
 

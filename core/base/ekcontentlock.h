@@ -1,17 +1,22 @@
 #pragma once
 
+#include "core/base/eksettingvalue.h"
+
 #include <QByteArray>
 #include <QString>
 
-class QSettings;
-
-// The content lock's password as the store keeps it, in the settings' current group
-// ("Config/Content"). "Phrase" marks the lock and holds a salted PBKDF2-HMAC-SHA256 digest, with
-// its salt and round count beside it. A "Phrase" without a salt is an unsalted SHA-1 digest from
-// an older version: it still opens the lock, and the next lock is written in the new form.
+// The content lock's group of the settings store ("Config/Content"), its one owner; the store may be
+// opened at its root, at "Config" or at the group. The lock's phrase marks the lock and holds a
+// salted PBKDF2-HMAC-SHA256 digest, with its salt and round count beside it. A phrase without a
+// salt is an unsalted SHA-1 digest from an older version: it still opens the lock, and the next
+// lock is written in the new form.
 namespace EkContentLock {
 
 inline constexpr int kRounds = 120000;
+
+// The keywords whose search results the lock filters out, and when the lock last changed.
+extern const EkSettingValue<QString> keywordsKey;
+extern const EkSettingValue<uint> timeStampKey;
 
 bool isLocked(const QSettings &content);
 // Writes the lock's keys for the password (its exact characters, spaces included).

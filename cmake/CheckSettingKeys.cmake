@@ -1,0 +1,38 @@
+# cmake -DSOURCE_DIR=<tree> -DOWNERS=<owners file> -DSTAMP=<stamp> -P CheckSettingKeys.cmake
+# Fails when a key of the settings store is spelled (as "Key" or ".../Key") in a source file that
+# does not own its group. The owners file sets DORVU_SETTING_KEY_OWNERS: entries
+# "<owner file>[,<owner file>...]:<key> <key> ...". Tests and benchmarks are not scanned: they may
+# spell keys to set up fixtures.
+cmake_minimum_required(VERSION 3.25)
+include(${OWNERS})
+set(folders buildtools core dialogs maintenance mainwindow platform recorder tasks tools web widgets)
+set(sources)
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+    list(APPEND sources ${found})
+endforeach()
+set(faults)
+foreach(source IN LISTS sources)
+    file(READ ${SOURCE_DIR}/${source} text)
+    foreach(entry IN LISTS DORVU_SETTING_KEY_OWNERS)
+        string(REGEX REPLACE ":.*" "" owners "${entry}")
+        string(REGEX REPLACE "^[^:]*:" "" keys "${entry}")
+        string(REPLACE "," ";" owners "${owners}")
+        if(source IN_LIST owners)
+            continue()
+        endif()
+        string(REPLACE " " "|" alternatives "${keys}")
+        string(REGEX MATCHALL "[\"/](${alternatives})\"" spelled "${text}")
+        if(spelled)
+            list(REMOVE_DUPLICATES spelled)
+            string(REPLACE ";" " " spelled "${spelled}")
+            list(APPEND faults "${source} spells ${spelled}, owned by ${owners}")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "settings keys spelled outside their owner (read and write them through the owner's "
+                        "typed keys):\n  ${text}")
+endif()
+file(WRITE ${STAMP} "")
