@@ -11,6 +11,7 @@
 #include "widgets/borderlayout.h"
 #include "core/base/ekcheckphrase.h"
 #include "core/engine/ekdvumanager.h"
+#include "core/base/ekipccommand.h"
 #include "core/base/ekipcserver.h"
 #include "widgets/eksliceprogressbar.h"
 #include "core/supervisor/ekmediapreview.h"
@@ -195,7 +196,19 @@ void MainWindow::applyWebSettings()
 
 void MainWindow::createWebViews()
 {
-    webHost = std::make_unique<EkMainWindowWebHost>(*this);
+    EkMainWindowWebHost::SearchHooks search;
+    search.finished = [this] {
+        if (!searchRunning)
+            return;
+        if (toolbarSearch)
+            toolbarSearch->stopSearchAnimation();
+        searchRunning = false;
+    };
+    search.enable = [this](bool enabled) {
+        if (toolbarSearch)
+            toolbarSearch->setEnabled(enabled);
+    };
+    webHost = std::make_unique<EkMainWindowWebHost>(*this, std::move(search));
     videoPluginHost = new EkVideoPluginHost(this);
     favoritesView = new WebView(m_ui->favorites_stackedPage, webHost.get(), false);
     favoritesView->setObjectName(QStringLiteral("favorites_webView"));
@@ -618,7 +631,7 @@ void MainWindow::startIpcServer()
     ipcServer = new EkIpcServer(QStringLiteral("link-url"), this);
     connect(ipcServer, &EkIpcServer::linkReceived, this, [this](const QString &link) { openLink(link, true); });
     connect(ipcServer, &EkIpcServer::otherCommandReceived, this, [this](const QString &key, const QStringList &) {
-        if (key == QLatin1String(kShowWindowCommand))
+        if (key == QLatin1String(EkIpcCommand::kShowWindowCommand))
             showFromOtherInstance();
     });
     (void)ipcServer->listen(ipcServerName());

@@ -96,9 +96,6 @@ using EkTaskThreadPtr = std::shared_ptr<EkDvuDownloadTaskThread>;
 class MainWindow : public QMainWindow, public EkPolicingWindow, private EkSearchPageHost, private EkToolBoxHost
 {
     Q_OBJECT
-    // The window's answers to its web views and bridges, kept in a file of their own.
-    friend class EkMainWindowWebHost;
-
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -111,9 +108,6 @@ public:
     void setStartupLink(const QString &link);
     void openLink(const QString &link, bool fromOtherInstance);
     QString ipcServerName() const;
-    // What a second start without a link sends: the running window shows itself when it could
-    // otherwise not be reached (no tray).
-    static constexpr char kShowWindowCommand[] = "show-window";
     void showFromOtherInstance();
 
     void retranslateToolBox();

@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     if (secondInstance) {
         const QByteArray command = args.linkCounts
                                        ? EkIpcCommand::encode(QStringLiteral("link-url"), {args.link})
-                                       : EkIpcCommand::encode(QString::fromLatin1(MainWindow::kShowWindowCommand), {});
+                                       : EkIpcCommand::encode(QString::fromLatin1(EkIpcCommand::kShowWindowCommand), {});
         // Nobody answering means the holder was ending (a restart right after a crash, while the
         // crashed process is still being torn down): once it is gone, this start takes its place.
         if (EkSingleInstance::sendCommand(marker.serverName(), command, 20000) || !marker.tryLock())
