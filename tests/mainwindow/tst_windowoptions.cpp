@@ -455,7 +455,8 @@ void TestWindowOptions::windowFlagsReadAlike()
     const WindowFlag &tested = kWindowFlags[flag];
     const QString key = QStringLiteral("Config/General/") + QLatin1String(tested.key);
     const QLatin1String name(tested.key);
-    const bool read = name != QLatin1String("AutoUpdateFlag"); // the window keeps no copy of it
+    // The window keeps no copy of the update switch; the floating window's shows as its visibility.
+    const bool read = name != QLatin1String("AutoUpdateFlag");
     MainWindow::SavedOptionGroups saved;
     saved.general = true;
 
@@ -467,7 +468,7 @@ void TestWindowOptions::windowFlagsReadAlike()
     m_window->applyOptions(saved);
     if (name == QLatin1String("ShowFloatingWindowFlag"))
         QCOMPARE(floating->isVisible(), !on);
-    if (read)
+    else if (read)
         QCOMPARE(m_window->settingsDoc().*tested.field, !on);
     {
         QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));

@@ -273,16 +273,22 @@ void TestWindowPolicing::speedSamplesAndTexts()
     QVERIFY(desktopWindow<EkSpeedGuiFloating>());
     EkSpeedGuiFloating &floating = *desktopWindow<EkSpeedGuiFloating>();
 
-    // Hidden: the floating window gets nothing; the main graph gets every sample.
+    // Hidden: the floating window gets nothing; the main graph gets every sample. The window's
+    // own floating window may have drawn a sample while it was shown, so only new ones count.
     floating.hide();
+    const qsizetype downloads = floating.downloadSamples().size();
+    const qsizetype uploads = floating.uploadSamples().size();
     m_policing->setSpeed(5000, 700);
-    QCOMPARE(floating.downloadSamples().size(), 0);
-    QCOMPARE(floating.uploadSamples().size(), 0);
+    QCOMPARE(floating.downloadSamples().size(), downloads);
+    QCOMPARE(floating.uploadSamples().size(), uploads);
+    QCOMPARE(formPart<EkSpeedGui>(w, "speedGui")->downloadRates().last(), qint64(5000));
     floating.show();
     m_policing->setSpeed(6000, 800);
-    QCOMPARE(floating.downloadSamples().size(), 1);
+    QCOMPARE(floating.downloadSamples().size(), downloads + 1);
+    QCOMPARE(floating.uploadSamples().size(), uploads + 1);
     QCOMPARE(floating.downloadSamples().last(), qint64(6000));
     QCOMPARE(floating.uploadSamples().last(), qint64(800));
+    QCOMPARE(formPart<EkSpeedGui>(w, "speedGui")->downloadRates().last(), qint64(6000));
     floating.hide();
 
     m_policing->setStatusbarRates(QStringLiteral("12.00 KB/s"), QStringLiteral("3.00 KB/s"));
