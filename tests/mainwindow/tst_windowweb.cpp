@@ -143,13 +143,17 @@ void TestWindowWeb::searchButtonDownloadsAgainUpTo17Times()
     QCommandLinkButton *button = formPart<QCommandLinkButton>(&w, "search_commandLinkButton");
     QVERIFY(w.searchPage()->isInstalled() && !w.searchPage()->isFresh());
     w.searchPage()->setAttempts(16);
+    // Marks the page shown now, so that the wait below sees the page loaded anew and not this one
+    // before the load replaces it.
+    runJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("window.shownBefore = true;"));
     button->click();
     // The seventeenth click downloads again: the loading page shows until the download ends.
     QCOMPARE(w.searchPage()->attempts(), 17);
     QVERIFY(TestUtil::waitFor([&] { return w.searchPage()->isInstalled(); }, 30000));
     QVERIFY(!w.searchPage()->isFresh());
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
-    QVERIFY(waitForJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("!!window.webFrameTalker && typeof searchBt === 'function'")));
+    QVERIFY(waitForJs(formPart<WebView>(&w, "search_webView")->page(),
+                      QStringLiteral("!window.shownBefore && !!window.webFrameTalker && typeof searchBt === 'function'")));
 
     bottom()->setCurrentWidget(formPart<QWidget>(&w, "mylibrary_stackedPage"));
     button->click();
