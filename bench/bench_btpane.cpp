@@ -118,13 +118,12 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     // The window's own supervisor goes: the benchmark runs each refresh as the supervisor would.
-    window.policingThread->stopAndWait(20000);
-    delete window.policingThread;
+    window.supervisor()->stopAndWait(20000);
     EkPolicingThread standIn;
-    window.policingThread = &standIn;
-    window.manager->createSession();
-    BtTest::applyLoopbackSettings(*window.manager->btSession()->session());
-    window.manager->loadGeoLocation();
+    delete window.replaceSupervisor(&standIn);
+    window.downloadManager()->createSession();
+    BtTest::applyLoopbackSettings(*window.downloadManager()->btSession()->session());
+    window.downloadManager()->loadGeoLocation();
     window.show();
     window.activateWindow();
     if (!TestUtil::waitFor([&] { return window.isActiveWindow(); }, 5000)) {
@@ -133,7 +132,7 @@ int main(int argc, char *argv[])
     }
 
     const QString taskId = QStringLiteral("1800000900");
-    const EkUtilities::DorvuDocs::EkInitDoc &doc = window.initDoc;
+    const EkUtilities::DorvuDocs::EkInitDoc &doc = window.programRecord();
     QDir().mkpath(btDownloadsDir(doc.dataDir));
     const QString copy = torrentCopyPath(doc.dataDir, taskId);
     saveFileAtomically(copy, torrent.bytes);
@@ -150,8 +149,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     const EkStoredTaskReader::Start start = EkStoredTaskReader::read(*task, -1);
-    window.manager->startTask(start.record, true);
-    const EkTaskThreadPtr thread = window.manager->taskThread(savePath);
+    window.downloadManager()->startTask(start.record, true);
+    const EkTaskThreadPtr thread = window.downloadManager()->taskThread(savePath);
     if (!thread || !TestUtil::waitFor([&] { return bool(thread->record.torrentAdded); }, 60000)) {
         std::fprintf(stderr, "the torrent was not added\n");
         return 1;
@@ -185,10 +184,10 @@ int main(int argc, char *argv[])
     onTab(EkBtTaskPane::GeneralTab);
     const double general = timed(ticks, tick, false);
     const double generalPainted = timed(ticks, tick, true);
-    const double rebuild = timed(ticks, [&] { window.btPane->forgetShown(); tick(); }, false);
+    const double rebuild = timed(ticks, [&] { window.btPane()->forgetShown(); tick(); }, false);
     auto *next = window.findChild<QToolButton *>(QStringLiteral("taskinfo_bt_pagenav_next_toolButton"));
     auto *first = window.findChild<QToolButton *>(QStringLiteral("taskinfo_bt_pagenav_first_toolButton"));
-    const double pageTurn = timed(ticks, [&] { window.btPane->pageIndex() == 0 ? next->click() : first->click(); }, false);
+    const double pageTurn = timed(ticks, [&] { window.btPane()->pageIndex() == 0 ? next->click() : first->click(); }, false);
     onTab(EkBtTaskPane::StatisticsTab);
     const double statistics = timed(ticks, tick, false);
     onTab(EkBtTaskPane::PeersTab);
@@ -210,6 +209,6 @@ int main(int argc, char *argv[])
     line("General tab, page turn", pageTurn, "");
     line("Statistics tab, update", statistics, "");
     line("Peers tab, update", peers, "");
-    window.policingThread = nullptr;
+    window.replaceSupervisor(nullptr);
     return 0;
 }

@@ -4,13 +4,12 @@
 #include "core/engine/tasks/ektaskstore.h"
 #include "mainwindow/mainwindow.h"
 #include "widgets/ekinfodialog.h"
-#include "widgets/ektoolbarsearch.h"
 
 #include <QDesktopServices>
 
 QString EkMainWindowWebHost::homeUrl() const
 {
-    return m_window.initDoc.homeUrl;
+    return m_window.programRecord().homeUrl;
 }
 
 void EkMainWindowWebHost::addTorrentTaskFromWeb(const QString &text, const QUrl &page)
@@ -31,27 +30,26 @@ void EkMainWindowWebHost::activateMainWindow()
 
 bool EkMainWindowWebHost::isGeoLocationLoaded() const
 {
-    return m_window.manager && m_window.manager->geoDatabaseLoaded;
+    const EkDvuManager *manager = m_window.downloadManager();
+    return manager && manager->geoDatabaseLoaded;
 }
 
 QString EkMainWindowWebHost::countryCodeOf(quint32 address) const
 {
-    return m_window.manager ? m_window.manager->geoLocation.countryCode(address) : QStringLiteral("-1");
+    const EkDvuManager *manager = m_window.downloadManager();
+    return manager ? manager->geoLocation.countryCode(address) : QStringLiteral("-1");
 }
 
 void EkMainWindowWebHost::searchFinished()
 {
-    if (!m_window.searchRunning)
-        return;
-    if (m_window.toolbarSearch)
-        m_window.toolbarSearch->stopSearchAnimation();
-    m_window.searchRunning = false;
+    if (m_search.finished)
+        m_search.finished();
 }
 
 void EkMainWindowWebHost::enableSearch(bool enabled)
 {
-    if (m_window.toolbarSearch)
-        m_window.toolbarSearch->setEnabled(enabled);
+    if (m_search.enable)
+        m_search.enable(enabled);
 }
 
 void EkMainWindowWebHost::showMessage(const QString &text)
@@ -66,12 +64,12 @@ void EkMainWindowWebHost::openExternally(const QUrl &url)
 
 bool EkMainWindowWebHost::isTaskCommented(const QString &taskId) const
 {
-    const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window.initDoc;
+    const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window.programRecord();
     return EkTaskStore(doc.organizationName, doc.shortName).isCommented(taskId);
 }
 
 void EkMainWindowWebHost::markTaskCommented(const QString &taskId)
 {
-    const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window.initDoc;
+    const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window.programRecord();
     (void)EkTaskStore(doc.organizationName, doc.shortName).writeCommented(taskId);
 }

@@ -2,13 +2,21 @@
 
 #include "web/ekwebhost.h"
 
+#include <functional>
+#include <utility>
+
 class MainWindow;
 
-// The main window's answers to its web views and bridges.
+// The main window's answers to its web views and bridges. The search field's state stays the
+// window's: it hands in what ends a search and what enables the field.
 class EkMainWindowWebHost : public EkWebHost
 {
 public:
-    explicit EkMainWindowWebHost(MainWindow &window) : m_window(window) {}
+    struct SearchHooks {
+        std::function<void()> finished;
+        std::function<void(bool enabled)> enable;
+    };
+    EkMainWindowWebHost(MainWindow &window, SearchHooks search) : m_window(window), m_search(std::move(search)) {}
 
     QString homeUrl() const override;
     void addTorrentTaskFromWeb(const QString &text, const QUrl &page) override;
@@ -25,4 +33,5 @@ public:
 
 private:
     MainWindow &m_window;
+    SearchHooks m_search;
 };

@@ -35,7 +35,7 @@ EkSpeedGuiFloating::~EkSpeedGuiFloating() = default;
 void EkSpeedGuiFloating::init(MainWindow *window, qint64 rate, int height, int step)
 {
     mainWindow = window;
-    engineDoc = window && window->manager ? &window->manager->engine : nullptr;
+    engineDoc = window && window->downloadManager() ? &window->downloadManager()->engine : nullptr;
     history.setTopRate(rate);
     panelHeight = height;
     history.setSampleStep(step);

@@ -11,6 +11,7 @@
 #include "widgets/borderlayout.h"
 #include "core/base/ekcheckphrase.h"
 #include "core/engine/ekdvumanager.h"
+#include "core/base/ekipccommand.h"
 #include "core/base/ekipcserver.h"
 #include "widgets/eksliceprogressbar.h"
 #include "core/supervisor/ekmediapreview.h"
@@ -23,15 +24,12 @@
 #include "tasks/ekcompletionactions.h"
 #include "tasks/ektasktable.h"
 #include "widgets/ekspeedgui.h"
-#include "widgets/ektbb.h"
-#include "widgets/ektbit.h"
-#include "widgets/ektbm.h"
-#include "widgets/ektbt.h"
 #include "widgets/ektoolbarsearch.h"
 #include "core/base/ekutilities.h"
 #include "mainwindow/ekmainwindowwebhost.h"
+#include "mainwindow/ekspeedguifloating.h"
+#include "mainwindow/ekstatusbar.h"
 #include "web/eksearchviewresource.h"
-#include "web/eksignaturecheck.h"
 #include "web/ekvideopluginhost.h"
 #include "web/ekwebframetalker.h"
 #include "web/webview.h"
@@ -88,25 +86,15 @@ bool isOfflinePage(const QUrl &url)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>())
 {
+    // Widgets made in code carry their members' names, so that tools and tests find them.
     speedGui = new EkSpeedGui;
-    toolBoxMain = new EkTBm;
-    tasksBox = new EkTBb(QString(), true, this);
-    resourcesBox = new EkTBb(QString(), true, this);
-    toolsBox = new EkTBb(QString(), true, this);
-    const QIcon bullet(QStringLiteral(":/icons/tool_bullet.png"));
-    convertMediaItem = new EkTBit(bullet, QString(), this);
-    captureMediaItem = new EkTBit(bullet, QString(), this);
-    downloadWebImagesItem = new EkTBit(bullet, QString(), this);
-    downloadWebVideoItem = new EkTBit(bullet, QString(), this);
-    playMediaItem = new EkTBit(bullet, QString(), this);
-    verifyHashItem = new EkTBit(bullet, QString(), this);
-    tasksBoxLayout = new QVBoxLayout;
-    resourcesBoxLayout = new QVBoxLayout;
-    toolsBoxLayout = new QVBoxLayout;
-    toolBoxTools = new EkTBm;
+    speedGui->setObjectName(QStringLiteral("speedGui"));
     btDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
+    btDownloadedBar->setObjectName(QStringLiteral("btDownloadedBar"));
     btAvailabilityBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
+    btAvailabilityBar->setObjectName(QStringLiteral("btAvailabilityBar"));
     httpFtpDownloadedBar = new EkSliceProgressBar(652, 26, 12, 2, true, true, true, this);
+    httpFtpDownloadedBar->setObjectName(QStringLiteral("httpFtpDownloadedBar"));
     pageNumberValidator = new QIntValidator(1, 99999, this);
 
     EkUtilities::fillInitDoc(&initDoc);
@@ -144,7 +132,7 @@ MainWindow::MainWindow(QWidget *parent)
     fitHeaderTexts();
     createDownloadManager();
     createSpeedGraph();
-    toolBoxMain->addStretch();
+    m_toolBox->addFinalStretch();
     setTitle();
     startSupervisor();
     loadDownloadTasks();
@@ -208,9 +196,22 @@ void MainWindow::applyWebSettings()
 
 void MainWindow::createWebViews()
 {
-    webHost = std::make_unique<EkMainWindowWebHost>(*this);
+    EkMainWindowWebHost::SearchHooks search;
+    search.finished = [this] {
+        if (!searchRunning)
+            return;
+        if (toolbarSearch)
+            toolbarSearch->stopSearchAnimation();
+        searchRunning = false;
+    };
+    search.enable = [this](bool enabled) {
+        if (toolbarSearch)
+            toolbarSearch->setEnabled(enabled);
+    };
+    webHost = std::make_unique<EkMainWindowWebHost>(*this, std::move(search));
     videoPluginHost = new EkVideoPluginHost(this);
     favoritesView = new WebView(m_ui->favorites_stackedPage, webHost.get(), false);
+    favoritesView->setObjectName(QStringLiteral("favorites_webView"));
     favoritesView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     favoritesView->setAcceptDrops(false);
     m_ui->horizontalLayout_12->insertWidget(0, favoritesView);
@@ -218,6 +219,7 @@ void MainWindow::createWebViews()
     favoritesView->setContextMenuPolicy(Qt::NoContextMenu);
 
     searchView = new WebView(m_ui->search_stackedPage, webHost.get(), false);
+    searchView->setObjectName(QStringLiteral("search_webView"));
     // The search page comes from the program's resource and asks the search servers itself.
     searchView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     searchView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -232,7 +234,8 @@ void MainWindow::createWebViews()
     m_ui->taskinfo_httpftp_comment_tab->installEventFilter(this);
 }
 
-WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, int commentTaskType)
+WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, const char *talkerName,
+                                     int commentTaskType)
 {
     auto *view = new WebView(tab, webHost.get(), false);
     view->setObjectName(QString::fromLatin1(name));
@@ -240,6 +243,7 @@ WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameT
     view->setAcceptDrops(false);
     // The bridge first: it prepares the page before anything is loaded into it.
     *talker = new EkWebFrameTalker(this, view->page(), &initDoc, webHost.get(), EkWebFrameTalker::CommentPage);
+    (*talker)->setObjectName(QString::fromLatin1(talkerName));
     (*talker)->setCommentTaskType(commentTaskType);
     (*talker)->setVideoPluginHost(videoPluginHost);
     view->setUrl(QUrl(QStringLiteral("about:blank")));
@@ -252,7 +256,7 @@ WebView *MainWindow::makeCommentView(QWidget *tab, const char *name, EkWebFrameT
 WebView *MainWindow::btCommentView()
 {
     if (!m_btCommentView) {
-        m_btCommentView = makeCommentView(m_ui->taskinfo_bt_comment_tab, "bt_comment_webView", &btCommentTalker,
+        m_btCommentView = makeCommentView(m_ui->taskinfo_bt_comment_tab, "bt_comment_webView", &btCommentTalker, "btCommentTalker",
                                           EkWebFrameTalker::BitTorrentComments);
         connect(m_btCommentView, &QWebEngineView::loadFinished, this, &MainWindow::on_bt_comment_webView_loadFinished);
     }
@@ -263,7 +267,7 @@ WebView *MainWindow::httpFtpCommentView()
 {
     if (!m_httpFtpCommentView) {
         m_httpFtpCommentView = makeCommentView(m_ui->taskinfo_httpftp_comment_tab, "httpftp_comment_webView",
-                                               &httpFtpCommentTalker, EkWebFrameTalker::HttpFtpComments);
+                                               &httpFtpCommentTalker, "httpFtpCommentTalker", EkWebFrameTalker::HttpFtpComments);
         connect(m_httpFtpCommentView, &QWebEngineView::loadFinished, this,
                 &MainWindow::on_httpftp_comment_webView_loadFinished);
     }
@@ -313,79 +317,54 @@ void MainWindow::placeSidePanel()
 
 void MainWindow::buildToolBox()
 {
-    const auto fillBox = [](EkTBb *box, QVBoxLayout *layout) {
-        layout->setSpacing(4);
-        layout->setContentsMargins(4, 4, 4, 20);
-        box->bodyLayout()->addLayout(layout);
-    };
-    toolBoxMain->layout()->setSpacing(10);
-    toolBoxMain->layout()->setContentsMargins(4, 4, 4, 4);
-    toolBoxMain->setMaximumWidth(1000);
-    m_ui->main_verticalLayout->addWidget(toolBoxMain);
-
-    toolBoxMain->addWidget(tasksBox);
-    fillBox(tasksBox, tasksBoxLayout);
-    taskFilterButtons = {m_ui->alltasks_commandLinkButton, m_ui->downloading_commandLinkButton, m_ui->completed_commandLinkButton,
-                         m_ui->sharingseeding_commandLinkButton};
-    for (QCommandLinkButton *button : taskFilterButtons)
-        tasksBoxLayout->addWidget(button);
-    currentTaskFilterIndex = 0;
-    taskFilterButtons.first()->setChecked(true);
-
-    toolBoxMain->addWidget(resourcesBox);
-    fillBox(resourcesBox, resourcesBoxLayout);
-    resourceButtons = {m_ui->search_commandLinkButton, m_ui->favorites_commandLinkButton, m_ui->mylibrary_commandLinkButton};
-    for (QCommandLinkButton *button : resourceButtons)
-        resourcesBoxLayout->addWidget(button);
-    currentResourceIndex = 0;
-    m_ui->search_commandLinkButton->setChecked(true);
-
-    retranslateToolBox();
-
-    toolBoxTools->layout()->setSpacing(10);
-    toolBoxTools->layout()->setContentsMargins(4, 4, 4, 4);
-    toolBoxTools->setMaximumWidth(2000);
-    m_ui->utilities_verticalLayout->addWidget(toolBoxTools);
-    toolBoxTools->addWidget(toolsBox);
-    fillBox(toolsBox, toolsBoxLayout);
-
-    const std::pair<EkTBit *, void (MainWindow::*)()> items[] = {
-        {captureMediaItem, &MainWindow::capturemediaLink_clicked},
-        {downloadWebImagesItem, &MainWindow::downloadwebimagesLink_clicked},
-        {downloadWebVideoItem, &MainWindow::downloadwebvideoLink_clicked},
-        {playMediaItem, &MainWindow::playflvLink_clicked},
-        {verifyHashItem, &MainWindow::hashverifierLink_clicked},
-        {convertMediaItem, &MainWindow::convertmediaLink_clicked},
-    };
-    for (const auto &[item, slot] : items) {
-        toolsBox->addItem(item, true);
-        connect(item, &EkTBit::touchMade, this, slot);
-    }
-    toolBoxTools->addStretch();
+    m_toolBox = std::make_unique<EkToolBox>(
+        this, m_ui->main_verticalLayout, m_ui->utilities_verticalLayout,
+        QVector<QCommandLinkButton *>{m_ui->alltasks_commandLinkButton, m_ui->downloading_commandLinkButton,
+                                      m_ui->completed_commandLinkButton, m_ui->sharingseeding_commandLinkButton},
+        QVector<QCommandLinkButton *>{m_ui->search_commandLinkButton, m_ui->favorites_commandLinkButton,
+                                      m_ui->mylibrary_commandLinkButton},
+        static_cast<EkToolBoxHost *>(this));
 
     m_ui->main_dockWidget->setMinimumSize(0, 0);
     m_ui->utilities_dockWidget->setMinimumSize(0, 0);
-    for (QWidget *widget : {static_cast<QWidget *>(toolBoxMain), static_cast<QWidget *>(toolBoxTools),
-                            static_cast<QWidget *>(m_ui->main_dockWidget), static_cast<QWidget *>(m_ui->utilities_dockWidget)})
+    for (QWidget *widget : m_toolBox->columns() + QList<QWidget *>{m_ui->main_dockWidget, m_ui->utilities_dockWidget})
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 }
 
 void MainWindow::retranslateToolBox()
 {
-    tasksBox->titleBar()->item()->action()->setText(tr("Tasks"));
-    resourcesBox->titleBar()->item()->action()->setText(tr("Resources"));
-    toolsBox->titleBar()->item()->action()->setText(tr("Utility Tools"));
-    captureMediaItem->action()->setText(tr("Capture Audio/Video"));
-    downloadWebImagesItem->action()->setText(tr("Download Web Images"));
-    downloadWebVideoItem->action()->setText(tr("Download Video"));
-    playMediaItem->action()->setText(tr("Play MP4/FLV Video"));
-    verifyHashItem->action()->setText(tr("Verify File Integrity"));
-    convertMediaItem->action()->setText(tr("Convert Audio/Video"));
+    if (m_toolBox)
+        m_toolBox->retranslate();
+}
+
+void MainWindow::utilityTouched(Utility utility)
+{
+    switch (utility) {
+    case CaptureMedia:
+        capturemediaLink_clicked();
+        break;
+    case DownloadWebImages:
+        downloadwebimagesLink_clicked();
+        break;
+    case DownloadWebVideo:
+        downloadwebvideoLink_clicked();
+        break;
+    case PlayMedia:
+        playflvLink_clicked();
+        break;
+    case VerifyHash:
+        hashverifierLink_clicked();
+        break;
+    case ConvertMedia:
+        convertmediaLink_clicked();
+        break;
+    }
 }
 
 void MainWindow::buildCentralArea()
 {
     mainSplitter = new QSplitter(Qt::Vertical, m_ui->frame);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
     borderLayout = new BorderLayout(m_ui->frame, 0, 0);
     borderLayout->addWidget(m_ui->unfoldtoolbox_toolButton, BorderLayout::West);
     // Hidden until a dock is folded away.
@@ -401,14 +380,16 @@ void MainWindow::buildCentralArea()
 void MainWindow::setUpTaskTable()
 {
     setColumnWidths(m_ui->maindownloads_tableWidget, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
-    taskTable = new EkTaskTable(m_ui->maindownloads_tableWidget, nullptr);
+    m_taskTable = new EkTaskTable(m_ui->maindownloads_tableWidget, nullptr);
 }
 
 void MainWindow::createBridges()
 {
     EkWebHost *host = webHost.get();
     searchTalker = new EkWebFrameTalker(this, searchView->page(), &initDoc, host, EkWebFrameTalker::SearchPage);
+    searchTalker->setObjectName(QStringLiteral("searchTalker"));
     favoritesTalker = new EkWebFrameTalker(this, favoritesView->page(), &initDoc, host, EkWebFrameTalker::FavoritesPage);
+    favoritesTalker->setObjectName(QStringLiteral("favoritesTalker"));
     for (EkWebFrameTalker *talker : {searchTalker, favoritesTalker})
         talker->setVideoPluginHost(videoPluginHost);
 }
@@ -421,9 +402,10 @@ void MainWindow::extendFormMenus()
 
 void MainWindow::buildMainToolBarButtons()
 {
-    const auto makeButton = [this](const char *icon, const QString &toolTip, QMenu **menu,
+    const auto makeButton = [this](const char *name, const char *icon, const QString &toolTip, QMenu **menu,
                                    std::initializer_list<QAction *> entries) {
         auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
         button->setIcon(QIcon(QString::fromLatin1(icon)));
         button->setToolTip(toolTip);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -438,21 +420,21 @@ void MainWindow::buildMainToolBarButtons()
         button->setMenu(*menu);
         return button;
     };
-    newTaskButton = makeButton(":/icons/new.png", tr("New Task"), &newTaskMenu,
+    newTaskButton = makeButton("newTaskButton", ":/icons/new.png", tr("New Task"), &newTaskMenu,
                                {m_ui->actionOpen_Torrent_File_menu, m_ui->actionOpen_Torrent_Url, m_ui->actionOpen_MagnetUri_InfoHash, nullptr,
                                 m_ui->actionWeb_Video_Download, m_ui->actionHttp_Ftp, m_ui->actionWeb_Image_Download, nullptr,
                                 m_ui->actionCapture_Media, m_ui->actionCreate_Torrent});
     m_ui->mainToolBar->insertWidget(m_ui->actionOpen_Torrent_File, newTaskButton);
 
-    deleteTaskButton = makeButton(":/icons/trash.png", tr("Delete Task"), &deleteTaskMenu, {m_ui->actionDelete, m_ui->actionDelete_Task_Files});
+    deleteTaskButton = makeButton("deleteTaskButton", ":/icons/trash.png", tr("Delete Task"), &deleteTaskMenu, {m_ui->actionDelete, m_ui->actionDelete_Task_Files});
     m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, deleteTaskButton);
     m_ui->mainToolBar->insertSeparator(m_ui->actionFull_Screen);
 
-    foldersButton = makeButton(":/icons/folders.png", tr("Folders"), &foldersMenu,
+    foldersButton = makeButton("foldersButton", ":/icons/folders.png", tr("Folders"), &foldersMenu,
                                {m_ui->actionDownload_Folder, nullptr, m_ui->actionMyRecentDocumentsFolder, m_ui->actionMyDocumentsFolder, m_ui->actionDesktopFolder});
     m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, foldersButton);
 
-    toolsButton = makeButton(":/icons/tools.png", tr("Utility Tools"), &toolsMenu,
+    toolsButton = makeButton("toolsButton", ":/icons/tools.png", tr("Utility Tools"), &toolsMenu,
                              {m_ui->actionCapture_Media, m_ui->actionWeb_Video_Download, m_ui->actionWeb_Image_Download, m_ui->actionPlay_Media,
                               m_ui->actionVerify_Hash, m_ui->actionConvert_Media});
     m_ui->mainToolBar->insertWidget(m_ui->actionFull_Screen, toolsButton);
@@ -465,6 +447,7 @@ void MainWindow::buildMainToolBarButtons()
 void MainWindow::buildSearchToolBar()
 {
     toolbarSearch = new EkToolbarSearch(m_ui->search_toolbar, initDoc.organizationName, initDoc.shortName);
+    toolbarSearch->setObjectName(QStringLiteral("toolbarSearch"));
     connect(toolbarSearch, &EkToolbarSearch::search, this, &MainWindow::searchCallback);
     toolbarSearch->setMinimumHeight(26);
     toolbarSearch->setMinimumWidth(160);
@@ -474,6 +457,7 @@ void MainWindow::buildSearchToolBar()
     m_ui->search_toolbar->addWidget(toolbarSearch);
 
     searchKindButton = new QToolButton(this);
+    searchKindButton->setObjectName(QStringLiteral("searchKindButton"));
     searchKindButton->setIcon(QIcon(QStringLiteral(":/icons/go.png")));
     searchKindButton->setCursor(Qt::PointingHandCursor);
     searchKindButton->setPopupMode(QToolButton::InstantPopup);
@@ -502,80 +486,11 @@ void MainWindow::restoreSplitterSizes()
         mainSplitter->setSizes({sizes.at(0).toInt(nullptr, 10), sizes.at(1).toInt(nullptr, 10)});
 }
 
-// The status bar remembers the "Ready" it shows, so that a language switch can tell it from a
-// message of the program's work and give it the new language.
-void MainWindow::showReadyMessage()
-{
-    const QString ready = tr("Ready");
-    m_ui->statusbar->showMessage(ready);
-    m_ui->statusbar->setProperty("readyText", ready);
-}
-
 void MainWindow::buildStatusBar()
 {
-    showReadyMessage();
-
-    statusProgressBar = new QProgressBar(this);
-    statusProgressBar->setRange(0, 0);
-    statusProgressBar->setMaximumSize(140, 14);
-    m_ui->statusbar->addPermanentWidget(statusProgressBar, 0);
-    statusProgressBar->hide();
-
-    const auto pictureLabel = [this](const char *picture) {
-        auto *label = new QLabel(this);
-        label->setPixmap(QPixmap(QString::fromLatin1(picture)));
-        return label;
-    };
-    encryptionLabel = pictureLabel(":/icons/encrypted.png");
-    encryptionLabel->setMinimumSize(60, 16);
-    m_ui->statusbar->addPermanentWidget(encryptionLabel, 0);
-    encryptionLabel->hide();
-
-    scheduleIconLabel = pictureLabel(":/icons/timer.png");
-    scheduleIconLabel->setScaledContents(true);
-    scheduleIconLabel->setMaximumHeight(16);
-    m_ui->statusbar->addPermanentWidget(scheduleIconLabel, 0);
-    scheduleIconLabel->hide();
-
-    scheduleTextLabel = new QLabel(this);
-    scheduleTextLabel->setMinimumWidth(60);
-    m_ui->statusbar->addPermanentWidget(scheduleTextLabel, 0);
-    scheduleTextLabel->hide();
-
-    downloadRateIconLabel = pictureLabel(":/icons/download.png");
-    downloadRateIconLabel->setToolTip(tr("Download Rate"));
-    downloadRateIconLabel->setScaledContents(true);
-    downloadRateIconLabel->setMaximumHeight(16);
-    m_ui->statusbar->addPermanentWidget(downloadRateIconLabel, 0);
-
-    downloadRateLabel = new QLabel(QStringLiteral("0 B/s"), this);
-    downloadRateLabel->setMinimumWidth(60);
-    m_ui->statusbar->addPermanentWidget(downloadRateLabel, 0);
-
-    uploadRateIconLabel = pictureLabel(":/icons/upload.png");
-    uploadRateIconLabel->setToolTip(tr("Upload Rate"));
-    uploadRateIconLabel->setScaledContents(true);
-    uploadRateIconLabel->setMaximumHeight(16);
-    m_ui->statusbar->addPermanentWidget(uploadRateIconLabel, 0);
-
-    uploadRateLabel = new QLabel(QStringLiteral("0 B/s"), this);
-    uploadRateLabel->setMinimumWidth(60);
-    m_ui->statusbar->addPermanentWidget(uploadRateLabel, 0);
-
-    bandwidthButton = new QToolButton(this);
-    bandwidthButton->setMaximumSize(11, 16);
-    bandwidthButton->setToolTip(tr("Bandwidth Limit Mode"));
-    bandwidthButton->setCursor(Qt::PointingHandCursor);
-    bandwidthButton->setPopupMode(QToolButton::InstantPopup);
-    bandwidthMenu = new QMenu(this);
-    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Low);
-    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Medium);
-    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_High);
-    bandwidthMenu->addAction(m_ui->actionBandwidth_Limit_Auto);
-    bandwidthButton->setMenu(bandwidthMenu);
-    m_ui->statusbar->addPermanentWidget(bandwidthButton, 0);
-
-    m_ui->statusbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_statusBar = std::make_unique<EkStatusBar>(m_ui->statusbar, this,
+                                                QList<QAction *>{m_ui->actionBandwidth_Limit_Low, m_ui->actionBandwidth_Limit_Medium,
+                                                                 m_ui->actionBandwidth_Limit_High, m_ui->actionBandwidth_Limit_Auto});
 }
 
 void MainWindow::showLoadingPage()
@@ -585,20 +500,12 @@ void MainWindow::showLoadingPage()
 
 void MainWindow::startSearchPageDownload()
 {
-    searchPageFresh = false;
-    const QString prefix = initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/dorvu/views_pro_") + QString::number(initDoc.versionNumber);
-    sviewUrl = prefix + QStringLiteral("/win/sview.dvur");
-    sviewPath = initDoc.dataDir + QStringLiteral("/views/sview.dvur");
-    sviewFallbackPath = initDoc.applicationDir + QStringLiteral("/sview.dvur");
-    const EkSearchViewResource::Paths paths{sviewUrl, sviewPath, initDoc.dataDir + QStringLiteral("/views/sview.dvur.bk"),
-                                            sviewFallbackPath};
-    sviewResource = new EkSearchViewResource(paths, EkSignatureCheck::builtInPublicKey(), this);
-    sviewResource->backUpLocalCopy();
-    connect(sviewResource, &EkSearchViewResource::completed, this, &MainWindow::sviewDownloadedToDiskCallback);
-    connect(sviewResource, &EkSearchViewResource::progress, this, &MainWindow::sviewDownloadedProgressCallback);
-    connect(sviewResource, &EkSearchViewResource::failed, this, &MainWindow::sviewDownloadErrorMessageCallback);
-    // Runs in the background: the window never waits for the maker's server.
-    sviewResource->startDownload();
+    m_searchPage = std::make_unique<EkSearchPage>(initDoc, static_cast<EkSearchPageHost *>(this), this);
+    EkSearchViewResource *resource = m_searchPage->resource();
+    connect(resource, &EkSearchViewResource::completed, this, &MainWindow::sviewDownloadedToDiskCallback);
+    connect(resource, &EkSearchViewResource::progress, this, &MainWindow::sviewDownloadedProgressCallback);
+    connect(resource, &EkSearchViewResource::failed, this, &MainWindow::sviewDownloadErrorMessageCallback);
+    m_searchPage->startDownload();
 }
 
 void MainWindow::loadFavoritesPage()
@@ -622,28 +529,28 @@ void MainWindow::placeSliceBars()
 
 void MainWindow::setUpBtPane()
 {
-    btPane = new EkBtTaskPane(this, btDownloadedBar, btAvailabilityBar, btPaneTabFilled, this);
-    btPane->setInitDoc(&initDoc);
-    btPane->hooks.requestRefresh = [this] {
+    m_btPane = new EkBtTaskPane(this, btDownloadedBar, btAvailabilityBar, btPaneTabFilled, this);
+    m_btPane->setInitDoc(&initDoc);
+    m_btPane->hooks.requestRefresh = [this] {
         if (policingThread)
             policingThread->taskInfoRequested = true;
     };
-    btPane->hooks.refreshPending = [this] { return policingThread && policingThread->taskInfoRequested; };
-    btPane->hooks.postCommand = [this](const EkPolicingCommand &command) { postCommand(command); };
-    btPane->hooks.confirm = [this](const QString &question) { return showInfoDialog(this, question, 2) == 0; };
-    btPane->hooks.startProgram = [this](const QString &program, const QStringList &arguments) {
+    m_btPane->hooks.refreshPending = [this] { return policingThread && policingThread->taskInfoRequested; };
+    m_btPane->hooks.postCommand = [this](const EkPolicingCommand &command) { postCommand(command); };
+    m_btPane->hooks.confirm = [this](const QString &question) { return showInfoDialog(this, question, 2) == 0; };
+    m_btPane->hooks.startProgram = [this](const QString &program, const QStringList &arguments) {
         if (!program.isEmpty())
             QProcess::startDetached(program, arguments, initDoc.applicationDir);
     };
-    btPane->hooks.openTaskFile = [this](const QString &path) {
+    m_btPane->hooks.openTaskFile = [this](const QString &path) {
         if (m_taskFiles)
             m_taskFiles->openTaskFile(path);
     };
-    btPane->hooks.openFolder = [this](const QString &path) {
+    m_btPane->hooks.openFolder = [this](const QString &path) {
         if (m_taskFiles)
             m_taskFiles->openLocal(path);
     };
-    btPane->hooks.showComments = [this](const QString &infoHash, const QString &taskId) {
+    m_btPane->hooks.showComments = [this](const QString &infoHash, const QString &taskId) {
         WebView *view = btCommentView();
         btCommentTalker->setCommentTask(infoHash, taskId);
         if (btCommentPageLoaded) {
@@ -662,7 +569,7 @@ void MainWindow::setUpBtPane()
 void MainWindow::createDownloadManager()
 {
     manager = new EkDvuManager(this, &initDoc);
-    btPane->setManager(manager);
+    m_btPane->setManager(manager);
     manager->loadSystemProxySetting();
     // Test hook: keep the BitTorrent session on one address (empty: every interface).
     manager->btListenAddress = qEnvironmentVariable("DORVU_TEST_BT_LISTEN_ADDRESS");
@@ -671,14 +578,9 @@ void MainWindow::createDownloadManager()
 
 void MainWindow::showManagerSettings()
 {
-    if (!manager || !encryptionLabel)
+    if (!manager || !m_statusBar)
         return;
-    if (manager->engineSettings.encryption) {
-        encryptionLabel->setToolTip(tr("Stream Encryption Mode"));
-        encryptionLabel->show();
-    } else {
-        encryptionLabel->hide();
-    }
+    m_statusBar->setEncryptionShown(manager->engineSettings.encryption);
 }
 
 void MainWindow::createSpeedGraph()
@@ -686,6 +588,20 @@ void MainWindow::createSpeedGraph()
     speedGui->init([this] { return manager->engine.speedToolTip(); }, EkSpeedGui::DefaultTopRate, 40, 4);
     speedGui->setMinimumWidth(150);
     m_ui->speedgui_toolbar->addWidget(speedGui);
+}
+
+void MainWindow::createFloatingWindow()
+{
+    if (floatingWindow)
+        return;
+    speedGui->setMaxRate(windowSettings.speedPanelTopRate);
+    floatingWindow = std::make_unique<EkSpeedGuiFloating>();
+    floatingWindow->init(this, windowSettings.speedPanelTopRate, 42, 4);
+    QPixmap splash(QStringLiteral(":/icons/floating_splash.png"));
+    floatingWindow->setSplashPixmap(splash);
+    floatingWindow->move(windowSettings.floatingWindowPosition);
+    floatingWindow->setVisible(windowSettings.showFloatingWindow);
+    setShowDropWindowChecked(windowSettings.showFloatingWindow);
 }
 
 void MainWindow::setTitle()
@@ -715,7 +631,7 @@ void MainWindow::startIpcServer()
     ipcServer = new EkIpcServer(QStringLiteral("link-url"), this);
     connect(ipcServer, &EkIpcServer::linkReceived, this, [this](const QString &link) { openLink(link, true); });
     connect(ipcServer, &EkIpcServer::otherCommandReceived, this, [this](const QString &key, const QStringList &) {
-        if (key == QLatin1String(kShowWindowCommand))
+        if (key == QLatin1String(EkIpcCommand::kShowWindowCommand))
             showFromOtherInstance();
     });
     (void)ipcServer->listen(ipcServerName());
@@ -761,8 +677,8 @@ void MainWindow::favorites_webView_loadFinishedCallback(bool ok)
         showOfflinePage(favoritesView);
         favoritesLoaded = false;
     }
-    if (statusProgressBar)
-        statusProgressBar->hide();
+    if (m_statusBar)
+        m_statusBar->setBusy(false);
 }
 
 void MainWindow::on_bt_comment_webView_loadFinished(bool ok)

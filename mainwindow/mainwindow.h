@@ -6,6 +6,8 @@
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "core/base/ekquickurldownloader.h"
 #include "core/supervisor/ekpolicingwindow.h"
+#include "mainwindow/eksearchpage.h"
+#include "mainwindow/ektoolbox.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -45,6 +47,8 @@ class EkScheduledAction;
 class EkScheduleWindow;
 class EkSliceProgressBar;
 class EkSpeedGui;
+class EkSpeedGuiFloating;
+class EkStatusBar;
 class EkTaskCommands;
 class EkTaskCommandsHost;
 class EkTaskLoader;
@@ -56,7 +60,6 @@ class EkTBb;
 class EkTBit;
 class EkTBm;
 class EkToolbarSearch;
-class EkSearchViewResource;
 class EkVideoPluginHost;
 class EkWebFrameTalker;
 class EkWebHost;
@@ -90,7 +93,7 @@ using EkTaskThreadPtr = std::shared_ptr<EkDvuDownloadTaskThread>;
 // The only main window: built from its form, and owner of the program's long-lived objects. It is
 // also the window side that the supervisor drives: the table, panes, labels and tray it calls on
 // are its own.
-class MainWindow : public QMainWindow, public EkPolicingWindow
+class MainWindow : public QMainWindow, public EkPolicingWindow, private EkSearchPageHost, private EkToolBoxHost
 {
     Q_OBJECT
 public:
@@ -105,9 +108,6 @@ public:
     void setStartupLink(const QString &link);
     void openLink(const QString &link, bool fromOtherInstance);
     QString ipcServerName() const;
-    // What a second start without a link sends: the running window shows itself when it could
-    // otherwise not be reached (no tray).
-    static constexpr char kShowWindowCommand[] = "show-window";
     void showFromOtherInstance();
 
     void retranslateToolBox();
@@ -122,8 +122,6 @@ public:
     void toggleWindow();
     // Hiding leaves the window unreachable without a tray icon to bring it back.
     bool trayAvailable() const;
-    // Tests stand in for a desktop with (1) or without (0) a tray; -1 asks the desktop.
-    int trayAvailableOverride = -1;
 
     // Interface language.
     void setLanguage(int language, bool rightToLeft);
@@ -163,7 +161,7 @@ public:
     // A hidden floating window gets no samples.
     void setSpeed(qint64 downloadRate, qint64 uploadRate) override;
     void setTrayIconToolTip(const QString &text) override;
-    bool favoritesPageReady() const override { return favoritesLoaded && searchPageInstalled; }
+    bool favoritesPageReady() const override;
     void showFavoritesPage() override;
     // Enables the check entries again, shows the text in the status bar and, with balloon 1, as a
     // tray balloon.
@@ -189,11 +187,10 @@ public:
     // Runs the settings dialog (on the given page, -1 for the one shown last), then applies the
     // groups it has saved.
     void runSettingsDialog(int page = -1);
-    // The settings dialog, made once with the window and kept for the life of the process.
-    EkConfigDialog *configDialog = nullptr;
     void setShowDropWindowChecked(bool checked);
-    // Asks the supervisor for an update check at its next poll (mode 1); set with the supervisor.
-    std::function<void(int mode)> requestUpdateCheck;
+    // Once the window shows: the floating speed window as the stored settings place and show it,
+    // with their top rate, which the speed graph takes too.
+    void createFloatingWindow();
     // The supervisor's update notice ends a check: every entry that starts one works again.
     void updateCheckFinished();
     // Links and files dropped on the floating window, handled like the window's own drop.
@@ -208,96 +205,6 @@ public:
     void offerAntivirus();
     // The text between the first two "@[dvu]@" markers names the own address; empty when not.
     static QString parseSelfIpReply(const QString &reply);
-
-    EkUtilities::DorvuDocs::EkInitDoc initDoc;
-    bool libraryLoaded = false;
-    EkDvuManager *manager = nullptr;
-    EkPolicingThread *policingThread = nullptr;
-    QWidget *floatingWindow = nullptr; // the floating speed window, set by main after construction
-    bool modalDialogOpen = false;
-
-    EkUtilities::DorvuDocs::EkMainWindowSettings windowSettings;
-
-    EkSpeedGui *speedGui = nullptr;
-    QTranslator translator;
-    QSplitter *mainSplitter = nullptr;
-    BorderLayout *borderLayout = nullptr;
-
-    // The side tool box: the tasks dock's container with the "Tasks" and "Resources" boxes, and
-    // the utilities dock's container with the "Utility Tools" box and its items.
-    EkTBm *toolBoxMain = nullptr;
-    EkTBb *tasksBox = nullptr;
-    EkTBb *resourcesBox = nullptr;
-    EkTBb *toolsBox = nullptr;
-    EkTBit *convertMediaItem = nullptr;
-    EkTBit *captureMediaItem = nullptr;
-    EkTBit *downloadWebImagesItem = nullptr;
-    EkTBit *downloadWebVideoItem = nullptr;
-    EkTBit *playMediaItem = nullptr;
-    EkTBit *verifyHashItem = nullptr;
-    QVBoxLayout *tasksBoxLayout = nullptr;
-    QVBoxLayout *resourcesBoxLayout = nullptr;
-    QVBoxLayout *toolsBoxLayout = nullptr;
-    EkTBm *toolBoxTools = nullptr;
-
-    QToolButton *newTaskButton = nullptr;
-    QMenu *newTaskMenu = nullptr;
-    QToolButton *deleteTaskButton = nullptr;
-    QMenu *deleteTaskMenu = nullptr;
-    QToolButton *foldersButton = nullptr;
-    QMenu *foldersMenu = nullptr;
-    QToolButton *toolsButton = nullptr;
-    QMenu *toolsMenu = nullptr;
-    QToolButton *searchKindButton = nullptr;
-    QMenu *searchKindMenu = nullptr;
-
-    QSystemTrayIcon *trayIcon = nullptr;
-    QMenu *trayMenu = nullptr;
-
-    QProgressBar *statusProgressBar = nullptr;
-    QLabel *encryptionLabel = nullptr;
-    QLabel *scheduleIconLabel = nullptr;
-    QLabel *scheduleTextLabel = nullptr;
-    QLabel *downloadRateIconLabel = nullptr;
-    QLabel *downloadRateLabel = nullptr;
-    QLabel *uploadRateIconLabel = nullptr;
-    QLabel *uploadRateLabel = nullptr;
-    QToolButton *bandwidthButton = nullptr;
-    QMenu *bandwidthMenu = nullptr;
-
-    // Task views: rows per page of the torrent file list, the start-up link and the completion pop-up.
-    int filesPerPage = 20;
-    QString startupLink;
-    bool completionPopupCreated = false;
-    QWidget *completionPopup = nullptr;
-
-    // Nothing posts through the first; the second asks for the program's own address.
-    EkInfoSubmit keywordsSubmit;
-    EkInfoSubmit selfIpSubmit;
-
-    EkSliceProgressBar *btDownloadedBar = nullptr;
-    EkSliceProgressBar *btAvailabilityBar = nullptr;
-    EkSliceProgressBar *httpFtpDownloadedBar = nullptr;
-    QIntValidator *pageNumberValidator = nullptr;
-    // The search page's resource: fetched, checked and registered.
-    EkSearchViewResource *sviewResource = nullptr;
-
-    QString sviewUrl;
-    QString sviewPath;
-    QString sviewFallbackPath;
-    bool searchPageInstalled = false;
-    bool searchPageFresh = false;
-    int sviewAttempts = 0;
-    // Shows ":/sview/search.html" of the registered resource in the search view.
-    void loadSearchPage();
-    QString favoritesUrl;
-    QString commentUrl;
-    bool favoritesLoaded = false;
-    bool searchRunning = false;
-
-    int foldedDock = 0;
-    int currentTaskFilterIndex = 0;
-    int currentResourceIndex = 0;
 
     // The task table: one row per task, keyed by its native save path (column 1's user-role data).
     int addTaskRow(const EkTaskRowDoc &row);
@@ -325,9 +232,6 @@ public:
     // The new-task dialog's entry by mode (0 torrent file, 1 torrent address, 2 magnet link or info
     // hash, 3 HTTP/FTP address); ends in the hand-over when a task was written.
     void openNewTask(int mode, const QString &text);
-    // Where the roads (drops, clipboard, other instances, command line) hand a text to the new-task
-    // dialog: openNewTask unless a test records the calls instead.
-    std::function<void(int mode, const QString &text)> newTaskGateway;
     // True while a dialog that takes new tasks is on screen: the clipboard then stays unwatched.
     bool newTaskDialogVisible() const;
     // Requests of web pages: a torrent (address, magnet link or info hash) and a file (convertType
@@ -343,9 +247,8 @@ public:
     void runRoad(std::function<void()> road);
     bool roadRunning() const { return m_roadRunning; }
     int waitingRoads() const { return int(m_waitingRoads.size()); }
-    // The writers of new task records and the open-link dialog; made with the task gate.
+    // The writers of new task records; made with the task gate.
     EkTaskRecords *taskRecords() const { return m_taskRecords.get(); }
-    EkOpenLinkGui *openLinkDialog = nullptr;
     // One task's files: open, play, verify, export.
     EkTaskFiles *taskFiles() const { return m_taskFiles.get(); }
     // The task table's menu for its first selected row (parent: the table); the caller runs and
@@ -356,14 +259,9 @@ public:
     // Where a task's content lies when its save path is gone: the save path's folder and its name.
     QString taskFallbackPath(int row) const;
 
-    // The one new-task dialog, made with the task gate and kept for the whole run.
-    EkNewTaskDialog *newTaskDialog = nullptr;
     // The first selected row's task in the new-task dialog's read-only view.
     void showSelectedTaskProperties();
 
-    EkTaskTable *taskTable = nullptr;
-    EkTaskLoader *taskLoader = nullptr;
-    EkTaskCommands *taskCommands = nullptr;
     // Start, pause, stop and delete of the selected rows (the slots of their actions forward here).
     void deleteSelectedTasks(bool deleteFiles);
     // The schedule is over: its status-bar icon and text go, its action reads "Schedule Task".
@@ -372,29 +270,6 @@ public:
     // session end runs on a timer); both made with the supervisor.
     EkScheduleChecker *scheduleChecker() const { return m_scheduleChecker.get(); }
     EkScheduledAction *scheduledAction() const { return m_scheduledAction.get(); }
-    // Commands posted while there is no supervisor yet; whoever creates it hands them over.
-    QList<EkPolicingCommand> pendingCommands;
-    // Which tabs of the detail panes were filled since the selection changed.
-    bool btPaneTabFilled[4] = {};
-    // The BitTorrent task's pane: General, Peers, User Comments and Statistics.
-    EkBtTaskPane *btPane = nullptr;
-    bool btCommentPageLoaded = false;
-    bool httpFtpPaneTabFilled[2] = {};
-    EkMediaConversions *conversions = nullptr;
-    EkCompletionActions *completionActions = nullptr;
-    bool httpFtpCommentPageLoaded = false;
-    EkHttpFtpPane *httpFtpPane = nullptr;
-    EkMyLibrary *myLibrary = nullptr;
-    EkToolbarSearch *toolbarSearch = nullptr;
-    QVector<QCommandLinkButton *> taskFilterButtons;
-    QVector<QCommandLinkButton *> resourceButtons;
-
-    WebView *favoritesView = nullptr;
-    WebView *searchView = nullptr;
-    EkWebFrameTalker *searchTalker = nullptr;
-    EkWebFrameTalker *favoritesTalker = nullptr;
-    EkWebFrameTalker *btCommentTalker = nullptr;
-    EkWebFrameTalker *httpFtpCommentTalker = nullptr;
     // The detail panes' comment views (object names "bt_comment_webView" and
     // "httpftp_comment_webView"), each with its bridge: made when its tab is first shown or its
     // page is first needed, so that the web engine does not start before the stored tasks do.
@@ -402,17 +277,52 @@ public:
     WebView *httpFtpCommentView();
     void on_bt_comment_webView_loadFinished(bool ok);
     void on_httpftp_comment_webView_loadFinished(bool ok);
-    // What the web views and bridges ask of the window, and the plug-ins that resolve video pages.
-    std::unique_ptr<EkWebHost> webHost;
-    EkVideoPluginHost *videoPluginHost = nullptr;
 
-    EkIpcServer *ipcServer = nullptr;
+    // The window's parts that others reach: the program record, the window's settings as read at
+    // start and changed since, the engine's manager and supervisor, the task table with its loader
+    // and commands, the BitTorrent pane, the search page and the tool box.
+    const EkUtilities::DorvuDocs::EkInitDoc &programRecord() const { return initDoc; }
+    const EkUtilities::DorvuDocs::EkMainWindowSettings &settingsDoc() const { return windowSettings; }
+    EkDvuManager *downloadManager() const { return manager; }
+    EkPolicingThread *supervisor() const { return policingThread; }
+    EkTaskTable *taskTable() const { return m_taskTable; }
+    EkTaskLoader *taskLoader() const { return m_taskLoader.get(); }
+    EkTaskCommands *taskCommands() const { return m_taskCommands.get(); }
+    EkBtTaskPane *btPane() const { return m_btPane; }
+    EkSearchPage *searchPage() const { return m_searchPage.get(); }
+    EkToolBox *toolBox() const { return m_toolBox.get(); }
+    // True while the new-task, settings, schedule or create-torrent dialog runs.
+    bool isModalDialogOpen() const { return modalDialogOpen; }
+    bool isFavoritesLoaded() const { return favoritesLoaded; }
+    // The poster that asks for the program's own address.
+    EkInfoSubmit &selfIpPoster() { return selfIpSubmit; }
 
-    // Torrent creation: the dialog that hosts the create-torrent page, and the window that shows a
-    // torrent being made. While one is made, the create-torrent entries stay disabled.
-    QDialog *createTorrentDialog = nullptr;
-    EkCreateTorrentPage *createTorrentPage = nullptr;
-    std::unique_ptr<EkTorrentGenResultsDialog> genResultsDialog;
+    // Seams for tests, which stand in for what the desktop, the user or the supervisor would do.
+    // A desktop with (1) or without (0) a tray; -1 asks the desktop.
+    void setTrayAvailableOverride(int available) { trayAvailableOverride = available; }
+    // Where the companions and the compiled translations are looked for.
+    void setApplicationDir(const QString &dir) { initDoc.applicationDir = dir; }
+    // Puts a stand-in (or, with null, no supervisor) in the supervisor's place and returns the one it
+    // replaced. Commands posted while there is none wait for the next one that startSupervisor
+    // makes; takePendingCommands takes them out.
+    EkPolicingThread *replaceSupervisor(EkPolicingThread *standIn);
+    QList<EkPolicingCommand> takePendingCommands();
+    void setModalDialogOpen(bool open) { modalDialogOpen = open; }
+    void setFavoritesLoaded(bool loaded) { favoritesLoaded = loaded; }
+    QString favoritesPageUrl() const { return favoritesUrl; }
+    QString commentPageUrl() const { return commentUrl; }
+    // Where the roads (drops, clipboard, other instances, command line) hand a text to the new-task
+    // dialog, and where the update entries ask the supervisor for a check (mode 1); each returns
+    // the one it replaced.
+    using NewTaskGateway = std::function<void(int mode, const QString &text)>;
+    NewTaskGateway replaceNewTaskGateway(NewTaskGateway gateway);
+    using UpdateCheckRequest = std::function<void(int mode)>;
+    UpdateCheckRequest replaceUpdateCheckRequest(UpdateCheckRequest request);
+    // Which tabs of the detail panes were filled since the selection changed; a test marks every
+    // tab of both filled to see a new selection clear those of the pane it shows.
+    enum class Pane { BitTorrent, HttpFtp };
+    bool isPaneTabFilled(Pane pane, int tab) const;
+    void markPaneTabsFilled();
 
 signals:
     void changed(const QMimeData *mimeData);
@@ -632,8 +542,13 @@ private:
     void placeWindow();
     void restoreSplitterSizes();
     void buildStatusBar();
-    void showReadyMessage();
-    void showLoadingPage();
+    // The search page's host: the view, the search field and the lower area's pages.
+    void loadSearchPage() override;
+    void enableSearch() override;
+    void showLoadingPage() override;
+    void showSearchPage() override;
+    // The tool box's host: its utility items run the entries of the same names.
+    void utilityTouched(Utility utility) override;
     void startSearchPageDownload();
     void loadFavoritesPage();
     void placeSliceBars();
@@ -659,13 +574,110 @@ private:
     // Disables the entries whose work is not built yet (one list, in mainwindowpending.cpp).
     void disablePendingEntries();
     void showOfflinePage(QWebEngineView *view);
-    WebView *makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, int commentTaskType);
+    WebView *makeCommentView(QWidget *tab, const char *name, EkWebFrameTalker **talker, const char *talkerName,
+                             int commentTaskType);
 
-    void recordPressed(const QVector<QCommandLinkButton *> &buttons, QCommandLinkButton *button, int *index);
     void showTaskFilter(QCommandLinkButton *button, int state);
     void toggleFullScreen();
 
+    // The window's state; the names are those of the program's description.
+    EkUtilities::DorvuDocs::EkInitDoc initDoc;
+    EkUtilities::DorvuDocs::EkMainWindowSettings windowSettings;
+    EkDvuManager *manager = nullptr;
+    EkPolicingThread *policingThread = nullptr;
+    // Commands posted while there is no supervisor yet; whoever creates it hands them over.
+    QList<EkPolicingCommand> pendingCommands;
+    // Asks the supervisor for an update check at its next poll (mode 1); set with the supervisor.
+    UpdateCheckRequest requestUpdateCheck;
+    // openNewTask unless a test records the calls instead.
+    NewTaskGateway newTaskGateway;
+    int trayAvailableOverride = -1;
+    bool modalDialogOpen = false;
+    bool libraryLoaded = false;
+    QTranslator translator;
+
+    // The settings dialog, made once with the window and kept for the life of the process.
+    EkConfigDialog *configDialog = nullptr;
+    // The open-link dialog and the one new-task dialog, made with the task gate and kept for the
+    // whole run.
+    EkOpenLinkGui *openLinkDialog = nullptr;
+    EkNewTaskDialog *newTaskDialog = nullptr;
+    // Torrent creation: the dialog that hosts the create-torrent page, and the window that shows a
+    // torrent being made. While one is made, the create-torrent entries stay disabled.
+    QDialog *createTorrentDialog = nullptr;
+    EkCreateTorrentPage *createTorrentPage = nullptr;
+    std::unique_ptr<EkTorrentGenResultsDialog> genResultsDialog;
+    // The floating speed window; made by createFloatingWindow.
+    std::unique_ptr<EkSpeedGuiFloating> floatingWindow;
+
+    EkSpeedGui *speedGui = nullptr;
+    QSplitter *mainSplitter = nullptr;
+    BorderLayout *borderLayout = nullptr;
+    // The drop-down buttons of the tool bars, each with its menu.
+    QToolButton *newTaskButton = nullptr;
+    QMenu *newTaskMenu = nullptr;
+    QToolButton *deleteTaskButton = nullptr;
+    QMenu *deleteTaskMenu = nullptr;
+    QToolButton *foldersButton = nullptr;
+    QMenu *foldersMenu = nullptr;
+    QToolButton *toolsButton = nullptr;
+    QMenu *toolsMenu = nullptr;
+    QToolButton *searchKindButton = nullptr;
+    QMenu *searchKindMenu = nullptr;
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
+    EkToolbarSearch *toolbarSearch = nullptr;
+    bool searchRunning = false;
+    // Which dock was folded away last: 0 tasks, 1 utilities.
+    int foldedDock = 0;
+
+    // Task views: rows per page of the torrent file list, the start-up link and the completion pop-up.
+    int filesPerPage = 20;
+    QString startupLink;
+    bool completionPopupCreated = false;
+    QWidget *completionPopup = nullptr;
+    // Nothing posts through the first; the second asks for the program's own address.
+    EkInfoSubmit keywordsSubmit;
+    EkInfoSubmit selfIpSubmit;
+
+    // The task table and the detail panes: the BitTorrent task's pane (General, Peers, User
+    // Comments and Statistics) and the HTTP/FTP one, their slice bars, and which of their tabs were
+    // filled since the selection changed.
+    EkTaskTable *m_taskTable = nullptr;
+    EkBtTaskPane *m_btPane = nullptr;
+    EkHttpFtpPane *httpFtpPane = nullptr;
+    EkSliceProgressBar *btDownloadedBar = nullptr;
+    EkSliceProgressBar *btAvailabilityBar = nullptr;
+    EkSliceProgressBar *httpFtpDownloadedBar = nullptr;
+    QIntValidator *pageNumberValidator = nullptr;
+    bool btPaneTabFilled[4] = {};
+    bool httpFtpPaneTabFilled[2] = {};
+    bool btCommentPageLoaded = false;
+    bool httpFtpCommentPageLoaded = false;
+    EkMediaConversions *conversions = nullptr;
+    EkCompletionActions *completionActions = nullptr;
+    EkMyLibrary *myLibrary = nullptr;
+
+    // The web views and their bridges; what the views and bridges ask of the window, and the
+    // plug-ins that resolve video pages.
+    WebView *favoritesView = nullptr;
+    WebView *searchView = nullptr;
+    EkWebFrameTalker *searchTalker = nullptr;
+    EkWebFrameTalker *favoritesTalker = nullptr;
+    EkWebFrameTalker *btCommentTalker = nullptr;
+    EkWebFrameTalker *httpFtpCommentTalker = nullptr;
+    std::unique_ptr<EkWebHost> webHost;
+    EkVideoPluginHost *videoPluginHost = nullptr;
+    QString favoritesUrl;
+    QString commentUrl;
+    bool favoritesLoaded = false;
+
+    EkIpcServer *ipcServer = nullptr;
+
     std::unique_ptr<Ui::MainWindow> m_ui;
+    std::unique_ptr<EkStatusBar> m_statusBar;
+    std::unique_ptr<EkSearchPage> m_searchPage;
+    std::unique_ptr<EkToolBox> m_toolBox;
     WebView *m_btCommentView = nullptr;
     WebView *m_httpFtpCommentView = nullptr;
     // The task a detail pane shows: its key, and its running thread, held weakly so that a task

@@ -32,7 +32,7 @@ public:
     void playCompletionSound() override { m_window->playCompletionSound(); }
     void offerCompletionPopup(const QString &filePath, const QString &taskId, const QString &message) override
     {
-        if (m_window->windowSettings.completionPopup && !m_window->isActiveWindow())
+        if (m_window->settingsDoc().completionPopup && !m_window->isActiveWindow())
             m_window->showCompletionNotice(filePath, taskId, message);
     }
     void reportProblem(const QString &text) override { m_window->statusBar()->showMessage(text, 15000); }
@@ -46,9 +46,9 @@ private:
 
 void MainWindow::createConversions()
 {
-    conversions = new EkMediaConversions(taskTable, initDoc.organizationName, initDoc.shortName, this);
+    conversions = new EkMediaConversions(m_taskTable, initDoc.organizationName, initDoc.shortName, this);
     m_completionHost = std::make_unique<MainWindowCompletionHost>(this);
-    completionActions = new EkCompletionActions(conversions, taskTable, m_completionHost.get(),
+    completionActions = new EkCompletionActions(conversions, m_taskTable, m_completionHost.get(),
                                                 initDoc.organizationName, initDoc.shortName, this);
 }
 
@@ -87,19 +87,19 @@ void MainWindow::convertSelectedRows(const QString &format, int iPhoneVideo)
                 continue;
             // Only a finished file that no task thread still writes or seeds is the encoder's to read:
             // a result becomes the task's file, which a seeding torrent still shares as it is.
-            if (taskTable->rowState(row) != EkTaskState::Completed) {
-                const QString key = taskTable->rowKey(row);
-                if (taskTable->rowState(row) == EkTaskState::Seeding
+            if (m_taskTable->rowState(row) != EkTaskState::Completed) {
+                const QString key = m_taskTable->rowKey(row);
+                if (m_taskTable->rowState(row) == EkTaskState::Seeding
                     && EkUtilities::isMediaFileSuffix(QFileInfo(key).suffix()))
                     seeding << QFileInfo(key).fileName();
                 continue;
             }
-            const QString key = taskTable->rowKey(row);
+            const QString key = m_taskTable->rowKey(row);
             if (manager && manager->taskThread(key))
                 continue;
             if (!EkUtilities::isMediaFileSuffix(QFileInfo(key).suffix()))
                 continue;
-            startConversion(key, taskTable->rowTaskId(row), format, iPhoneVideo, false, false);
+            startConversion(key, m_taskTable->rowTaskId(row), format, iPhoneVideo, false, false);
         }
     }
     // Passing over a finished file without a word looks as if the choice had been lost.
@@ -135,8 +135,8 @@ void MainWindow::on_actionAbort_Conversion_triggered()
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     for (const QTableWidgetSelectionRange &range : ranges) {
         for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
-            if (!table->isRowHidden(row) && taskTable->rowState(row) == EkTaskState::Converting)
-                conversions->abortConversion(taskTable->rowTaskId(row));
+            if (!table->isRowHidden(row) && m_taskTable->rowState(row) == EkTaskState::Converting)
+                conversions->abortConversion(m_taskTable->rowTaskId(row));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/base/ekutilities.h"
 #include "core/engine/ekdvumanager.h"
 #include "core/engine/tasks/ektaskstore.h"
@@ -134,7 +135,7 @@ void MainWindow::displayHttpFtpTaskInfo(const EkTaskThreadPtr &thread, int mode,
         const QString hash = task ? task->fileHash.trimmed() : QString();
         WebView *view = httpFtpCommentView();
         httpFtpCommentTalker->setCommentTask(hash.size() == 40 ? hash : QString(), taskId);
-        statusProgressBar->show();
+        m_statusBar->setBusy(true);
         if (httpFtpCommentPageLoaded) {
             view->reload();
         } else {
@@ -176,7 +177,7 @@ void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
     EkPolicingCommand command;
     command.code = EkPolicingCommand::Preview;
     command.keys = QStringList{shown->savePath};
-    const QProgressBar *progress = taskTable->progressBar(selected.first()->row());
+    const QProgressBar *progress = m_taskTable->progressBar(selected.first()->row());
     command.progress = progress ? progress->value() : 0;
     postCommand(command);
 }

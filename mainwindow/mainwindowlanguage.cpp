@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/base/ekutilities.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "tasks/ekbttaskpane.h"
@@ -82,8 +83,8 @@ void MainWindow::fitHeaderTexts()
         }
     }
     // The rows' words too: a state text cut short says nothing.
-    if (taskTable)
-        taskTable->fitStateAndSizeColumns();
+    if (m_taskTable)
+        m_taskTable->fitStateAndSizeColumns();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -106,16 +107,15 @@ void MainWindow::changeEvent(QEvent *event)
         if (talker)
             talker->translateAll();
     }
-    if (taskTable)
-        taskTable->retranslateRows();
+    if (m_taskTable)
+        m_taskTable->retranslateRows();
     // The form put its own words back into the detail panes' fields too.
-    if (btPane)
-        btPane->retranslate();
+    if (m_btPane)
+        m_btPane->retranslate();
     if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_httpftp_stackedPage) {
         m_shownTask.reset(); // the next fill rebuilds the pane
         httpFtpPaneTabFilled[0] = false;
         displayDownloadTaskInfo();
     }
-    if (m_ui->statusbar->currentMessage() == m_ui->statusbar->property("readyText").toString())
-        showReadyMessage();
+    m_statusBar->retranslate();
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "web/eksearchviewresource.h"
+#include "mainwindow/ekstatusbar.h"
 #include "web/webview.h"
 #include "tasks/ektaskfiles.h"
 
@@ -15,13 +15,6 @@
 
 // The left panel: task filters, resource pages, dock folding and the detail panes' path labels.
 
-void MainWindow::recordPressed(const QVector<QCommandLinkButton *> &buttons, QCommandLinkButton *button, int *index)
-{
-    const int position = buttons.indexOf(button);
-    if (position >= 0)
-        *index = position;
-}
-
 void MainWindow::showTaskFilter(QCommandLinkButton *button, int state)
 {
     if (state < 0) {
@@ -33,7 +26,7 @@ void MainWindow::showTaskFilter(QCommandLinkButton *button, int state)
         filterTasksByState(state);
     }
     m_ui->top_stackedWidget->setCurrentWidget(m_ui->maindownloads_stackedPage);
-    recordPressed(taskFilterButtons, button, &currentTaskFilterIndex);
+    m_toolBox->recordPressed(button);
 }
 
 void MainWindow::on_alltasks_commandLinkButton_clicked()
@@ -58,32 +51,24 @@ void MainWindow::on_sharingseeding_commandLinkButton_clicked()
 
 void MainWindow::on_search_commandLinkButton_clicked()
 {
-    if (!searchPageInstalled)
+    if (!m_searchPage || !m_searchPage->isInstalled())
         return;
     m_ui->maindownloads_tableWidget->clearSelection();
-    if (searchPageFresh) {
-        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
-    } else if (++sviewAttempts >= 18) {
-        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
-    } else {
-        searchPageInstalled = false;
-        m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->loading_stackedPage);
-        sviewResource->startDownload();
-    }
-    recordPressed(resourceButtons, m_ui->search_commandLinkButton, &currentResourceIndex);
+    m_searchPage->searchButtonPressed();
+    m_toolBox->recordPressed(m_ui->search_commandLinkButton);
 }
 
 void MainWindow::on_favorites_commandLinkButton_clicked()
 {
-    if (!searchPageInstalled)
+    if (!m_searchPage || !m_searchPage->isInstalled())
         return;
     if (!favoritesLoaded) {
-        statusProgressBar->show();
+        m_statusBar->setBusy(true);
         favoritesView->load(QUrl(favoritesUrl));
     }
     m_ui->maindownloads_tableWidget->clearSelection();
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->favorites_stackedPage);
-    recordPressed(resourceButtons, m_ui->favorites_commandLinkButton, &currentResourceIndex);
+    m_toolBox->recordPressed(m_ui->favorites_commandLinkButton);
 }
 
 void MainWindow::showFavoritesPage()
@@ -93,7 +78,7 @@ void MainWindow::showFavoritesPage()
     m_ui->maindownloads_tableWidget->clearSelection();
     m_ui->favorites_commandLinkButton->setChecked(true);
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->favorites_stackedPage);
-    recordPressed(resourceButtons, m_ui->favorites_commandLinkButton, &currentResourceIndex);
+    m_toolBox->recordPressed(m_ui->favorites_commandLinkButton);
 }
 
 void MainWindow::on_mylibrary_commandLinkButton_clicked()
@@ -101,7 +86,7 @@ void MainWindow::on_mylibrary_commandLinkButton_clicked()
     // The library needs nothing of the search page's resource, so it does not wait for it.
     m_ui->maindownloads_tableWidget->clearSelection();
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->mylibrary_stackedPage);
-    recordPressed(resourceButtons, m_ui->mylibrary_commandLinkButton, &currentResourceIndex);
+    m_toolBox->recordPressed(m_ui->mylibrary_commandLinkButton);
     if (!libraryLoaded) {
         refreshLibraryTree();
         libraryLoaded = true;

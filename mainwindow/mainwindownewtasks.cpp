@@ -9,6 +9,8 @@
 #include "web/ekwebframetalker.h"
 #include "widgets/ekinfodialog.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -42,6 +44,11 @@ bool MainWindow::handOverNewTask(const QString &taskId)
     command.taskId = taskId;
     postCommand(command);
     return true;
+}
+
+MainWindow::NewTaskGateway MainWindow::replaceNewTaskGateway(NewTaskGateway gateway)
+{
+    return std::exchange(newTaskGateway, std::move(gateway));
 }
 
 void MainWindow::runRoad(std::function<void()> road)

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/base/ekautostart.h"
 #include "core/base/ekmainwindowsettings.h"
 #include "dialogs/ekconfigdialog.h"
@@ -199,21 +200,19 @@ void MainWindow::on_actionSchedule_Task_triggered()
         return;
 
     m_ui->actionSchedule_Task->setText(tr("Cancel Scheduled Task"));
-    scheduleIconLabel->show();
-    scheduleTextLabel->setText(tr("Task Scheduled"));
-    scheduleTextLabel->show();
+    m_statusBar->showSchedule();
     QSettings store(initDoc.organizationName, initDoc.shortName);
     WindowKeys::scheduleTaskOptionKey.setValue(store, dialog->mode);
     if (dialog->mode == EkScheduleChecker::AfterAllDownloads) {
         m_scheduleChecker->arm(EkScheduleChecker::AfterAllDownloads);
-        scheduleIconLabel->setToolTip(tr("Turn off computer after download finish"));
+        m_statusBar->setScheduleToolTip(tr("Turn off computer after download finish"));
         return;
     }
     m_scheduleChecker->arm(EkScheduleChecker::Timed, dialog->action, dialog->hours * 60 + dialog->minutes);
     const QStringList tips = {tr("Turn off computer"), tr("Log off"), tr("Start all tasks"), tr("Pause all tasks"),
                               tr("Stop all tasks")};
     if (dialog->action >= 0 && dialog->action < tips.size())
-        scheduleIconLabel->setToolTip(tips.at(dialog->action));
+        m_statusBar->setScheduleToolTip(tips.at(dialog->action));
 }
 
 void MainWindow::on_actionDownload_Folder_triggered()
@@ -392,7 +391,7 @@ void MainWindow::applyOptions(const SavedOptionGroups &saved)
             const qint64 top = WindowKeys::storedSpeedPanelTopRate(settings);
             if (speedGui)
                 speedGui->setMaxRate(top);
-            if (auto *floating = qobject_cast<EkSpeedGuiFloating *>(floatingWindow))
+            if (EkSpeedGuiFloating *floating = floatingWindow.get())
                 floating->setMaxRate(top);
         }
         if (WindowKeys::showFloatingWindowFlag.isStored(settings)) {
@@ -504,9 +503,7 @@ void MainWindow::on_actionWeb_Video_Download_triggered()
     m_ui->maindownloads_tableWidget->clearSelection();
     m_ui->search_commandLinkButton->setChecked(true);
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
-    const qsizetype index = resourceButtons.indexOf(m_ui->search_commandLinkButton);
-    if (index >= 0)
-        currentResourceIndex = int(index);
+    m_toolBox->recordPressed(m_ui->search_commandLinkButton);
     showNormal();
     activateWindow();
     if (searchTalker)

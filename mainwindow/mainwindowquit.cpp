@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/ekspeedguifloating.h"
 
 #include "core/base/ekmainwindowsettings.h"
 #include "core/supervisor/ekpolicingthread.h"

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/engine/tasks/ekdownloadtaskdoc.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/ekdvumanager.h"
@@ -19,6 +20,8 @@
 #include "core/supervisor/ekupdaternotice.h"
 #include "widgets/ekspeedgui.h"
 
+#include <utility>
+
 #include <QLabel>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
@@ -34,9 +37,9 @@ public:
     explicit MainWindowSchedule(MainWindow *window) : m_window(window) {}
     void hideScheduleInfo() override { m_window->hideScheduleInfo(); }
     void saveStateAndStopWorker() override { (void)m_window->saveStateAndStopWorker(); }
-    void startAllTasks() override { m_window->taskCommands->startAll(); }
-    void pauseAllTasks() override { m_window->taskCommands->pauseAll(); }
-    void stopAllTasks() override { m_window->taskCommands->stopAll(); }
+    void startAllTasks() override { m_window->taskCommands()->startAll(); }
+    void pauseAllTasks() override { m_window->taskCommands()->pauseAll(); }
+    void stopAllTasks() override { m_window->taskCommands()->stopAll(); }
 
 private:
     MainWindow *m_window;
@@ -79,6 +82,11 @@ void MainWindow::startSupervisor()
     policingThread->start();
 }
 
+MainWindow::UpdateCheckRequest MainWindow::replaceUpdateCheckRequest(UpdateCheckRequest request)
+{
+    return std::exchange(requestUpdateCheck, std::move(request));
+}
+
 void MainWindow::displayDownloadTaskInfo()
 {
     if (!isActiveWindow()) {
@@ -90,7 +98,7 @@ void MainWindow::displayDownloadTaskInfo()
     m_paneRefreshOwed = false;
     const QList<QTableWidgetItem *> selected = m_ui->maindownloads_tableWidget->selectedItems();
     if (selected.isEmpty()) {
-        btPane->forgetShown();
+        m_btPane->forgetShown();
         showDefaultBottomStackedPage();
         return;
     }
@@ -104,7 +112,7 @@ void MainWindow::displayDownloadTaskInfo()
                                ? bool(record->torrentAdded)
                                : record->fileLaidOut || record->runState == EkTaskState::Failed;
         if (!ready) {
-            btPane->forgetShown();
+            m_btPane->forgetShown();
             showDefaultBottomStackedPage();
             return;
         }
@@ -112,21 +120,21 @@ void MainWindow::displayDownloadTaskInfo()
         const int mode = record == shownTaskRecord() ? 1 : 0;
         m_shownTask = thread;
         if ((record->taskKind == EkTaskType::KindBitTorrent)) {
-            btPane->display(thread);
+            m_btPane->display(thread);
             showBtTaskInfoPage();
         } else {
-            btPane->forgetShown();
-            displayHttpFtpTaskInfo(thread, mode, key, taskTable->rowTaskId(row));
+            m_btPane->forgetShown();
+            displayHttpFtpTaskInfo(thread, mode, key, m_taskTable->rowTaskId(row));
             showHttpFtpTaskInfoPage();
         }
         return;
     }
-    btPane->forgetShown();
+    m_btPane->forgetShown();
     const QTableWidgetItem *typeItem = m_ui->maindownloads_tableWidget->item(row, EkTaskRowDoc::TypeColumn);
     if (typeItem && typeItem->text() != QLatin1String("BT")) {
         m_shownTaskKey.clear();
         m_shownTask.reset();
-        displayHttpFtpTaskInfo(nullptr, 0, key, taskTable->rowTaskId(row));
+        displayHttpFtpTaskInfo(nullptr, 0, key, m_taskTable->rowTaskId(row));
         showHttpFtpTaskInfoPage();
     } else {
         showDefaultBottomStackedPage();
@@ -142,25 +150,24 @@ const EkDownloadTaskDoc *MainWindow::shownTaskRecord() const
 void MainWindow::updateMainDownloadsTableRow(const QString &key, const QVector<int> &columns, const EkTaskRowDoc &row,
                                              int state)
 {
-    taskTable->updateMainDownloadsTableRow(key, columns, row, state);
+    m_taskTable->updateMainDownloadsTableRow(key, columns, row, state);
 }
 
 void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString &key)
 {
-    taskTable->setCompletedDownloadTaskMainDownloadsTableRow(key);
+    m_taskTable->setCompletedDownloadTaskMainDownloadsTableRow(key);
 }
 
 void MainWindow::setStatusbarRates(const QString &downloadRateText, const QString &uploadRateText)
 {
-    downloadRateLabel->setText(downloadRateText);
-    uploadRateLabel->setText(uploadRateText);
+    m_statusBar->setRates(downloadRateText, uploadRateText);
 }
 
 void MainWindow::setSpeed(qint64 downloadRate, qint64 uploadRate)
 {
     speedGui->addDownloadRate(downloadRate);
     speedGui->addUploadRate(uploadRate);
-    if (auto *floating = qobject_cast<EkSpeedGuiFloating *>(floatingWindow); floating && floating->isVisible()) {
+    if (EkSpeedGuiFloating *floating = floatingWindow.get(); floating && floating->isVisible()) {
         floating->addDownloadRate(downloadRate);
         floating->addUploadRate(uploadRate);
     }
@@ -174,5 +181,5 @@ void MainWindow::setTrayIconToolTip(const QString &text)
 
 void MainWindow::updateStatusbarScheduleTaskInfo(const QString &text)
 {
-    scheduleTextLabel->setText(text);
+    m_statusBar->setScheduleText(text);
 }

@@ -2,6 +2,7 @@
 #include "core/supervisor/ekscheduledaction.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "core/engine/tasks/ekpolicingcommand.h"
 #include "tasks/ektaskcommands.h"
 #include "core/base/ekutilities.h"
@@ -13,37 +14,37 @@
 
 void MainWindow::on_actionStart_triggered()
 {
-    taskCommands->start();
+    m_taskCommands->start();
 }
 
 void MainWindow::on_actionPause_triggered()
 {
-    taskCommands->pause();
+    m_taskCommands->pause();
 }
 
 void MainWindow::on_actionStop_triggered()
 {
-    taskCommands->stop();
+    m_taskCommands->stop();
 }
 
 void MainWindow::on_actionStart_All_triggered()
 {
-    taskCommands->startAll();
+    m_taskCommands->startAll();
 }
 
 void MainWindow::on_actionPause_All_triggered()
 {
-    taskCommands->pauseAll();
+    m_taskCommands->pauseAll();
 }
 
 void MainWindow::on_actionStop_All_triggered()
 {
-    taskCommands->stopAll();
+    m_taskCommands->stopAll();
 }
 
 void MainWindow::deleteSelectedTasks(bool deleteFiles)
 {
-    taskCommands->deleteSelectedTasks(deleteFiles);
+    m_taskCommands->deleteSelectedTasks(deleteFiles);
 }
 
 void MainWindow::on_actionDelete_triggered()
@@ -58,37 +59,37 @@ void MainWindow::on_actionDelete_Task_Files_triggered()
 
 void MainWindow::on_actionMove_To_Top_Of_Queue_triggered()
 {
-    taskCommands->postForFirstTorrent(EkPolicingCommand::QueueTop);
+    m_taskCommands->postForFirstTorrent(EkPolicingCommand::QueueTop);
 }
 
 void MainWindow::on_actionMove_Up_Queue_triggered()
 {
-    taskCommands->postForFirstTorrent(EkPolicingCommand::QueueUp);
+    m_taskCommands->postForFirstTorrent(EkPolicingCommand::QueueUp);
 }
 
 void MainWindow::on_actionMove_Down_Queue_triggered()
 {
-    taskCommands->postForFirstTorrent(EkPolicingCommand::QueueDown);
+    m_taskCommands->postForFirstTorrent(EkPolicingCommand::QueueDown);
 }
 
 void MainWindow::on_actionMove_To_Bottom_Of_Queue_triggered()
 {
-    taskCommands->postForFirstTorrent(EkPolicingCommand::QueueBottom);
+    m_taskCommands->postForFirstTorrent(EkPolicingCommand::QueueBottom);
 }
 
 void MainWindow::on_actionRecheck_Torrent_Files_triggered()
 {
-    taskCommands->postForFirstTorrent(EkPolicingCommand::Recheck);
+    m_taskCommands->postForFirstTorrent(EkPolicingCommand::Recheck);
 }
 
 void MainWindow::on_actionReannounce_to_Tracker_triggered()
 {
-    taskCommands->postForFirstTorrent(EkPolicingCommand::Reannounce);
+    m_taskCommands->postForFirstTorrent(EkPolicingCommand::Reannounce);
 }
 
 void MainWindow::on_actionAdd_Tracker_triggered()
 {
-    taskCommands->addTracker();
+    m_taskCommands->addTracker();
 }
 
 void MainWindow::handleScheduleTask(int mode, int action)
@@ -99,9 +100,7 @@ void MainWindow::handleScheduleTask(int mode, int action)
 
 void MainWindow::hideScheduleInfo()
 {
-    if (scheduleIconLabel)
-        scheduleIconLabel->hide();
-    if (scheduleTextLabel)
-        scheduleTextLabel->hide();
+    if (m_statusBar)
+        m_statusBar->hideSchedule();
     m_ui->actionSchedule_Task->setText(tr("Schedule Task"));
 }

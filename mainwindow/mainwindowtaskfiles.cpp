@@ -31,23 +31,23 @@ QString rowType(const EkTaskTable *table, int row)
 
 int MainWindow::firstSelectedRow() const
 {
-    if (!taskTable)
+    if (!m_taskTable)
         return -1;
-    const QList<QTableWidgetItem *> selected = taskTable->table()->selectedItems();
+    const QList<QTableWidgetItem *> selected = m_taskTable->table()->selectedItems();
     return selected.isEmpty() ? -1 : selected.first()->row();
 }
 
 QString MainWindow::taskFallbackPath(int row) const
 {
-    const QString savePath = taskTable->rowKey(row);
+    const QString savePath = m_taskTable->rowKey(row);
     const std::optional<EkStoredTask> task
-        = EkTaskStore(initDoc.organizationName, initDoc.shortName).read(taskTable->rowTaskId(row));
+        = EkTaskStore(initDoc.organizationName, initDoc.shortName).read(m_taskTable->rowTaskId(row));
     return QFileInfo(savePath).absolutePath() + QLatin1Char('/') + (task ? task->torrentName : QString());
 }
 
 QMenu *MainWindow::buildTaskMenu()
 {
-    auto *menu = new QMenu(taskTable->table());
+    auto *menu = new QMenu(m_taskTable->table());
     const int row = firstSelectedRow();
     if (row < 0) {
         menu->addAction(m_ui->actionOpen_Torrent_File_menu);
@@ -59,9 +59,9 @@ QMenu *MainWindow::buildTaskMenu()
         menu->addAction(m_ui->actionWeb_Image_Download);
         return menu;
     }
-    const QString savePath = taskTable->rowKey(row);
-    const int state = taskTable->rowState(row);
-    const bool bt = rowType(taskTable, row) == QLatin1String("BT");
+    const QString savePath = m_taskTable->rowKey(row);
+    const int state = m_taskTable->rowState(row);
+    const bool bt = rowType(m_taskTable, row) == QLatin1String("BT");
     const bool completed = state == EkTaskState::Completed;
 
     if (QFileInfo(savePath).isFile())
@@ -117,43 +117,43 @@ void MainWindow::on_maindownloads_tableWidget_itemDoubleClicked(QTableWidgetItem
 {
     if (!item || !m_taskFiles)
         return;
-    m_taskFiles->openItem(taskTable->rowKey(item->row()), taskFallbackPath(item->row()));
+    m_taskFiles->openItem(m_taskTable->rowKey(item->row()), taskFallbackPath(item->row()));
 }
 
 void MainWindow::on_actionOpen_Task_File_Maindownloadtable_triggered()
 {
     const int row = firstSelectedRow();
     if (row >= 0 && m_taskFiles)
-        m_taskFiles->openFile(taskTable->rowKey(row));
+        m_taskFiles->openFile(m_taskTable->rowKey(row));
 }
 
 void MainWindow::on_actionOpen_Task_File_Folder_Maindownloadtable_triggered()
 {
     const int row = firstSelectedRow();
     if (row >= 0 && m_taskFiles)
-        m_taskFiles->openFolder(taskTable->rowKey(row), taskFallbackPath(row));
+        m_taskFiles->openFolder(m_taskTable->rowKey(row), taskFallbackPath(row));
 }
 
 void MainWindow::on_actionPlay_Media_triggered()
 {
     const int row = firstSelectedRow();
     if (m_taskFiles)
-        m_taskFiles->play(row >= 0 ? taskTable->rowKey(row) : QString());
+        m_taskFiles->play(row >= 0 ? m_taskTable->rowKey(row) : QString());
 }
 
 void MainWindow::on_actionVerify_Hash_triggered()
 {
     const int row = firstSelectedRow();
     if (m_taskFiles)
-        m_taskFiles->verify(row >= 0 ? taskTable->rowKey(row) : QString());
+        m_taskFiles->verify(row >= 0 ? m_taskTable->rowKey(row) : QString());
 }
 
 void MainWindow::on_actionExport_Torrent_triggered()
 {
     const int row = firstSelectedRow();
-    if (row < 0 || !m_taskFiles || rowType(taskTable, row) != QLatin1String("BT"))
+    if (row < 0 || !m_taskFiles || rowType(m_taskTable, row) != QLatin1String("BT"))
         return;
-    const QString taskId = taskTable->rowTaskId(row);
+    const QString taskId = m_taskTable->rowTaskId(row);
     QString error;
     if (!QFileInfo(torrentCopyPath(initDoc.dataDir, taskId)).isFile()) {
         showInfoDialog(this, tr("This task is corrupted. Torrent cannot be exported."), 1);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <QCommandLinkButton>
 #include <QInputDialog>
@@ -33,15 +34,15 @@ public:
 
     void createSession() override
     {
-        if (m_window->manager) {
-            m_window->manager->createSession();
+        if (m_window->downloadManager()) {
+            m_window->downloadManager()->createSession();
             m_window->showManagerSettings();
         }
     }
 
     bool sessionHasTorrent(const QByteArray &infoHash) override
     {
-        const EkDvuManager *manager = m_window->manager;
+        const EkDvuManager *manager = m_window->downloadManager();
         return manager && manager->sessionHasTorrent(infoHash);
     }
 
@@ -72,10 +73,10 @@ public:
 
     void showDefaultBottomStackedPage() override { m_window->showDefaultBottomStackedPage(); }
 
-    bool isHeldTask(const QString &taskId) override { return m_window->taskLoader->isHeldTask(taskId); }
+    bool isHeldTask(const QString &taskId) override { return m_window->taskLoader()->isHeldTask(taskId); }
     bool startHeldTask(const QString &taskId, const QString &savePath, int state) override
     {
-        return m_window->taskLoader->startHeldTask(taskId, savePath, state);
+        return m_window->taskLoader()->startHeldTask(taskId, savePath, state);
     }
     void showMessage(const QString &text) override { showInfoDialog(m_window, text, 1); }
 
@@ -87,15 +88,13 @@ private:
 
 void MainWindow::createTaskGate()
 {
-    taskTable->setManager(manager);
+    m_taskTable->setManager(manager);
     m_taskHost = std::make_unique<MainWindowTaskHost>(this);
-    m_taskLoader = std::make_unique<EkTaskLoader>(taskTable, m_taskHost.get(), initDoc.organizationName,
+    m_taskLoader = std::make_unique<EkTaskLoader>(m_taskTable, m_taskHost.get(), initDoc.organizationName,
                                                   initDoc.shortName, initDoc.dataDir);
-    taskLoader = m_taskLoader.get();
     m_taskCommandsHost = std::make_unique<MainWindowCommandsHost>(this);
-    m_taskCommands = std::make_unique<EkTaskCommands>(taskTable, m_taskCommandsHost.get(), initDoc.organizationName,
+    m_taskCommands = std::make_unique<EkTaskCommands>(m_taskTable, m_taskCommandsHost.get(), initDoc.organizationName,
                                                       initDoc.shortName, initDoc.dataDir);
-    taskCommands = m_taskCommands.get();
     m_taskRecords = std::make_unique<EkTaskRecords>(initDoc.organizationName, initDoc.shortName, initDoc.dataDir);
     m_taskFiles = std::make_unique<EkTaskFiles>(&initDoc);
     createConversions();
@@ -114,29 +113,29 @@ void MainWindow::createNewTaskDialogs()
 void MainWindow::loadDownloadTasks()
 {
     createTaskGate();
-    taskLoader->loadDownloadTasks();
+    m_taskLoader->loadDownloadTasks();
     // The dialogs take a while to build, and no stored task waits for them.
     createNewTaskDialogs();
 }
 
 bool MainWindow::validateAndAddTask(const EkStoredTask &task, int *row, bool startup)
 {
-    return taskLoader->validateAndAddTask(task, row, startup);
+    return m_taskLoader->validateAndAddTask(task, row, startup);
 }
 
 bool MainWindow::addNewTask(const QString &taskId)
 {
-    return taskLoader->addNewTask(taskId);
+    return m_taskLoader->addNewTask(taskId);
 }
 
 void MainWindow::removeTaskData(const QString &taskId)
 {
-    taskLoader->removeTaskData(taskId);
+    m_taskLoader->removeTaskData(taskId);
 }
 
 int MainWindow::lastValidatedState() const
 {
-    return taskLoader ? taskLoader->lastValidatedState : 0;
+    return m_taskLoader ? m_taskLoader->lastValidatedState : 0;
 }
 
 void MainWindow::postCommand(const EkPolicingCommand &command)
@@ -147,29 +146,41 @@ void MainWindow::postCommand(const EkPolicingCommand &command)
         pendingCommands.append(command);
 }
 
+EkPolicingThread *MainWindow::replaceSupervisor(EkPolicingThread *standIn)
+{
+    EkPolicingThread *const replaced = policingThread;
+    policingThread = standIn;
+    return replaced;
+}
+
+QList<EkPolicingCommand> MainWindow::takePendingCommands()
+{
+    return std::exchange(pendingCommands, {});
+}
+
 void MainWindow::on_actionRemove_Nonexistent_Tasks_triggered()
 {
-    taskLoader->removeNonexistentTasks();
+    m_taskLoader->removeNonexistentTasks();
 }
 
 int MainWindow::addTaskRow(const EkTaskRowDoc &row)
 {
-    return taskTable->addTaskRow(row);
+    return m_taskTable->addTaskRow(row);
 }
 
 void MainWindow::filterTasksByState(int state)
 {
-    taskTable->filterTasksByState(state);
+    m_taskTable->filterTasksByState(state);
 }
 
 bool MainWindow::isSavePathInTable(const QString &path) const
 {
-    return taskTable->isSavePathInTable(path);
+    return m_taskTable->isSavePathInTable(path);
 }
 
 void MainWindow::refreshMainDownloadsListings()
 {
-    switch (currentTaskFilterIndex) {
+    switch (m_toolBox->currentTaskFilterIndex()) {
     case 0:
         on_alltasks_commandLinkButton_clicked();
         break;
@@ -206,7 +217,7 @@ void MainWindow::showBtTaskInfoPage()
     if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_bt_stackedPage)
         return;
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->taskinfo_bt_stackedPage);
-    uncheck(resourceButtons.value(currentResourceIndex));
+    uncheck(m_toolBox->currentResourceButton());
 }
 
 void MainWindow::showHttpFtpTaskInfoPage()
@@ -214,7 +225,7 @@ void MainWindow::showHttpFtpTaskInfoPage()
     if (m_ui->bottom_stackedWidget->currentWidget() == m_ui->taskinfo_httpftp_stackedPage)
         return;
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->taskinfo_httpftp_stackedPage);
-    uncheck(resourceButtons.value(currentResourceIndex));
+    uncheck(m_toolBox->currentResourceButton());
 }
 
 void MainWindow::showDefaultBottomStackedPage()
@@ -223,11 +234,25 @@ void MainWindow::showDefaultBottomStackedPage()
     if (current != m_ui->taskinfo_bt_stackedPage && current != m_ui->taskinfo_httpftp_stackedPage)
         return;
     QWidget *const pages[] = {m_ui->search_stackedPage, m_ui->favorites_stackedPage, m_ui->mylibrary_stackedPage};
-    if (currentResourceIndex < 0 || currentResourceIndex >= int(std::size(pages)))
+    const int index = m_toolBox->currentResourceIndex();
+    if (index < 0 || index >= int(std::size(pages)))
         return;
-    if (QAbstractButton *button = resourceButtons.value(currentResourceIndex))
+    if (QAbstractButton *button = m_toolBox->currentResourceButton())
         button->setChecked(true);
-    m_ui->bottom_stackedWidget->setCurrentWidget(pages[currentResourceIndex]);
+    m_ui->bottom_stackedWidget->setCurrentWidget(pages[index]);
+}
+
+bool MainWindow::isPaneTabFilled(Pane pane, int tab) const
+{
+    if (pane == Pane::BitTorrent)
+        return tab >= 0 && tab < int(std::size(btPaneTabFilled)) && btPaneTabFilled[tab];
+    return tab >= 0 && tab < int(std::size(httpFtpPaneTabFilled)) && httpFtpPaneTabFilled[tab];
+}
+
+void MainWindow::markPaneTabsFilled()
+{
+    std::fill(std::begin(btPaneTabFilled), std::end(btPaneTabFilled), true);
+    std::fill(std::begin(httpFtpPaneTabFilled), std::end(httpFtpPaneTabFilled), true);
 }
 
 void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
@@ -237,7 +262,7 @@ void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
         showDefaultBottomStackedPage();
         return;
     }
-    const QString taskId = taskTable->rowTaskId(selected.first()->row());
+    const QString taskId = m_taskTable->rowTaskId(selected.first()->row());
     const std::optional<EkStoredTask> task = EkTaskStore(initDoc.organizationName, initDoc.shortName).read(taskId);
     const int taskType = task ? task->taskType.value_or(-1) : -1;
     if (policingThread)

@@ -15,87 +15,87 @@
 
 void MainWindow::on_taskinfo_bt_tabWidget_currentChanged(int index)
 {
-    btPane->tabChanged(index);
+    m_btPane->tabChanged(index);
 }
 
 void MainWindow::on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem *item)
 {
-    btPane->fileDoubleClicked(item);
+    m_btPane->fileDoubleClicked(item);
 }
 
 void MainWindow::on_taskinfo_bt_files_tableWidget_customContextMenuRequested(const QPoint &pos)
 {
-    btPane->filesContextMenu(pos);
+    m_btPane->filesContextMenu(pos);
 }
 
 void MainWindow::on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem *item)
 {
-    btPane->fileItemClicked(item);
+    m_btPane->fileItemClicked(item);
 }
 
 void MainWindow::on_taskinfo_bt_files_tableWidget_cellClicked(int row, int column)
 {
-    btPane->fileCellClicked(row, column);
+    m_btPane->fileCellClicked(row, column);
 }
 
 void MainWindow::on_taskinfo_bt_files_tableWidget_itemSelectionChanged()
 {
-    btPane->filesSelectionChanged();
+    m_btPane->filesSelectionChanged();
 }
 
 void MainWindow::on_taskinfo_bt_files_selectall_checkBox_stateChanged(int state)
 {
-    btPane->selectAllChanged(state);
+    m_btPane->selectAllChanged(state);
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_first_toolButton_clicked()
 {
-    btPane->firstPage();
+    m_btPane->firstPage();
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_prev_toolButton_clicked()
 {
-    btPane->previousPage();
+    m_btPane->previousPage();
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_next_toolButton_clicked()
 {
-    btPane->nextPage();
+    m_btPane->nextPage();
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_last_toolButton_clicked()
 {
-    btPane->lastPage();
+    m_btPane->lastPage();
 }
 
 void MainWindow::on_taskinfo_bt_pagenav_pageno_lineEdit_returnPressed()
 {
-    btPane->pageNumberEntered();
+    m_btPane->pageNumberEntered();
 }
 
 void MainWindow::on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int value)
 {
-    btPane->downloadLimitChanged(value);
+    m_btPane->downloadLimitChanged(value);
 }
 
 void MainWindow::on_taskinfo_bt_uploadlimit_horizontalSlider_valueChanged(int value)
 {
-    btPane->uploadLimitChanged(value);
+    m_btPane->uploadLimitChanged(value);
 }
 
 void MainWindow::on_taskinfo_bt_shareratio_spinBox_editingFinished()
 {
-    btPane->shareRatioEdited();
+    m_btPane->shareRatioEdited();
 }
 
 void MainWindow::on_taskinfo_bt_superseeding_checkBox_toggled(bool checked)
 {
-    btPane->superSeedingToggled(checked);
+    m_btPane->superSeedingToggled(checked);
 }
 
 void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint &pos)
 {
-    btPane->peersContextMenu(pos);
+    m_btPane->peersContextMenu(pos);
 }
 
 void MainWindow::on_actionHttp_Ftp_triggered()
@@ -121,32 +121,32 @@ void MainWindow::on_actionDownload_Task_Properties_triggered()
 
 void MainWindow::on_actionIncrease_BT_File_Download_Priority_triggered()
 {
-    btPane->raiseFilePriority();
+    m_btPane->raiseFilePriority();
 }
 
 void MainWindow::on_actionDecrease_BT_File_Download_Priority_triggered()
 {
-    btPane->lowerFilePriority();
+    m_btPane->lowerFilePriority();
 }
 
 void MainWindow::on_actionLook_up_for_Peer_Location_triggered()
 {
-    btPane->lookUpPeerLocation();
+    m_btPane->lookUpPeerLocation();
 }
 
 void MainWindow::on_actionBlock_Selected_Peer_triggered()
 {
-    btPane->blockSelectedPeer();
+    m_btPane->blockSelectedPeer();
 }
 
 void MainWindow::on_actionOpen_BT_Task_File_triggered()
 {
-    btPane->openSelectedFile();
+    m_btPane->openSelectedFile();
 }
 
 void MainWindow::on_actionOpen_BT_Task_File_Folder_triggered()
 {
-    btPane->openSelectedFileFolder();
+    m_btPane->openSelectedFileFolder();
 }
 
 void MainWindow::on_actionOpen_Torrent_File_menu_triggered()
@@ -166,24 +166,24 @@ void MainWindow::on_actionHttp_Ftp_quickmenu_triggered()
 
 void MainWindow::on_actionUnblock_All_IP_triggered()
 {
-    btPane->unblockAll();
+    m_btPane->unblockAll();
 }
 
 void MainWindow::on_actionPreview_BT_Task_File_triggered()
 {
-    btPane->previewSelectedFile();
+    m_btPane->previewSelectedFile();
 }
 
 void MainWindow::showSelectedTaskProperties()
 {
     QTableWidget *table = m_ui->maindownloads_tableWidget;
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
-    if (ranges.isEmpty() || !taskTable)
+    if (ranges.isEmpty() || !m_taskTable)
         return;
     int row = ranges.first().topRow();
     for (const QTableWidgetSelectionRange &range : ranges)
         row = qMin(row, range.topRow());
-    const QString taskId = taskTable->rowTaskId(row);
+    const QString taskId = m_taskTable->rowTaskId(row);
     const QTableWidgetItem *type = table->item(row, EkTaskRowDoc::TypeColumn);
     const QString typeText = type ? type->text() : QString();
     // The properties view is the new-task dialog too: it waits its turn like the roads.

@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/ekspeedguifloating.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/ekstatusbar.h"
 #include "web/webview.h"
 
 #include <QMenu>
@@ -20,6 +22,7 @@ void MainWindow::setupTrayIcon(const QString &toolTip)
 {
     trayIcon = new QSystemTrayIcon(this);
     trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
     populateTrayMenu(trayMenu, false);
     trayIcon->setContextMenu(trayMenu);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::trayIconActivated);
@@ -34,6 +37,7 @@ void MainWindow::rebuildTrayMenu()
         return;
     delete trayMenu;
     trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
     populateTrayMenu(trayMenu, false);
     trayIcon->setContextMenu(trayMenu);
 }
@@ -130,7 +134,7 @@ void MainWindow::on_actionShow_Dorvu_2_triggered()
 void MainWindow::showUpdateNotifyMessage(const QString &text, int balloon)
 {
     updateCheckFinished();
-    m_ui->statusbar->showMessage(text, 8000);
+    m_statusBar->showMessage(text, 8000);
     if (balloon == 1 && trayIcon)
         trayIcon->showMessage(tr("Update Notification"), text, QSystemTrayIcon::Information, 10000);
 }

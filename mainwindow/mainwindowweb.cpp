@@ -29,7 +29,7 @@ void MainWindow::on_actionShow_Search_Page_triggered()
     m_ui->maindownloads_tableWidget->clearSelection();
     m_ui->search_commandLinkButton->setChecked(true);
     m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
-    recordPressed(resourceButtons, m_ui->search_commandLinkButton, &currentResourceIndex);
+    m_toolBox->recordPressed(m_ui->search_commandLinkButton);
 }
 
 void MainWindow::on_actionSViewCopy_triggered()
@@ -68,17 +68,26 @@ void MainWindow::sviewDownloadedProgressCallback(int, int bytesRead, int totalBy
 
 void MainWindow::sviewDownloadedToDiskCallback(int)
 {
-    loadSearchPage();
-    searchPageFresh = true;
-    searchPageInstalled = true;
-    if (toolbarSearch)
-        toolbarSearch->setEnabled(true);
+    m_searchPage->downloadEnded(true);
 }
 
 void MainWindow::sviewDownloadErrorMessageCallback(const QString &)
 {
-    loadSearchPage();
-    searchPageInstalled = true;
+    m_searchPage->downloadEnded(false);
+}
+
+void MainWindow::enableSearch()
+{
     if (toolbarSearch)
         toolbarSearch->setEnabled(true);
+}
+
+void MainWindow::showSearchPage()
+{
+    m_ui->bottom_stackedWidget->setCurrentWidget(m_ui->search_stackedPage);
+}
+
+bool MainWindow::favoritesPageReady() const
+{
+    return favoritesLoaded && m_searchPage && m_searchPage->isInstalled();
 }

@@ -108,7 +108,7 @@ bool EkCaptureLibrary::bindCaptureLibrary(const QString &folder)
 
 QString EkCaptureLibrary::corruptedMessage()
 {
-    return QCoreApplication::translate("MainWindow", "Program corrupted. Please reinstall the program.");
+    return QCoreApplication::translate("Gessik::MainWindow", "Program corrupted. Please reinstall the program.");
 }
 
 void EkCaptureLibrary::bindOrQuit(const std::function<void(const QString &)> &showMessage)

@@ -9,6 +9,9 @@
 namespace EkIpcCommand {
 
 inline constexpr char kSeparator[] = "=>[dvu]@";
+// What a second start without a link sends: the running window shows itself when it could
+// otherwise not be reached (no tray).
+inline constexpr char kShowWindowCommand[] = "show-window";
 
 QByteArray encode(const QString &key, const QStringList &fields);
 // True once the bytes hold a "{" followed later by "}".

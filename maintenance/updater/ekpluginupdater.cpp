@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QXmlStreamReader>
 
+namespace Updater {
+
 EkPluginUpdater::EkPluginUpdater(QObject *parent)
     : QObject(parent)
     , m_http(new EkUpdateHttp(this))
@@ -71,3 +73,5 @@ void EkPluginUpdater::fileDownloadedToMemoryCallback()
     }
     emit noPluginUpdate();
 }
+
+} // namespace Updater

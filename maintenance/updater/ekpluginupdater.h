@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace Updater {
+
 class EkUpdateHttp;
 
 // Compares the version in the maker's update description with ours and, when it is newer, asks
@@ -38,3 +40,5 @@ private:
     QByteArray m_answer;
     int m_currentVersion = 0;
 };
+
+} // namespace Updater

@@ -3,6 +3,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace Updater {
+
 EkUpdateHttp::EkUpdateHttp(QObject *parent)
     : QObject(parent)
     , m_timeLimitMs(configuredTimeLimit())
@@ -129,3 +131,5 @@ void EkUpdateHttp::fail(const QString &message)
         QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
     emit errorMessageSignal(message);
 }
+
+} // namespace Updater

@@ -12,6 +12,8 @@
 
 class QNetworkReply;
 
+namespace Updater {
+
 // Fetches one answer body into a buffer its owner keeps. Exactly one of fileDownloadedToMemory or
 // errorMessageSignal ends each download, also when the server never answers.
 class EkUpdateHttp : public QObject
@@ -61,3 +63,5 @@ private:
     int m_timeLimitMs = kDefaultTimeLimitMs;
     QTimer m_timeLimit;
 };
+
+} // namespace Updater

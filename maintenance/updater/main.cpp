@@ -12,8 +12,8 @@ int main(int argc, char *argv[])
     if (arguments.size() < 4)
         return 0;
 
-    MainWindow window(QCoreApplication::applicationDirPath());
-    QObject::connect(&window, &MainWindow::checkEnded, &app, [] { QCoreApplication::exit(0); },
+    Updater::MainWindow window(QCoreApplication::applicationDirPath());
+    QObject::connect(&window, &Updater::MainWindow::checkEnded, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
     window.hide();
     window.startCheck(arguments.at(2), arguments.at(3).toInt());

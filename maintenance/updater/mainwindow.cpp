@@ -10,6 +10,8 @@
 
 #include <QSharedMemory>
 
+namespace Updater {
+
 MainWindow::MainWindow(const QString &applicationDir, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
@@ -80,3 +82,5 @@ void MainWindow::writeNotice(int value)
     close();
     emit checkEnded(value);
 }
+
+} // namespace Updater

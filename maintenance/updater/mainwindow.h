@@ -6,8 +6,13 @@
 
 #include <memory>
 
-class EkPluginUpdater;
 class QSharedMemory;
+
+// Each companion keeps its classes in a namespace of its own: several of them have a `Dialog` or
+// a `MainWindow`.
+namespace Updater {
+
+class EkPluginUpdater;
 
 namespace Ui {
 class MainWindow;
@@ -48,3 +53,5 @@ private:
     std::unique_ptr<QSharedMemory> m_segment;
     bool m_written = false;
 };
+
+} // namespace Updater

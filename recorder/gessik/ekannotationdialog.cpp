@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QUrl>
 
+namespace Gessik {
+
 namespace {
 
 const QString kGroup = QStringLiteral("DesktopCapture");
@@ -224,3 +226,5 @@ void EkAnnotationDialog::changeEvent(QEvent *event)
     setColorLabelText(m_colorChosen ? ui->transparencycolor_label->palette().color(QPalette::Window).name()
                                     : tr("Auto Mode"));
 }
+
+} // namespace Gessik

@@ -7,6 +7,8 @@ class QListWidgetItem;
 class QMimeData;
 struct EkProgramInfo;
 
+namespace Gessik {
+
 namespace Ui {
 class EkAnnotationDialog;
 }
@@ -62,3 +64,5 @@ private:
     bool m_colorChosen = false;
     QPalette m_defaultPalette;
 };
+
+} // namespace Gessik

@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+namespace Gessik {
+
 EkCamDvPreview::EkCamDvPreview(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::EkCamDvPreview>())
@@ -72,3 +74,5 @@ void EkCamDvPreview::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
 }
+
+} // namespace Gessik

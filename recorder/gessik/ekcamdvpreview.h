@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace Gessik {
+
 namespace Ui {
 class EkCamDvPreview;
 }
@@ -38,3 +40,5 @@ private:
     std::function<void()> m_resizeNotifier;
     bool m_awaitingFullScreen = false;
 };
+
+} // namespace Gessik

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+namespace Gessik {
+
 EkCaptureCallQueue::EkCaptureCallQueue()
     : m_thread([this] { run(); })
 {
@@ -66,3 +68,5 @@ void EkCaptureCallQueue::run()
         m_changed.notify_all();
     }
 }
+
+} // namespace Gessik

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+namespace Gessik {
+
 // The capture library's calls of the recorder's recordings, made one after another on a thread of
 // their own in the order the window asked for them. A start or resume returns only once its capture
 // runs, a pause or stop only once the capture has written what came before it, a merge when the file
@@ -45,3 +47,5 @@ private:
     bool m_ending = false;
     std::thread m_thread;
 };
+
+} // namespace Gessik

@@ -2,6 +2,8 @@
 
 #include "recorder/ekcapturelibrary.h"
 
+namespace Gessik {
+
 namespace {
 
 class LibraryDevices final : public EkCaptureDevices
@@ -27,3 +29,5 @@ EkCaptureDevices *EkCaptureDevices::captureLibrary()
     static LibraryDevices devices;
     return &devices;
 }
+
+} // namespace Gessik

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Gessik {
+
 // The capture devices as the new-recording dialog sees them: the sound inputs and their lines, the
 // cameras, the camera file type, and the volume the next recording takes from a line. The program
 // asks the capture library; tests put in devices of their own.
@@ -21,3 +23,5 @@ public:
     // The bound capture library.
     static EkCaptureDevices *captureLibrary();
 };
+
+} // namespace Gessik

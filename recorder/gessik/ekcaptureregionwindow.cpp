@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace Gessik {
+
 namespace {
 
 bool isEmpty(const EkRecorderGlobals::Region &r)
@@ -143,3 +145,5 @@ void EkCaptureRegionWindow::paintEvent(QPaintEvent *)
     p.setPen(QColor(0, 91, 0));
     p.drawText(label, Qt::AlignCenter, sizeText(m_region));
 }
+
+} // namespace Gessik

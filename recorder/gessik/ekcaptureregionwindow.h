@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace Gessik {
+
 // The window in which the user picks a region of the desktop: frameless, over the whole primary
 // screen, showing a grab of the screen taken when it opens, so that the rectangle and its size can
 // be drawn without touching the real screen. A left-button drag picks the region; releasing the
@@ -44,3 +46,5 @@ private:
     QPoint m_anchor;
     EkRecorderGlobals::Region m_region;
 };
+
+} // namespace Gessik

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPixmap>
 
+namespace Gessik {
+
 EkFlashingFrame::EkFlashingFrame(QObject *parent)
     : QObject(parent)
 {
@@ -75,3 +77,5 @@ bool EkFlashingFrame::eventFilter(QObject *, QEvent *event)
 {
     return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
 }
+
+} // namespace Gessik

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace Gessik {
+
 // Eight small bars that blink just outside the corners of the region being recorded, so that the
 // user sees what is recorded without the marks ending up in the video.
 class EkFlashingFrame : public QObject
@@ -43,3 +45,5 @@ private:
     double m_step = 0.5;
     int m_direction = 1;
 };
+
+} // namespace Gessik

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace Gessik {
+
 namespace {
 
 xcb_connection_t *x11Connection()
@@ -130,3 +132,5 @@ bool EkGlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *messag
     emit activated();
     return true;
 }
+
+} // namespace Gessik

@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+namespace Gessik {
+
 // Ctrl+P for the whole desktop, grabbed on the X11 root window only while it is wanted (while a
 // recording runs), so that the key belongs to the other programs the rest of the time. Other
 // platforms (Wayland, offscreen) have no global keys: grabbing then does nothing and the pause
@@ -33,3 +35,5 @@ private:
     bool m_filterInstalled = false;
     quint8 m_keycode = 0;
 };
+
+} // namespace Gessik

@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+namespace Gessik {
+
 namespace {
 
 const QString kDesktopGroup = QStringLiteral("DesktopCapture");
@@ -457,3 +459,5 @@ void EkNewRecord::changeEvent(QEvent *event)
     ui->camdv_recordvolume_label->setText(QStringLiteral("100"));
     ui->audiomp3_recordvolume_label->setText(QStringLiteral("100"));
 }
+
+} // namespace Gessik

@@ -6,12 +6,15 @@
 
 #include <functional>
 
-class EkCaptureDevices;
-class EkRegionPicker;
 class QComboBox;
 class QLineEdit;
 struct EkCaptureSettingsDoc;
 struct EkProgramInfo;
+
+namespace Gessik {
+
+class EkCaptureDevices;
+class EkRegionPicker;
 
 namespace Ui {
 class EkNewRecord;
@@ -99,3 +102,5 @@ private:
     EkCaptureDevices *m_devices;
     MessageFunction m_showMessage;
 };
+
+} // namespace Gessik

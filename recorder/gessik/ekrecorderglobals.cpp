@@ -1,5 +1,7 @@
 #include "recorder/gessik/ekrecorderglobals.h"
 
+namespace Gessik {
+
 namespace {
 QSize g_screenSize;
 EkRecorderGlobals::Region g_selectedRegion;
@@ -24,3 +26,5 @@ void EkRecorderGlobals::setSelectedRegion(const Region &region)
 {
     g_selectedRegion = region;
 }
+
+} // namespace Gessik

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+namespace Gessik {
+
 // Values the recorder's windows share for the life of the process: the primary screen's size as
 // the recorder window read it at start, and the region last picked on the screen (right and bottom
 // exclusive, all zero before the first pick). The new-recording dialog reads both when it fills the
@@ -23,3 +25,5 @@ Region selectedRegion();
 void setSelectedRegion(const Region &region);
 
 } // namespace EkRecorderGlobals
+
+} // namespace Gessik

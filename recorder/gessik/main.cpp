@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     EkCompanionStartup::addApplicationFolderToLibraryPath();
     EkCompanionStartup::setToolTipStyle();
 
-    MainWindow window;
+    Gessik::MainWindow window;
     if (noAudio)
         window.uncheckRecordAudio();
     window.hooks().quitProcess = [&startup](int code) {

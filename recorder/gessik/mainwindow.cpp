@@ -37,6 +37,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Gessik {
+
 namespace {
 
 QString g_captureLibraryFolder;
@@ -805,3 +807,5 @@ void MainWindow::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
         }
     });
 }
+
+} // namespace Gessik

@@ -14,14 +14,19 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
+class QTimer;
+struct EkCaptureSettingsDoc;
+
+// Each companion keeps its classes in a namespace of its own: several of them have a `Dialog` or
+// a `MainWindow`.
+namespace Gessik {
+
 class EkAnnotationDialog;
 class EkCamDvPreview;
 class EkCaptureCallQueue;
 class EkCaptureRegionWindow;
 class EkNewRecord;
-class QComboBox;
-class QTimer;
-struct EkCaptureSettingsDoc;
 
 namespace Ui {
 class MainWindow;
@@ -171,3 +176,5 @@ private:
     int m_captureRequest = 0;      // tells a late answer from the one the window waits for
     Hooks m_hooks;
 };
+
+} // namespace Gessik

@@ -134,14 +134,13 @@ void TestBtPane::initTestCase()
 
     m_window = std::make_unique<MainWindow>();
     // The window's own supervisor goes: the test runs each refresh itself.
-    QVERIFY(m_window->policingThread->stopAndWait(20000));
-    delete m_window->policingThread;
-    m_window->policingThread = &m_standIn;
-    m_window->manager->engine.metadataPollInterval = 200;
-    m_window->manager->createSession();
-    BtTest::applyLoopbackSettings(*m_window->manager->btSession()->session());
+    QVERIFY(m_window->supervisor()->stopAndWait(20000));
+    delete m_window->replaceSupervisor(&m_standIn);
+    m_window->downloadManager()->engine.metadataPollInterval = 200;
+    m_window->downloadManager()->createSession();
+    BtTest::applyLoopbackSettings(*m_window->downloadManager()->btSession()->session());
     // Two seeds keep their connection, so that the swarm can be held still with a peer in the pane.
-    for (lt::session *session : {m_window->manager->btSession()->session(), &m_seeder->session()}) {
+    for (lt::session *session : {m_window->downloadManager()->btSession()->session(), &m_seeder->session()}) {
         lt::settings_pack keep;
         keep.set_bool(lt::settings_pack::close_redundant_connections, false);
         session->apply_settings(keep);
@@ -175,7 +174,7 @@ void TestBtPane::initTestCase()
 void TestBtPane::cleanupTestCase()
 {
     m_task.reset();
-    m_window->policingThread = nullptr;
+    m_window->replaceSupervisor(nullptr);
     m_window.reset();
 }
 
@@ -187,7 +186,7 @@ EkTaskThreadPtr TestBtPane::startTask(const QString &taskId, const QString &fold
 
 EkTaskThreadPtr TestBtPane::startTorrent(const QString &taskId, const BtTest::MadeTorrent &torrent, const QString &folder)
 {
-    const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window->initDoc;
+    const EkUtilities::DorvuDocs::EkInitDoc &doc = m_window->programRecord();
     QDir().mkpath(btDownloadsDir(doc.dataDir));
     const QString copy = torrentCopyPath(doc.dataDir, taskId);
     if (!saveFileAtomically(copy, torrent.bytes))
@@ -209,8 +208,8 @@ EkTaskThreadPtr TestBtPane::startTorrent(const QString &taskId, const BtTest::Ma
     const EkStoredTaskReader::Start start = EkStoredTaskReader::read(*task, -1);
     if (start.outcome != EkStoredTaskReader::Start::Run)
         return {};
-    m_window->manager->startTask(start.record, true);
-    EkTaskThreadPtr thread = m_window->manager->taskThread(savePath);
+    m_window->downloadManager()->startTask(start.record, true);
+    EkTaskThreadPtr thread = m_window->downloadManager()->taskThread(savePath);
     if (!thread || !TestUtil::waitFor([&] { return bool(thread->record.torrentAdded); }, 20000))
         return {};
     return thread;
@@ -280,10 +279,10 @@ void TestBtPane::filePages()
     } entries[] = {{"0", "1"}, {"abc", "1"}, {"7", "3"}, {"2", "2"}};
     for (const auto &entry : entries) {
         number->setText(QLatin1String(entry.typed));
-        w->btPane->pageNumberEntered();
+        w->btPane()->pageNumberEntered();
         QCOMPARE(number->text(), QLatin1String(entry.page));
     }
-    w->btPane->firstPage();
+    w->btPane()->firstPage();
 }
 
 void TestBtPane::ignoreAndInclude()
@@ -303,7 +302,7 @@ void TestBtPane::ignoreAndInclude()
     QVERIFY(TestUtil::waitFor([&] { return view.filePriority(k) == 0; }, 10000));
     // The supervisor's poll keeps that size: the library's own count goes by whole pieces, and
     // the ignored file shares its pieces with its neighbours.
-    EkBtSupervisor poll(m_window->manager);
+    EkBtSupervisor poll(m_window->downloadManager());
     (void)poll.poll(*m_task);
     QCOMPARE(qint64(m_task->record.size), others);
 
@@ -337,10 +336,10 @@ void TestBtPane::priorityStaysWithinItsEnds()
     const EkBtTorrentView view(*m_task->btHandle);
     const int row = 5;
     files()->clearSelection();
-    w->btPane->updateFileActions();
+    w->btPane()->updateFileActions();
     QVERIFY(!formPart<QAction>(w, "actionIncrease_BT_File_Download_Priority")->isEnabled());
     files()->selectRow(row);
-    w->btPane->updateFileActions();
+    w->btPane()->updateFileActions();
     QVERIFY(formPart<QAction>(w, "actionIncrease_BT_File_Download_Priority")->isEnabled());
     QVERIFY(!formPart<QAction>(w, "actionDecrease_BT_File_Download_Priority")->isEnabled());
     QVERIFY(formPart<QAction>(w, "actionOpen_BT_Task_File")->isEnabled());
@@ -354,19 +353,19 @@ void TestBtPane::priorityStaysWithinItsEnds()
                  {false, 5, "Higher"}, {false, 4, "Normal"}, {false, 4, "Normal"}};
     for (const auto &step : steps) {
         if (step.raise)
-            w->btPane->raiseFilePriority();
+            w->btPane()->raiseFilePriority();
         else
-            w->btPane->lowerFilePriority();
+            w->btPane()->lowerFilePriority();
         QVERIFY(TestUtil::waitFor([&] { return view.filePriority(row) == step.priority; }, 10000));
         QCOMPARE(files()->item(row, 4)->text(), QLatin1String(step.text));
     }
-    w->btPane->raiseFilePriority();
-    w->btPane->raiseFilePriority();
+    w->btPane()->raiseFilePriority();
+    w->btPane()->raiseFilePriority();
     QVERIFY(TestUtil::waitFor([&] { return view.filePriority(row) == 6; }, 10000));
     // A page fill names the same step in its own words.
-    w->btPane->firstPage();
+    w->btPane()->firstPage();
     QCOMPARE(files()->item(row, 4)->text(), QStringLiteral("High"));
-    w->btPane->updateFileActions();
+    w->btPane()->updateFileActions();
     QVERIFY(!formPart<QAction>(w, "actionIncrease_BT_File_Download_Priority")->isEnabled());
 }
 
@@ -394,7 +393,7 @@ void TestBtPane::padFilesStayOutOfSight()
     QVERIFY(indexes != (QList<int>{0, 1, 2}));
 
     QTableWidget *tasks = formPart<QTableWidget>(w, "maindownloads_tableWidget");
-    const int originalRow = w->taskTable->findRow(m_task->record.savePath);
+    const int originalRow = w->taskTable()->findRow(m_task->record.savePath);
     EkTaskRowDoc row;
     row.name = padded.name;
     row.savePath = task->record.savePath;
@@ -442,10 +441,10 @@ void TestBtPane::padFilesStayOutOfSight()
 
     // A row opens the file it shows.
     QString opened;
-    const auto openHook = w->btPane->hooks.openTaskFile;
-    w->btPane->hooks.openTaskFile = [&](const QString &path) { opened = path; };
-    w->btPane->fileDoubleClicked(files()->item(2, 1));
-    w->btPane->hooks.openTaskFile = openHook;
+    const auto openHook = w->btPane()->hooks.openTaskFile;
+    w->btPane()->hooks.openTaskFile = [&](const QString &path) { opened = path; };
+    w->btPane()->fileDoubleClicked(files()->item(2, 1));
+    w->btPane()->hooks.openTaskFile = openHook;
     QVERIFY2(opened.endsWith(QStringLiteral("/padded/p2.bin")), qPrintable(opened));
 
     showTab(EkBtTaskPane::StatisticsTab);
@@ -464,7 +463,7 @@ void TestBtPane::limitsAndShareRatio()
     m_task->record.downloadLimit = 102400;
     m_task->record.uploadLimit = -1;
     m_task->record.torrentShareRatio = 0.5f;
-    w->btPane->forgetShown();
+    w->btPane()->forgetShown();
     refresh();
     QCOMPARE(down->value(), 100);
     QCOMPARE(label("taskinfo_bt_downloadlimitvalue_label"), QStringLiteral("100 KB/s"));
@@ -507,13 +506,13 @@ void TestBtPane::statistics()
     QVERIFY(m_standIn.taskInfoRequested);
     refresh();
     // The sample asked for arrives with the session's alerts.
-    EkBtSupervisor alerts(w->manager);
+    EkBtSupervisor alerts(w->downloadManager());
     QVERIFY(TestUtil::waitFor([&] {
         alerts.drainAlerts();
-        return w->manager->sessionStats().valid;
+        return w->downloadManager()->sessionStats().valid;
     }, 10000));
     refresh();
-    QCOMPARE(label("taskinfo_bt_globallisteningport_label"), QString::number(w->manager->btListenPort()));
+    QCOMPARE(label("taskinfo_bt_globallisteningport_label"), QString::number(w->downloadManager()->btListenPort()));
     QCOMPARE(label("taskinfo_bt_globalreadcachehits_label"), QStringLiteral("-"));
     QVERIFY(label("taskinfo_bt_globalactivedhtnodes_label").endsWith(QStringLiteral("/-")));
     QCOMPARE(label("taskinfo_bt_privatetorrent_label"), QStringLiteral("False"));
@@ -550,8 +549,8 @@ void TestBtPane::peers()
     showTab(EkBtTaskPane::PeersTab);
     refresh();
     QCOMPARE(table->rowCount(), 0);
-    QVERIFY(!w->btPaneTabFilled[EkBtTaskPane::PeersTab]);
-    w->manager->loadGeoLocation();
+    QVERIFY(!w->isPaneTabFilled(MainWindow::Pane::BitTorrent, EkBtTaskPane::PeersTab));
+    w->downloadManager()->loadGeoLocation();
     QVERIFY(TestUtil::waitFor([&] {
         refresh();
         for (int row = 0; row < table->rowCount(); ++row)
@@ -559,46 +558,46 @@ void TestBtPane::peers()
                 return true;
         return false;
     }, 30000));
-    QVERIFY(w->btPaneTabFilled[EkBtTaskPane::PeersTab]);
+    QVERIFY(w->isPaneTabFilled(MainWindow::Pane::BitTorrent, EkBtTaskPane::PeersTab));
     QCOMPARE(table->item(0, 0)->text(), key);
 
     table->clearSelection();
-    w->btPane->updatePeerActions();
+    w->btPane()->updatePeerActions();
     QVERIFY(!formPart<QAction>(w, "actionBlock_Selected_Peer")->isEnabled());
     table->selectRow(0);
-    w->btPane->updatePeerActions();
+    w->btPane()->updatePeerActions();
     QVERIFY(formPart<QAction>(w, "actionBlock_Selected_Peer")->isEnabled());
     QVERIFY(formPart<QAction>(w, "actionUnblock_All_IP")->isEnabled()); // the configured ban
 
     QString program;
     QStringList arguments;
-    w->btPane->hooks.startProgram = [&](const QString &p, const QStringList &a) {
+    w->btPane()->hooks.startProgram = [&](const QString &p, const QStringList &a) {
         program = p;
         arguments = a;
     };
-    w->btPane->lookUpPeerLocation();
+    w->btPane()->lookUpPeerLocation();
     QVERIFY(program.endsWith(QStringLiteral("/kelpa")));
     QCOMPARE(arguments, (QStringList{QStringLiteral("/geo-ip"), QStringLiteral("127.0.0.1&no")}));
 
-    lt::session &session = *w->manager->btSession()->session();
+    lt::session &session = *w->downloadManager()->btSession()->session();
     const auto blocked = [&](const char *address) {
         return (session.get_ip_filter().access(lt::make_address(address)) & lt::ip_filter::blocked) != 0;
     };
     QVERIFY(blocked("10.9.0.5"));
     // Cancel leaves the table and the filter as they were.
-    w->btPane->hooks.confirm = [](const QString &) { return false; };
-    w->btPane->blockSelectedPeer();
+    w->btPane()->hooks.confirm = [](const QString &) { return false; };
+    w->btPane()->blockSelectedPeer();
     QCOMPARE(table->rowCount(), 1);
     QVERIFY(!blocked("127.0.0.1"));
-    w->btPane->hooks.confirm = [](const QString &) { return true; };
-    w->btPane->blockSelectedPeer();
+    w->btPane()->hooks.confirm = [](const QString &) { return true; };
+    w->btPane()->blockSelectedPeer();
     QCOMPARE(table->rowCount(), 0);
     QVERIFY(blocked("127.0.0.1"));
 
-    w->btPane->unblockAll();
+    w->btPane()->unblockAll();
     QVERIFY(!blocked("127.0.0.1"));
     QVERIFY(blocked("10.9.0.5"));
-    QVERIFY(w->manager->ipFilterActive);
+    QVERIFY(w->downloadManager()->ipFilterActive);
     showTab(EkBtTaskPane::GeneralTab);
 }
 
@@ -644,12 +643,12 @@ void TestBtPane::languageSwitch()
 {
     QFETCH(int, tab);
     MainWindow *w = m_window.get();
-    w->initDoc.applicationDir = TestUtil::binDir(); // the compiled translations lie beside the program
+    w->setApplicationDir(TestUtil::binDir()); // the compiled translations lie beside the program
     auto *table = formPart<QTableWidget>(w, "taskinfo_bt_peers_tableWidget");
     const lt::torrent_handle handle = m_task->btHandle->get();
     handle.connect_peer(lt::tcp::endpoint(lt::make_address_v4("127.0.0.1"), m_seeder->port()));
     if (tab == EkBtTaskPane::PeersTab)
-        QVERIFY(w->manager->geoDatabaseLoaded);
+        QVERIFY(w->downloadManager()->geoDatabaseLoaded);
     // A limit, so that the form's "Unlimited" would be wrong.
     auto *down = formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider");
     down->setValue(100);
@@ -708,23 +707,23 @@ void TestBtPane::removedTaskWhileShown()
     MainWindow *w = m_window.get();
     refresh();
     QCOMPARE(currentPage(), formPart<QWidget>(w, "taskinfo_bt_stackedPage"));
-    QVERIFY(w->btPane->shownTask());
+    QVERIFY(w->btPane()->shownTask());
 
     // The task is retired as the supervisor does it: out of the registry, stopped, released.
     const QString key = m_task->record.savePath;
-    EkTaskThreadPtr removed = w->manager->removeTaskThread(key);
+    EkTaskThreadPtr removed = w->downloadManager()->removeTaskThread(key);
     QVERIFY(removed);
     m_task.reset();
     removed->stopRun();
     removed.reset();
-    QVERIFY(!w->btPane->shownTask());
+    QVERIFY(!w->btPane()->shownTask());
     QVERIFY(!w->shownTaskRecord());
 
     // Every control of the pane now does nothing.
     formPart<QSlider>(w, "taskinfo_bt_downloadlimit_horizontalSlider")->setValue(40);
     setFileChecked(1, false);
-    w->btPane->nextPage();
-    w->btPane->raiseFilePriority();
+    w->btPane()->nextPage();
+    w->btPane()->raiseFilePriority();
     emit formPart<QSpinBox>(w, "taskinfo_bt_shareratio_spinBox")->editingFinished();
     formPart<QCheckBox>(w, "taskinfo_bt_files_selectall_checkBox")->setChecked(false);
     QVERIFY(storedIgnored().isEmpty());
@@ -802,7 +801,7 @@ void TestBtPane::runnableFilesAskFirst()
     formPart<QTableWidget>(w, "maindownloads_tableWidget")->selectRow(w->addTaskRow(row));
     showTab(EkBtTaskPane::GeneralTab);
     refresh();
-    QCOMPARE(w->btPane->shownTask(), task);
+    QCOMPARE(w->btPane()->shownTask(), task);
     QCOMPARE(files()->rowCount(), 2);
     int launcherRow = -1;
     int notesRow = -1;
@@ -819,7 +818,7 @@ void TestBtPane::runnableFilesAskFirst()
     QVERIFY(desktop.urls.isEmpty());
     // "Open File" on it asks too; OK hands it to the desktop.
     files()->selectRow(launcherRow);
-    w->btPane->updateFileActions();
+    w->btPane()->updateFileActions();
     QAction *open = formPart<QAction>(w, "actionOpen_BT_Task_File");
     QVERIFY(open->isEnabled());
     asked = answeringMessage([&] { open->trigger(); }, true);
@@ -830,7 +829,7 @@ void TestBtPane::runnableFilesAskFirst()
     QVERIFY2(asked.isEmpty(), qPrintable(asked));
     QCOMPARE(desktop.urls, (QList<QUrl>{QUrl::fromLocalFile(launcher), QUrl::fromLocalFile(notes)}));
 
-    EkTaskThreadPtr removed = w->manager->removeTaskThread(task->record.savePath);
+    EkTaskThreadPtr removed = w->downloadManager()->removeTaskThread(task->record.savePath);
     task.reset();
     if (removed)
         removed->stopRun();

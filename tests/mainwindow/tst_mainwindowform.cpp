@@ -536,11 +536,14 @@ void TestMainWindowForm::toolBarsAndDocks()
     QCOMPARE(w.iconSize(), QSize(32, 32));
 
     // The form's entries, with the drop-down buttons the constructor put between them.
+    const QHash<QWidget *, QString> dropDowns{{formPart<QToolButton>(&w, "newTaskButton"), QStringLiteral("newTask")},
+                                              {formPart<QToolButton>(&w, "deleteTaskButton"), QStringLiteral("deleteTask")},
+                                              {formPart<QToolButton>(&w, "foldersButton"), QStringLiteral("folders")},
+                                              {formPart<QToolButton>(&w, "toolsButton"), QStringLiteral("tools")}};
     QStringList entries;
     for (QAction *action : formPart<QToolBar>(&w, "mainToolBar")->actions()) {
         if (QWidget *button = formPart<QToolBar>(&w, "mainToolBar")->widgetForAction(action); button && qobject_cast<QWidgetAction *>(action))
-            entries << (button == w.newTaskButton ? "newTask" : button == w.deleteTaskButton ? "deleteTask"
-                        : button == w.foldersButton ? "folders" : button == w.toolsButton ? "tools" : "?");
+            entries << dropDowns.value(button, QStringLiteral("?"));
         else
             entries << entryNames({action});
     }
@@ -568,21 +571,22 @@ void TestMainWindowForm::dropDownButtons()
         QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
         QCOMPARE(entryNames(button->menu()->actions()), entries);
     };
-    for (QToolButton *button : {w.newTaskButton, w.deleteTaskButton, w.foldersButton, w.toolsButton, w.searchKindButton})
-        QVERIFY(!button->icon().isNull());
-    check(w.newTaskButton, "New Task", {"actionOpen_Torrent_File_menu", "actionOpen_Torrent_Url", "actionOpen_MagnetUri_InfoHash", "-",
+    const auto button = [&w](const char *name) { return formPart<QToolButton>(&w, name); };
+    for (const char *name : {"newTaskButton", "deleteTaskButton", "foldersButton", "toolsButton", "searchKindButton"})
+        QVERIFY(!button(name)->icon().isNull());
+    check(button("newTaskButton"), "New Task", {"actionOpen_Torrent_File_menu", "actionOpen_Torrent_Url", "actionOpen_MagnetUri_InfoHash", "-",
                                         "actionWeb_Video_Download", "actionHttp_Ftp", "actionWeb_Image_Download", "-", "actionCapture_Media",
                                         "actionCreate_Torrent"});
-    check(w.deleteTaskButton, "Delete Task", {"actionDelete", "actionDelete_Task_Files"});
-    check(w.foldersButton, "Folders", {"actionDownload_Folder", "-", "actionMyRecentDocumentsFolder", "actionMyDocumentsFolder",
+    check(button("deleteTaskButton"), "Delete Task", {"actionDelete", "actionDelete_Task_Files"});
+    check(button("foldersButton"), "Folders", {"actionDownload_Folder", "-", "actionMyRecentDocumentsFolder", "actionMyDocumentsFolder",
                                        "actionDesktopFolder"});
-    check(w.toolsButton, "Utility Tools", {"actionCapture_Media", "actionWeb_Video_Download", "actionWeb_Image_Download",
+    check(button("toolsButton"), "Utility Tools", {"actionCapture_Media", "actionWeb_Video_Download", "actionWeb_Image_Download",
                                            "actionPlay_Media", "actionVerify_Hash", "actionConvert_Media"});
-    check(w.bandwidthButton, "Bandwidth Limit Mode", {"actionBandwidth_Limit_Low", "actionBandwidth_Limit_Medium",
+    check(formPart<QToolButton>(&w, "bandwidthButton"), "Bandwidth Limit Mode", {"actionBandwidth_Limit_Low", "actionBandwidth_Limit_Medium",
                                                       "actionBandwidth_Limit_High", "actionBandwidth_Limit_Auto"});
-    QCOMPARE(entryNames(w.searchKindButton->menu()->actions()),
+    QCOMPARE(entryNames(button("searchKindButton")->menu()->actions()),
              (QStringList{"actionSearch_BT", "actionSearch_Web_Video", "actionSearch_Music", "actionSearch_More_Online"}));
-    QVERIFY(formPart<QToolBar>(&w, "search_toolbar")->widgetForAction(formPart<QToolBar>(&w, "search_toolbar")->actions().last()) == w.searchKindButton);
+    QVERIFY(formPart<QToolBar>(&w, "search_toolbar")->widgetForAction(formPart<QToolBar>(&w, "search_toolbar")->actions().last()) == button("searchKindButton"));
 }
 
 void TestMainWindowForm::tableColumns_data()
@@ -783,10 +787,10 @@ void TestMainWindowForm::paneControls()
 
     // Left-panel buttons: texts, and the constructor's choice of checked buttons.
     const QStringList texts{"All Tasks", "Downloading", "Completed", "Sharing"};
-    QCOMPARE(w.taskFilterButtons.size(), 4);
+    QCOMPARE(w.toolBox()->taskFilterButtons().size(), 4);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(w.taskFilterButtons.at(i)->text(), texts.at(i));
-    QCOMPARE(w.resourceButtons, (QVector<QCommandLinkButton *>{formPart<QCommandLinkButton>(&w, "search_commandLinkButton"), formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton"),
+        QCOMPARE(w.toolBox()->taskFilterButtons().at(i)->text(), texts.at(i));
+    QCOMPARE(w.toolBox()->resourceButtons(), (QVector<QCommandLinkButton *>{formPart<QCommandLinkButton>(&w, "search_commandLinkButton"), formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton"),
                                                                 formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")}));
     QVERIFY(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->isChecked());
     QVERIFY(formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->isChecked());
@@ -798,13 +802,14 @@ void TestMainWindowForm::readyWhenConstructed()
     // What callers rely on once the constructor has returned: the engine, a running supervisor that
     // has every command posted before it existed, the task gate and the link hand-over.
     MainWindow &w = *m_window;
-    QVERIFY(w.manager);
-    QVERIFY(w.policingThread && w.policingThread->isRunning());
-    QVERIFY(w.pendingCommands.isEmpty());
-    QVERIFY(w.taskTable && w.taskLoader && w.taskCommands);
-    QCOMPARE(w.taskTable->table(), formPart<QTableWidget>(&w, "maindownloads_tableWidget"));
-    QVERIFY(w.ipcServer && w.ipcServer->isListening());
-    QVERIFY(w.openLinkDialog && w.taskRecords());
+    QVERIFY(w.downloadManager());
+    QVERIFY(w.supervisor() && w.supervisor()->isRunning());
+    QVERIFY(w.takePendingCommands().isEmpty());
+    QVERIFY(w.taskTable() && w.taskLoader() && w.taskCommands());
+    QCOMPARE(w.taskTable()->table(), formPart<QTableWidget>(&w, "maindownloads_tableWidget"));
+    const auto *ipc = w.findChild<EkIpcServer *>();
+    QVERIFY(ipc && ipc->isListening());
+    QVERIFY(w.findChild<EkOpenLinkGui *>() && w.taskRecords());
 }
 
 void TestMainWindowForm::pendingEntries_data()
@@ -846,38 +851,40 @@ void TestMainWindowForm::pendingToolBoxItems()
 {
     // The tool box's items start the same work as the menu entries.
     MainWindow &w = *m_window;
-    for (EkTBit *item : {w.playMediaItem, w.verifyHashItem, w.captureMediaItem, w.downloadWebImagesItem, w.downloadWebVideoItem, w.convertMediaItem})
+    for (EkTBit *item : {formPart<EkTBit>(&w, "playMediaItem"), formPart<EkTBit>(&w, "verifyHashItem"), formPart<EkTBit>(&w, "captureMediaItem"), formPart<EkTBit>(&w, "downloadWebImagesItem"), formPart<EkTBit>(&w, "downloadWebVideoItem"), formPart<EkTBit>(&w, "convertMediaItem")})
         QVERIFY(item->isEnabled());
 }
 
 void TestMainWindowForm::constructedState()
 {
     MainWindow &w = *m_window;
-    QCOMPARE(w.windowTitle(), w.initDoc.applicationName + QStringLiteral(" ") + w.initDoc.version);
+    QCOMPARE(w.windowTitle(), w.programRecord().applicationName + QStringLiteral(" ") + w.programRecord().version);
     QCOMPARE(w.objectName(), QStringLiteral("MainWindow"));
     QVERIFY(w.acceptDrops());
-    QVERIFY(w.manager);
+    QVERIFY(w.downloadManager());
     QCOMPARE(formPart<QStackedWidget>(&w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
     QCOMPARE(formPart<QStackedWidget>(&w, "top_stackedWidget")->currentIndex(), 0);
     QCOMPARE(formPart<QTabWidget>(&w, "taskinfo_bt_tabWidget")->currentIndex(), 0);
 
     // The two stacked areas share a splitter that never collapses a child.
-    QVERIFY(w.mainSplitter);
-    QCOMPARE(w.mainSplitter->orientation(), Qt::Vertical);
-    QCOMPARE(w.mainSplitter->widget(0), formPart<QStackedWidget>(&w, "top_stackedWidget"));
-    QCOMPARE(w.mainSplitter->widget(1), formPart<QStackedWidget>(&w, "bottom_stackedWidget"));
-    QVERIFY(!w.mainSplitter->childrenCollapsible());
+    const QSplitter *splitter = formPart<QSplitter>(&w, "mainSplitter");
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QCOMPARE(splitter->widget(0), formPart<QStackedWidget>(&w, "top_stackedWidget"));
+    QCOMPARE(splitter->widget(1), formPart<QStackedWidget>(&w, "bottom_stackedWidget"));
+    QVERIFY(!splitter->childrenCollapsible());
     QCOMPARE(formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->width(), 0);
 
     // The web views sit first in their holders.
-    for (auto [view, page] : {std::pair<QWidget *, const char *>{w.favoritesView, "favorites_stackedPage"},
-                              std::pair<QWidget *, const char *>{w.searchView, "search_stackedPage"}}) {
+    WebView *favoritesView = formPart<WebView>(&w, "favorites_webView");
+    WebView *searchView = formPart<WebView>(&w, "search_webView");
+    for (auto [view, page] : {std::pair<QWidget *, const char *>{favoritesView, "favorites_stackedPage"},
+                              std::pair<QWidget *, const char *>{searchView, "search_stackedPage"}}) {
         QVERIFY(formPart<QWidget>(&w, page)->isAncestorOf(view));
         QCOMPARE(view->parentWidget()->layout()->indexOf(view), 0);
     }
-    QCOMPARE(w.searchView->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(w.searchView->actions(), (QList<QAction *>{formPart<QAction>(&w, "actionSViewCopy"), formPart<QAction>(&w, "actionSViewPaste")}));
-    QCOMPARE(w.favoritesView->contextMenuPolicy(), Qt::NoContextMenu);
+    QCOMPARE(searchView->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(searchView->actions(), (QList<QAction *>{formPart<QAction>(&w, "actionSViewCopy"), formPart<QAction>(&w, "actionSViewPaste")}));
+    QCOMPARE(favoritesView->contextMenuPolicy(), Qt::NoContextMenu);
 
     // Check marks from the stored settings (nothing stored: all on), bandwidth mode automatic.
     QVERIFY(formPart<QAction>(&w, "actionRun_at_System_Startup")->isChecked());
@@ -887,13 +894,13 @@ void TestMainWindowForm::constructedState()
 
     // Status bar: message, then the permanent widgets in order.
     QCOMPARE(formPart<QStatusBar>(&w, "statusbar")->currentMessage(), QStringLiteral("Ready"));
-    QCOMPARE(w.downloadRateLabel->text(), QStringLiteral("0 B/s"));
-    QCOMPARE(w.uploadRateLabel->text(), QStringLiteral("0 B/s"));
-    QCOMPARE(w.downloadRateIconLabel->toolTip(), QStringLiteral("Download Rate"));
-    QCOMPARE(w.statusProgressBar->maximum(), 0);
-    const QList<QWidget *> order{w.statusProgressBar, w.encryptionLabel, w.scheduleIconLabel, w.scheduleTextLabel,
-                                 w.downloadRateIconLabel, w.downloadRateLabel, w.uploadRateIconLabel, w.uploadRateLabel,
-                                 w.bandwidthButton};
+    QCOMPARE(formPart<QLabel>(&w, "downloadRateLabel")->text(), QStringLiteral("0 B/s"));
+    QCOMPARE(formPart<QLabel>(&w, "uploadRateLabel")->text(), QStringLiteral("0 B/s"));
+    QCOMPARE(formPart<QLabel>(&w, "downloadRateIconLabel")->toolTip(), QStringLiteral("Download Rate"));
+    QCOMPARE(formPart<QProgressBar>(&w, "statusProgressBar")->maximum(), 0);
+    const QList<QWidget *> order{formPart<QProgressBar>(&w, "statusProgressBar"), formPart<QLabel>(&w, "encryptionLabel"), formPart<QLabel>(&w, "scheduleIconLabel"), formPart<QLabel>(&w, "scheduleTextLabel"),
+                                 formPart<QLabel>(&w, "downloadRateIconLabel"), formPart<QLabel>(&w, "downloadRateLabel"), formPart<QLabel>(&w, "uploadRateIconLabel"), formPart<QLabel>(&w, "uploadRateLabel"),
+                                 formPart<QToolButton>(&w, "bandwidthButton")};
     const QList<QWidget *> permanent = formPart<QStatusBar>(&w, "statusbar")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     int last = -1;
     for (QWidget *widget : order) {
@@ -903,50 +910,52 @@ void TestMainWindowForm::constructedState()
     }
 
     // Search-page addresses under the maker's server and the data folder; the backup is taken first.
-    const QString prefix = w.initDoc.homeUrl + QStringLiteral("/dvu/z_dvu_z/dorvu/views_pro_") + QString::number(w.initDoc.versionNumber);
-    QCOMPARE(w.sviewUrl, prefix + QStringLiteral("/win/sview.dvur"));
-    QCOMPARE(w.favoritesUrl, prefix + QStringLiteral("/win/favorites.html"));
-    QCOMPARE(w.commentUrl, prefix + QStringLiteral("/win/comment.html"));
-    QCOMPARE(w.sviewPath, w.initDoc.dataDir + QStringLiteral("/views/sview.dvur"));
-    QCOMPARE(w.sviewFallbackPath, w.initDoc.applicationDir + QStringLiteral("/sview.dvur"));
+    const QString prefix = w.programRecord().homeUrl + QStringLiteral("/dvu/z_dvu_z/dorvu/views_pro_") + QString::number(w.programRecord().versionNumber);
+    QCOMPARE(w.searchPage()->url(), prefix + QStringLiteral("/win/sview.dvur"));
+    QCOMPARE(w.favoritesPageUrl(), prefix + QStringLiteral("/win/favorites.html"));
+    QCOMPARE(w.commentPageUrl(), prefix + QStringLiteral("/win/comment.html"));
+    QCOMPARE(w.searchPage()->path(), w.programRecord().dataDir + QStringLiteral("/views/sview.dvur"));
+    QCOMPARE(w.searchPage()->fallbackPath(), w.programRecord().applicationDir + QStringLiteral("/sview.dvur"));
 
-    QVERIFY(w.ipcServer && w.ipcServer->isListening());
+    QVERIFY(w.findChild<EkIpcServer *>() && w.findChild<EkIpcServer *>()->isListening());
 
     // The program's own widgets in their holders.
-    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_bt_downloaded_horizontalLayout")->itemAt(0)->widget(), w.btDownloadedBar);
-    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_bt_availability_horizontalLayout")->itemAt(0)->widget(), w.btAvailabilityBar);
-    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_httpftp_downloaded_horizontalLayout")->itemAt(0)->widget(), w.httpFtpDownloadedBar);
-    QCOMPARE(w.btDownloadedBar->size(), QSize(652, 26));
-    QCOMPARE(formPart<QToolBar>(&w, "speedgui_toolbar")->widgetForAction(formPart<QToolBar>(&w, "speedgui_toolbar")->actions().first()), w.speedGui);
-    QCOMPARE(w.speedGui->maxRate(), qint64(5242880));
-    QCOMPARE(formPart<QToolBar>(&w, "search_toolbar")->widgetForAction(formPart<QToolBar>(&w, "search_toolbar")->actions().first()), w.toolbarSearch);
-    QVERIFY(!w.toolbarSearch->isEnabled());
-    QCOMPARE(w.toolbarSearch->maximumWidth(), 160);
-    QVERIFY(formPart<QDockWidget>(&w, "main_dockWidget")->isAncestorOf(w.toolBoxMain));
-    QVERIFY(formPart<QDockWidget>(&w, "utilities_dockWidget")->isAncestorOf(w.toolBoxTools));
-    QCOMPARE(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->parentWidget()->parentWidget(), w.tasksBox);
-    QCOMPARE(formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->parentWidget()->parentWidget(), w.resourcesBox);
+    auto *const speedGraph = formPart<EkSpeedGui>(&w, "speedGui");
+    auto *const searchField = formPart<EkToolbarSearch>(&w, "toolbarSearch");
+    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_bt_downloaded_horizontalLayout")->itemAt(0)->widget(), formPart<EkSliceProgressBar>(&w, "btDownloadedBar"));
+    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_bt_availability_horizontalLayout")->itemAt(0)->widget(), formPart<EkSliceProgressBar>(&w, "btAvailabilityBar"));
+    QCOMPARE(formPart<QHBoxLayout>(&w, "taskinfo_httpftp_downloaded_horizontalLayout")->itemAt(0)->widget(), formPart<EkSliceProgressBar>(&w, "httpFtpDownloadedBar"));
+    QCOMPARE(formPart<EkSliceProgressBar>(&w, "btDownloadedBar")->size(), QSize(652, 26));
+    QCOMPARE(formPart<QToolBar>(&w, "speedgui_toolbar")->widgetForAction(formPart<QToolBar>(&w, "speedgui_toolbar")->actions().first()), speedGraph);
+    QCOMPARE(speedGraph->maxRate(), qint64(5242880));
+    QCOMPARE(formPart<QToolBar>(&w, "search_toolbar")->widgetForAction(formPart<QToolBar>(&w, "search_toolbar")->actions().first()), searchField);
+    QVERIFY(!searchField->isEnabled());
+    QCOMPARE(searchField->maximumWidth(), 160);
+    QVERIFY(formPart<QDockWidget>(&w, "main_dockWidget")->isAncestorOf(formPart<QWidget>(&w, "toolBoxMain")));
+    QVERIFY(formPart<QDockWidget>(&w, "utilities_dockWidget")->isAncestorOf(formPart<QWidget>(&w, "toolBoxTools")));
+    QCOMPARE(formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->parentWidget()->parentWidget(), formPart<EkTBb>(&w, "tasksBox"));
+    QCOMPARE(formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->parentWidget()->parentWidget(), formPart<EkTBb>(&w, "resourcesBox"));
 }
 
 void TestMainWindowForm::toolBoxTexts()
 {
     MainWindow &w = *m_window;
     const QList<std::pair<EkTBit *, const char *>> items{
-        {w.tasksBox->titleBar()->item(), "Tasks"},
-        {w.resourcesBox->titleBar()->item(), "Resources"},
-        {w.toolsBox->titleBar()->item(), "Utility Tools"},
-        {w.captureMediaItem, "Capture Audio/Video"},
-        {w.downloadWebImagesItem, "Download Web Images"},
-        {w.downloadWebVideoItem, "Download Video"},
-        {w.playMediaItem, "Play MP4/FLV Video"},
-        {w.verifyHashItem, "Verify File Integrity"},
-        {w.convertMediaItem, "Convert Audio/Video"},
+        {formPart<EkTBb>(&w, "tasksBox")->titleBar()->item(), "Tasks"},
+        {formPart<EkTBb>(&w, "resourcesBox")->titleBar()->item(), "Resources"},
+        {formPart<EkTBb>(&w, "toolsBox")->titleBar()->item(), "Utility Tools"},
+        {formPart<EkTBit>(&w, "captureMediaItem"), "Capture Audio/Video"},
+        {formPart<EkTBit>(&w, "downloadWebImagesItem"), "Download Web Images"},
+        {formPart<EkTBit>(&w, "downloadWebVideoItem"), "Download Video"},
+        {formPart<EkTBit>(&w, "playMediaItem"), "Play MP4/FLV Video"},
+        {formPart<EkTBit>(&w, "verifyHashItem"), "Verify File Integrity"},
+        {formPart<EkTBit>(&w, "convertMediaItem"), "Convert Audio/Video"},
     };
     for (const auto &[item, text] : items)
         QCOMPARE(item->action()->text(), QString::fromLatin1(text));
     // The utility items sit in the tools box.
-    for (EkTBit *item : {w.captureMediaItem, w.convertMediaItem})
-        QVERIFY(w.toolsBox->isAncestorOf(item));
+    for (EkTBit *item : {formPart<EkTBit>(&w, "captureMediaItem"), formPart<EkTBit>(&w, "convertMediaItem")})
+        QVERIFY(formPart<EkTBb>(&w, "toolsBox")->isAncestorOf(item));
 }
 
 void TestMainWindowForm::startGeometry_data()
@@ -1009,7 +1018,8 @@ void TestMainWindowForm::commentViewsFollowTheirTabs()
     QCOMPARE(shown->page()->profile(), WebView::pagesProfile());
     QCOMPARE(shown->contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(!shown->acceptDrops());
-    EkWebFrameTalker *talker = commentTaskType == EkWebFrameTalker::BitTorrentComments ? w.btCommentTalker : w.httpFtpCommentTalker;
+    EkWebFrameTalker *talker = formPart<EkWebFrameTalker>(
+        &w, commentTaskType == EkWebFrameTalker::BitTorrentComments ? "btCommentTalker" : "httpFtpCommentTalker");
     QVERIFY(talker);
     QCOMPARE(talker->pageKind(), int(EkWebFrameTalker::CommentPage));
     QCOMPARE(talker->commentTaskType(), commentTaskType);
@@ -1025,24 +1035,27 @@ void TestMainWindowForm::commentViewsFollowTheirTabs()
 void TestMainWindowForm::webViewsAreSafe()
 {
     MainWindow &w = *m_window;
+    WebView *favoritesView = formPart<WebView>(&w, "favorites_webView");
+    WebView *searchView = formPart<WebView>(&w, "search_webView");
+    const auto talker = [&w](const char *name) { return formPart<EkWebFrameTalker>(&w, name); };
     const QList<QWebEngineSettings *> all{QWebEngineProfile::defaultProfile()->settings(), WebView::pagesProfile()->settings(),
-                                          w.favoritesView->settings(), w.searchView->settings(),
+                                          favoritesView->settings(), searchView->settings(),
                                           w.btCommentView()->settings(), w.httpFtpCommentView()->settings()};
     for (QWebEngineSettings *settings : all) {
         // Only the search page, the program's own, asks the search servers from its local address.
-        QCOMPARE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls), settings == w.searchView->settings());
+        QCOMPARE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls), settings == searchView->settings());
         QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::PluginsEnabled));
         QVERIFY(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
     }
     // The program's pages live in a profile of their own.
-    for (WebView *view : {w.favoritesView, w.searchView, w.btCommentView(), w.httpFtpCommentView()})
+    for (WebView *view : {favoritesView, searchView, w.btCommentView(), w.httpFtpCommentView()})
         QCOMPARE(view->page()->profile(), WebView::pagesProfile());
-    QCOMPARE(w.searchTalker->pageKind(), int(EkWebFrameTalker::SearchPage));
-    QCOMPARE(w.favoritesTalker->pageKind(), int(EkWebFrameTalker::FavoritesPage));
-    QCOMPARE(w.btCommentTalker->pageKind(), int(EkWebFrameTalker::CommentPage));
-    QCOMPARE(w.btCommentTalker->commentTaskType(), int(EkWebFrameTalker::BitTorrentComments));
-    QCOMPARE(w.httpFtpCommentTalker->commentTaskType(), int(EkWebFrameTalker::HttpFtpComments));
+    QCOMPARE(talker("searchTalker")->pageKind(), int(EkWebFrameTalker::SearchPage));
+    QCOMPARE(talker("favoritesTalker")->pageKind(), int(EkWebFrameTalker::FavoritesPage));
+    QCOMPARE(talker("btCommentTalker")->pageKind(), int(EkWebFrameTalker::CommentPage));
+    QCOMPARE(talker("btCommentTalker")->commentTaskType(), int(EkWebFrameTalker::BitTorrentComments));
+    QCOMPARE(talker("httpFtpCommentTalker")->commentTaskType(), int(EkWebFrameTalker::HttpFtpComments));
 }
 
 void TestMainWindowForm::bridgeOnlyForOwnPages_data()
@@ -1078,15 +1091,17 @@ void TestMainWindowForm::offlinePageWhenFavoritesFail()
     // The maker's server is a closed port here: the favourites view falls back to the built-in
     // page, which gets the bridge, and does not count as the favourites page loaded.
     MainWindow &w = *m_window;
+    WebView *view = formPart<WebView>(&w, "favorites_webView");
+    const EkWebFrameTalker *talker = formPart<EkWebFrameTalker>(&w, "favoritesTalker");
     QVERIFY(QFile::exists(QStringLiteral(":/web/views/offline.html")));
-    QVERIFY(TestUtil::waitFor([&] { return w.favoritesView->url().scheme() == QLatin1String("qrc"); }, 20000));
-    QVERIFY(TestUtil::waitFor([&] { return w.favoritesTalker->isAttached(); }, 10000));
+    QVERIFY(TestUtil::waitFor([&] { return view->url().scheme() == QLatin1String("qrc"); }, 20000));
+    QVERIFY(TestUtil::waitFor([&] { return talker->isAttached(); }, 10000));
     QTest::qWait(200);
-    QVERIFY(!w.favoritesLoaded);
+    QVERIFY(!w.isFavoritesLoaded());
 
     // Navigating away from the program's page takes the bridge away.
-    w.favoritesView->load(QUrl(QStringLiteral("http://127.0.0.1:9/elsewhere.html")));
-    QVERIFY(TestUtil::waitFor([&] { return !w.favoritesTalker->isAttached(); }, 10000));
+    view->load(QUrl(QStringLiteral("http://127.0.0.1:9/elsewhere.html")));
+    QVERIFY(TestUtil::waitFor([&] { return !talker->isAttached(); }, 10000));
 }
 
 void TestMainWindowForm::clipboardMonitor_data()
@@ -1114,15 +1129,17 @@ void TestMainWindowForm::clipboardMonitor()
     QFETCH(QString, handed);
     MainWindow &w = *m_window;
     QList<QPair<int, QString>> opened;
-    const auto gateway = w.newTaskGateway;
-    w.newTaskGateway = [&](int m, const QString &t) { opened.append({m, t}); };
-    w.windowSettings.monitorClipboard = true;
+    const auto gateway = w.replaceNewTaskGateway([&](int m, const QString &t) { opened.append({m, t}); });
+    if (!w.settingsDoc().monitorClipboard)
+        formPart<QAction>(&w, "actionMonitor_Clipboard")->trigger();
+    QVERIFY(w.settingsDoc().monitorClipboard);
+    auto *openLink = w.findChild<EkOpenLinkGui *>();
     if (dialogShown)
-        w.openLinkDialog->show();
+        openLink->show();
     QApplication::clipboard()->setText(text);
     QCoreApplication::processEvents();
-    w.openLinkDialog->hide();
-    w.newTaskGateway = gateway;
+    openLink->hide();
+    w.replaceNewTaskGateway(gateway);
     if (mode < 0) {
         QVERIFY(opened.isEmpty());
     } else {
@@ -1135,8 +1152,7 @@ void TestMainWindowForm::clipboardMonitor()
 void TestMainWindowForm::linkHandOverReachesWindow()
 {
     QList<QPair<int, QString>> opened;
-    const auto gateway = m_window->newTaskGateway;
-    m_window->newTaskGateway = [&](int m, const QString &t) { opened.append({m, t}); };
+    const auto gateway = m_window->replaceNewTaskGateway([&](int m, const QString &t) { opened.append({m, t}); });
     QSignalSpy arrived(m_window.get(), &MainWindow::linkArrived);
     const QByteArray command = EkIpcCommand::encode(QStringLiteral("link-url"), {QStringLiteral(" http://127.0.0.1/a b.zip ")});
     bool sent = false;
@@ -1151,11 +1167,11 @@ void TestMainWindowForm::linkHandOverReachesWindow()
     // The command-line link takes the same road after 500 ms: a magnet link is stored and started
     // without a window.
     const QString magnet = QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567&dn=clip");
-    const int rows = m_window->taskTable->table()->rowCount();
+    const int rows = m_window->taskTable()->table()->rowCount();
     m_window->setStartupLink(QStringLiteral(" ") + magnet);
     QVERIFY(!arrived.wait(300) || arrived.size() == 1);
     QVERIFY(arrived.wait(2000));
-    m_window->newTaskGateway = gateway;
+    m_window->replaceNewTaskGateway(gateway);
     QCOMPARE(opened.size(), 1);
     EkTaskStore store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     QString stored;
@@ -1165,7 +1181,7 @@ void TestMainWindowForm::linkHandOverReachesWindow()
     }
     QVERIFY(!stored.isEmpty());
     QCOMPARE(store.read(stored)->torrentName, QStringLiteral("clip"));
-    QCOMPARE(m_window->taskTable->table()->rowCount(), rows + 1);
+    QCOMPARE(m_window->taskTable()->table()->rowCount(), rows + 1);
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestMainWindowForm)

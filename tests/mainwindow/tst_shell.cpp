@@ -4,6 +4,7 @@
 #include "widgets/ektbit.h"
 #include "widgets/ektbt.h"
 #include "widgets/ektoolbarsearch.h"
+#include "mainwindow/ekspeedguifloating.h"
 #include "mainwindow/mainwindow.h"
 #include "core/supervisor/ekpolicingthread.h"
 #include "tests/mainwindow/formpart.h"
@@ -93,8 +94,8 @@ QHash<QString, QString> shownTexts(MainWindow &w)
     };
     QList<QWidget *> widgets = w.findChildren<QWidget *>();
     widgets << &w;
-    if (w.trayMenu)
-        widgets << w.trayMenu << w.trayMenu->findChildren<QWidget *>();
+    if (QMenu *trayMenu = w.findChild<QMenu *>(QStringLiteral("trayMenu")))
+        widgets << trayMenu << trayMenu->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         put(widget, QStringLiteral("tip"), widget->toolTip());
         put(widget, QStringLiteral("title"), widget->windowTitle());
@@ -197,6 +198,9 @@ private slots:
 
 private:
     void showNormally();
+    // The tray icon and its menu, which the window makes anew at times.
+    QSystemTrayIcon *trayIcon() const { return m_window->findChild<QSystemTrayIcon *>(); }
+    QMenu *trayMenu() const { return m_window->findChild<QMenu *>(QStringLiteral("trayMenu")); }
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -205,7 +209,7 @@ void TestShell::initTestCase()
     store().setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
     m_window = std::make_unique<MainWindow>();
     // The compiled translations lie beside the program, not beside the test.
-    m_window->initDoc.applicationDir = TestUtil::binDir();
+    m_window->setApplicationDir(TestUtil::binDir());
     QVERIFY(QFileInfo::exists(TestUtil::binDir() + QStringLiteral("/langs/german.dvul")));
 }
 
@@ -257,37 +261,37 @@ void TestShell::trayActivation()
         showNormally();
     else
         m_window->hide();
-    m_window->trayAvailableOverride = tray ? 1 : 0;
-    m_window->modalDialogOpen = modal;
-    QPointer<QMenu> before = m_window->trayMenu;
+    m_window->setTrayAvailableOverride(tray ? 1 : 0);
+    m_window->setModalDialogOpen(modal);
+    QPointer<QMenu> before = trayMenu();
 
     m_window->trayIconActivated(QSystemTrayIcon::ActivationReason(reason));
     QCoreApplication::processEvents();
 
-    m_window->modalDialogOpen = false;
-    m_window->trayAvailableOverride = -1;
+    m_window->setModalDialogOpen(false);
+    m_window->setTrayAvailableOverride(-1);
     QCOMPARE(m_window->isVisible(), visibleAfter);
     QCOMPARE(m_window->isMinimized(), minimisedAfter);
     QCOMPARE(before.isNull(), menuRebuilt);
-    QVERIFY(m_window->trayMenu);
-    QCOMPARE(m_window->trayIcon->contextMenu(), m_window->trayMenu);
+    QVERIFY(trayMenu());
+    QCOMPARE(trayIcon()->contextMenu(), trayMenu());
     if (reason == QSystemTrayIcon::Context)
-        m_window->trayMenu->hide();
+        trayMenu()->hide();
 }
 
 void TestShell::trayMenuEntries()
 {
     MainWindow &w = *m_window;
-    QCOMPARE(w.trayIcon->toolTip(), w.windowTitle());
-    QCOMPARE(w.trayIcon->toolTip(), QStringLiteral("Dorvu 1.3.8"));
-    QVERIFY(w.trayIcon->isVisible());
+    QCOMPARE(trayIcon()->toolTip(), w.windowTitle());
+    QCOMPARE(trayIcon()->toolTip(), QStringLiteral("Dorvu 1.3.8"));
+    QVERIFY(trayIcon()->isVisible());
     const QStringList expected{"actionShow_Dorvu_2", "-", "actionDownload_Folder_quickmenu", "-", "actionStart_All",
                                "actionPause_All", "actionStop_All", "-", "BT Download", "actionHttp_Ftp_quickmenu",
                                "actionWeb_Video_Download", "actionWeb_Image_Download", "actionCreate_Torrent_quickmenu",
                                "Utility Tools", "-", "actionSchedule_Task", "Bandwidth Limit Mode", "-", "actionHome_menu",
                                "actionExit_quickmenu"};
-    QCOMPARE(actionNames(w.trayMenu), expected);
-    const QList<QAction *> entries = w.trayMenu->actions();
+    QCOMPARE(actionNames(trayMenu()), expected);
+    const QList<QAction *> entries = trayMenu()->actions();
     QCOMPARE(actionNames(entries.at(8)->menu()), (QStringList{"actionOpen_Torrent_File_quickmenu", "actionOpen_Torrent_Url_quickmenu",
                                                               "actionOpen_MagnetUri_InfoHash_quickmenu"}));
     QCOMPARE(actionNames(entries.at(13)->menu()), (QStringList{"actionCapture_Media", "actionWeb_Video_Download", "actionWeb_Image_Download",
@@ -316,15 +320,20 @@ void TestShell::trayMenuEntries()
 
 void TestShell::floatingWindowBackOnTop()
 {
-    QWidget floating;
-    floating.show();
-    m_window->floatingWindow = &floating;
+    m_window->createFloatingWindow();
+    EkSpeedGuiFloating *floating = desktopWindow<EkSpeedGuiFloating>();
+    QVERIFY(floating);
+    // Something put it behind other windows, as a plain window.
+    floating->setWindowFlags(Qt::Window);
+    floating->show();
     showNormally();
     m_window->trayIconActivated(QSystemTrayIcon::DoubleClick);
-    m_window->floatingWindow = nullptr;
-    QVERIFY(floating.isVisible());
-    QVERIFY(floating.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(floating.windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
+    const bool visible = floating->isVisible();
+    const Qt::WindowFlags flags = floating->windowFlags();
+    floating->hide();
+    QVERIFY(visible);
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::SplashScreen);
 }
 
 void TestShell::languageSwitch_data()
@@ -369,12 +378,12 @@ void TestShell::languageSwitch()
     QCoreApplication::processEvents();
 
     QCOMPARE(formPart<QAction>(&w, "actionExit")->text(), exitText);
-    QCOMPARE(w.tasksBox->titleBar()->item()->action()->text(), tasksTitle);
-    QCOMPARE(w.trayMenu->actions().first()->text(), trayFirst);
-    QCOMPARE(w.trayMenu->actions().at(8)->menu()->title(), traySubmenu);
-    QCOMPARE(w.toolbarSearch->lineEdit()->text(), searchHint);
+    QCOMPARE(formPart<EkTBb>(&w, "tasksBox")->titleBar()->item()->action()->text(), tasksTitle);
+    QCOMPARE(trayMenu()->actions().first()->text(), trayFirst);
+    QCOMPARE(trayMenu()->actions().at(8)->menu()->title(), traySubmenu);
+    QCOMPARE(formPart<EkToolbarSearch>(&w, "toolbarSearch")->lineEdit()->text(), searchHint);
     QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    QCOMPARE(w.windowSettings.language, stored);
+    QCOMPARE(w.settingsDoc().language, stored);
     QCOMPARE(store().value(QStringLiteral("Language")).toString(), stored);
 }
 
@@ -397,12 +406,12 @@ void TestShell::noTextOfTheOldLanguageStays()
     QFETCH(QString, second);
     MainWindow &w = *m_window;
     // A row of each look, so that the rows' state texts are checked too.
-    const int firstRow = w.taskTable->table()->rowCount();
+    const int firstRow = w.taskTable()->table()->rowCount();
     for (int state : {EkTaskState::Paused, EkTaskState::Completed, EkTaskState::Stopped}) {
         EkTaskRowDoc row;
         row.state = state;
         row.name = QStringLiteral("row.bin");
-        w.taskTable->addTaskRow(row);
+        w.taskTable()->addTaskRow(row);
     }
     const auto switchTo = [&](const QString &action) {
         w.findChild<QAction *>(action)->trigger();
@@ -413,7 +422,7 @@ void TestShell::noTextOfTheOldLanguageStays()
     const QHash<QString, QString> before = switchTo(second);
     const QHash<QString, QString> old = switchTo(first);
     const QHash<QString, QString> after = switchTo(second);
-    w.taskTable->table()->setRowCount(firstRow);
+    w.taskTable()->table()->setRowCount(firstRow);
     formPart<QAction>(&w, "actionEnglish")->trigger();
 
     // The first language did change the window: the check below would be empty otherwise.
@@ -495,7 +504,7 @@ void TestShell::stateAndSizeTextsStayWhole()
     w.resize(1024, 819);
     formPart<QAction>(&w, action.toLatin1().constData())->trigger();
     QCoreApplication::processEvents();
-    QTableWidget *table = w.taskTable->table();
+    QTableWidget *table = w.taskTable()->table();
     const int firstRow = table->rowCount();
     const QStringList sizes = {EkUtilities::formatSize(200.0f * 1024 * 1024, 'f', 2),
                                EkUtilities::formatSize(1023.99f * 1024 * 1024, 'f', 2),
@@ -508,7 +517,7 @@ void TestShell::stateAndSizeTextsStayWhole()
         row.name = QStringLiteral("row.bin");
         row.savePath = QStringLiteral("/nowhere/%1.bin").arg(state);
         row.sizeText = sizes.at(rows++ % sizes.size());
-        w.taskTable->setRowState(w.taskTable->addTaskRow(row), state);
+        w.taskTable()->setRowState(w.taskTable()->addTaskRow(row), state);
     }
     QCoreApplication::processEvents();
     const QStringList cut = TestUtil::cutCells(table, {EkTaskRowDoc::StatusColumn, EkTaskRowDoc::SizeColumn});
@@ -586,7 +595,7 @@ void TestShell::startLanguage()
     store().setValue(QStringLiteral("Language"), stored);
     {
         MainWindow second;
-        QCOMPARE(second.windowSettings.language, stored);
+        QCOMPARE(second.settingsDoc().language, stored);
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         QCOMPARE(second.dockWidgetArea(formPart<QDockWidget>(&second, "main_dockWidget")),
                  rightToLeft ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
@@ -623,16 +632,16 @@ void TestShell::taskFilters()
     formPart<QCommandLinkButton>(&w, "completed_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{1}));
     QCOMPARE(formPart<QStackedWidget>(&w, "top_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "maindownloads_stackedPage"));
-    QCOMPARE(w.currentTaskFilterIndex, 2);
+    QCOMPARE(w.toolBox()->currentTaskFilterIndex(), 2);
     formPart<QCommandLinkButton>(&w, "downloading_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{0, 3}));
-    QCOMPARE(w.currentTaskFilterIndex, 1);
+    QCOMPARE(w.toolBox()->currentTaskFilterIndex(), 1);
     formPart<QCommandLinkButton>(&w, "sharingseeding_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{2}));
-    QCOMPARE(w.currentTaskFilterIndex, 3);
+    QCOMPARE(w.toolBox()->currentTaskFilterIndex(), 3);
     formPart<QCommandLinkButton>(&w, "alltasks_commandLinkButton")->click();
     QCOMPARE(shownRows(), (QList<int>{0, 1, 2, 3, 4}));
-    QCOMPARE(w.currentTaskFilterIndex, 0);
+    QCOMPARE(w.toolBox()->currentTaskFilterIndex(), 0);
     table->setRowCount(0);
 }
 
@@ -641,64 +650,68 @@ void TestShell::resourcePages()
     MainWindow &w = *m_window;
     QStackedWidget *bottom = formPart<QStackedWidget>(&w, "bottom_stackedWidget");
     bottom->setCurrentWidget(formPart<QWidget>(&w, "loading_stackedPage"));
-    w.searchPageInstalled = false;
+    w.searchPage()->setInstalled(false);
     // The web pages wait until a search page is installed; My Library needs none.
-    for (QCommandLinkButton *button : w.resourceButtons) {
+    for (QCommandLinkButton *button : w.toolBox()->resourceButtons()) {
         if (button == formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton"))
             continue;
         button->click();
         QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
     }
 
-    w.searchPageInstalled = true;
-    w.searchPageFresh = true;
-    w.favoritesLoaded = true;
-    const QString url = w.favoritesView->url().toString();
+    w.searchPage()->setInstalled(true);
+    w.searchPage()->setFresh(true);
+    w.setFavoritesLoaded(true);
+    const QString url = formPart<WebView>(&w, "favorites_webView")->url().toString();
     formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->click();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "favorites_stackedPage"));
-    QCOMPARE(w.currentResourceIndex, 1);
-    QCOMPARE(w.favoritesView->url().toString(), url);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 1);
+    QCOMPARE(formPart<WebView>(&w, "favorites_webView")->url().toString(), url);
     formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
-    QCOMPARE(w.currentResourceIndex, 0);
-    QVERIFY(!w.libraryLoaded);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 0);
+    // The library is read when its page is first shown.
+    QTreeWidget *library = formPart<QTreeWidget>(&w, "mylibrary_treeWidget");
+    QCOMPARE(library->topLevelItemCount(), 0);
     formPart<QCommandLinkButton>(&w, "mylibrary_commandLinkButton")->click();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "mylibrary_stackedPage"));
-    QCOMPARE(w.currentResourceIndex, 2);
-    QVERIFY(w.libraryLoaded);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 2);
+    QVERIFY(library->topLevelItemCount() > 0);
 
     // The favourites page comes up by itself in English only.
-    w.windowSettings.language = QStringLiteral("german");
+    formPart<QAction>(&w, "actionGerman")->trigger();
+    QCOMPARE(w.settingsDoc().language, QStringLiteral("german"));
     w.showFavoritesPage();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "mylibrary_stackedPage"));
-    w.windowSettings.language = QStringLiteral("english");
+    formPart<QAction>(&w, "actionEnglish")->trigger();
+    QCOMPARE(w.settingsDoc().language, QStringLiteral("english"));
     w.showFavoritesPage();
     QCOMPARE(bottom->currentWidget(), formPart<QWidget>(&w, "favorites_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->isChecked());
-    QCOMPARE(w.currentResourceIndex, 1);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 1);
 
     // A favourites page that never loaded is asked for again.
-    w.favoritesLoaded = false;
+    w.setFavoritesLoaded(false);
     formPart<QCommandLinkButton>(&w, "favorites_commandLinkButton")->click();
-    QVERIFY(w.statusProgressBar->isVisibleTo(formPart<QStatusBar>(&w, "statusbar")));
+    QVERIFY(formPart<QProgressBar>(&w, "statusProgressBar")->isVisibleTo(formPart<QStatusBar>(&w, "statusbar")));
 }
 
 void TestShell::searchPageRetries()
 {
     MainWindow &w = *m_window;
-    w.searchPageFresh = false;
-    w.sviewAttempts = 0;
+    w.searchPage()->setFresh(false);
+    w.searchPage()->setAttempts(0);
     for (int press = 1; press <= 17; ++press) {
-        w.searchPageInstalled = true; // what the download's callbacks do when the older page is registered again
+        w.sviewDownloadErrorMessageCallback(QString()); // the older page is registered again
         formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
         QCOMPARE(formPart<QStackedWidget>(&w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "loading_stackedPage"));
-        QVERIFY(!w.searchPageInstalled);
+        QVERIFY(!w.searchPage()->isInstalled());
     }
-    w.searchPageInstalled = true;
+    w.searchPage()->setInstalled(true);
     formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->click();
     QCOMPARE(formPart<QStackedWidget>(&w, "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
-    QVERIFY(w.searchPageInstalled);
-    QCOMPARE(w.sviewAttempts, 18);
+    QVERIFY(w.searchPage()->isInstalled());
+    QCOMPARE(w.searchPage()->attempts(), 18);
 }
 
 void TestShell::docksFoldAndUnfold()
@@ -707,16 +720,14 @@ void TestShell::docksFoldAndUnfold()
     showNormally();
     const struct {
         QLabel *label;
-        int folded;
-        QDockWidget *raised;
-    } cases[] = {{formPart<QLabel>(&w, "foldtoolbox_tasksbutton_label"), 0, formPart<QDockWidget>(&w, "main_dockWidget")},
-                 {formPart<QLabel>(&w, "foldtoolbox_utilitiesbutton_label"), 1, formPart<QDockWidget>(&w, "utilities_dockWidget")}};
+        QDockWidget *raised; // the dock folded away, which comes back in front
+    } cases[] = {{formPart<QLabel>(&w, "foldtoolbox_tasksbutton_label"), formPart<QDockWidget>(&w, "main_dockWidget")},
+                 {formPart<QLabel>(&w, "foldtoolbox_utilitiesbutton_label"), formPart<QDockWidget>(&w, "utilities_dockWidget")}};
     for (const auto &c : cases) {
         QTest::mousePress(c.label, Qt::LeftButton);
         QVERIFY(!formPart<QDockWidget>(&w, "main_dockWidget")->isVisible());
         QVERIFY(!formPart<QDockWidget>(&w, "utilities_dockWidget")->isVisible());
         QCOMPARE(formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->maximumWidth(), 8);
-        QCOMPARE(w.foldedDock, c.folded);
         formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->click();
         QCOMPARE(formPart<QToolButton>(&w, "unfoldtoolbox_toolButton")->maximumWidth(), 0);
         QVERIFY(formPart<QDockWidget>(&w, "main_dockWidget")->isVisibleTo(&w));
@@ -789,10 +800,14 @@ void TestShell::closeWithMinimiseToTray()
     QFETCH(bool, visibleAfter);
     MainWindow &w = *m_window;
     showNormally();
-    w.windowSettings.minToTray = true;
-    w.trayAvailableOverride = tray ? 1 : 0;
+    store().setValue(QStringLiteral("Config/General/MinToTrayFlag"), 1);
+    MainWindow::SavedOptionGroups general;
+    general.general = true;
+    w.applyOptions(general);
+    QVERIFY(w.settingsDoc().minToTray);
+    w.setTrayAvailableOverride(tray ? 1 : 0);
     QVERIFY(!w.close());
-    w.trayAvailableOverride = -1;
+    w.setTrayAvailableOverride(-1);
     QCOMPARE(w.isVisible(), visibleAfter);
     QVERIFY(w.isMinimized());
 }
@@ -801,14 +816,14 @@ void TestShell::secondStartShowsWindowWithoutTray()
 {
     MainWindow &w = *m_window;
     w.hide();
-    w.trayAvailableOverride = 0;
+    w.setTrayAvailableOverride(0);
     QLocalSocket socket;
     socket.connectToServer(w.ipcServerName());
     QVERIFY(socket.waitForConnected(3000));
     socket.write("{show-window}");
     socket.flush();
     const bool shown = TestUtil::waitFor([&] { return w.isVisible(); }, 5000);
-    w.trayAvailableOverride = -1;
+    w.setTrayAvailableOverride(-1);
     QVERIFY(shown);
     QVERIFY(!w.isMinimized());
 }
@@ -819,19 +834,19 @@ void TestShell::stopWorkerStopsTheSupervisor()
     showNormally();
     w.setGeometry(100, 90, 900, 700);
     QCoreApplication::processEvents();
-    EkPolicingThread *const own = w.policingThread;
+    EkPolicingThread *const own = w.supervisor();
     EkPolicingThread supervisor;
     supervisor.setTickInterval(2);
     supervisor.start();
-    w.policingThread = &supervisor;
+    w.replaceSupervisor(&supervisor);
     QElapsedTimer timer;
     timer.start();
     const bool stopped = w.saveStateAndStopWorker(20000);
     const qint64 elapsed = timer.elapsed();
     // No supervisor: nothing to wait for.
-    w.policingThread = nullptr;
+    w.replaceSupervisor(nullptr);
     const bool stoppedWithout = w.saveStateAndStopWorker(20000);
-    w.policingThread = own;
+    w.replaceSupervisor(own);
     QVERIFY(stopped);
     QVERIFY(stoppedWithout);
     QVERIFY(elapsed < 10000);
@@ -839,7 +854,7 @@ void TestShell::stopWorkerStopsTheSupervisor()
     QVERIFY(supervisor.stopRequested());
     QSettings s = store();
     QCOMPARE(s.value(QStringLiteral("UI/MainWindowGeometry")).toRect(), w.geometry());
-    const QList<int> sizes = w.mainSplitter->sizes();
+    const QList<int> sizes = formPart<QSplitter>(&w, "mainSplitter")->sizes();
     QCOMPARE(s.value(QStringLiteral("UI/MainSplitterSizes")).toStringList(),
              (QStringList{QString::number(sizes.at(0)), QString::number(sizes.at(1))}));
 }

@@ -37,6 +37,8 @@ private:
     int addRow(const QString &name, const QString &id, int state, const QString &type = QStringLiteral("HTTP"));
     void installEncoder(const QByteArray &body);
     void selectAll();
+    // The window's running conversions.
+    EkMediaConversions *conversions() const { return m_window->findChild<EkMediaConversions *>(); }
 
     std::unique_ptr<MainWindow> m_window;
     QTableWidget *m_table = nullptr;
@@ -51,7 +53,7 @@ void TestWindowConversion::initTestCase()
     m_appDir = TestSandbox::instance()->makeDir(QStringLiteral("app"));
     m_window = std::make_unique<MainWindow>();
     // A stand-in encoder beside the program wins over the system's.
-    m_window->initDoc.applicationDir = m_appDir;
+    m_window->setApplicationDir(m_appDir);
     m_table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
 }
 
@@ -109,15 +111,15 @@ void TestWindowConversion::presetsPickFinishedMediaRows()
     QVERIFY(action->isEnabled());
     action->trigger();
 
-    QCOMPARE(m_window->conversions->count(), 1);
-    QVERIFY(m_window->conversions->isConverting(QStringLiteral("2000000001")));
-    QVERIFY(TestUtil::waitFor([&] { return m_window->conversions->count() == 0; }));
-    QCOMPARE(m_window->taskTable->rowKey(song), m_saveDir + QStringLiteral("/song.mp3"));
+    QCOMPARE(conversions()->count(), 1);
+    QVERIFY(conversions()->isConverting(QStringLiteral("2000000001")));
+    QVERIFY(TestUtil::waitFor([&] { return conversions()->count() == 0; }));
+    QCOMPARE(m_window->taskTable()->rowKey(song), m_saveDir + QStringLiteral("/song.mp3"));
     QCOMPARE(m_table->item(song, EkTaskRowDoc::StatusColumn)->text(), QStringLiteral("Completed"));
     // A preset keeps the download.
     QVERIFY(QFileInfo::exists(m_saveDir + QStringLiteral("/song.wav")));
     for (int row : {paper, running, hidden})
-        QVERIFY(!m_window->taskTable->rowKey(row).endsWith(QLatin1String(".mp3")));
+        QVERIFY(!m_window->taskTable()->rowKey(row).endsWith(QLatin1String(".mp3")));
     m_table->setRowHidden(hidden, false);
 }
 
@@ -148,14 +150,14 @@ void TestWindowConversion::seedingTorrentIsNamedNotPassedOver()
     // The message waits for its answer inside the action.
     formPart<QAction>(m_window.get(), "actionConvert_to_MP3")->trigger();
     answerer.stop();
-    QVERIFY(TestUtil::waitFor([&] { return m_window->conversions->count() == 0; }));
+    QVERIFY(TestUtil::waitFor([&] { return conversions()->count() == 0; }));
 
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("\nshared.mp4\n")), qPrintable(shown.first()));
     QVERIFY2(shown.first().contains(QStringLiteral("seeding ends at the share ratio or seeding time")), qPrintable(shown.first()));
-    QCOMPARE(m_window->taskTable->rowKey(seeded), m_saveDir + QStringLiteral("/shared.mp4"));
-    QCOMPARE(m_window->taskTable->rowState(seeded), int(EkTaskState::Seeding));
-    QCOMPARE(m_window->taskTable->rowKey(song), m_saveDir + QStringLiteral("/other.mp3"));
+    QCOMPARE(m_window->taskTable()->rowKey(seeded), m_saveDir + QStringLiteral("/shared.mp4"));
+    QCOMPARE(m_window->taskTable()->rowState(seeded), int(EkTaskState::Seeding));
+    QCOMPARE(m_window->taskTable()->rowKey(song), m_saveDir + QStringLiteral("/other.mp3"));
 }
 
 void TestWindowConversion::abortFromTheWindow()
@@ -165,12 +167,12 @@ void TestWindowConversion::abortFromTheWindow()
     const int row = addRow(QStringLiteral("long.flv"), QStringLiteral("2000000011"), EkTaskState::Completed);
     selectAll();
     formPart<QAction>(m_window.get(), "actionConvert_to_MP4")->trigger();
-    QCOMPARE(m_window->taskTable->rowState(row), int(EkTaskState::Converting));
+    QCOMPARE(m_window->taskTable()->rowState(row), int(EkTaskState::Converting));
     QCOMPARE(m_table->item(row, EkTaskRowDoc::StatusColumn)->text(), QStringLiteral("Converting"));
     formPart<QAction>(m_window.get(), "actionAbort_Conversion")->trigger();
-    QCOMPARE(m_window->conversions->count(), 0);
+    QCOMPARE(conversions()->count(), 0);
     QCOMPARE(m_table->item(row, EkTaskRowDoc::StatusColumn)->text(), QStringLiteral("Conversion aborted"));
-    QCOMPARE(m_window->taskTable->rowState(row), int(EkTaskState::Completed));
+    QCOMPARE(m_window->taskTable()->rowState(row), int(EkTaskState::Completed));
     QCOMPARE(QDir(m_saveDir).entryList({QStringLiteral("*long*"), QStringLiteral(".dorvuconv*")},
                                        QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("long.flv")});
@@ -182,20 +184,22 @@ void TestWindowConversion::completionConvertsAndPopsUp()
     m_table->setRowCount(0);
     const int row = addRow(QStringLiteral("tune.ogg"), QStringLiteral("2000000021"), EkTaskState::Completed);
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("DownloadTasks/2000000021/ConvertType"), 1);
-    m_window->windowSettings.completionPopup = true;
+    if (!m_window->settingsDoc().completionPopup)
+        formPart<QAction>(m_window.get(), "actionCompletion_Popup_Dialog")->trigger();
+    QVERIFY(m_window->settingsDoc().completionPopup);
     QVERIFY(!m_window->isActiveWindow());
     // The completion finds the encoder itself, whatever an earlier conversion used.
-    m_window->conversions->setEncoderProgram(QString());
+    conversions()->setEncoderProgram(QString());
 
     m_window->notifyTaskCompletion(m_saveDir + QStringLiteral("/tune.ogg"), QStringLiteral("2000000021"));
-    QCOMPARE(m_window->taskTable->rowState(row), int(EkTaskState::Converting));
-    QVERIFY(!m_window->completionPopup || !m_window->completionPopup->isVisible());
-    QVERIFY(TestUtil::waitFor([&] { return m_window->conversions->count() == 0; }));
+    QCOMPARE(m_window->taskTable()->rowState(row), int(EkTaskState::Converting));
+    QVERIFY(!desktopWindow<EkCompletionPopup>() || !desktopWindow<EkCompletionPopup>()->isVisible());
+    QVERIFY(TestUtil::waitFor([&] { return conversions()->count() == 0; }));
 
     const QString mp3 = m_saveDir + QStringLiteral("/tune.mp3");
-    QCOMPARE(m_window->taskTable->rowKey(row), mp3);
+    QCOMPARE(m_window->taskTable()->rowKey(row), mp3);
     QVERIFY(!QFileInfo::exists(m_saveDir + QStringLiteral("/tune.ogg")));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->messagePanel()->toPlainText(), QStringLiteral("tune.mp3"));

@@ -80,25 +80,26 @@ void TestWindowCreateTorrent::createdTorrentSeedsToAnotherSession()
 
     QAction *create = formPart<QAction>(w, "actionCreate_Torrent");
     QVERIFY(create->isEnabled());
-    QSignalSpy done(w->genResultsDialog.get(), &EkTorrentGenResultsDialog::generationFinished);
+    QSignalSpy done(desktopWindow<EkTorrentGenResultsDialog>(), &EkTorrentGenResultsDialog::generationFinished);
 
     // The user picks the folder, drops the default public tracker and presses Generate.
     QTimer::singleShot(0, w, [w, folder] {
-        QVERIFY(w->createTorrentDialog->isVisible());
-        w->createTorrentPage->setSource(folder);
-        formPart<QCheckBox>(w->createTorrentPage, "newtorrenttask_defaulttrackers_checkBox")->setChecked(false);
-        formPart<QPushButton>(w->createTorrentPage, "newtorrenttask_generate_pushButton")->click();
+        QVERIFY(formPart<QDialog>(w, "createtorrent_dialog")->isVisible());
+        auto *page = w->findChild<EkCreateTorrentPage *>();
+        page->setSource(folder);
+        formPart<QCheckBox>(page, "newtorrenttask_defaulttrackers_checkBox")->setChecked(false);
+        formPart<QPushButton>(page, "newtorrenttask_generate_pushButton")->click();
     });
     create->trigger();
-    QVERIFY(!w->createTorrentDialog->isVisible());
-    QVERIFY(!w->modalDialogOpen);
+    QVERIFY(!formPart<QDialog>(w, "createtorrent_dialog")->isVisible());
+    QVERIFY(!w->isModalDialogOpen());
 
     // While it is made, neither entry starts another one.
     if (done.isEmpty()) {
         QVERIFY(!create->isEnabled());
         QVERIFY(!formPart<QAction>(w, "actionCreate_Torrent_quickmenu")->isEnabled());
         w->on_actionCreate_Torrent_triggered();
-        QVERIFY(!w->createTorrentDialog->isVisible());
+        QVERIFY(!formPart<QDialog>(w, "createtorrent_dialog")->isVisible());
     }
     QVERIFY(done.wait(120000) || !done.isEmpty());
     QCOMPARE(done.at(0).at(0).toBool(), true);
@@ -109,11 +110,11 @@ void TestWindowCreateTorrent::createdTorrentSeedsToAnotherSession()
     // Finish with the seeding box ticked: a completed task that seeds.
     QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
     const int rowsBefore = table->rowCount();
-    formPart<QPushButton>(w->genResultsDialog.get(), "finish_pushButton")->click();
+    formPart<QPushButton>(desktopWindow<EkTorrentGenResultsDialog>(), "finish_pushButton")->click();
     QCOMPARE(table->rowCount(), rowsBefore + 1);
     const int row = rowsBefore;
-    QTRY_COMPARE_WITH_TIMEOUT(w->taskTable->rowState(row), int(EkTaskState::Seeding), 120000);
-    QVERIFY(w->manager->btListenPort() != 0);
+    QTRY_COMPARE_WITH_TIMEOUT(w->taskTable()->rowState(row), int(EkTaskState::Seeding), 120000);
+    QVERIFY(w->downloadManager()->btListenPort() != 0);
 
     // Another session on loopback downloads it from the window's session.
     lt::session_params params;
@@ -126,7 +127,7 @@ void TestWindowCreateTorrent::createdTorrentSeedsToAnotherSession()
     add.ti = std::make_shared<lt::torrent_info>(torrentPath.toStdString());
     add.save_path = target.toStdString();
     lt::torrent_handle handle = leecher.add_torrent(add);
-    const quint16 port = w->manager->btListenPort();
+    const quint16 port = w->downloadManager()->btListenPort();
     QVERIFY(TestUtil::waitFor(
         [&] {
             const lt::torrent_status status = handle.status();
@@ -137,9 +138,17 @@ void TestWindowCreateTorrent::createdTorrentSeedsToAnotherSession()
             return false;
         },
         120000));
-    seed = 40;
-    for (const auto &file : files)
-        QVERIFY(TestUtil::fileMatchesGenerated(target + QStringLiteral("/album/") + file.first, seed++, file.second));
+    // A piece counts once its hash passes, which may be before its write has reached the file.
+    QVERIFY(TestUtil::waitFor(
+        [&] {
+            quint32 fileSeed = 40;
+            for (const auto &file : files) {
+                if (!TestUtil::fileMatchesGenerated(target + QStringLiteral("/album/") + file.first, fileSeed++, file.second))
+                    return false;
+            }
+            return true;
+        },
+        60000));
     leecher.remove_torrent(handle);
 }
 

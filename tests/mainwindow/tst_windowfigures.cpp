@@ -128,7 +128,7 @@ void TestWindowFigures::initTestCase()
     qputenv("DORVU_TEST_BT_LISTEN_ADDRESS", "127.0.0.1");
     QVERIFY(m_http.start());
     m_window = std::make_unique<MainWindow>();
-    m_window->initDoc.applicationDir = TestUtil::binDir(); // the compiled translations lie beside the program
+    m_window->setApplicationDir(TestUtil::binDir()); // the compiled translations lie beside the program
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -180,7 +180,7 @@ void TestWindowFigures::finishedTorrentShowsWhatMoved()
                    {QStringLiteral("Size"), kSize},
                    {QStringLiteral("State"), 0}});
     QVERIFY(m_window->handOverNewTask(id));
-    const int row = m_window->taskTable->findRow(savePath);
+    const int row = m_window->taskTable()->findRow(savePath);
     QVERIFY(row >= 0);
     auto *tabs = formPart<QTabWidget>(m_window.get(), "taskinfo_bt_tabWidget");
     tabs->setCurrentIndex(EkBtTaskPane::PeersTab);
@@ -202,14 +202,14 @@ void TestWindowFigures::finishedTorrentShowsWhatMoved()
                 const int column = EkTaskRowDoc::ElapsedColumn;
                 if (row < from.row() || row > to.row() || column < from.column() || column > to.column())
                     return;
-                const QList<qint64> &rates = m_window->speedGui->downloadRates();
-                seen.append({m_window->taskTable->rowState(row), table()->item(row, EkTaskRowDoc::DownloadColumn)->text(),
-                             m_window->downloadRateLabel->text(), rates.isEmpty() ? -1 : rates.last()});
+                const QList<qint64> &rates = formPart<EkSpeedGui>(m_window.get(), "speedGui")->downloadRates();
+                seen.append({m_window->taskTable()->rowState(row), table()->item(row, EkTaskRowDoc::DownloadColumn)->text(),
+                             formPart<QLabel>(m_window.get(), "downloadRateLabel")->text(), rates.isEmpty() ? -1 : rates.last()});
             });
     const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
 
-    QVERIFY(TestUtil::waitFor([&] { return m_window->manager->btListenPort() != 0; }, 60000));
-    const lt::tcp::endpoint window(lt::make_address_v4("127.0.0.1"), m_window->manager->btListenPort());
+    QVERIFY(TestUtil::waitFor([&] { return m_window->downloadManager()->btListenPort() != 0; }, 60000));
+    const lt::tcp::endpoint window(lt::make_address_v4("127.0.0.1"), m_window->downloadManager()->btListenPort());
     QTimer push;
     connect(&push, &QTimer::timeout, this, [&] {
         for (const lt::torrent_handle &handle : seeder.session().get_torrents())
@@ -268,8 +268,8 @@ void TestWindowFigures::finishedTorrentShowsWhatMoved()
 
     // The general tab, first shown now: both piece bars full.
     tabs->setCurrentIndex(EkBtTaskPane::GeneralTab);
-    QVERIFY(TestUtil::waitFor([&] { return m_window->btPaneTabFilled[EkBtTaskPane::GeneralTab]; }, 30000));
-    for (EkSliceProgressBar *bar : {m_window->btDownloadedBar, m_window->btAvailabilityBar}) {
+    QVERIFY(TestUtil::waitFor([&] { return m_window->isPaneTabFilled(MainWindow::Pane::BitTorrent, EkBtTaskPane::GeneralTab); }, 30000));
+    for (EkSliceProgressBar *bar : {formPart<EkSliceProgressBar>(m_window.get(), "btDownloadedBar"), formPart<EkSliceProgressBar>(m_window.get(), "btAvailabilityBar")}) {
         QVERIFY(bar->isFull());
         QVERIFY(bar->sliceCount() > 0); // else only the frame is drawn
         QCOMPARE(bar->text(), QStringLiteral("100%"));
@@ -278,7 +278,7 @@ void TestWindowFigures::finishedTorrentShowsWhatMoved()
     // The statistics: what this torrent and the whole session received, the file and its
     // messages, at their first showing.
     tabs->setCurrentIndex(EkBtTaskPane::StatisticsTab);
-    QVERIFY(TestUtil::waitFor([&] { return m_window->btPaneTabFilled[EkBtTaskPane::StatisticsTab]; }, 30000));
+    QVERIFY(TestUtil::waitFor([&] { return m_window->isPaneTabFilled(MainWindow::Pane::BitTorrent, EkBtTaskPane::StatisticsTab); }, 30000));
     QCOMPARE(label("taskinfo_bt_state_label"), QStringLiteral("Seeding"));
     QCOMPARE(bytesOf(label("taskinfo_bt_downloadrate_label")), 0.0);
     for (const char *name : {"taskinfo_bt_downloaded_label", "taskinfo_bt_globaldownloaded_label"}) {
@@ -308,7 +308,7 @@ void TestWindowFigures::connectionRatesAddUp()
                    {QStringLiteral("State"), 0},
                    {QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")}});
     QVERIFY(m_window->handOverNewTask(id));
-    const int row = m_window->taskTable->findRow(savePath);
+    const int row = m_window->taskTable()->findRow(savePath);
     QVERIFY(row >= 0);
     selectRow(row);
 
@@ -382,11 +382,11 @@ void TestWindowFigures::failedDownloadSaysWhy()
                    {QStringLiteral("State"), 0},
                    {QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")}});
     QVERIFY(m_window->handOverNewTask(id));
-    const int row = m_window->taskTable->findRow(savePath);
+    const int row = m_window->taskTable()->findRow(savePath);
     QVERIFY(row >= 0);
     const QTableWidgetItem *status = table()->item(row, EkTaskRowDoc::StatusColumn);
     QVERIFY2(TestUtil::waitFor([&] { return status->toolTip().contains(reason); }, 60000), qPrintable(status->toolTip()));
-    QCOMPARE(m_window->taskTable->rowState(row), int(EkTaskState::Failed));
+    QCOMPARE(m_window->taskTable()->rowState(row), int(EkTaskState::Failed));
 
     selectRow(row);
     QVERIFY(TestUtil::waitFor([&] { return pageShown("taskinfo_httpftp_stackedPage") && label("taskinfo_httpftp_failure_label").contains(reason); },

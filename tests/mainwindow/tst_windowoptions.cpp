@@ -17,6 +17,7 @@
 #include "tests/support/testhttpserver.h"
 #include "tests/support/testsandbox.h"
 #include "tests/support/testutil.h"
+#include "widgets/ektbit.h"
 
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>
@@ -135,7 +136,7 @@ void TestWindowOptions::initTestCase()
     m_window = std::make_unique<MainWindow>();
     // The window asks for its own address as it starts: let that answer arrive first, so that each
     // row of the address test waits for its own reply.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->selfIpSubmit.networkAccessManager()->findChildren<QNetworkReply *>().isEmpty(),
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->selfIpPoster().networkAccessManager()->findChildren<QNetworkReply *>().isEmpty(),
                              30000);
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
@@ -143,7 +144,7 @@ void TestWindowOptions::initTestCase()
 
     // Companion stand-ins record their working folder and arguments.
     m_companions = TestSandbox::instance()->makeDir(QStringLiteral("companions"));
-    m_window->initDoc.applicationDir = m_companions;
+    m_window->setApplicationDir(m_companions);
     for (const QString &name : {QStringLiteral("gessik"), QStringLiteral("hurno"), QStringLiteral("falmo"),
                                 QStringLiteral("pravel"), QStringLiteral("kelpa")})
         QVERIFY(!stage(name).isEmpty());
@@ -217,7 +218,7 @@ void TestWindowOptions::webLinks()
     QVERIFY(entry);
     entry->trigger();
     QCOMPARE(m_opened.size(), 1);
-    QCOMPARE(m_opened.first(), QUrl(m_window->initDoc.homeUrl + path));
+    QCOMPARE(m_opened.first(), QUrl(m_window->programRecord().homeUrl + path));
 }
 
 void TestWindowOptions::folderEntries_data()
@@ -345,8 +346,8 @@ void TestWindowOptions::selfIpRequest()
     const QString path = QStringLiteral("/dvu/z_dvu_z/separate_scripts/dvuselfip.php");
     m_server->setBody(path, reply);
     m_server->clearLog();
-    QSignalSpy finished(m_window->selfIpSubmit.networkAccessManager(), &QNetworkAccessManager::finished);
-    QVERIFY(m_window->selfIpSubmit.post(m_window->initDoc.homeUrl + path, QStringLiteral("checkphrase=dorvuposts")));
+    QSignalSpy finished(m_window->selfIpPoster().networkAccessManager(), &QNetworkAccessManager::finished);
+    QVERIFY(m_window->selfIpPoster().post(m_window->programRecord().homeUrl + path, QStringLiteral("checkphrase=dorvuposts")));
     QVERIFY(finished.wait(10000));
     QCoreApplication::processEvents();
     QCOMPARE(settingsValue(QStringLiteral("SelfIP")), stored);
@@ -372,9 +373,9 @@ void TestWindowOptions::togglesStoreTheirKeys()
 {
     QFETCH(QString, action);
     QFETCH(QString, key);
-    EkSpeedGuiFloating floating;
-    floating.init(m_window.get(), 1000, 42, 4);
-    m_window->floatingWindow = &floating;
+    m_window->createFloatingWindow();
+    QVERIFY(desktopWindow<EkSpeedGuiFloating>());
+    EkSpeedGuiFloating &floating = *desktopWindow<EkSpeedGuiFloating>();
     auto *entry = m_window->findChild<QAction *>(action);
     QVERIFY(entry);
     entry->trigger();
@@ -391,7 +392,7 @@ void TestWindowOptions::togglesStoreTheirKeys()
         QCOMPARE(QFile::exists(QDir::homePath() + QStringLiteral("/.config/autostart/dorvu.desktop"))
                      || QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/dorvu.desktop")),
                  second == QLatin1String("1"));
-    m_window->floatingWindow = nullptr;
+    floating.hide();
 }
 
 void TestWindowOptions::bandwidthModeStaysSingle()
@@ -453,6 +454,22 @@ void TestWindowOptions::windowFlagsReadAlike()
     QFETCH(bool, on);
     const WindowFlag &tested = kWindowFlags[flag];
     const QString key = QStringLiteral("Config/General/") + QLatin1String(tested.key);
+    const QLatin1String name(tested.key);
+    // The window keeps no copy of the update switch; the floating window's shows as its visibility.
+    const bool read = name != QLatin1String("AutoUpdateFlag");
+    MainWindow::SavedOptionGroups saved;
+    saved.general = true;
+
+    // The window first holds the opposite, so that only a read of the tested value turns it.
+    m_window->createFloatingWindow();
+    EkSpeedGuiFloating *floating = desktopWindow<EkSpeedGuiFloating>();
+    QVERIFY(floating);
+    QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(key, on ? 0 : 1);
+    m_window->applyOptions(saved);
+    if (name == QLatin1String("ShowFloatingWindowFlag"))
+        QCOMPARE(floating->isVisible(), !on);
+    else if (read)
+        QCOMPARE(m_window->settingsDoc().*tested.field, !on);
     {
         QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         settings.remove(key);
@@ -461,11 +478,12 @@ void TestWindowOptions::windowFlagsReadAlike()
     }
 
     EkUtilities::DorvuDocs::EkMainWindowSettings started;
-    EkUtilities::loadMainWindowSettings(&m_window->initDoc, &started, QRect(0, 0, 1280, 1024));
+    EkUtilities::loadMainWindowSettings(&m_window->programRecord(), &started, QRect(0, 0, 1280, 1024));
     QCOMPARE(started.*tested.field, on);
 
     EkConfigDialog dialog;
-    dialog.setInitDoc(&m_window->initDoc);
+    EkUtilities::DorvuDocs::EkInitDoc record = m_window->programRecord();
+    dialog.setInitDoc(&record);
     dialog.loadGeneralPage(0);
     auto *box = dialog.findChild<QCheckBox *>(QLatin1String(tested.box));
     QVERIFY(box);
@@ -473,24 +491,14 @@ void TestWindowOptions::windowFlagsReadAlike()
 
     // After the dialog the window reads the group again; a missing key leaves the floating
     // window and the clipboard monitor as they are, so only a stored value is compared there.
-    EkSpeedGuiFloating floating;
-    floating.init(m_window.get(), 1000, 42, 4);
-    floating.setVisible(!on);
-    m_window->floatingWindow = &floating;
-    const auto restore = qScopeGuard([this] { m_window->floatingWindow = nullptr; });
-    m_window->windowSettings = EkUtilities::DorvuDocs::EkMainWindowSettings();
-    m_window->windowSettings.monitorClipboard = !on;
-    MainWindow::SavedOptionGroups saved;
-    saved.general = true;
     m_window->applyOptions(saved);
-    const QLatin1String name(tested.key);
     if (name == QLatin1String("ShowFloatingWindowFlag")) {
         if (stored.isValid())
-            QCOMPARE(floating.isVisible(), on);
-    } else if (name != QLatin1String("AutoUpdateFlag")
-               && (stored.isValid() || name != QLatin1String("MonitorClipboardFlag"))) {
-        QCOMPARE(m_window->windowSettings.*tested.field, on);
+            QCOMPARE(floating->isVisible(), on);
+    } else if (read && (stored.isValid() || name != QLatin1String("MonitorClipboardFlag"))) {
+        QCOMPARE(m_window->settingsDoc().*tested.field, on);
     }
+    floating->hide();
 }
 
 void TestWindowOptions::applyOptionsReachesEngine()
@@ -506,37 +514,39 @@ void TestWindowOptions::applyOptionsReachesEngine()
     settings.setValue(QStringLiteral("Config/Network/ShareRatio"), 150);
     settings.sync();
 
-    EkSpeedGuiFloating floating;
-    floating.init(m_window.get(), 1000, 42, 4);
-    m_window->floatingWindow = &floating;
+    m_window->createFloatingWindow();
+    QVERIFY(desktopWindow<EkSpeedGuiFloating>());
+    EkSpeedGuiFloating &floating = *desktopWindow<EkSpeedGuiFloating>();
+    floating.setMaxRate(1000);
+    floating.hide();
 
     // Nothing saved: nothing changes.
     m_window->applyOptions({});
-    QCOMPARE(m_window->manager->engine.extraConnections.load(), 4);
+    QCOMPARE(m_window->downloadManager()->engine.extraConnections.load(), 4);
 
     MainWindow::SavedOptionGroups saved;
     saved.general = true;
     saved.network = true;
     m_window->applyOptions(saved);
-    QCOMPARE(m_window->manager->engine.extraConnections.load(), 7);
-    QCOMPARE(m_window->manager->engine.failureRetryTimes.load(), 7);
-    QCOMPARE(m_window->speedGui->maxRate(), qint64(700000));
+    QCOMPARE(m_window->downloadManager()->engine.extraConnections.load(), 7);
+    QCOMPARE(m_window->downloadManager()->engine.failureRetryTimes.load(), 7);
+    QCOMPARE(formPart<EkSpeedGui>(m_window.get(), "speedGui")->maxRate(), qint64(700000));
     QCOMPARE(floating.maxRate(), qint64(700000));
     QVERIFY(floating.isVisible());
     QVERIFY(formPart<QAction>(m_window.get(), "actionShow_Drop_Window")->isChecked());
-    QVERIFY(!m_window->windowSettings.completionPopup);
+    QVERIFY(!m_window->settingsDoc().completionPopup);
     QVERIFY(!formPart<QAction>(m_window.get(), "actionCompletion_Popup_Dialog")->isChecked());
-    QVERIFY(!m_window->windowSettings.minToTray);
+    QVERIFY(!m_window->settingsDoc().minToTray);
     // Without a BitTorrent session the network page waits for it.
-    QCOMPARE(m_window->manager->engine.shareRatio.load(), 0.0f);
+    QCOMPARE(m_window->downloadManager()->engine.shareRatio.load(), 0.0f);
 
     settings.remove(QStringLiteral("Config"));
     saved.network = false;
     m_window->applyOptions(saved);
-    QCOMPARE(m_window->manager->engine.extraConnections.load(), 4);
-    QCOMPARE(m_window->manager->engine.failureRetryTimes.load(), 3);
-    QVERIFY(m_window->windowSettings.completionPopup);
-    m_window->floatingWindow = nullptr;
+    QCOMPARE(m_window->downloadManager()->engine.extraConnections.load(), 4);
+    QCOMPARE(m_window->downloadManager()->engine.failureRetryTimes.load(), 3);
+    QVERIFY(m_window->settingsDoc().completionPopup);
+    floating.hide();
 }
 
 void TestWindowOptions::applyOptionsReachesSession()
@@ -545,7 +555,7 @@ void TestWindowOptions::applyOptionsReachesSession()
     for (const char *key : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag", "PortRangeFrom"})
         settings.setValue(QStringLiteral("Config/Network/") + QLatin1String(key), 0);
     settings.sync();
-    EkDvuManager *manager = m_window->manager;
+    EkDvuManager *manager = m_window->downloadManager();
     manager->btListenAddress = QStringLiteral("127.0.0.1");
     manager->createSession();
     QVERIFY(manager->sessionCreated);
@@ -612,7 +622,7 @@ void TestWindowOptions::savedOptionsReadAsAtStartup()
     QFETCH(int, extraConnections);
     QFETCH(QList<int>, network);
 
-    EkDvuManager *manager = m_window->manager;
+    EkDvuManager *manager = m_window->downloadManager();
     QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     settings.remove(QStringLiteral("Config"));
     if (!manager->sessionCreated) {
@@ -674,13 +684,12 @@ void TestWindowOptions::savedOptionsReadAsAtStartup()
 void TestWindowOptions::updateCheckEntries()
 {
     // No supervisor: nothing would ever enable the entries again, so they stay usable.
-    const std::function<void(int)> supervisorCheck = m_window->requestUpdateCheck;
-    m_window->requestUpdateCheck = nullptr;
+    const std::function<void(int)> supervisorCheck = m_window->replaceUpdateCheckRequest(nullptr);
     formPart<QAction>(m_window.get(), "actionCheck_Updates")->trigger();
     QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
 
     QList<int> requests;
-    m_window->requestUpdateCheck = [&requests](int mode) { requests.append(mode); };
+    m_window->replaceUpdateCheckRequest([&requests](int mode) { requests.append(mode); });
     formPart<QAction>(m_window.get(), "actionCheck_Updates_menu")->trigger();
     QCOMPARE(requests, QList<int>{1});
     QVERIFY(!formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
@@ -689,12 +698,12 @@ void TestWindowOptions::updateCheckEntries()
     m_window->showUpdateNotifyMessage(QStringLiteral("Check failed"), 0);
     QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates")->isEnabled());
     QVERIFY(formPart<QAction>(m_window.get(), "actionCheck_Updates_menu")->isEnabled());
-    m_window->requestUpdateCheck = supervisorCheck;
+    m_window->replaceUpdateCheckRequest(supervisorCheck);
 }
 
 void TestWindowOptions::companionPrograms()
 {
-    m_window->captureMediaItem ? m_window->capturemediaLink_clicked() : formPart<QAction>(m_window.get(), "actionCapture_Media")->trigger();
+    Q_EMIT formPart<EkTBit>(m_window.get(), "captureMediaItem")->touchMade();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("gessik")), (QStringList{m_companions, "0"}));
     formPart<QAction>(m_window.get(), "actionWeb_Image_Download")->trigger();
     QCOMPARE(recordedArguments(m_companions, QStringLiteral("hurno")), (QStringList{m_companions, "0"}));
@@ -713,7 +722,7 @@ void TestWindowOptions::converterArguments()
     // Missing product: the question is answered with Cancel, nothing opens.
     converter.setValue(QStringLiteral("FullPathName"), m_companions + QStringLiteral("/nothing/pravel"));
     converter.sync();
-    m_window->initDoc.applicationDir = m_companions + QStringLiteral("/nothing/app");
+    m_window->setApplicationDir(m_companions + QStringLiteral("/nothing/app"));
     QTimer::singleShot(200, this, [] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *cancel = widget->findChild<QPushButton *>(QStringLiteral("cancel_pushButton"));
@@ -723,7 +732,7 @@ void TestWindowOptions::converterArguments()
     });
     formPart<QAction>(m_window.get(), "actionConvert_Media")->trigger();
     QVERIFY(m_opened.isEmpty());
-    m_window->initDoc.applicationDir = m_companions;
+    m_window->setApplicationDir(m_companions);
 
     converter.setValue(QStringLiteral("FullPathName"), program);
     converter.sync();
@@ -751,14 +760,14 @@ void TestWindowOptions::converterArguments()
 
 void TestWindowOptions::webVideoDownload()
 {
-    QVERIFY(m_window->searchTalker);
+    QVERIFY(formPart<EkWebFrameTalker>(m_window.get(), "searchTalker"));
     formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->setCurrentWidget(formPart<QWidget>(m_window.get(), "loading_stackedPage"));
-    m_window->currentResourceIndex = 2;
+    m_window->toolBox()->setCurrentResourceIndex(2);
     m_window->downloadwebvideoLink_clicked();
     QCOMPARE(formPart<QStackedWidget>(m_window.get(), "bottom_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "search_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(m_window.get(), "search_commandLinkButton")->isChecked());
-    QCOMPARE(m_window->currentResourceIndex, 0);
-    QVERIFY(m_window->searchTalker->lastPageCall().contains(QStringLiteral("DownloadWebVideoFromUrl();")));
+    QCOMPARE(m_window->toolBox()->currentResourceIndex(), 0);
+    QVERIFY(formPart<EkWebFrameTalker>(m_window.get(), "searchTalker")->lastPageCall().contains(QStringLiteral("DownloadWebVideoFromUrl();")));
 }
 
 void TestWindowOptions::floatingWindowDrag()
@@ -791,11 +800,11 @@ void TestWindowOptions::floatingWindowDrag()
     QVERIFY(floating.isVisible()); // a click does not close the splash window
 
     // Stored with the window settings and restored from them.
-    EkUtilities::DorvuDocs::EkMainWindowSettings settings = m_window->windowSettings;
+    EkUtilities::DorvuDocs::EkMainWindowSettings settings = m_window->settingsDoc();
     settings.floatingWindowPosition = floating.pos();
-    EkUtilities::saveMainWindowSettings(&m_window->initDoc, settings);
+    EkUtilities::saveMainWindowSettings(&m_window->programRecord(), settings);
     EkUtilities::DorvuDocs::EkMainWindowSettings loaded;
-    EkUtilities::loadMainWindowSettings(&m_window->initDoc, &loaded, QRect(0, 0, 1280, 1024));
+    EkUtilities::loadMainWindowSettings(&m_window->programRecord(), &loaded, QRect(0, 0, 1280, 1024));
     QCOMPARE(loaded.floatingWindowPosition, start + QPoint(30, 0));
 
     // The corners outside the picture are not part of the window.
@@ -810,8 +819,7 @@ void TestWindowOptions::floatingWindowDropAndMenu()
     floating.init(m_window.get(), 1000, 42, 4);
     // Drops on either window hand local files to the new-task dialog, and nothing else.
     QList<QPair<int, QString>> opened;
-    const auto gateway = m_window->newTaskGateway;
-    m_window->newTaskGateway = [&](int mode, const QString &text) { opened.append({mode, text}); };
+    const auto gateway = m_window->replaceNewTaskGateway([&](int mode, const QString &text) { opened.append({mode, text}); });
     QMimeData data;
     data.setUrls({QUrl(QStringLiteral("http://127.0.0.1:1/file.zip")), QUrl(QStringLiteral("file:///tmp/x/a%20b.torrent"))});
     QSignalSpy entered(&floating, &EkSpeedGuiFloating::changed);
@@ -829,7 +837,7 @@ void TestWindowOptions::floatingWindowDropAndMenu()
     QDropEvent windowDrop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_window.get(), &windowDrop);
     QCOMPARE(opened, expected);
-    m_window->newTaskGateway = gateway;
+    m_window->replaceNewTaskGateway(gateway);
 
     // The tray menu's entries, the first one showing or hiding the main window.
     QMenu tray;
@@ -895,7 +903,7 @@ void TestWindowOptions::previewOfRunningDownload()
     start.taskId = id;
     m_window->postCommand(start);
     QVERIFY(TestUtil::waitFor([&] {
-        const EkTaskThreadPtr thread = m_window->manager->taskThread(savePath);
+        const EkTaskThreadPtr thread = m_window->downloadManager()->taskThread(savePath);
         return thread && thread->record.completedSize > 0;
     }, 30000));
 
@@ -906,7 +914,7 @@ void TestWindowOptions::previewOfRunningDownload()
     preview.progress = 1;
     m_window->postCommand(preview);
     // Little of the file is there: a copy of its head in the data folder is what plays.
-    const QString previews = m_window->initDoc.dataDir + QStringLiteral("/previews/");
+    const QString previews = m_window->programRecord().dataDir + QStringLiteral("/previews/");
     if (player) {
         const QStringList arguments = recordedArguments(m_companions, QStringLiteral("falmo"));
         QCOMPARE(arguments.size(), 6);
@@ -923,7 +931,7 @@ void TestWindowOptions::previewOfRunningDownload()
     remove.keys = {savePath};
     remove.deleteFiles = true;
     m_window->postCommand(remove);
-    QVERIFY(TestUtil::waitFor([&] { return !m_window->manager->taskThread(savePath); }, 20000));
+    QVERIFY(TestUtil::waitFor([&] { return !m_window->downloadManager()->taskThread(savePath); }, 20000));
 }
 
 // Translators see the form's texts under the form's name and the warning under the class's: a
@@ -947,7 +955,7 @@ void TestWindowOptions::popupTranslationContexts()
     const QString file = TestSandbox::instance()->makeDir(QStringLiteral("translated")) + QStringLiteral("/b.zip");
     QFile(file).open(QIODevice::WriteOnly);
     m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Finished"));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QVERIFY(popup);
     QVERIFY(QCoreApplication::installTranslator(&catalogue));
     QTRY_COMPARE(popup->folderLabel()->text(), QStringLiteral("Ouvrir le dossier"));
@@ -960,7 +968,7 @@ void TestWindowOptions::popupPositionAndFade()
     const QString file = TestSandbox::instance()->makeDir(QStringLiteral("done")) + QStringLiteral("/a.zip");
     QFile(file).open(QIODevice::WriteOnly);
     m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Finished"));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QVERIFY(popup);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(popup->pos(), QPoint(screen.width() - 290, screen.height() - 170));
@@ -974,7 +982,7 @@ void TestWindowOptions::popupPositionAndFade()
     m_window->showCompletionNotice(file, QStringLiteral("1"), QStringLiteral("Second"));
     QCOMPARE(popup->pos(), QPoint(10, 10));
     QCOMPARE(popup->messagePanel()->toPlainText(), QStringLiteral("Second"));
-    QVERIFY(m_window->completionPopup == popup);
+    QVERIFY(desktopWindow<EkCompletionPopup>() == popup);
 
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isFading(), 5000);
     QCOMPARE(popup->windowOpacity(), 1.0);
@@ -1034,7 +1042,7 @@ void TestWindowOptions::popupClicks()
             file.setPermissions(file.permissions() | QFile::ExeOwner);
     }
     m_window->showCompletionNotice(path, QStringLiteral("7"), QStringLiteral("Done"));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QCOMPARE(popup->warningLabel()->isVisibleTo(popup), warning);
     popup->textDisplayPanelMousePressedCallback();
     if (opened == QLatin1String("player")) {
@@ -1062,7 +1070,7 @@ void TestWindowOptions::popupCloseOnlyHides()
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"))
         .setValue(QStringLiteral("DownloadTasks/9/TorrentName"), QStringLiteral("multi"));
     m_window->showCompletionNotice(dir + QStringLiteral("/file.bin"), QStringLiteral("9"), QStringLiteral("x"));
-    auto *popup = qobject_cast<EkCompletionPopup *>(m_window->completionPopup);
+    auto *popup = qobject_cast<EkCompletionPopup *>(desktopWindow<EkCompletionPopup>());
     QVERIFY(!popup->warningLabel()->isVisibleTo(popup));
     popup->textDisplayPanelMousePressedCallback();
     QCOMPARE(m_opened.size(), 1);
@@ -1070,7 +1078,7 @@ void TestWindowOptions::popupCloseOnlyHides()
 
     QVERIFY(!popup->close());
     QVERIFY(!popup->isVisible());
-    QVERIFY(m_window->completionPopup == popup);
+    QVERIFY(desktopWindow<EkCompletionPopup>() == popup);
 }
 
 // My Library opens a file through the same gate as the task table: a launcher only after the
@@ -1093,7 +1101,7 @@ void TestWindowOptions::libraryAsksBeforeRunnableFiles()
     }
     auto *tree = formPart<QTreeWidget>(w, "mylibrary_treeWidget");
     tree->clear();
-    w->myLibrary->build();
+    w->refreshLibraryTree();
     const auto entry = [&](const QString &name) {
         const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.first();

@@ -55,8 +55,8 @@ void TestWindowPolicing::initTestCase()
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
     m_saveDir = TestSandbox::instance()->makeDir(QStringLiteral("save"));
     m_window = std::make_unique<MainWindow>();
-    m_running = m_window->policingThread;
-    m_window->policingThread = &m_standIn;
+    m_running = m_window->supervisor();
+    m_window->replaceSupervisor(&m_standIn);
     m_policing = m_window.get();
     m_window->show();
     m_window->activateWindow();
@@ -65,7 +65,7 @@ void TestWindowPolicing::initTestCase()
 
 void TestWindowPolicing::cleanupTestCase()
 {
-    m_window->policingThread = m_running;
+    m_window->replaceSupervisor(m_running);
     m_window.reset();
 }
 
@@ -103,8 +103,8 @@ void TestWindowPolicing::paneFollowsTheSelection()
         record.taskId = taskId;
         record.savePath = m_saveDir + QLatin1Char('/') + name;
         record.runState = EkTaskState::Downloading;
-        m_window->manager->startTask(record, false);
-        return m_window->manager->taskThread(record.savePath);
+        m_window->downloadManager()->startTask(record, false);
+        return m_window->downloadManager()->taskThread(record.savePath);
     };
     const EkTaskThreadPtr bt = registerTask(QStringLiteral("running-bt"), EkTaskType::KindBitTorrent, QStringLiteral("1800000003"));
     const EkTaskThreadPtr http = registerTask(QStringLiteral("running.iso"), EkTaskType::KindHttp, QStringLiteral("1800000004"));
@@ -231,7 +231,7 @@ void TestWindowPolicing::paneCatchesUpWhenActiveAgain()
 void TestWindowPolicing::httpPaneKeepsItsTextsAcrossALanguageSwitch()
 {
     MainWindow *w = m_window.get();
-    w->initDoc.applicationDir = TestUtil::binDir(); // the compiled translations lie beside the program
+    w->setApplicationDir(TestUtil::binDir()); // the compiled translations lie beside the program
     {
         QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         settings.beginGroup(QStringLiteral("DownloadTasks/1800000006"));
@@ -269,30 +269,36 @@ void TestWindowPolicing::httpPaneKeepsItsTextsAcrossALanguageSwitch()
 void TestWindowPolicing::speedSamplesAndTexts()
 {
     MainWindow *w = m_window.get();
-    EkSpeedGuiFloating floating;
-    floating.init(w, 1000 * 1024, 42, 4);
-    w->floatingWindow = &floating;
+    w->createFloatingWindow();
+    QVERIFY(desktopWindow<EkSpeedGuiFloating>());
+    EkSpeedGuiFloating &floating = *desktopWindow<EkSpeedGuiFloating>();
 
-    // Hidden: the floating window gets nothing; the main graph gets every sample.
+    // Hidden: the floating window gets nothing; the main graph gets every sample. The window's
+    // own floating window may have drawn a sample while it was shown, so only new ones count.
     floating.hide();
+    const qsizetype downloads = floating.downloadSamples().size();
+    const qsizetype uploads = floating.uploadSamples().size();
     m_policing->setSpeed(5000, 700);
-    QCOMPARE(floating.downloadSamples().size(), 0);
-    QCOMPARE(floating.uploadSamples().size(), 0);
+    QCOMPARE(floating.downloadSamples().size(), downloads);
+    QCOMPARE(floating.uploadSamples().size(), uploads);
+    QCOMPARE(formPart<EkSpeedGui>(w, "speedGui")->downloadRates().last(), qint64(5000));
     floating.show();
     m_policing->setSpeed(6000, 800);
-    QCOMPARE(floating.downloadSamples().size(), 1);
+    QCOMPARE(floating.downloadSamples().size(), downloads + 1);
+    QCOMPARE(floating.uploadSamples().size(), uploads + 1);
     QCOMPARE(floating.downloadSamples().last(), qint64(6000));
     QCOMPARE(floating.uploadSamples().last(), qint64(800));
-    w->floatingWindow = nullptr;
+    QCOMPARE(formPart<EkSpeedGui>(w, "speedGui")->downloadRates().last(), qint64(6000));
+    floating.hide();
 
     m_policing->setStatusbarRates(QStringLiteral("12.00 KB/s"), QStringLiteral("3.00 KB/s"));
-    QCOMPARE(w->downloadRateLabel->text(), QStringLiteral("12.00 KB/s"));
-    QCOMPARE(w->uploadRateLabel->text(), QStringLiteral("3.00 KB/s"));
+    QCOMPARE(formPart<QLabel>(w, "downloadRateLabel")->text(), QStringLiteral("12.00 KB/s"));
+    QCOMPARE(formPart<QLabel>(w, "uploadRateLabel")->text(), QStringLiteral("3.00 KB/s"));
     m_policing->updateStatusbarScheduleTaskInfo(QStringLiteral("Remaining time: 1:30"));
-    QCOMPARE(w->scheduleTextLabel->text(), QStringLiteral("Remaining time: 1:30"));
-    if (w->trayIcon) {
+    QCOMPARE(formPart<QLabel>(w, "scheduleTextLabel")->text(), QStringLiteral("Remaining time: 1:30"));
+    if (w->findChild<QSystemTrayIcon *>()) {
         m_policing->setTrayIconToolTip(QStringLiteral("Dorvu\n50%"));
-        QCOMPARE(w->trayIcon->toolTip(), QStringLiteral("Dorvu\n50%"));
+        QCOMPARE(w->findChild<QSystemTrayIcon *>()->toolTip(), QStringLiteral("Dorvu\n50%"));
     }
 }
 

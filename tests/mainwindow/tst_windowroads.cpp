@@ -106,7 +106,7 @@ void TestWindowRoads::initTestCase()
     QSslConfiguration::setDefaultConfiguration(trusting);
 
     m_window = std::make_unique<MainWindow>();
-    m_window->openLinkDialog->showMessage = [this](const QString &text) { m_messages.append(text); };
+    m_window->findChild<EkOpenLinkGui *>()->showMessage = [this](const QString &text) { m_messages.append(text); };
 }
 
 void TestWindowRoads::cleanupTestCase()
@@ -125,16 +125,16 @@ void TestWindowRoads::init()
 
 Shown TestWindowRoads::visibleDialog() const
 {
-    const MainWindow *w = m_window.get();
+    const auto *openLink = m_window->findChild<EkOpenLinkGui *>();
+    const auto *newTask = m_window->findChild<EkNewTaskDialog *>();
     // The open-link window also shows a fetch under way; it asks only while OK can be pressed.
-    if (w->openLinkDialog->isVisible() && formPart<QPushButton>(w->openLinkDialog, "ok_pushButton")->isEnabled())
-        return {QStringLiteral("openlink"), formPart<QLineEdit>(w->openLinkDialog, "link_lineEdit")->text(), {}, {}};
-    if (w->newTaskDialog->isVisible()) {
-        const auto *url = formPart<QLineEdit>(w->newTaskDialog, "httpftptask_url_lineEdit");
+    if (openLink->isVisible() && formPart<QPushButton>(openLink, "ok_pushButton")->isEnabled())
+        return {QStringLiteral("openlink"), formPart<QLineEdit>(openLink, "link_lineEdit")->text(), {}, {}};
+    if (newTask->isVisible()) {
+        const auto *url = formPart<QLineEdit>(newTask, "httpftptask_url_lineEdit");
         if (url->isVisible())
-            return {QStringLiteral("httpftp"), url->text(),
-                    formPart<QLineEdit>(w->newTaskDialog, "httpftptask_rename_lineEdit")->text(),
-                    formPart<QLabel>(w->newTaskDialog, "httpftptask_converttype_label")->text()};
+            return {QStringLiteral("httpftp"), url->text(), formPart<QLineEdit>(newTask, "httpftptask_rename_lineEdit")->text(),
+                    formPart<QLabel>(newTask, "httpftptask_converttype_label")->text()};
         return {QStringLiteral("bt"), {}, {}, {}};
     }
     return {};
@@ -142,15 +142,16 @@ Shown TestWindowRoads::visibleDialog() const
 
 void TestWindowRoads::press(bool confirm)
 {
-    MainWindow *w = m_window.get();
-    if (w->openLinkDialog->isVisible()) {
-        formPart<QPushButton>(w->openLinkDialog, confirm ? "ok_pushButton" : "cancel_pushButton")->click();
+    auto *openLink = m_window->findChild<EkOpenLinkGui *>();
+    if (openLink->isVisible()) {
+        formPart<QPushButton>(openLink, confirm ? "ok_pushButton" : "cancel_pushButton")->click();
         return;
     }
-    const auto *url = formPart<QLineEdit>(w->newTaskDialog, "httpftptask_url_lineEdit");
+    auto *newTask = m_window->findChild<EkNewTaskDialog *>();
+    const auto *url = formPart<QLineEdit>(newTask, "httpftptask_url_lineEdit");
     const char *button = url->isVisible() ? (confirm ? "httpftptask_startdownload_pushButton" : "httpftptask_cancel_pushButton")
                                           : (confirm ? "bttask_startdownload_pushButton" : "bttask_cancel_pushButton");
-    formPart<QPushButton>(w->newTaskDialog, button)->click();
+    formPart<QPushButton>(newTask, button)->click();
 }
 
 QList<Shown> TestWindowRoads::runAnswering(const std::function<void()> &request,
@@ -244,7 +245,7 @@ void TestWindowRoads::webRequests()
 
     MainWindow *w = m_window.get();
     const QSet<QString> before = storedIds();
-    const int rows = w->taskTable->table()->rowCount();
+    const int rows = w->taskTable()->table()->rowCount();
     const QList<Shown> shown = runAnswering([&] {
         if (kind == QLatin1String("torrent"))
             w->addTorrentTaskFromWeb(text, QUrl(page));
@@ -268,7 +269,7 @@ void TestWindowRoads::webRequests()
     QVERIFY2(m_messages.isEmpty() || !added, qPrintable(m_messages.join(QLatin1Char('\n'))));
     const QSet<QString> written = storedIds() - before;
     QCOMPARE(written.size(), added ? 1 : 0);
-    QCOMPARE(w->taskTable->table()->rowCount(), rows + (added ? 1 : 0));
+    QCOMPARE(w->taskTable()->table()->rowCount(), rows + (added ? 1 : 0));
     if (!added)
         return;
     const std::optional<EkStoredTask> task = EkTaskStore(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).read(*written.begin());

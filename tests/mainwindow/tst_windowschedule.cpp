@@ -83,21 +83,21 @@ void TestWindowSchedule::cancelledDialogArmsNothing()
     MainWindow *w = m_window.get();
     QVERIFY(formPart<QAction>(w, "actionSchedule_Task")->isEnabled());
     answerScheduleDialog(false, false);
-    QVERIFY(!w->modalDialogOpen);
+    QVERIFY(!w->isModalDialogOpen());
     QVERIFY(!w->scheduleChecker()->isArmed());
-    QVERIFY(w->scheduleTextLabel->isHidden());
+    QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains(QStringLiteral("Config/General/ScheduleTaskOption")));
 
     // A timed schedule with the dialog's start values, then the same action again cancels it.
     answerScheduleDialog(false, true);
     QVERIFY(w->scheduleChecker()->isArmed());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
-    QCOMPARE(w->scheduleTextLabel->text(), QStringLiteral("Task Scheduled"));
-    QCOMPARE(w->scheduleIconLabel->toolTip(), QStringLiteral("Turn off computer"));
+    QCOMPARE(formPart<QLabel>(w, "scheduleTextLabel")->text(), QStringLiteral("Task Scheduled"));
+    QCOMPARE(formPart<QLabel>(w, "scheduleIconLabel")->toolTip(), QStringLiteral("Turn off computer"));
     QCOMPARE(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).value(QStringLiteral("Config/General/ScheduleTaskOption")).toInt(), 1);
     formPart<QAction>(w, "actionSchedule_Task")->trigger();
     QVERIFY(!w->scheduleChecker()->isArmed());
-    QVERIFY(w->scheduleTextLabel->isHidden());
+    QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
 }
 
@@ -128,14 +128,14 @@ void TestWindowSchedule::powerOffAfterTheLastDownload()
     w->postCommand(start);
     QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
     const int row = table->rowCount() - 1;
-    QTRY_COMPARE_WITH_TIMEOUT(w->taskTable->rowState(row), int(EkTaskState::Downloading), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->taskTable()->rowState(row), int(EkTaskState::Downloading), 30000);
 
     // Turn off after all downloads, set while the download runs; checked every few milliseconds.
     w->scheduledAction()->setSessionEndDelay(0);
-    w->policingThread->setTickInterval(1);
+    w->supervisor()->setTickInterval(1);
     answerScheduleDialog(true, true);
     QVERIFY(w->scheduleChecker()->isArmed());
-    QCOMPARE(w->scheduleIconLabel->toolTip(), QStringLiteral("Turn off computer after download finish"));
+    QCOMPARE(formPart<QLabel>(w, "scheduleIconLabel")->toolTip(), QStringLiteral("Turn off computer after download finish"));
     QCOMPARE(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).value(QStringLiteral("Config/General/ScheduleTaskOption")).toInt(), 0);
 
     // Not while the download runs: the session end waits for it.
@@ -147,9 +147,9 @@ void TestWindowSchedule::powerOffAfterTheLastDownload()
             completeAtPowerOff = TestUtil::fileMatchesGenerated(savePath, 7, kSize);
             return true;
         },
-        120000), qPrintable(QStringLiteral("no power-off; row state %1").arg(w->taskTable->rowState(row))));
+        120000), qPrintable(QStringLiteral("no power-off; row state %1").arg(w->taskTable()->rowState(row))));
     const QString seen = QStringLiteral("row state %1, %2 of %3 bytes on disk")
-                             .arg(w->taskTable->rowState(row))
+                             .arg(w->taskTable()->rowState(row))
                              .arg(QFileInfo(savePath).size())
                              .arg(kSize);
     QVERIFY2(completeAtPowerOff, qPrintable(seen));

@@ -1,5 +1,6 @@
 #include "tests/support/dorvutest.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/formpart.h"
 #include "tests/support/testutil.h"
 
 #include <QMenuBar>
@@ -82,7 +83,7 @@ void TestWindowScreen::firstStartGeometry()
     QCOMPARE(screen.size(), QSize(1280, 1024));
     // Nothing stored: 80 % of the screen, centred.
     QCOMPARE(m_window->geometry(), QRect(128, 102, 1024, 819));
-    QCOMPARE(m_window->mainSplitter->sizes().size(), 2);
+    QCOMPARE(formPart<QSplitter>(m_window.get(), "mainSplitter")->sizes().size(), 2);
 }
 
 void TestWindowScreen::mainAreasPainted_data()

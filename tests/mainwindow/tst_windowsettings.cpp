@@ -57,7 +57,7 @@ private:
     template<typename T>
     T *part(const char *name)
     {
-        return m_window->configDialog->findChild<T *>(QString::fromLatin1(name));
+        return m_window->findChild<EkConfigDialog *>()->findChild<T *>(QString::fromLatin1(name));
     }
     lt::session *session();
 
@@ -77,7 +77,7 @@ void TestWindowSettings::initTestCase()
         settings.setValue(QStringLiteral("Config/Network/") + QLatin1String(key), 0);
     settings.sync();
     m_window = std::make_unique<MainWindow>();
-    QVERIFY(m_window->configDialog);
+    QVERIFY(m_window->findChild<EkConfigDialog *>());
 }
 
 void TestWindowSettings::cleanupTestCase()
@@ -87,7 +87,7 @@ void TestWindowSettings::cleanupTestCase()
 
 lt::session *TestWindowSettings::session()
 {
-    EkDvuManager *manager = m_window->manager;
+    EkDvuManager *manager = m_window->downloadManager();
     if (!manager->sessionCreated) {
         manager->btListenAddress = QStringLiteral("127.0.0.1");
         manager->createSession();
@@ -100,7 +100,7 @@ bool TestWindowSettings::runDialog(const char *entry, const std::function<void(E
     bool ran = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        EkConfigDialog *dialog = m_window->configDialog;
+        EkConfigDialog *dialog = m_window->findChild<EkConfigDialog *>();
         if (ran || !dialog->isVisible())
             return;
         ran = true;
@@ -122,10 +122,10 @@ void TestWindowSettings::entriesOpenTheDialog()
 {
     for (const char *entry : {"actionSettings", "actionSettings_menu"}) {
         bool modal = false;
-        QVERIFY2(runDialog(entry, [&](EkConfigDialog *dialog) { modal = dialog->isModal() && m_window->modalDialogOpen; }),
+        QVERIFY2(runDialog(entry, [&](EkConfigDialog *dialog) { modal = dialog->isModal() && m_window->isModalDialogOpen(); }),
                  entry);
         QVERIFY(modal);
-        QVERIFY(!m_window->modalDialogOpen);
+        QVERIFY(!m_window->isModalDialogOpen());
     }
     int page = -1;
     QVERIFY(runDialog("actionConfigure_IP_Filter", [&](EkConfigDialog *) {
@@ -157,7 +157,7 @@ void TestWindowSettings::applyReachesRunningSession()
     QCOMPARE(applied.get_int(lt::settings_pack::upload_rate_limit), 30 * 1024);
     QCOMPARE(applied.get_int(lt::settings_pack::connections_limit), 50);
     QCOMPARE(applied.get_int(lt::settings_pack::allowed_enc_level), int(lt::settings_pack::pe_rc4));
-    QVERIFY(m_window->manager->engineSettings.encryption);
+    QVERIFY(m_window->downloadManager()->engineSettings.encryption);
 
     // Switched off again, the running session follows too.
     QVERIFY(runDialog("actionSettings", [&](EkConfigDialog *) {

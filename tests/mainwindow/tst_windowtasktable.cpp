@@ -125,15 +125,15 @@ void TestWindowTaskTable::startUpRowsAndCommands()
     QCOMPARE(table->rowCount(), 5);
     const QVector<int> states = {6, 14, 0, 3, 4};
     for (int row = 0; row < states.size(); ++row)
-        QCOMPARE(m_window->taskTable->rowState(row), states.at(row));
+        QCOMPARE(m_window->taskTable()->rowState(row), states.at(row));
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Completed"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Not exist"));
     QVERIFY(m_window->isSavePathInTable(m_saveDir + "/done.bin"));
     QVERIFY(!m_window->isSavePathInTable(m_saveDir + "/old"));
 
     // Completed tasks are not handed to the supervisor, and need no session.
-    QVERIFY(m_window->pendingCommands.isEmpty());
-    QVERIFY(!m_window->manager->sessionCreated);
+    QVERIFY(m_window->takePendingCommands().isEmpty());
+    QVERIFY(!m_window->downloadManager()->sessionCreated);
     QSettings settings(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     QVERIFY(settings.contains("DownloadTasks/1000000003/TaskType"));
     QVERIFY(!settings.contains("DownloadTasks/1000000006/TaskType"));
@@ -143,7 +143,7 @@ void TestWindowTaskTable::filtersFollowStates()
 {
     QTableWidget *table = formPart<QTableWidget>(m_window.get(), "maindownloads_tableWidget");
     formPart<QCommandLinkButton>(m_window.get(), "completed_commandLinkButton")->click();
-    QCOMPARE(m_window->currentTaskFilterIndex, 2);
+    QCOMPARE(m_window->toolBox()->currentTaskFilterIndex(), 2);
     QCOMPARE(formPart<QStackedWidget>(m_window.get(), "top_stackedWidget")->currentWidget(), formPart<QWidget>(m_window.get(), "maindownloads_stackedPage"));
     QCOMPARE(shownRows(table), (QVector<int>{0}));
 
@@ -168,7 +168,7 @@ void TestWindowTaskTable::filtersFollowStates()
     QCOMPARE(shownRows(table), (QVector<int>{4}));
 
     formPart<QCommandLinkButton>(m_window.get(), "alltasks_commandLinkButton")->click();
-    QCOMPARE(m_window->currentTaskFilterIndex, 0);
+    QCOMPARE(m_window->toolBox()->currentTaskFilterIndex(), 0);
     QCOMPARE(shownRows(table), (QVector<int>{0, 1, 2, 3, 4}));
 }
 
@@ -176,19 +176,19 @@ void TestWindowTaskTable::lowerAreaPages()
 {
     MainWindow *w = m_window.get();
     QStackedWidget *area = formPart<QStackedWidget>(w, "bottom_stackedWidget");
-    w->currentResourceIndex = 0;
+    w->toolBox()->setCurrentResourceIndex(0);
     formPart<QCommandLinkButton>(w, "search_commandLinkButton")->setChecked(true);
     area->setCurrentWidget(formPart<QWidget>(w, "search_stackedPage"));
 
     // Restoring while a side page shows changes nothing.
-    w->currentResourceIndex = 1;
+    w->toolBox()->setCurrentResourceIndex(1);
     w->showDefaultBottomStackedPage();
     QCOMPARE(area->currentWidget(), formPart<QWidget>(w, "search_stackedPage"));
-    w->currentResourceIndex = 0;
+    w->toolBox()->setCurrentResourceIndex(0);
 
     w->showHttpFtpTaskInfoPage();
     QCOMPARE(area->currentWidget(), formPart<QWidget>(w, "taskinfo_httpftp_stackedPage"));
-    for (QCommandLinkButton *button : std::as_const(w->resourceButtons)) {
+    for (QCommandLinkButton *button : std::as_const(w->toolBox()->resourceButtons())) {
         QVERIFY(!button->isChecked());
         QVERIFY(button->autoExclusive());
     }
@@ -203,7 +203,7 @@ void TestWindowTaskTable::lowerAreaPages()
     const QList<QPair<QCommandLinkButton *, QWidget *>> pages = {{formPart<QCommandLinkButton>(w, "favorites_commandLinkButton"), formPart<QWidget>(w, "favorites_stackedPage")},
                                                                  {formPart<QCommandLinkButton>(w, "mylibrary_commandLinkButton"), formPart<QWidget>(w, "mylibrary_stackedPage")}};
     for (int i = 0; i < pages.size(); ++i) {
-        w->currentResourceIndex = i + 1;
+        w->toolBox()->setCurrentResourceIndex(i + 1);
         w->showBtTaskInfoPage();
         QVERIFY(!pages.at(i).first->isChecked());
         w->showDefaultBottomStackedPage();
@@ -211,7 +211,7 @@ void TestWindowTaskTable::lowerAreaPages()
         QVERIFY(pages.at(i).first->isChecked());
         QVERIFY(!formPart<QCommandLinkButton>(w, "search_commandLinkButton")->isChecked());
     }
-    w->currentResourceIndex = 0;
+    w->toolBox()->setCurrentResourceIndex(0);
     formPart<QCommandLinkButton>(w, "search_commandLinkButton")->setChecked(true);
     area->setCurrentWidget(formPart<QWidget>(w, "search_stackedPage"));
 }
@@ -221,37 +221,39 @@ void TestWindowTaskTable::selectionPreparesThePane()
     MainWindow *w = m_window.get();
     QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
     formPart<QCommandLinkButton>(m_window.get(), "alltasks_commandLinkButton")->click();
-    const auto setFlags = [w] {
-        std::fill(std::begin(w->btPaneTabFilled), std::end(w->btPaneTabFilled), true);
-        std::fill(std::begin(w->httpFtpPaneTabFilled), std::end(w->httpFtpPaneTabFilled), true);
+    const auto setFlags = [w] { w->markPaneTabsFilled(); };
+    // Every tab of a pane (BitTorrent four, HTTP/FTP two) filled or not.
+    const auto allOf = [w](MainWindow::Pane pane, bool value) {
+        const int tabs = pane == MainWindow::Pane::BitTorrent ? 4 : 2;
+        for (int tab = 0; tab < tabs; ++tab) {
+            if (w->isPaneTabFilled(pane, tab) != value)
+                return false;
+        }
+        return true;
     };
-    const auto allOf = [](const bool *begin, const bool *end, bool value) {
-        return std::all_of(begin, end, [value](bool b) { return b == value; });
-    };
+    using Pane = MainWindow::Pane;
 
     // A supervisor that is not running: it only collects what the window hands it.
     EkPolicingThread supervisor;
-    EkPolicingThread *const running = w->policingThread; // the window's own, put back below
-    w->policingThread = &supervisor;
+    EkPolicingThread *const running = w->replaceSupervisor(&supervisor); // the window's own, put back below
     setFlags();
     table->selectRow(4); // HTTP
     QVERIFY(supervisor.taskInfoRequested);
-    QVERIFY(allOf(std::begin(w->httpFtpPaneTabFilled), std::end(w->httpFtpPaneTabFilled), false));
-    QVERIFY(allOf(std::begin(w->btPaneTabFilled), std::end(w->btPaneTabFilled), true));
+    QVERIFY(allOf(Pane::HttpFtp, false));
+    QVERIFY(allOf(Pane::BitTorrent, true));
     EkPolicingCommand command;
     command.code = EkPolicingCommand::Pause;
     w->postCommand(command);
-    QVERIFY(w->pendingCommands.isEmpty());
-    w->policingThread = nullptr;
+    QVERIFY(w->takePendingCommands().isEmpty());
+    w->replaceSupervisor(nullptr);
     w->postCommand(command);
-    QCOMPARE(w->pendingCommands.size(), 1);
-    w->pendingCommands.clear();
-    w->policingThread = running;
+    QCOMPARE(w->takePendingCommands().size(), 1);
+    w->replaceSupervisor(running);
 
     setFlags();
     table->selectRow(3); // BitTorrent
-    QVERIFY(allOf(std::begin(w->btPaneTabFilled), std::end(w->btPaneTabFilled), false));
-    QVERIFY(allOf(std::begin(w->httpFtpPaneTabFilled), std::end(w->httpFtpPaneTabFilled), true));
+    QVERIFY(allOf(Pane::BitTorrent, false));
+    QVERIFY(allOf(Pane::HttpFtp, true));
 
     // Clearing the selection while a detail page shows brings back the side page.
     w->showHttpFtpTaskInfoPage();
@@ -267,7 +269,7 @@ void TestWindowTaskTable::removeNonexistentTasks()
     formPart<QAction>(m_window.get(), "actionRemove_Nonexistent_Tasks")->trigger();
     QCOMPARE(table->rowCount(), before - 1);
     QVERIFY(!m_window->isSavePathInTable(m_saveDir + "/gone.bin"));
-    QCOMPARE(m_window->taskTable->rowTaskId(0), QStringLiteral("1000000002"));
+    QCOMPARE(m_window->taskTable()->rowTaskId(0), QStringLiteral("1000000002"));
     QVERIFY(!QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000003/TaskType"));
     QVERIFY(QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).contains("DownloadTasks/1000000002/TaskType"));
 }
@@ -280,47 +282,60 @@ void TestWindowTaskTable::newTaskReachesTableAndSupervisor()
 {
     MainWindow *w = m_window.get();
     InfoDialogAnswerer messages;
-    EkPolicingThread *const running = w->policingThread;
-    w->policingThread = nullptr; // commands collect in pendingCommands
-    w->pendingCommands.clear();
+    EkPolicingThread *const running = w->replaceSupervisor(nullptr); // commands wait for a supervisor
+    w->takePendingCommands();
 
     QSettings(QStringLiteral("Dorvu"), QStringLiteral("dorvu")).setValue(QStringLiteral("Config/General/DownloadedTo"), m_saveDir);
-    w->newTaskDialog->addHttpFtpTaskSilently(QStringLiteral("http://127.0.0.1:9/new.bin"), QStringLiteral("new.bin"), 0);
+    auto *dialog = w->findChild<EkNewTaskDialog *>();
+    dialog->addHttpFtpTaskSilently(QStringLiteral("http://127.0.0.1:9/new.bin"), QStringLiteral("new.bin"), 0);
     QCOMPARE(messages.texts(), QStringList());
-    QCOMPARE(w->newTaskDialog->resultFlag, 0);
-    const QString id = w->newTaskDialog->taskId;
+    QCOMPARE(dialog->resultFlag, 0);
+    const QString id = dialog->taskId;
     QVERIFY(w->handOverNewTask(id));
     QTableWidget *table = formPart<QTableWidget>(w, "maindownloads_tableWidget");
     int row = -1;
     for (int r = 0; r < table->rowCount(); ++r)
-        if (w->taskTable->rowTaskId(r) == id)
+        if (w->taskTable()->rowTaskId(r) == id)
             row = r;
     QVERIFY(row >= 0);
-    QCOMPARE(w->pendingCommands.size(), 1);
-    QCOMPARE(w->pendingCommands.first().code, int(EkPolicingCommand::StartStoredTask));
-    QCOMPARE(w->pendingCommands.first().taskId, id);
+    const QList<EkPolicingCommand> posted = w->takePendingCommands();
+    QCOMPARE(posted.size(), 1);
+    QCOMPARE(posted.first().code, int(EkPolicingCommand::StartStoredTask));
+    QCOMPARE(posted.first().taskId, id);
 
     table->clearSelection();
     table->selectRow(row);
     QString shownUrl;
-    QTimer::singleShot(0, w->newTaskDialog, [&] {
-        shownUrl = w->newTaskDialog->findChild<QLineEdit *>(QStringLiteral("httpftptask_url_lineEdit"))->text();
-        w->newTaskDialog->findChild<QPushButton *>(QStringLiteral("httpftptask_cancel_pushButton"))->click();
+    QTimer::singleShot(0, dialog, [&] {
+        shownUrl = dialog->findChild<QLineEdit *>(QStringLiteral("httpftptask_url_lineEdit"))->text();
+        dialog->findChild<QPushButton *>(QStringLiteral("httpftptask_cancel_pushButton"))->click();
     });
     formPart<QAction>(w, "actionDownload_Task_Properties")->trigger();
     QCOMPARE(shownUrl, QStringLiteral("http://127.0.0.1:9/new.bin"));
-    w->policingThread = running;
-    w->pendingCommands.clear();
+    w->replaceSupervisor(running);
+    w->takePendingCommands();
 }
 
 void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
 {
     MainWindow *w = m_window.get();
     formPart<QCommandLinkButton>(w, "alltasks_commandLinkButton")->click();
-    EkPolicingThread *const running = w->policingThread;
-    w->policingThread = nullptr; // commands collect in pendingCommands
-    w->pendingCommands.clear();
-    const auto lastCode = [w] { return w->pendingCommands.isEmpty() ? 0 : w->pendingCommands.last().code; };
+    EkPolicingThread *const running = w->replaceSupervisor(nullptr); // commands wait for a supervisor
+    // What the window posted, gathered from its waiting commands.
+    QList<EkPolicingCommand> posted;
+    const auto gather = [w, &posted] {
+        posted += w->takePendingCommands();
+        return posted;
+    };
+    const auto clearPosted = [w, &posted] {
+        w->takePendingCommands();
+        posted.clear();
+    };
+    const auto lastCode = [&gather] {
+        const QList<EkPolicingCommand> all = gather();
+        return all.isEmpty() ? 0 : all.last().code;
+    };
+    clearPosted();
 
     formPart<QAction>(w, "actionPause_All")->trigger();
     QCOMPARE(lastCode(), int(EkPolicingCommand::Pause));
@@ -337,33 +352,33 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     table->selectRow(torrentRow);
     formPart<QAction>(w, "actionMove_Up_Queue")->trigger();
     QCOMPARE(lastCode(), int(EkPolicingCommand::QueueUp));
-    w->pendingCommands.clear();
+    clearPosted();
 
-    w->scheduleTextLabel->show();
+    formPart<QLabel>(w, "scheduleTextLabel")->show();
     formPart<QAction>(w, "actionSchedule_Task")->setText(QStringLiteral("Cancel Schedule"));
     w->handleScheduleTask(1, 3);
     QCOMPARE(lastCode(), int(EkPolicingCommand::Pause));
-    QVERIFY(w->scheduleTextLabel->isHidden());
+    QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
     w->handleScheduleTask(1, 4);
     QCOMPARE(lastCode(), int(EkPolicingCommand::Stop));
     w->handleScheduleTask(1, 2);
     QCOMPARE(lastCode(), int(EkPolicingCommand::Resume));
-    const int posted = int(w->pendingCommands.size());
+    const qsizetype count = gather().size();
     w->handleScheduleTask(1, 7);
     w->handleScheduleTask(5, 2);
-    QCOMPARE(int(w->pendingCommands.size()), posted);
+    QCOMPARE(gather().size(), count);
 
     // An armed schedule goes through the window's own supervisor, which checks it and hands the
     // due action to the window.
     QVERIFY(w->scheduleChecker() && running);
-    w->pendingCommands.clear();
-    w->scheduleTextLabel->show();
+    clearPosted();
+    formPart<QLabel>(w, "scheduleTextLabel")->show();
     formPart<QAction>(w, "actionSchedule_Task")->setText(QStringLiteral("Cancel Schedule"));
     running->setTickInterval(1);
     w->scheduleChecker()->arm(EkScheduleChecker::Timed, EkScheduleChecker::PauseAll, 0);
     QTRY_COMPARE_WITH_TIMEOUT(lastCode(), int(EkPolicingCommand::Pause), 20000);
-    QVERIFY(w->scheduleTextLabel->isHidden());
+    QVERIFY(formPart<QLabel>(w, "scheduleTextLabel")->isHidden());
     QCOMPARE(formPart<QAction>(w, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
     QVERIFY(!w->scheduleChecker()->isArmed());
     running->setTickInterval(EkPolicingThread::kTickMs);
@@ -385,8 +400,8 @@ void TestWindowTaskTable::actionsAndScheduleReachTheSupervisor()
     QTRY_COMPARE(session.logOffs, 1);
     QCOMPARE(session.powerOffs, 2);
     EkSystemSession::setCurrent(nullptr);
-    w->policingThread = running;
-    w->pendingCommands.clear();
+    w->replaceSupervisor(running);
+    clearPosted();
 }
 
 void TestWindowTaskTable::taskMenu_data()
@@ -434,7 +449,7 @@ void TestWindowTaskTable::taskMenu()
     table->clearSelection();
     if (!name.isEmpty()) {
         const QString path = m_saveDir + "/" + name;
-        int row = w->taskTable->findRow(path);
+        int row = w->taskTable()->findRow(path);
         if (row < 0) {
             EkTaskRowDoc doc;
             doc.state = state;

@@ -21,6 +21,7 @@
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QSettings>
+#include <QMovie>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -89,14 +90,14 @@ void TestWindowWeb::cleanupTestCase()
 void TestWindowWeb::shippedPageAfterAFailedDownload()
 {
     MainWindow &w = *m_window;
-    QVERIFY(TestUtil::waitFor([&] { return w.searchPageInstalled; }, 30000));
-    QVERIFY(!w.searchPageFresh);
-    QCOMPARE(w.sviewResource->registeredCopy(), EkSearchViewResource::FallbackCopy);
-    QVERIFY(w.toolbarSearch->isEnabled());
+    QVERIFY(TestUtil::waitFor([&] { return w.searchPage()->isInstalled(); }, 30000));
+    QVERIFY(!w.searchPage()->isFresh());
+    QCOMPARE(w.searchPage()->resource()->registeredCopy(), EkSearchViewResource::FallbackCopy);
+    QVERIFY(formPart<EkToolbarSearch>(&w, "toolbarSearch")->isEnabled());
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
-    QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("!!window.webFrameTalker && typeof searchBt === 'function'")));
-    QCOMPARE(w.searchView->url(), QUrl(QStringLiteral("qrc:/sview/search.html")));
-    QVERIFY(w.searchTalker->isAttached());
+    QVERIFY(waitForJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("!!window.webFrameTalker && typeof searchBt === 'function'")));
+    QCOMPARE(formPart<WebView>(&w, "search_webView")->url(), QUrl(QStringLiteral("qrc:/sview/search.html")));
+    QVERIFY(formPart<EkWebFrameTalker>(&w, "searchTalker")->isAttached());
 }
 
 void TestWindowWeb::searchEntriesWork()
@@ -109,12 +110,12 @@ void TestWindowWeb::searchEntriesWork()
     formPart<QAction>(&w, "actionShow_Search_Page")->trigger();
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
     QVERIFY(formPart<QCommandLinkButton>(&w, "search_commandLinkButton")->isChecked());
-    QCOMPARE(w.currentResourceIndex, 0);
+    QCOMPARE(w.toolBox()->currentResourceIndex(), 0);
 
     // Copy and Paste act on the page.
-    runJs(w.searchView->page(), QStringLiteral("var i = document.getElementById('search_input_0'); i.value = 'copied words'; i.focus(); i.select();"));
+    runJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("var i = document.getElementById('search_input_0'); i.value = 'copied words'; i.focus(); i.select();"));
     formPart<QAction>(&w, "actionSViewCopy")->trigger();
-    QVERIFY(TestUtil::waitFor([&] { return w.searchView->page()->hasSelection(); }));
+    QVERIFY(TestUtil::waitFor([&] { return formPart<WebView>(&w, "search_webView")->page()->hasSelection(); }));
 }
 
 void TestWindowWeb::toolbarSearchReachesThePage()
@@ -122,12 +123,17 @@ void TestWindowWeb::toolbarSearchReachesThePage()
     MainWindow &w = *m_window;
     formPart<QAction>(&w, "actionSearch_Music")->trigger();
     QVERIFY(formPart<QAction>(&w, "actionSearch_Music")->isChecked());
+    // The search field's globe turns while the page searches.
+    const auto searching = [&w] {
+        const QMovie *globe = formPart<EkToolbarSearch>(&w, "toolbarSearch")->findChild<QMovie *>();
+        return globe && globe->state() == QMovie::Running;
+    };
     w.searchCallback(QStringLiteral("it's \"quoted\""));
-    QVERIFY(w.searchRunning);
-    QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("document.getElementById('search_input_2').value === 'it\\'s \"quoted\"'")));
-    QCOMPARE(runJs(w.searchView->page(), QStringLiteral("$('#search_tabs').tabs('option', 'active')")).toInt(), 2);
+    QVERIFY(searching());
+    QVERIFY(waitForJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("document.getElementById('search_input_2').value === 'it\\'s \"quoted\"'")));
+    QCOMPARE(runJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("$('#search_tabs').tabs('option', 'active')")).toInt(), 2);
     // The page's search fails against the closed port and says it is done: the animation stops.
-    QVERIFY(TestUtil::waitFor([&] { return !w.searchRunning; }, 30000));
+    QVERIFY(TestUtil::waitFor([&] { return !searching(); }, 30000));
     formPart<QAction>(&w, "actionSearch_BT")->trigger();
 }
 
@@ -135,21 +141,25 @@ void TestWindowWeb::searchButtonDownloadsAgainUpTo17Times()
 {
     MainWindow &w = *m_window;
     QCommandLinkButton *button = formPart<QCommandLinkButton>(&w, "search_commandLinkButton");
-    QVERIFY(w.searchPageInstalled && !w.searchPageFresh);
-    w.sviewAttempts = 16;
+    QVERIFY(w.searchPage()->isInstalled() && !w.searchPage()->isFresh());
+    w.searchPage()->setAttempts(16);
+    // Marks the page shown now, so that the wait below sees the page loaded anew and not this one
+    // before the load replaces it.
+    runJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("window.shownBefore = true;"));
     button->click();
     // The seventeenth click downloads again: the loading page shows until the download ends.
-    QCOMPARE(w.sviewAttempts, 17);
-    QVERIFY(TestUtil::waitFor([&] { return w.searchPageInstalled; }, 30000));
-    QVERIFY(!w.searchPageFresh);
+    QCOMPARE(w.searchPage()->attempts(), 17);
+    QVERIFY(TestUtil::waitFor([&] { return w.searchPage()->isInstalled(); }, 30000));
+    QVERIFY(!w.searchPage()->isFresh());
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
-    QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("!!window.webFrameTalker && typeof searchBt === 'function'")));
+    QVERIFY(waitForJs(formPart<WebView>(&w, "search_webView")->page(),
+                      QStringLiteral("!window.shownBefore && !!window.webFrameTalker && typeof searchBt === 'function'")));
 
     bottom()->setCurrentWidget(formPart<QWidget>(&w, "mylibrary_stackedPage"));
     button->click();
-    QCOMPARE(w.sviewAttempts, 18);
-    QVERIFY(!w.sviewResource->isDownloading());
-    QVERIFY(w.searchPageInstalled);
+    QCOMPARE(w.searchPage()->attempts(), 18);
+    QVERIFY(!w.searchPage()->resource()->isDownloading());
+    QVERIFY(w.searchPage()->isInstalled());
     QCOMPARE(bottom()->currentWidget(), formPart<QWidget>(&w, "search_stackedPage"));
 }
 
@@ -165,8 +175,8 @@ void TestWindowWeb::pageDownloadBecomesATask()
     InfoDialogAnswerer messages;
 
     const QString url = nginx.url(QStringLiteral("/clip.bin")).toString();
-    QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("!!window.webFrameTalker")));
-    runJs(w.searchView->page(), QStringLiteral("webFrameTalker.downloadFile('%1', 'clip.bin');").arg(url));
+    QVERIFY(waitForJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("!!window.webFrameTalker")));
+    runJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("webFrameTalker.downloadFile('%1', 'clip.bin');").arg(url));
     QString path;
     QVERIFY2(TestUtil::waitFor([&] {
                  const QStringList found = QDir(m_saveDir).entryList({QStringLiteral("*clip.bin")}, QDir::Files);
@@ -184,7 +194,7 @@ void TestWindowWeb::pageDownloadBecomesATask()
 void TestWindowWeb::tooSlowVideoPageIsSaidSo()
 {
     MainWindow &w = *m_window;
-    w.videoPluginHost->setWatchdogLimit(500);
+    w.findChild<EkVideoPluginHost *>()->setWatchdogLimit(500);
     const auto taskIds = [] {
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
         store.beginGroup(QStringLiteral("DownloadTasks"));
@@ -192,8 +202,8 @@ void TestWindowWeb::tooSlowVideoPageIsSaidSo()
     };
     const QStringList tasksBefore = taskIds();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Plugin loops stopped")));
-    QVERIFY(waitForJs(w.searchView->page(), QStringLiteral("!!window.webFrameTalker")));
-    runJs(w.searchView->page(),
+    QVERIFY(waitForJs(formPart<WebView>(&w, "search_webView")->page(), QStringLiteral("!!window.webFrameTalker")));
+    runJs(formPart<WebView>(&w, "search_webView")->page(),
           QStringLiteral("webFrameTalker.downloadVideoSHttp('loops', 'http://127.0.0.1:9/watch?v=1', 'clip.mp4', 0);"));
     // The message waits in a loop of its own: it is read and answered from a timer.
     QStringList shown;
@@ -212,7 +222,7 @@ void TestWindowWeb::tooSlowVideoPageIsSaidSo()
     answerer.start();
     const bool answered = TestUtil::waitFor([&] { return !shown.isEmpty(); }, 60000);
     answerer.stop();
-    w.videoPluginHost->setWatchdogLimit(EkVideoPluginHost::kDefaultWatchdogMs);
+    w.findChild<EkVideoPluginHost *>()->setWatchdogLimit(EkVideoPluginHost::kDefaultWatchdogMs);
     QVERIFY(answered);
     QCOMPARE(shown, QStringList{QStringLiteral("The video page could not be read in time. Please try again later.")});
     QCOMPARE(taskIds(), tasksBefore);

@@ -31,6 +31,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+namespace Hurno {
+
 namespace {
 
 const char kSettingsGroupKey[] = "General/DownloadedTo";
@@ -575,3 +577,5 @@ void Dialog::showTrayMessage(const QString &text)
     if (m_trayIcon)
         m_trayIcon->showMessage(tr("Dorvu Download Notification"), text, QSystemTrayIcon::Information, 10000);
 }
+
+} // namespace Hurno

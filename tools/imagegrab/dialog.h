@@ -10,12 +10,17 @@
 
 #include <memory>
 
-class EkPageImageCapture;
 class QListWidgetItem;
 class QMenu;
 class QTimer;
 class QWebEngineProfile;
 class QWebEngineView;
+
+// Each companion keeps its classes in a namespace of its own: several of them have a `Dialog` or
+// a `MainWindow`.
+namespace Hurno {
+
+class EkPageImageCapture;
 
 namespace Ui {
 class Dialog;
@@ -108,3 +113,5 @@ private:
     QString m_captureFolder;
     QSet<QString> m_takenNames;
 };
+
+} // namespace Hurno

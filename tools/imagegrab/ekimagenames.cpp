@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+namespace Hurno {
+
 namespace EkImageNames {
 
 QString typeFilter(bool jpg, bool gif, bool png, bool jpeg)
@@ -76,3 +78,5 @@ QString distinctFileName(const QString &folder, const QString &name, QSet<QStrin
 }
 
 } // namespace EkImageNames
+
+} // namespace Hurno

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace Hurno {
+
 // The rules by which hurno judges a page address and names and filters the pictures of a page.
 namespace EkImageNames {
 
@@ -34,3 +36,5 @@ QString imageFileName(const QString &address, qint64 secondsSinceEpoch);
 QString distinctFileName(const QString &folder, const QString &name, QSet<QString> *taken);
 
 } // namespace EkImageNames
+
+} // namespace Hurno

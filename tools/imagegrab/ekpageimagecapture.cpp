@@ -10,6 +10,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
+namespace Hurno {
+
 namespace {
 
 // Reads every img element of the main frame in document order, with its place on the page. A
@@ -301,3 +303,5 @@ void EkPageImageCapture::finish()
     m_accept = nullptr;
     emit finished();
 }
+
+} // namespace Hurno

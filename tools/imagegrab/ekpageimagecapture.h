@@ -13,6 +13,8 @@
 class QTimer;
 class QWebEngineView;
 
+namespace Hurno {
+
 // Paints the pictures of the page a web view has loaded, as the page shows them. The page's own
 // script tells where each img element stands; the view, which has a real size but is never put on
 // the screen, is scrolled over each picture and grabbed, and the grabs are cropped and put together.
@@ -97,3 +99,5 @@ private:
     std::function<void()> m_frameDone;
     QTimer *m_frameTimeout;
 };
+
+} // namespace Hurno

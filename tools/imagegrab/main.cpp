@@ -26,7 +26,7 @@ void report(const QString &line)
 
 int main(int argc, char *argv[])
 {
-    EkPageImageCapture::prepareApplication();
+    Hurno::EkPageImageCapture::prepareApplication();
     QApplication app(argc, argv);
     EkCompanionStartup startup(QStringLiteral("hurno"));
     EkCompanionStartup::addApplicationFolderToLibraryPath();
@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     }
 
     EkCompanionStartup::setToolTipStyle();
-    Dialog dialog;
+    Hurno::Dialog dialog;
     EkCompanionIpcReader *reader = nullptr;
     if (first) {
         // The window is shown by the dialog itself, and only for an address it takes.
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
                 report(QStringLiteral("message: ") + dialog.findChild<QLabel *>(QStringLiteral("todownload_info_label"))->text());
         });
     }
-    QObject::connect(&dialog, &Dialog::loadEnded, &dialog, [&dialog](bool ok) {
+    QObject::connect(&dialog, &Hurno::Dialog::loadEnded, &dialog, [&dialog](bool ok) {
         const auto *label = dialog.findChild<QLabel *>(QStringLiteral("todownload_urls_label"));
         const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("todownload_files_listWidget"));
         report(QStringLiteral("ended: %1 | %2 | %3 items | %4")

@@ -18,6 +18,8 @@
 #include <QUrlQuery>
 #include <QWebEngineSettings>
 
+namespace Kelpa {
+
 namespace {
 
 const QString kOfflinePage = QStringLiteral(":/web/views/offline.html");
@@ -148,3 +150,5 @@ void Dialog::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
     QDialog::changeEvent(event);
 }
+
+} // namespace Kelpa

@@ -4,9 +4,14 @@
 #include <QTranslator>
 #include <QUrl>
 
+class EkWebProfile;
+
+// Each companion keeps its classes in a namespace of its own: several of them have a `Dialog` or
+// a `MainWindow`.
+namespace Kelpa {
+
 class EkLocationPage;
 class EkWebFrameTalker;
-class EkWebProfile;
 
 namespace Ui {
 class Dialog;
@@ -54,3 +59,5 @@ private:
     QTranslator m_translator;
     bool m_settingOfflinePage = false;
 };
+
+} // namespace Kelpa

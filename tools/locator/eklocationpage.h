@@ -2,6 +2,8 @@
 
 #include <QWebEnginePage>
 
+namespace Kelpa {
+
 // The page of the location window: it shows what the window loads and nothing else, so a link
 // clicked in it goes nowhere.
 class EkLocationPage : public QWebEnginePage
@@ -13,3 +15,5 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
 };
+
+} // namespace Kelpa

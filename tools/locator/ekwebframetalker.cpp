@@ -6,6 +6,8 @@
 #include <QWebChannel>
 #include <QWebEnginePage>
 
+namespace Kelpa {
+
 EkWebFrameTalker::EkWebFrameTalker(QWebEnginePage *page, const QString &siteAddress, QObject *parent)
     : QObject(parent)
     , m_page(page)
@@ -65,3 +67,5 @@ QString EkWebFrameTalker::universeMethod(const QString &methodName, const QStrin
         return m_translations.value(params);
     return QString();
 }
+
+} // namespace Kelpa

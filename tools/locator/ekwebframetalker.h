@@ -9,6 +9,8 @@
 class QWebChannel;
 class QWebEnginePage;
 
+namespace Kelpa {
+
 // kelpa's bridge, seen by a page's script as "webFrameTalker". Only the program's own pages (qrc:)
 // and pages of the maker's https origin get it: the channel is attached while the page shows such
 // an address and taken away as soon as it navigates elsewhere. The page side is asynchronous:
@@ -38,3 +40,5 @@ private:
     QWebChannel *m_channel;
     QHash<QString, QString> m_translations;
 };
+
+} // namespace Kelpa

@@ -27,7 +27,7 @@ void report(const QString &line)
     std::fflush(stdout);
 }
 
-void reportPages(Dialog &dialog)
+void reportPages(Kelpa::Dialog &dialog)
 {
     if (!reporting())
         return;
@@ -38,7 +38,7 @@ void reportPages(Dialog &dialog)
     });
     // The offline text is translated by the page's script once the bridge answers: report each
     // text it shows.
-    QObject::connect(&dialog, &Dialog::offlinePageShown, &dialog, [&dialog, view] {
+    QObject::connect(&dialog, &Kelpa::Dialog::offlinePageShown, &dialog, [&dialog, view] {
         auto *poll = new QTimer(&dialog);
         auto *last = new QString;
         QObject::connect(poll, &QTimer::destroyed, [last] { delete last; });
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    Dialog dialog;
+    Kelpa::Dialog dialog;
     auto *reader = new EkCompanionIpcReader(startup.serverName(), QStringLiteral("geo-ip"), 1, &dialog, &dialog);
     QObject::connect(reader, &EkCompanionIpcReader::commandArrived, &dialog, [&dialog](const QStringList &fields) {
         report(QStringLiteral("handed: ") + fields.value(0));

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTimer>
 
+namespace Falmo {
+
 namespace {
 
 const QStringList kConvertedSuffixes = {QStringLiteral("flv"), QStringLiteral("f4v"), QStringLiteral("mov"),
@@ -206,3 +208,5 @@ void EkMediaConverter::finishCurrent(bool ok)
     emit finished(path, ok ? output : QString());
     startNext();
 }
+
+} // namespace Falmo

@@ -7,6 +7,8 @@
 
 class QProcess;
 
+namespace Falmo {
+
 // Brings clips the web engine cannot play (FLV, QuickTime, 3GP) into a form it plays, with the
 // system's ffmpeg into a cache folder: the streams are copied into an MP4 or WebM container when
 // the engine knows their codecs, else re-encoded into WebM. One conversion runs at a time.
@@ -53,3 +55,5 @@ private:
     QString m_currentTemp;
     QProcess *m_process = nullptr;
 };
+
+} // namespace Falmo

@@ -1,5 +1,7 @@
 #include "tools/player/ekplayerarguments.h"
 
+namespace Falmo {
+
 int EkPlayerArguments::parseFlag(const QString &text)
 {
     bool ok = false;
@@ -38,3 +40,5 @@ EkPlayerArguments EkPlayerArguments::parse(const QStringList &args)
     result.handOverFields = {result.file, QString::number(result.hideAdsFlag), result.adsBaseUrl};
     return result;
 }
+
+} // namespace Falmo

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Falmo {
+
 // What a start of the player asks for, read from its arguments (the program name left out).
 struct EkPlayerArguments
 {
@@ -18,3 +20,5 @@ struct EkPlayerArguments
     // A decimal integer, 0 when the text is none.
     static int parseFlag(const QString &text);
 };
+
+} // namespace Falmo

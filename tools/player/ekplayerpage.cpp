@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace Falmo {
+
 namespace {
 
 QString resourceText(const QString &name)
@@ -69,3 +71,5 @@ void EkPlayerPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
     if (level == ErrorMessageLevel)
         qWarning("player page %s:%d: %s", qPrintable(source), line, qPrintable(message));
 }
+
+} // namespace Falmo

@@ -2,6 +2,8 @@
 
 #include <QWebEnginePage>
 
+namespace Falmo {
+
 // The player page's web page. The page comes from the program's resources but takes a local
 // folder as its origin: only a local page may play local files. It stays on that one page, so the
 // bridge is never offered to anything else; web links it holds open in the system's browser.
@@ -26,3 +28,5 @@ protected:
 private:
     bool m_expectingPage = false;
 };
+
+} // namespace Falmo

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+namespace Falmo {
+
 namespace EkPlaylist {
 
 QString sourceFor(const QString &path)
@@ -64,3 +66,5 @@ int indexOfPath(const QStringList &paths, const QString &path)
 }
 
 } // namespace EkPlaylist
+
+} // namespace Falmo

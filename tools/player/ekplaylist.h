@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Falmo {
+
 // The playlist file the player page reads: the sources of the clips to play, in order.
 namespace EkPlaylist {
 
@@ -23,3 +25,5 @@ bool write(const QString &fileName, const QStringList &sources);
 int indexOfPath(const QStringList &paths, const QString &path);
 
 } // namespace EkPlaylist
+
+} // namespace Falmo

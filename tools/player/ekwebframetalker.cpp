@@ -3,6 +3,8 @@
 #include "tools/frame/ekcompanionmessage.h"
 #include "tools/player/mainwindow.h"
 
+namespace Falmo {
+
 EkWebFrameTalker::EkWebFrameTalker(MainWindow *window, QObject *parent)
     : QObject(parent)
     , m_window(window)
@@ -41,3 +43,5 @@ void EkWebFrameTalker::clipProgress(double currentTime, const QString &source)
 {
     m_window->clipProgress(currentTime, source);
 }
+
+} // namespace Falmo

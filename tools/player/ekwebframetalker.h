@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+namespace Falmo {
+
 class MainWindow;
 
 // The player page's way back to the window, published to the page's script as "webFrameTalker".
@@ -28,3 +30,5 @@ private:
     MainWindow *m_window;
     bool m_warned = false;
 };
+
+} // namespace Falmo

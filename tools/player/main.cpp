@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     EkCompanionStartup startup(QStringLiteral("falmo"));
     EkCompanionStartup::addApplicationFolderToLibraryPath();
 
-    EkPlayerArguments args = EkPlayerArguments::parse(QCoreApplication::arguments().mid(1));
+    Falmo::EkPlayerArguments args = Falmo::EkPlayerArguments::parse(QCoreApplication::arguments().mid(1));
     args.file = absolutePath(args.file);
     if (!args.handOverFields.isEmpty())
         args.handOverFields[0] = args.file;
@@ -54,17 +54,17 @@ int main(int argc, char *argv[])
     }
 
     EkCompanionStartup::setToolTipStyle();
-    MainWindow window;
+    Falmo::MainWindow window;
     EkCompanionIpcReader *reader = nullptr;
     if (first) {
         // The main program sends an empty address, which the command drops: one field is enough.
         reader = new EkCompanionIpcReader(startup.serverName(), QStringLiteral("file"), 1, &window, &window);
         QObject::connect(reader, &EkCompanionIpcReader::commandArrived, &window, [&window](const QStringList &fields) {
             report(QStringLiteral("opened: ") + fields.value(0));
-            window.openFile(1, fields.value(0), EkPlayerArguments::parseFlag(fields.value(1)), fields.value(2));
+            window.openFile(1, fields.value(0), Falmo::EkPlayerArguments::parseFlag(fields.value(1)), fields.value(2));
         });
     }
-    QObject::connect(&window, &MainWindow::clipPlaying, &window, [](double time, const QString &source) {
+    QObject::connect(&window, &Falmo::MainWindow::clipPlaying, &window, [](double time, const QString &source) {
         report(QStringLiteral("playing: ") + QString::number(time) + QLatin1Char(' ') + source);
     });
     if (qEnvironmentVariableIsSet("DORVU_TEST_PLAYER_REPORT")) {
@@ -72,9 +72,9 @@ int main(int argc, char *argv[])
         // Once the loop runs, the language change has reached the form.
         QTimer::singleShot(0, &window, [&window] {
             report(QStringLiteral("title: ") + window.windowTitle());
-            report(QStringLiteral("page: ") + EkPlayerPage::pageTexts());
+            report(QStringLiteral("page: ") + Falmo::EkPlayerPage::pageTexts());
         });
-        QObject::connect(&window, &MainWindow::changed, &window, [] { report(QStringLiteral("drag: entered")); });
+        QObject::connect(&window, &Falmo::MainWindow::changed, &window, [] { report(QStringLiteral("drag: entered")); });
         if (auto *list = window.findChild<QListWidget *>(QStringLiteral("playlist_listWidget"))) {
             const auto playlist = [&window] { report(QStringLiteral("playlist: ") + window.playlistPaths().join(QLatin1Char('|'))); };
             QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &window, playlist);

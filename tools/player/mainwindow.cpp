@@ -28,6 +28,8 @@
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineSettings>
 
+namespace Falmo {
+
 namespace {
 
 QSettings playerSettings()
@@ -507,3 +509,5 @@ void MainWindow::changeEvent(QEvent *event)
         }
     }
 }
+
+} // namespace Falmo

@@ -6,12 +6,17 @@
 #include <QStringList>
 #include <QTranslator>
 
-class EkMediaConverter;
-class EkPlayerPage;
-class EkWebFrameTalker;
 class QListWidgetItem;
 class QMimeData;
 class QWebChannel;
+
+// Each companion keeps its classes in a namespace of its own: several of them have a `Dialog` or
+// a `MainWindow`.
+namespace Falmo {
+
+class EkMediaConverter;
+class EkPlayerPage;
+class EkWebFrameTalker;
 
 namespace Ui {
 class MainWindow;
@@ -111,3 +116,5 @@ private:
     QStringList m_waitingPlay;
     bool m_reportedPlaying = false;
 };
+
+} // namespace Falmo

@@ -17,6 +17,8 @@
 #include <QStyleFactory>
 #include <QUrl>
 
+namespace Jovit {
+
 namespace {
 
 const QColor kGreen(0, 85, 0);
@@ -307,3 +309,5 @@ void Dialog::changeEvent(QEvent *event)
     m_programInfo.title = tr("File Integrity Verifier");
     setWindowTitle(m_programInfo.windowTitle());
 }
+
+} // namespace Jovit

@@ -7,11 +7,16 @@
 
 #include <memory>
 
-class EkFileHashThread;
-class EkFileVerifyThread;
 class QLabel;
 class QMimeData;
 class QProgressBar;
+
+// Each companion keeps its classes in a namespace of its own: several of them have a `Dialog` or
+// a `MainWindow`.
+namespace Jovit {
+
+class EkFileHashThread;
+class EkFileVerifyThread;
 
 namespace Ui {
 class Dialog;
@@ -68,3 +73,5 @@ private:
     EkFileHashThread *m_hashThread = nullptr;
     QTranslator m_translator;
 };
+
+} // namespace Jovit

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace Jovit {
+
 namespace {
 
 QCryptographicHash::Algorithm hashAlgorithm(int algorithm)
@@ -52,3 +54,5 @@ EkBlockHasher::Result EkBlockHasher::hashFile(const QString &path, int algorithm
     result.digest = hash.result();
     return result;
 }
+
+} // namespace Jovit

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace Jovit {
+
 // Hashes a file block by block, so memory stays at one block whatever the file's size. Shared by
 // the verify and the compute worker.
 class EkBlockHasher
@@ -32,3 +34,5 @@ public:
     static Result hashFile(const QString &path, int algorithm, const std::function<void(int, int)> &progress,
                            const std::function<bool()> &stop);
 };
+
+} // namespace Jovit

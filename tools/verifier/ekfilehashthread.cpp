@@ -2,6 +2,8 @@
 
 #include "tools/verifier/ekblockhasher.h"
 
+namespace Jovit {
+
 EkFileHashThread::EkFileHashThread(QObject *parent)
     : QThread(parent)
 {
@@ -33,3 +35,5 @@ void EkFileHashThread::run()
     else
         emit hashState(Done, QString::fromLatin1(result.digest.toHex().toUpper()));
 }
+
+} // namespace Jovit

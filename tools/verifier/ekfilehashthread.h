@@ -3,6 +3,8 @@
 #include <QString>
 #include <QThread>
 
+namespace Jovit {
+
 // Computes one file's hash away from the window; reused for every job of the compute tab.
 class EkFileHashThread : public QThread
 {
@@ -30,3 +32,5 @@ private:
     int m_algorithm = 1;
     QString m_filePath;
 };
+
+} // namespace Jovit

@@ -2,6 +2,8 @@
 
 #include "tools/verifier/ekblockhasher.h"
 
+namespace Jovit {
+
 EkFileVerifyThread::EkFileVerifyThread(QObject *parent)
     : QThread(parent)
 {
@@ -41,3 +43,5 @@ void EkFileVerifyThread::run()
     const QString digest = QString::fromLatin1(result.digest.toHex());
     emit verifyState(m_expectedHash.compare(digest, Qt::CaseInsensitive) == 0 ? Passed : Failed);
 }
+
+} // namespace Jovit

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QThread>
 
+namespace Jovit {
+
 // Checks one file against a known hash away from the window; reused for every job of the verify tab.
 class EkFileVerifyThread : public QThread
 {
@@ -31,3 +33,5 @@ private:
     QString m_filePath;
     QString m_expectedHash;
 };
+
+} // namespace Jovit

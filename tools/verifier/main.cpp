@@ -20,7 +20,7 @@ void report(const char *what, const QString &value)
 }
 
 template <typename T>
-QString textOf(const Dialog &dialog, const char *name)
+QString textOf(const Jovit::Dialog &dialog, const char *name)
 {
     const T *widget = dialog.findChild<T *>(QLatin1String(name));
     if constexpr (std::is_same_v<T, QPlainTextEdit>)
@@ -31,7 +31,7 @@ QString textOf(const Dialog &dialog, const char *name)
 
 // Test hook: "report" prints the window's fields once the event loop runs and quits; "compute"
 // first presses Compute and waits for its result.
-void runTestAction(Dialog &dialog, const QString &action)
+void runTestAction(Jovit::Dialog &dialog, const QString &action)
 {
     const auto reportAndQuit = [&dialog] {
         report("title", dialog.windowTitle());
@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
     EkCompanionStartup::addApplicationFolderToLibraryPath();
     EkCompanionStartup::setToolTipStyle();
 
-    Dialog dialog;
+    Jovit::Dialog dialog;
     dialog.show();
 
     // "/file" and a path is how the main program starts us; a lone path must name something real.

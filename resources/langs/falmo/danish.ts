@@ -20,7 +20,22 @@
     </message>
 </context>
 <context>
-    <name>EkPlayerPage</name>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Søg...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Ingen søgninger</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Ryd søgehistorik</translation>
+    </message>
+</context>
+<context>
+    <name>Falmo::EkPlayerPage</name>
     <message>
         <source>Next</source>
         <translation>Næste</translation>
@@ -43,29 +58,14 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Søg...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Ingen søgninger</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Ryd søgehistorik</translation>
-    </message>
-</context>
-<context>
-    <name>EkWebFrameTalker</name>
+    <name>Falmo::EkWebFrameTalker</name>
     <message>
         <source>This system&apos;s web engine cannot play video.</source>
         <translation>Systemets webmotor kan ikke afspille video.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Falmo::MainWindow</name>
     <message>
         <source>MP4/FLV Media Player - Dorvu</source>
         <translation>MP4/FLV-medieafspiller - Dorvu</translation>

@@ -20,7 +20,22 @@
     </message>
 </context>
 <context>
-    <name>EkPlayerPage</name>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Geen zoekgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Zoekgeschiedenis wissen</translation>
+    </message>
+</context>
+<context>
+    <name>Falmo::EkPlayerPage</name>
     <message>
         <source>Next</source>
         <translation>Volgende</translation>
@@ -43,29 +58,14 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Zoeken...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Geen zoekgeschiedenis</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Zoekgeschiedenis wissen</translation>
-    </message>
-</context>
-<context>
-    <name>EkWebFrameTalker</name>
+    <name>Falmo::EkWebFrameTalker</name>
     <message>
         <source>This system&apos;s web engine cannot play video.</source>
         <translation>De webengine van dit systeem kan geen video afspelen.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Falmo::MainWindow</name>
     <message>
         <source>MP4/FLV Media Player - Dorvu</source>
         <translation>MP4/FLV-mediaspeler - Dorvu</translation>

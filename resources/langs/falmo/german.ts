@@ -20,7 +20,22 @@
     </message>
 </context>
 <context>
-    <name>EkPlayerPage</name>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Keine Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Suchverlauf löschen</translation>
+    </message>
+</context>
+<context>
+    <name>Falmo::EkPlayerPage</name>
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
@@ -43,29 +58,14 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Suchen...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Keine Suchbegriffe</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Suchverlauf löschen</translation>
-    </message>
-</context>
-<context>
-    <name>EkWebFrameTalker</name>
+    <name>Falmo::EkWebFrameTalker</name>
     <message>
         <source>This system&apos;s web engine cannot play video.</source>
         <translation>Die Web-Engine dieses Systems kann keine Videos abspielen.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Falmo::MainWindow</name>
     <message>
         <source>MP4/FLV Media Player - Dorvu</source>
         <translation>MP4/FLV-Mediaplayer - Dorvu</translation>

@@ -20,7 +20,22 @@
     </message>
 </context>
 <context>
-    <name>EkPlayerPage</name>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Cerca...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Nessuna ricerca</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Cancella cronologia ricerche</translation>
+    </message>
+</context>
+<context>
+    <name>Falmo::EkPlayerPage</name>
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
@@ -43,29 +58,14 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Cerca...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Nessuna ricerca</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Cancella cronologia ricerche</translation>
-    </message>
-</context>
-<context>
-    <name>EkWebFrameTalker</name>
+    <name>Falmo::EkWebFrameTalker</name>
     <message>
         <source>This system&apos;s web engine cannot play video.</source>
         <translation>Il motore web di questo sistema non riproduce video.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Falmo::MainWindow</name>
     <message>
         <source>MP4/FLV Media Player - Dorvu</source>
         <translation>Lettore multimediale MP4/FLV - Dorvu</translation>

@@ -20,7 +20,22 @@
     </message>
 </context>
 <context>
-    <name>EkPlayerPage</name>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>검색...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>검색 기록 없음</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>검색 기록 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>Falmo::EkPlayerPage</name>
     <message>
         <source>Next</source>
         <translation>다음</translation>
@@ -43,29 +58,14 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>검색...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>검색 기록 없음</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>검색 기록 지우기</translation>
-    </message>
-</context>
-<context>
-    <name>EkWebFrameTalker</name>
+    <name>Falmo::EkWebFrameTalker</name>
     <message>
         <source>This system&apos;s web engine cannot play video.</source>
         <translation>이 시스템의 웹 엔진은 동영상을 재생할 수 없습니다.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Falmo::MainWindow</name>
     <message>
         <source>MP4/FLV Media Player - Dorvu</source>
         <translation>MP4/FLV 미디어 플레이어 - Dorvu</translation>

@@ -20,7 +20,22 @@
     </message>
 </context>
 <context>
-    <name>EkPlayerPage</name>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>ค้นหา...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>ไม่มีประวัติการค้นหา</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>ล้างประวัติการค้นหา</translation>
+    </message>
+</context>
+<context>
+    <name>Falmo::EkPlayerPage</name>
     <message>
         <source>Next</source>
         <translation>ถัดไป</translation>
@@ -43,29 +58,14 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>ค้นหา...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>ไม่มีประวัติการค้นหา</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>ล้างประวัติการค้นหา</translation>
-    </message>
-</context>
-<context>
-    <name>EkWebFrameTalker</name>
+    <name>Falmo::EkWebFrameTalker</name>
     <message>
         <source>This system&apos;s web engine cannot play video.</source>
         <translation>เว็บเอนจินของระบบนี้เล่นวิดีโอไม่ได้</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Falmo::MainWindow</name>
     <message>
         <source>MP4/FLV Media Player - Dorvu</source>
         <translation>เครื่องเล่นสื่อ MP4/FLV - Dorvu</translation>

@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
-    <name>EkAnnotationDialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Hae...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Hae...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Ei hakuhistoriaa</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Tyhjennä hakuhistoria</translation>
+    </message>
+</context>
+<context>
+    <name>Gessik::EkAnnotationDialog</name>
     <message>
         <source>Screen Image Annotation</source>
         <translation>Näytön kuvamerkintä</translation>
@@ -45,25 +78,7 @@
     </message>
 </context>
 <context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Hae...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-</context>
-<context>
-    <name>EkNewRecord</name>
+    <name>Gessik::EkNewRecord</name>
     <message>
         <source>New Recording Task</source>
         <translation>Uusi tallennus</translation>
@@ -294,22 +309,7 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Hae...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Ei hakuhistoriaa</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Tyhjennä hakuhistoria</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <name>Gessik::MainWindow</name>
     <message>
         <source>Audio/Video Recorder - Dorvu</source>
         <translation>Ääni-/videotallennin - Dorvu</translation>

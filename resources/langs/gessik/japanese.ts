@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>EkAnnotationDialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>検索...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>検索履歴なし</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>検索履歴を消去</translation>
+    </message>
+</context>
+<context>
+    <name>Gessik::EkAnnotationDialog</name>
     <message>
         <source>Screen Image Annotation</source>
         <translation>画面注釈</translation>
@@ -45,25 +78,7 @@
     </message>
 </context>
 <context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>検索...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>EkNewRecord</name>
+    <name>Gessik::EkNewRecord</name>
     <message>
         <source>New Recording Task</source>
         <translation>新規録画タスク</translation>
@@ -294,22 +309,7 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>検索...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>検索履歴なし</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>検索履歴を消去</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <name>Gessik::MainWindow</name>
     <message>
         <source>Audio/Video Recorder - Dorvu</source>
         <translation>オーディオ/ビデオレコーダー - Dorvu</translation>

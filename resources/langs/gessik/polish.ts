@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>EkAnnotationDialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Szukaj...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Szukaj...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Brak wyszukiwań</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Wyczyść historię wyszukiwania</translation>
+    </message>
+</context>
+<context>
+    <name>Gessik::EkAnnotationDialog</name>
     <message>
         <source>Screen Image Annotation</source>
         <translation>Adnotacja ekranu</translation>
@@ -45,25 +78,7 @@
     </message>
 </context>
 <context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Szukaj...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>EkNewRecord</name>
+    <name>Gessik::EkNewRecord</name>
     <message>
         <source>New Recording Task</source>
         <translation>Nowe nagranie</translation>
@@ -294,22 +309,7 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Szukaj...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Brak wyszukiwań</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Wyczyść historię wyszukiwania</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <name>Gessik::MainWindow</name>
     <message>
         <source>Audio/Video Recorder - Dorvu</source>
         <translation>Rejestrator audio/wideo - Dorvu</translation>

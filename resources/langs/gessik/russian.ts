@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>EkAnnotationDialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Поиск...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Нет истории поиска</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Очистить историю поиска</translation>
+    </message>
+</context>
+<context>
+    <name>Gessik::EkAnnotationDialog</name>
     <message>
         <source>Screen Image Annotation</source>
         <translation>Аннотации на экране</translation>
@@ -45,25 +78,7 @@
     </message>
 </context>
 <context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Поиск...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>EkNewRecord</name>
+    <name>Gessik::EkNewRecord</name>
     <message>
         <source>New Recording Task</source>
         <translation>Новая запись</translation>
@@ -294,22 +309,7 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Поиск...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Нет истории поиска</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Очистить историю поиска</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <name>Gessik::MainWindow</name>
     <message>
         <source>Audio/Video Recorder - Dorvu</source>
         <translation>Запись аудио/видео - Dorvu</translation>

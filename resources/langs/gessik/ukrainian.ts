@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
-    <name>EkAnnotationDialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Пошук...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Пошук...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Немає історії пошуку</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Очистити історію пошуку</translation>
+    </message>
+</context>
+<context>
+    <name>Gessik::EkAnnotationDialog</name>
     <message>
         <source>Screen Image Annotation</source>
         <translation>Анотація на екрані</translation>
@@ -45,25 +78,7 @@
     </message>
 </context>
 <context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Пошук...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>Гаразд</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-</context>
-<context>
-    <name>EkNewRecord</name>
+    <name>Gessik::EkNewRecord</name>
     <message>
         <source>New Recording Task</source>
         <translation>Новий запис</translation>
@@ -294,22 +309,7 @@
     </message>
 </context>
 <context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Пошук...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Немає історії пошуку</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Очистити історію пошуку</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <name>Gessik::MainWindow</name>
     <message>
         <source>Audio/Video Recorder - Dorvu</source>
         <translation>Аудіо/відеозапис - Dorvu</translation>

@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>بحث...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>بحث...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>لا توجد عمليات بحث</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>مسح سجل البحث</translation>
+    </message>
+</context>
+<context>
+    <name>Hurno::Dialog</name>
     <message>
         <source>Web Image Downloader - Dorvu</source>
         <translation>منزِّل صور الويب - Dorvu</translation>
@@ -126,39 +159,6 @@
     <message>
         <source>Dorvu Download Notification</source>
         <translation>إشعار تنزيل Dorvu</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>بحث...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>بحث...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>لا توجد عمليات بحث</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>مسح سجل البحث</translation>
     </message>
 </context>
 </TS>

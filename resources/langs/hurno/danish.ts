@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Søg...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Søg...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Ingen søgninger</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Ryd søgehistorik</translation>
+    </message>
+</context>
+<context>
+    <name>Hurno::Dialog</name>
     <message>
         <source>Web Image Downloader - Dorvu</source>
         <translation>Webbillede-downloader - Dorvu</translation>
@@ -126,39 +159,6 @@
     <message>
         <source>Dorvu Download Notification</source>
         <translation>Dorvu-downloadbesked</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Søg...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuller</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Søg...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Ingen søgninger</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Ryd søgehistorik</translation>
     </message>
 </context>
 </TS>

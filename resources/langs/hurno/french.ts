@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Aucune recherche</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+</context>
+<context>
+    <name>Hurno::Dialog</name>
     <message>
         <source>Web Image Downloader - Dorvu</source>
         <translation>Téléchargeur d&apos;images web - Dorvu</translation>
@@ -126,39 +159,6 @@
     <message>
         <source>Dorvu Download Notification</source>
         <translation>Notification de téléchargement Dorvu</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Rechercher...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Rechercher...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Aucune recherche</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Effacer l&apos;historique</translation>
     </message>
 </context>
 </TS>

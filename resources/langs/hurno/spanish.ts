@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Buscar...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Sin búsquedas</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Borrar historial de búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>Hurno::Dialog</name>
     <message>
         <source>Web Image Downloader - Dorvu</source>
         <translation>Descargador de imágenes web - Dorvu</translation>
@@ -126,39 +159,6 @@
     <message>
         <source>Dorvu Download Notification</source>
         <translation>Aviso de descarga de Dorvu</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Buscar...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Buscar...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Sin búsquedas</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Borrar historial de búsqueda</translation>
     </message>
 </context>
 </TS>

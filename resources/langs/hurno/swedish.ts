@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Sök...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Sök...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Inga sökningar</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Rensa sökhistorik</translation>
+    </message>
+</context>
+<context>
+    <name>Hurno::Dialog</name>
     <message>
         <source>Web Image Downloader - Dorvu</source>
         <translation>Webbildhämtare - Dorvu</translation>
@@ -126,39 +159,6 @@
     <message>
         <source>Dorvu Download Notification</source>
         <translation>Dorvu-hämtningsavisering</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Sök...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Sök...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Inga sökningar</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Rensa sökhistorik</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>ค้นหา...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>ค้นหา...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>ไม่มีประวัติการค้นหา</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>ล้างประวัติการค้นหา</translation>
+    </message>
+</context>
+<context>
+    <name>Hurno::Dialog</name>
     <message>
         <source>Web Image Downloader - Dorvu</source>
         <translation>ตัวดาวน์โหลดภาพเว็บ - Dorvu</translation>
@@ -126,39 +159,6 @@
     <message>
         <source>Dorvu Download Notification</source>
         <translation>การแจ้งเตือนการดาวน์โหลดของ Dorvu</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>ค้นหา...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>ค้นหา...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>ไม่มีประวัติการค้นหา</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>ล้างประวัติการค้นหา</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Keine Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Suchverlauf löschen</translation>
+    </message>
+</context>
+<context>
+    <name>Jovit::Dialog</name>
     <message>
         <source>File Integrity Verifier</source>
         <translation>Dateiintegritätsprüfer</translation>
@@ -102,39 +135,6 @@
     <message>
         <source>File hash has been computed.</source>
         <translation>Der Datei-Hash wurde berechnet.</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Suchen...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Suchen...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Keine Suchbegriffe</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Suchverlauf löschen</translation>
     </message>
 </context>
 </TS>

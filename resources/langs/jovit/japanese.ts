@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>検索...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>検索履歴なし</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>検索履歴を消去</translation>
+    </message>
+</context>
+<context>
+    <name>Jovit::Dialog</name>
     <message>
         <source>File Integrity Verifier</source>
         <translation>ファイル整合性チェッカー</translation>
@@ -102,39 +135,6 @@
     <message>
         <source>File hash has been computed.</source>
         <translation>ファイルハッシュを計算しました。</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>検索...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>検索...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>検索履歴なし</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>検索履歴を消去</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Szukaj...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Szukaj...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Brak wyszukiwań</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Wyczyść historię wyszukiwania</translation>
+    </message>
+</context>
+<context>
+    <name>Jovit::Dialog</name>
     <message>
         <source>File Integrity Verifier</source>
         <translation>Weryfikator integralności plików</translation>
@@ -102,39 +135,6 @@
     <message>
         <source>File hash has been computed.</source>
         <translation>Skrót pliku został obliczony.</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Szukaj...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Szukaj...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Brak wyszukiwań</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Wyczyść historię wyszukiwania</translation>
     </message>
 </context>
 </TS>

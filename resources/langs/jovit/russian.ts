@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Поиск...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Нет истории поиска</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Очистить историю поиска</translation>
+    </message>
+</context>
+<context>
+    <name>Jovit::Dialog</name>
     <message>
         <source>File Integrity Verifier</source>
         <translation>Проверка целостности файлов</translation>
@@ -102,39 +135,6 @@
     <message>
         <source>File hash has been computed.</source>
         <translation>Хеш вычислен.</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Поиск...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Поиск...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Нет истории поиска</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Очистить историю поиска</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Ara...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Ara...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Arama kaydı yok</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Arama geçmişini temizle</translation>
+    </message>
+</context>
+<context>
+    <name>Jovit::Dialog</name>
     <message>
         <source>File Integrity Verifier</source>
         <translation>Dosya Bütünlüğü Denetleyicisi</translation>
@@ -102,39 +135,6 @@
     <message>
         <source>File hash has been computed.</source>
         <translation>Dosya özeti hesaplandı.</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Ara...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Ara...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Arama kaydı yok</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Arama geçmişini temizle</translation>
     </message>
 </context>
 </TS>

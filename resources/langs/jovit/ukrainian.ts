@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
-    <name>Dialog</name>
+    <name>EkExLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Пошук...</translation>
+    </message>
+</context>
+<context>
+    <name>EkInfoDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>EkToolbarSearch</name>
+    <message>
+        <source>Search...</source>
+        <translation>Пошук...</translation>
+    </message>
+    <message>
+        <source>No Search Records</source>
+        <translation>Немає історії пошуку</translation>
+    </message>
+    <message>
+        <source>Clear Search History</source>
+        <translation>Очистити історію пошуку</translation>
+    </message>
+</context>
+<context>
+    <name>Jovit::Dialog</name>
     <message>
         <source>File Integrity Verifier</source>
         <translation>Перевірка цілісності файлів</translation>
@@ -102,39 +135,6 @@
     <message>
         <source>File hash has been computed.</source>
         <translation>Хеш файлу обчислено.</translation>
-    </message>
-</context>
-<context>
-    <name>EkExLineEdit</name>
-    <message>
-        <source>Search...</source>
-        <translation>Пошук...</translation>
-    </message>
-</context>
-<context>
-    <name>EkInfoDialogClass</name>
-    <message>
-        <source>OK</source>
-        <translation>Гаразд</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-</context>
-<context>
-    <name>EkToolbarSearch</name>
-    <message>
-        <source>Search...</source>
-        <translation>Пошук...</translation>
-    </message>
-    <message>
-        <source>No Search Records</source>
-        <translation>Немає історії пошуку</translation>
-    </message>
-    <message>
-        <source>Clear Search History</source>
-        <translation>Очистити історію пошуку</translation>
     </message>
 </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>Dialog</name>
-    <message>
-        <source>Location</source>
-        <translation>位置</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>正在加载...</translation>
-    </message>
-</context>
-<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -46,7 +35,18 @@
     </message>
 </context>
 <context>
-    <name>EkWebFrameTalker</name>
+    <name>Kelpa::Dialog</name>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+</context>
+<context>
+    <name>Kelpa::EkWebFrameTalker</name>
     <message>
         <source>Unable to connect to server</source>
         <translation>无法连接服务器</translation>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>Dialog</name>
-    <message>
-        <source>Location</source>
-        <translation>Standort</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Wird geladen...</translation>
-    </message>
-</context>
-<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -46,7 +35,18 @@
     </message>
 </context>
 <context>
-    <name>EkWebFrameTalker</name>
+    <name>Kelpa::Dialog</name>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>Kelpa::EkWebFrameTalker</name>
     <message>
         <source>Unable to connect to server</source>
         <translation>Keine Verbindung zum Server möglich</translation>

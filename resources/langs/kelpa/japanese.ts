@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>Dialog</name>
-    <message>
-        <source>Location</source>
-        <translation>場所</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>読み込み中...</translation>
-    </message>
-</context>
-<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -46,7 +35,18 @@
     </message>
 </context>
 <context>
-    <name>EkWebFrameTalker</name>
+    <name>Kelpa::Dialog</name>
+    <message>
+        <source>Location</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
+    <name>Kelpa::EkWebFrameTalker</name>
     <message>
         <source>Unable to connect to server</source>
         <translation>サーバーに接続できません</translation>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>Dialog</name>
-    <message>
-        <source>Location</source>
-        <translation>위치</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>불러오는 중...</translation>
-    </message>
-</context>
-<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -46,7 +35,18 @@
     </message>
 </context>
 <context>
-    <name>EkWebFrameTalker</name>
+    <name>Kelpa::Dialog</name>
+    <message>
+        <source>Location</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>Kelpa::EkWebFrameTalker</name>
     <message>
         <source>Unable to connect to server</source>
         <translation>서버에 연결할 수 없습니다</translation>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>Dialog</name>
-    <message>
-        <source>Location</source>
-        <translation>ตำแหน่ง</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>กำลังโหลด...</translation>
-    </message>
-</context>
-<context>
     <name>EkExLineEdit</name>
     <message>
         <source>Search...</source>
@@ -46,7 +35,18 @@
     </message>
 </context>
 <context>
-    <name>EkWebFrameTalker</name>
+    <name>Kelpa::Dialog</name>
+    <message>
+        <source>Location</source>
+        <translation>ตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>กำลังโหลด...</translation>
+    </message>
+</context>
+<context>
+    <name>Kelpa::EkWebFrameTalker</name>
     <message>
         <source>Unable to connect to server</source>
         <translation>เชื่อมต่อเซิร์ฟเวอร์ไม่ได้</translation>

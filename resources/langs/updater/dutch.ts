@@ -20,13 +20,6 @@
     </message>
 </context>
 <context>
-    <name>EkPluginUpdater</name>
-    <message>
-        <source>An update package is available to download, do you want to continue?</source>
-        <translation>Er is een updatepakket beschikbaar. Wilt u doorgaan?</translation>
-    </message>
-</context>
-<context>
     <name>EkToolbarSearch</name>
     <message>
         <source>Search...</source>
@@ -42,7 +35,14 @@
     </message>
 </context>
 <context>
-    <name>EkUpdateHttp</name>
+    <name>Updater::EkPluginUpdater</name>
+    <message>
+        <source>An update package is available to download, do you want to continue?</source>
+        <translation>Er is een updatepakket beschikbaar. Wilt u doorgaan?</translation>
+    </message>
+</context>
+<context>
+    <name>Updater::EkUpdateHttp</name>
     <message>
         <source>Request failed: %1</source>
         <translation>Verzoek mislukt: %1</translation>

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using Updater::EkPluginUpdater;
+
 // The update description comes from the network: damaged and hostile documents give a version or
 // 0, and an entity bomb is not expanded without bound.
 class TestFuzzDescription : public QObject

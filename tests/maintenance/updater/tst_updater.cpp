@@ -20,6 +20,10 @@
 #include <QTcpServer>
 #include <QTimer>
 
+using Updater::EkPluginUpdater;
+using Updater::EkUpdateHttp;
+using Updater::MainWindow;
+
 // The update check in this process: a local server plays the maker's, the test holds the notice
 // segment as the main program would, answers the question and records what the browser was asked.
 class TestUpdater : public QObject

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+using Gessik::EkCamDvPreview;
+
 class TestCamDvPreview : public QObject
 {
     Q_OBJECT

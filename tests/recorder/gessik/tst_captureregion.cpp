@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QImage>
 
+using Gessik::EkCaptureRegionWindow;
+namespace EkRecorderGlobals = Gessik::EkRecorderGlobals;
+
 namespace {
 
 bool sameRegion(const EkRecorderGlobals::Region &a, const EkRecorderGlobals::Region &b)

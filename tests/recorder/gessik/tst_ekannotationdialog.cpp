@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QUrl>
 
+using Gessik::EkAnnotationDialog;
+
 namespace {
 
 QList<EkScreenAnnotation *> annotations()
@@ -114,7 +116,7 @@ void TestEkAnnotationDialog::doubleClick(int row)
 
 void TestEkAnnotationDialog::builtHiddenWithItsForm()
 {
-    Ui::EkAnnotationDialog *f = m_dialog->form();
+    Gessik::Ui::EkAnnotationDialog *f = m_dialog->form();
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Screen Image Annotation"));
     QVERIFY(m_dialog->acceptDrops());
@@ -178,7 +180,7 @@ void TestEkAnnotationDialog::emptiedListGivesTheCalloutAgain()
 
 void TestEkAnnotationDialog::removeFollowsTheSelection()
 {
-    Ui::EkAnnotationDialog *f = m_dialog->form();
+    Gessik::Ui::EkAnnotationDialog *f = m_dialog->form();
     for (const char *name : {"one", "two", "three", "four"})
         m_dialog->addAnnotationImage(root() + QLatin1Char('/') + QLatin1String(name));
     QVERIFY(!f->remove_pushButton->isEnabled());
@@ -218,7 +220,7 @@ void TestEkAnnotationDialog::droppedFilesBecomeItems()
 
 void TestEkAnnotationDialog::transparencyColourCutsExactlyThatColour()
 {
-    Ui::EkAnnotationDialog *f = m_dialog->form();
+    Gessik::Ui::EkAnnotationDialog *f = m_dialog->form();
     m_dialog->addAnnotationImage(writeFramedPicture(root() + QStringLiteral("/framed.png")));
     m_dialog->show();
 

@@ -34,6 +34,11 @@
 #include <functional>
 #include <memory>
 
+using Gessik::EkCaptureDevices;
+using Gessik::EkNewRecord;
+using Gessik::EkRegionPicker;
+namespace EkRecorderGlobals = Gessik::EkRecorderGlobals;
+
 namespace {
 
 // Devices as the test sets them; every volume call is kept.
@@ -173,7 +178,7 @@ bool TestEkNewRecord::run(const std::function<void()> &act)
 
 void TestEkNewRecord::freshFormHoldsTheDefaults()
 {
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     QCOMPARE(m_dialog->cancelled, 0);
     QCOMPARE(m_dialog->taskType, 3);
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("New Recording Task"));
@@ -276,7 +281,7 @@ void TestEkNewRecord::lineChoice()
     QFETCH(QString, playback);
     QFETCH(QString, microphone);
     m_devices->lines.insert(QStringLiteral("PulseAudio"), lines);
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
 
     struct Page { int index; QComboBox *devices; QComboBox *lines; QString expected; };
     const QList<Page> pages{{0, f->desktopavi_audioinput_comboBox, f->desktopavi_audioinputline_comboBox, playback},
@@ -294,7 +299,7 @@ void TestEkNewRecord::lineChoice()
 
 void TestEkNewRecord::deviceChangeRefillsTheLines()
 {
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     f->tasktype_comboBox->setCurrentIndex(1);
     QVERIFY(run([&] {
         f->camdv_audioinput_comboBox->setCurrentIndex(1);
@@ -333,7 +338,7 @@ void TestEkNewRecord::okOnEachPage()
 {
     QFETCH(int, page);
     QFETCH(QString, volumeCall);
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
 
     // The record holds an earlier desktop task; only a desktop OK may change it.
     std::memset(static_cast<void *>(m_record.get()), 0x5A, sizeof(EkCaptureSettingsDoc));
@@ -370,7 +375,7 @@ void TestEkNewRecord::okOnEachPage()
 
 void TestEkNewRecord::desktopOkFillsTheRecord()
 {
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     const QString temporary = EkCaptureSettingsWriter::temporaryFolder();
     QVERIFY(QDir().mkpath(temporary));
     QFile old(temporary + QStringLiteral("/2020-01-01_00-00-00.dvu.tmp.avi"));
@@ -429,7 +434,7 @@ void TestEkNewRecord::otherEndsLeaveTheRunCancelled_data()
 void TestEkNewRecord::otherEndsLeaveTheRunCancelled()
 {
     QFETCH(QString, how);
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     f->tasktype_comboBox->setCurrentIndex(2);
     QVERIFY(run([&] { QTest::mouseClick(f->record_ok_pushButton, Qt::LeftButton); }));
     QCOMPARE(m_dialog->taskType, 2);
@@ -467,7 +472,7 @@ void TestEkNewRecord::cameraFileType()
     QFETCH(int, type);
     QFETCH(QString, suffix);
     m_devices->cameraType = type;
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     f->tasktype_comboBox->setCurrentIndex(1);
     QVERIFY(run([&] { m_dialog->hide(); }));
     const QString path = f->camdv_savepath_lineEdit->text();
@@ -480,7 +485,7 @@ void TestEkNewRecord::cameraFileType()
 void TestEkNewRecord::noCameraDisablesThePage()
 {
     m_devices->cameras.clear();
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     f->tasktype_comboBox->setCurrentIndex(1);
     m_messages.clear();
     bool okEnabled = true;
@@ -515,7 +520,7 @@ void TestEkNewRecord::realMessageKeepsTheRun()
     m_dialog->mainWindow = &m_picker;
     m_dialog->programInfo = &m_identity;
     InfoDialogAnswerer answers;
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     bool returned = false;
     bool stayed = false;
     QVERIFY(run([&] {
@@ -534,7 +539,7 @@ void TestEkNewRecord::realMessageKeepsTheRun()
 
 void TestEkNewRecord::outputFolderFromTheSettings()
 {
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     const QString media = EkUtilities::productDocumentsDir() + QStringLiteral("/media");
     QDir(media).removeRecursively();
     QVERIFY(run([&] { m_dialog->hide(); }));
@@ -558,7 +563,7 @@ void TestEkNewRecord::outputFolderFromTheSettings()
 
 void TestEkNewRecord::taskTypeChangeRefreshesThePage()
 {
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     f->tasktype_comboBox->setCurrentIndex(2);
     QVERIFY(run([&] { m_dialog->hide(); }));
     const QString soundPath = f->audiomp3_savepath_lineEdit->text();
@@ -587,7 +592,7 @@ void TestEkNewRecord::taskTypeChangeRefreshesThePage()
 
 void TestEkNewRecord::regionChoiceAsksTheWindow()
 {
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     bool buttonAtOpening = true;
     QString sizeAtOpening;
     QVERIFY(run([&] {
@@ -615,7 +620,7 @@ void TestEkNewRecord::regionChoiceAsksTheWindow()
 
 void TestEkNewRecord::savePathButtonStoresTheFolder()
 {
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     const QString folder = TestSandbox::instance()->root() + QStringLiteral("/chosen");
     QVERIFY(QDir().mkpath(folder));
     const QString chosen = folder + QStringLiteral("/take one.mp3");
@@ -662,7 +667,7 @@ void TestEkNewRecord::savePathButtonStoresTheFolder()
 
 void TestEkNewRecord::retranslationResetsTheFixedLists()
 {
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     f->tasktype_comboBox->setCurrentIndex(1);
     QVERIFY(run([&] { m_dialog->hide(); }));
     const QString cameraPath = f->camdv_savepath_lineEdit->text();
@@ -685,7 +690,7 @@ void TestEkNewRecord::retranslationResetsTheFixedLists()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("de:New Recording Task"));
-    QVERIFY(translator.wasAsked("EkNewRecord", "Desktop/Microphone Sound"));
+    QVERIFY(translator.wasAsked("Gessik::EkNewRecord", "Desktop/Microphone Sound"));
     // The task kind and its page stay; its items are translated in place.
     QCOMPARE(f->tasktype_comboBox->currentIndex(), 1);
     QCOMPARE(f->tasktype_comboBox->itemText(1), QStringLiteral("de:Camera Video"));
@@ -728,7 +733,7 @@ void TestEkNewRecord::asksTheCaptureLibrary()
     dialog.programInfo = &m_identity;
     QStringList messages;
     dialog.setMessageFunction([&](QWidget *, const QString &text) { messages << text; });
-    Ui::EkNewRecord *f = dialog.form();
+    Gessik::Ui::EkNewRecord *f = dialog.form();
     f->tasktype_comboBox->setCurrentIndex(1);
     QCOMPARE(itemsOf(f->camdv_audioinput_comboBox), QStringList{"Simulated Sound Card"});
     QCOMPARE(itemsOf(f->camdv_audioinputline_comboBox), (QStringList{"Microphone", "Line In", "Stereo Mix"}));
@@ -758,7 +763,7 @@ void TestEkNewRecord::textsFit()
     QVERIFY(scoped.loaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QStringList cut;
-    Ui::EkNewRecord *f = m_dialog->form();
+    Gessik::Ui::EkNewRecord *f = m_dialog->form();
     for (int page = 0; page < f->tasktype_comboBox->count(); ++page) {
         f->tasktype_comboBox->setCurrentIndex(page);
         QVERIFY(run([&] {

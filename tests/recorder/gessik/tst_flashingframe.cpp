@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+using Gessik::EkFlashingFrame;
+
 class TestFlashingFrame : public QObject
 {
     Q_OBJECT

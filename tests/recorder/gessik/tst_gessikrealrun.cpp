@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+using Gessik::EkNewRecord;
+using Gessik::MainWindow;
+
 // One real recording under Xvfb: the window, the dialog and the capture library with ffmpeg
 // grabbing the X display, from the record button to a playable file where the user wanted it.
 class TestGessikRealRun : public QObject

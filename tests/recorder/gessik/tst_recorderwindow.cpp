@@ -26,6 +26,11 @@
 #include <functional>
 #include <memory>
 
+using Gessik::EkCaptureRegionWindow;
+using Gessik::EkNewRecord;
+using Gessik::MainWindow;
+namespace EkRecorderGlobals = Gessik::EkRecorderGlobals;
+
 namespace {
 
 template<typename W>

@@ -32,6 +32,9 @@
 
 #include <memory>
 
+using Hurno::Dialog;
+using Hurno::EkPageImageCapture;
+
 namespace {
 
 using ImageFixtures::encoded;

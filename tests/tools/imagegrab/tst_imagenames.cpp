@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace EkImageNames = Hurno::EkImageNames;
+
 class TestImageNames : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+using Kelpa::Dialog;
+using Kelpa::EkWebFrameTalker;
+
 // Collects the addresses the desktop is asked to open.
 class UrlCatcher : public QObject
 {

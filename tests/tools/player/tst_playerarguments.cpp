@@ -2,6 +2,8 @@
 
 #include "tools/player/ekplayerarguments.h"
 
+using Falmo::EkPlayerArguments;
+
 // The forms the player is started with: alone, by hand with a path, and by the main program.
 class TestPlayerArguments : public QObject
 {

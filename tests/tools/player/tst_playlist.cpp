@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+using Falmo::EkMediaConverter;
+namespace EkPlaylist = Falmo::EkPlaylist;
+using Falmo::MainWindow;
+
 // The playlist as the page reads it and as the window keeps it: file bytes, duplicates, drops,
 // removal of missing files and the settings that carry the list to the next start.
 class TestPlaylist : public QObject

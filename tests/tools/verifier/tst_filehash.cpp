@@ -12,6 +12,10 @@
 
 #include <memory>
 
+using Jovit::EkBlockHasher;
+using Jovit::EkFileHashThread;
+using Jovit::EkFileVerifyThread;
+
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;

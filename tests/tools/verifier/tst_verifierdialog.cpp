@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QUrl>
 
+using Jovit::Dialog;
+
 namespace {
 
 QString sandboxFile(const QString &name, const QByteArray &content)

@@ -57,12 +57,12 @@ void TestUpdateCheck::initTestCase()
     store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
     store.sync();
     m_window = std::make_unique<PollCountingWindow>();
-    QCOMPARE(m_window->initDoc.updateUrl, m_server->url(kDescription).toString());
+    QCOMPARE(m_window->programRecord().updateUrl, m_server->url(kDescription).toString());
 
     // The program's folder: the updater and the notice segment named after it.
     const QString dir = TestSandbox::instance()->makeDir(QStringLiteral("application"));
     QVERIFY(QFile::copy(TestUtil::binDir() + QStringLiteral("/updater"), dir + QStringLiteral("/updater")));
-    m_window->initDoc.applicationDir = dir;
+    m_window->setApplicationDir(dir);
 }
 
 void TestUpdateCheck::cleanupTestCase()

@@ -389,13 +389,17 @@ void TestJourneys::settingsLimitSlowsAndBannedRangeStops()
     }, 60000), "the range was not stored");
     // The seeder keeps offering itself, and is turned away each time: nothing more arrives.
     QVERIFY2(TestUtil::waitFor([&] { return seederPeers() == 0; }, 60000), "the seeder is still connected");
-    // A row printed before the cut may still be on its way.
-    TestUtil::waitFor([] { return false; }, 1000);
     const qint64 cutOff = m_seeder->uploaded();
     const int percentAtCutOff = percent(QStringLiteral("limited.bin"));
     TestUtil::waitFor([] { return false; }, 5000);
     QVERIFY2(m_seeder->uploaded() - cutOff < 64 * 1024, qPrintable(QString::number(m_seeder->uploaded() - cutOff)));
-    QCOMPARE(percent(QStringLiteral("limited.bin")), percentAtCutOff);
+    // The row follows the task a poll late, so what arrived just before the cut may still move it
+    // one step; it never shows more than the seeder sent.
+    const int percentAfter = percent(QStringLiteral("limited.bin"));
+    const QString shown = QStringLiteral("%1 % at the cut, %2 % after; the seeder sent %3 of %4 bytes")
+                              .arg(percentAtCutOff).arg(percentAfter).arg(m_seeder->uploaded()).arg(m_torrent.size);
+    QVERIFY2(percentAfter <= percentAtCutOff + 1, qPrintable(shown));
+    QVERIFY2(qint64(percentAfter) * m_torrent.size <= m_seeder->uploaded() * 100, qPrintable(shown));
     QVERIFY(!output().contains(QLatin1String("completed: ")));
 }
 
@@ -454,8 +458,14 @@ void TestJourneys::createdTorrentSeedsToSecondSession()
     });
     m_pushTimer.start(500);
     QVERIFY2(TestUtil::waitFor([&] { return handle.status().is_seeding; }, 120000), qPrintable(output().right(1500)));
-    QVERIFY(TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/one.bin"), 61, 700 * 1024 + 3));
-    QVERIFY(TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/disc 2/two.bin"), 62, 1024 * 1024 + 77));
+    // A piece counts once its hash passes, which may be before its write has reached the file.
+    QVERIFY(TestUtil::waitFor(
+        [&] {
+            return TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/one.bin"), 61, 700 * 1024 + 3)
+                   && TestUtil::fileMatchesGenerated(received + QStringLiteral("/album/disc 2/two.bin"), 62,
+                                                     1024 * 1024 + 77);
+        },
+        60000));
 }
 
 DORVU_TEST_WIDGETS_MAIN(TestJourneys)
