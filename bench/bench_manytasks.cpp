@@ -13,6 +13,7 @@
 //
 //   bench_manytasks [N ...]      (200 and 1000 by default; run after a build of `dorvu`)
 //   DORVU_BENCH_RATE             bytes per second per connection (65536: 16 s per file)
+//   DORVU_BENCH_WRAP             a command line that runs the program (a profiler: "perf record -g --")
 
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektaskstore.h"
@@ -163,9 +164,12 @@ struct Bench
         const QString log = qEnvironmentVariable("DORVU_BENCH_LOG");
         process.setStandardErrorFile(log.isEmpty() ? QProcess::nullDevice() : log, QIODevice::Append);
         process.setStandardOutputFile(QProcess::nullDevice());
+        // DORVU_BENCH_WRAP runs the program under another one (a profiler), e.g. "perf record -g --".
+        QStringList command = QProcess::splitCommand(qEnvironmentVariable("DORVU_BENCH_WRAP"));
+        command << program;
         QElapsedTimer clock;
         clock.start();
-        process.start(program, {});
+        process.start(command.takeFirst(), command);
         if (!process.waitForStarted(10000))
             return {};
         double sent = -1;

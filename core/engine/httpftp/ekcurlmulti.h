@@ -34,6 +34,9 @@ public:
     EkCurlMulti(const EkCurlMulti &) = delete;
     EkCurlMulti &operator=(const EkCurlMulti &) = delete;
 
+    // A second after the last transfer was added, the thread gives back the stack pages that
+    // curl's set-up of a transfer touched (several pages deep, once per request): with a thread
+    // per task, a thousand running tasks kept them all.
     void add(CURL *easy, Client *client);
     // Takes the transfer out (no transferDone follows) and cleans the handle up.
     void release(CURL *easy);
@@ -48,8 +51,11 @@ private:
     void drive(curl_socket_t fd, int events);
     void afterCurl();
 
+    static void releaseUnusedStack();
+
     CURLM *m_multi = nullptr;
     QTimer m_timer;
+    QTimer m_stackTimer;
     int m_curlDepth = 0;
     QHash<CURL *, Client *> m_clients;   // added (or waiting to be added) transfers
     QList<CURL *> m_pendingAdds;
