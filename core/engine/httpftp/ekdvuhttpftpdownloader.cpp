@@ -481,10 +481,9 @@ bool EkDvuHttpFtpDownloader::submitWrites()
 bool EkDvuHttpFtpDownloader::writerFailed()
 {
     const int error = m_writes->error();
-    m_writeError = ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "Cannot write to %1: %2"))
-                       .arg(record->savePath,
-                            error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                                       : ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "the file is not open")));
+    m_writeError = QStringLiteral("Cannot write to %1: %2")
+                       .arg(record->savePath, error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                                         : QStringLiteral("the file is not open"));
     record->failureText = m_writeError;
     // What was not written is not done: a connection that takes the range over starts here.
     segment().position = error != 0 ? m_writes->failedAt() : m_pendingAt;

@@ -572,10 +572,9 @@ private slots:
         const QString reason = r.failureText.get();
         QVERIFY2(reason.startsWith(QStringLiteral("Cannot write to ") + path), qPrintable(reason));
         QVERIFY2(reason.contains(QStringLiteral("Bad file descriptor")), qPrintable(reason));
-        // The run's end clears its counts: what was done is read while the run goes on.
-        const qint64 done = r.completedSize;
         task.thread.stopRun();
-        QVERIFY2(done > 0, qPrintable(QString::number(done)));
+        const qint64 done = r.completedSize;
+        QVERIFY2(done > 0 && done < size, qPrintable(QString::number(done)));
         // The bytes counted are in the file.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
