@@ -21,6 +21,7 @@
 //   DORVU_BENCH_WRAP           a command line that runs the program (a profiler: "perf record -g --")
 //   DORVU_BENCH_WARM=0         no scratch file before each download (see warmMemory)
 
+#include "bench/benchfiles.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testsandbox.h"
@@ -116,48 +117,6 @@ ThreadTimes threadTimes(qint64 pid)
         }
     }
     return times;
-}
-
-bool writeRandomFile(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    std::vector<quint64> buffer(1 << 17);
-    quint64 x = 0x9E3779B97F4A7C15ull;
-    for (qint64 done = 0; done < size;) {
-        for (quint64 &v : buffer) {
-            x ^= x << 13;
-            x ^= x >> 7;
-            x ^= x << 17;
-            v = x;
-        }
-        const qint64 chunk = std::min<qint64>(size - done, qint64(buffer.size() * sizeof(quint64)));
-        if (file.write(reinterpret_cast<const char *>(buffer.data()), chunk) != chunk)
-            return false;
-        done += chunk;
-    }
-    file.close();
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                           | QFileDevice::ReadOther);
-}
-
-bool sameContent(const QString &a, const QString &b)
-{
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    std::vector<char> ba(1 << 20), bb(1 << 20);
-    for (;;) {
-        const qint64 na = fa.read(ba.data(), qint64(ba.size()));
-        const qint64 nb = fb.read(bb.data(), qint64(bb.size()));
-        if (na != nb || na < 0)
-            return false;
-        if (na == 0)
-            return true;
-        if (memcmp(ba.data(), bb.data(), size_t(na)) != 0)
-            return false;
-    }
 }
 
 // Wall time of a tool from its start to its exit.
@@ -276,7 +235,7 @@ struct Bench
             r = runTool({"aria2c", "-q", "-x5", "-s5", "--allow-overwrite=true", "--auto-file-renaming=false", "-d",
                          outDir.toStdString(), "-o", "out.bin", url.toStdString()});
         }
-        r.ok = r.ok && sameContent(source, out());
+        r.ok = r.ok && BenchFiles::sameContent(source, out());
         QFile::remove(out());
         return r;
     }
@@ -345,7 +304,7 @@ struct Bench
                     }
                 }
                 // No hole is every page touched; the bytes themselves must be the source's.
-                r.ok = sameContent(source, out());
+                r.ok = BenchFiles::sameContent(source, out());
                 if (r.ok)
                     break;
             }
@@ -417,7 +376,7 @@ int main(int argc, char *argv[])
     const QString www = sandbox.makeDir(QStringLiteral("www"));
     bench.outDir = sandbox.makeDir(QStringLiteral("out"));
     bench.source = www + QStringLiteral("/big.bin");
-    if (!writeRandomFile(bench.source, bench.size)) {
+    if (!BenchFiles::writeRandomFile(bench.source, bench.size)) {
         std::fprintf(stderr, "cannot write the source file\n");
         return 1;
     }
