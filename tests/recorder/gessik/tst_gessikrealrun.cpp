@@ -143,9 +143,10 @@ void TestGessikRealRun::recordsTheScreenToTheChosenFile()
     QCOMPARE(window.recordingState(), int(MainWindow::Recording));
     QVERIFY(TestUtil::waitFor([&] { return piecesWritten() >= 2; }, 30000));
 
-    // Two seconds of recording after the capture after the resume has begun: the file must hold
-    // at least those.
-    QTest::qWait(2000);
+    // Two seconds of recording, as the recorder counts them, after the capture after the resume
+    // has begun: the file must hold at least those.
+    const int resumedAt = window.elapsedSeconds();
+    QVERIFY(TestUtil::waitFor([&] { return window.elapsedSeconds() >= resumedAt + 2; }, 120000));
     window.findChild<QToolButton *>(QStringLiteral("stop_toolButton"))->click();
     QVERIFY(TestUtil::waitFor([&] { return !window.mergeTimer()->isActive(); }, 120000));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('|'))));
