@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <limits>
 
@@ -22,10 +23,15 @@ namespace {
 // they go to the file as they are.
 // The read buffer and the gathered bytes are what an open connection holds. Only the first
 // kLargeReadConnections of the process read that way (8 MiB in all, enough for a task at full
-// width); the connections beyond them read 4 KiB pieces and write each as it comes, so that
-// hundreds of tasks at once cost little more than their sockets.
+// width); the connections beyond them read curl's default 16 KiB and write each piece as it comes,
+// so that hundreds of tasks at once cost little more than their sockets.
 constexpr long kBufferSize = 256 * 1024;
 constexpr qsizetype kWriteSize = 32 * 1024;
+// A large reader that receives this much within kFastWindowNs hands its writes to the writer
+// threads, in buffers of EkFileWriter::kBufferSize: a fast transfer writes in large pieces, and
+// its task thread only receives. A slow one keeps its small gathered writes and holds no more.
+constexpr qint64 kFastBurst = 256 * 1024;
+constexpr qint64 kFastWindowNs = 10 * 1000 * 1000;
 constexpr long kSmallBufferSize = 4 * 1024;
 constexpr int kLargeReadConnections = 32;
 std::atomic<int> g_largeReaders{0};
@@ -73,9 +79,14 @@ bool EkDvuHttpFtpDownloader::takeNextRange()
 
 void EkDvuHttpFtpDownloader::markFinishedBlocks()
 {
+    markFinishedBlocksTo(segment().position);
+}
+
+void EkDvuHttpFtpDownloader::markFinishedBlocksTo(qint64 end)
+{
     const EkDownloadEngineDoc &values = engine();
     const qint64 size = blockSize;
-    const EkSegmentMap::Blocks blocks = EkSegmentMap::finishedBlocks(segment().rangeStart, segment().position, size,
+    const EkSegmentMap::Blocks blocks = EkSegmentMap::finishedBlocks(segment().rangeStart, end, size,
                                                                       values.blockCount);
     blockMap.update([blocks](QVector<int> &map) {
         for (int i = blocks.first; i < blocks.last && i < map.size(); ++i)
@@ -139,6 +150,8 @@ void EkDvuHttpFtpDownloader::abortTransfer()
         }
     }
     closeFile();
+    if (m_writes)
+        m_writes->release();
 }
 
 CURL *EkDvuHttpFtpDownloader::newTransfer(const QByteArray &requestUrl)
@@ -260,6 +273,12 @@ void EkDvuHttpFtpDownloader::closeFile()
     if (!file)
         return;
     flushPending();
+    // The writer's writes are done before the file goes; a failure among them fails the transfer.
+    if (m_writes) {
+        if (!m_writes->drain() && !m_writeFailed)
+            writerFailed();
+        countWritten();
+    }
     m_pending = QByteArray(); // nothing held between ranges
     file->close();
     delete file;
@@ -329,9 +348,14 @@ void EkDvuHttpFtpDownloader::transferDone(CURLcode result)
     closeFile();
     if (m_writeFailed && segment().state != Failed) {
         markFailed(m_writeError);
+        if (m_writes)
+            m_writes->release();
         return;
     }
     transferEnded(result);
+    // Nothing more to receive for now: the writer's buffers are not held by an idle connection.
+    if (!m_easy && m_writes)
+        m_writes->release();
 }
 
 QString EkDvuHttpFtpDownloader::transferError(CURLcode result) const
@@ -407,6 +431,8 @@ void EkDvuHttpFtpDownloader::releaseLargeReads()
 
 bool EkDvuHttpFtpDownloader::flushPending()
 {
+    if (m_writes && m_writes->filled() > 0)
+        return submitWrites();
     const qint64 length = m_pending.size();
     if (length == 0)
         return true;
@@ -415,8 +441,85 @@ bool EkDvuHttpFtpDownloader::flushPending()
     return written;
 }
 
+bool EkDvuHttpFtpDownloader::fastFlow(qint64 length)
+{
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    if (now - m_burstStart > kFastWindowNs) {
+        m_burstStart = now;
+        m_burstBytes = 0;
+    }
+    m_burstBytes += length;
+    return m_burstBytes >= kFastBurst;
+}
+
+bool EkDvuHttpFtpDownloader::queueForWriter(const char *data, qint64 length)
+{
+    EkSegmentMap::Segment &s = segment();
+    qint64 at = s.position;
+    s.position += length;
+    while (length > 0) {
+        if (m_writes->filled() == 0)
+            m_pendingAt = at;
+        const qsizetype took = m_writes->append(data, qsizetype(length));
+        data += took;
+        length -= took;
+        at += took;
+        if (m_writes->full() && !submitWrites())
+            return false;
+    }
+    return true;
+}
+
+bool EkDvuHttpFtpDownloader::submitWrites()
+{
+    const qsizetype filled = m_writes->filled();
+    if (!file || !m_writes->submit(file->handle(), m_pendingAt))
+        return writerFailed();
+    m_pendingAt += filled;
+    countWritten();
+    return true;
+}
+
+bool EkDvuHttpFtpDownloader::writerFailed()
+{
+    const int error = m_writes->error();
+    m_writeError = ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "Cannot write to %1: %2"))
+                       .arg(record->savePath,
+                            error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                       : ownReason(QT_TRANSLATE_NOOP("EkDvuHttpFtpDownloader", "the file is not open")));
+    record->failureText = m_writeError;
+    // What was not written is not done: a connection that takes the range over starts here.
+    segment().position = error != 0 ? m_writes->failedAt() : m_pendingAt;
+    m_writeFailed = true;
+    return false;
+}
+
+void EkDvuHttpFtpDownloader::countWritten()
+{
+    const qint64 done = m_writes->doneBytes();
+    const qint64 length = done - m_writesCounted;
+    if (length <= 0 || !record)
+        return;
+    m_writesCounted = done;
+    bytesThisRun += length;
+    record->completedSize += length;
+    markFinishedBlocksTo(m_writes->doneEnd());
+}
+
 bool EkDvuHttpFtpDownloader::queue(const char *data, qint64 length)
 {
+    if (m_largeReads && segment().state != Streaming && (m_writes || fastFlow(length))) {
+        if (!m_writes) {
+            if (!flushPending())
+                return false;
+            m_writes = std::make_unique<EkFileWriter::Queue>(record);
+            m_writesCounted = 0;
+        }
+        countWritten();
+        return queueForWriter(data, length);
+    }
     if (!m_pending.isEmpty() && m_pending.size() + length > m_writeSize && !flushPending())
         return false;
     EkSegmentMap::Segment &s = segment();
@@ -466,6 +569,10 @@ bool EkDvuHttpFtpDownloader::receive(const char *data, qint64 length)
             return false;
         }
         closeFile();
+        if (m_writeFailed) {
+            markFailed(m_writeError);
+            return false;
+        }
         markFinishedBlocks();
         s.state = RangeDone;
         setStopping();

@@ -5,7 +5,10 @@
 #include "core/engine/ekdvudownloader.h"
 #include "core/engine/httpftp/ekconnectionowner.h"
 #include "core/engine/httpftp/ekcurlmulti.h"
+#include "core/engine/httpftp/ekfilewriter.h"
 #include "core/engine/httpftp/eksegmentmap.h"
+
+#include <memory>
 
 #include <QByteArray>
 #include <QString>
@@ -103,8 +106,9 @@ protected:
     // The transfer ended (by itself or through a false from a callback).
     virtual void transferEnded(CURLcode result);
     void transferDone(CURLcode result) override;
-    // Takes the body's bytes at `position`. A large reader gathers them into larger writes; the
-    // record counts them once they are in the file, so "complete" always means written.
+    // Takes the body's bytes at `position`. A large reader gathers them into larger writes, which a
+    // writer thread does once the bytes come fast; the record counts them once they are in the
+    // file, so "complete" always means written.
     bool receive(const char *data, qint64 length);
     bool writeAt(qint64 offset, const char *data, qint64 length);
     // Writes bytes that begin at m_pendingAt; the record counts them once they are in the file.
@@ -126,6 +130,15 @@ protected:
 private:
     // False when a write failed (m_writeError says why).
     bool queue(const char *data, qint64 length);
+    // The bytes come fast enough for the writer threads: a large reader's piece that makes 256 KiB
+    // within 10 ms.
+    bool fastFlow(qint64 length);
+    bool queueForWriter(const char *data, qint64 length);
+    bool submitWrites();
+    bool writerFailed();
+    // Counts what the writer has put into the file since the last look, as writeOut counts its own.
+    void countWritten();
+    void markFinishedBlocksTo(qint64 end);
 
     static size_t writeCallback(char *data, size_t size, size_t count, void *userp);
     static size_t headerCallback(char *data, size_t size, size_t count, void *userp);
@@ -142,4 +155,8 @@ private:
     qint64 m_pendingAt = 0;
     bool m_largeReads = false;   // the transfer reads and gathers large pieces
     qsizetype m_writeSize = 0;   // gathered bytes that make a write; 0: each piece is written as it comes
+    std::unique_ptr<EkFileWriter::Queue> m_writes; // a fast transfer's writes; made once it is fast
+    qint64 m_writesCounted = 0;  // the writer's doneBytes() already counted
+    qint64 m_burstStart = 0;     // ns, for fastFlow
+    qint64 m_burstBytes = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/httpftp/ekdvuhttpftpdownloader.h"
+#include "core/engine/httpftp/ekfilewriter.h"
 #include "core/engine/tasks/ektasktype.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/nginxserver.h"
@@ -14,7 +15,11 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
@@ -525,8 +530,56 @@ private slots:
         QVERIFY(server.start(root));
         const QString path = savePath(QStringLiteral("nginx.bin"));
         TaskRun task(server.url(QStringLiteral("/big.bin")).toString(), path, 15);
+        const qint64 writtenBefore = EkFileWriter::writtenBytes();
         QCOMPARE(int(task.run()), int(Completed));
         QVERIFY(TestUtil::fileMatchesGenerated(path, 21, size));
+        // Bytes that come this fast are written by the writer threads.
+        QVERIFY(EkFileWriter::writtenBytes() > writtenBefore);
+    }
+
+    void writerFailureFailsTheConnection()
+    {
+        // The disk refuses the writer's writes in the middle of a fast transfer: the connection
+        // fails with the reason, and only bytes that are in the file count as done.
+        DORVU_REQUIRE_FIXTURE(NginxServer::available(), "nginx");
+        const QString root = TestSandbox::instance()->makeDir(QStringLiteral("www-fail"));
+        const qint64 size = 96 * MiB;
+        QVERIFY(TestUtil::writeGeneratedFile(root + QStringLiteral("/big.bin"), 31, size));
+        NginxServer server;
+        QVERIFY(server.start(root, 48 * MiB));
+        const QString path = savePath(QStringLiteral("refused.bin"));
+        TaskRun task(server.url(QStringLiteral("/big.bin")).toString(), path, 0);
+        EkDownloadTaskDoc &r = task.thread.record;
+        const qint64 writtenBefore = EkFileWriter::writtenBytes();
+        task.thread.start();
+        QVERIFY(TestUtil::waitFor([&] {
+            return r.completedSize >= 8 * MiB && EkFileWriter::writtenBytes() - writtenBefore >= 4 * MiB;
+        }, 60000));
+        // Every descriptor of the file becomes one that only reads.
+        const int readOnly = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(readOnly >= 0);
+        int replaced = 0;
+        QDirIterator fds(QStringLiteral("/proc/self/fd"), QDir::Files | QDir::System);
+        while (fds.hasNext()) {
+            const QString link = fds.next();
+            const int fd = fds.fileName().toInt();
+            if (fd != readOnly && QFile::symLinkTarget(link) == QFileInfo(path).absoluteFilePath())
+                replaced += ::dup2(readOnly, fd) == fd ? 1 : 0;
+        }
+        ::close(readOnly);
+        QVERIFY(replaced > 0);
+        QVERIFY(TestUtil::waitFor([&] { return r.failureCount >= 1; }, 30000));
+        const QString reason = r.failureText.get();
+        QVERIFY2(reason.startsWith(QStringLiteral("Cannot write to ") + path), qPrintable(reason));
+        QVERIFY2(reason.contains(QStringLiteral("Bad file descriptor")), qPrintable(reason));
+        // The run's end clears its counts: what was done is read while the run goes on.
+        const qint64 done = r.completedSize;
+        task.thread.stopRun();
+        QVERIFY2(done > 0, qPrintable(QString::number(done)));
+        // The bytes counted are in the file.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(done) == TestUtil::generatedBytes(31, 0, done));
     }
 
     void manyTasksAtOnceLandWhole()
