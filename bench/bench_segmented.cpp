@@ -39,7 +39,7 @@ int fetch(int argc, char **argv)
 {
     if (argc < 5)
         return 2;
-    EkDvuManager::preferLightThreadLoops(); // as the program does
+    EkDvuManager::preferLightThreads(); // as the program does
     QCoreApplication app(argc, argv);
     EkDownloadEngineDoc engine;
     engine.setUserAgent(QStringLiteral("Dorvu/1.3.8"));

@@ -165,7 +165,7 @@ int makeMany(const QString &dir, int count)
 
 int main(int argc, char *argv[])
 {
-    EkDvuManager::preferLightThreadLoops(); // as the program does
+    EkDvuManager::preferLightThreads(); // as the program does
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString mode = args.value(1);

@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
 {
     // The application object does not exist yet; the program's own file tells where it lies.
     EkCrashHook::install(EkCrashHook::programFolder() + QStringLiteral("/lomby"));
-    EkDvuManager::preferLightThreadLoops();
+    EkDvuManager::preferLightThreads();
     // The web views share the window's graphics context; this must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekdvubt.h"
+#include "core/engine/ekthreadstack.h"
 #include "core/engine/httpftp/ekcurlmulti.h"
 #include "core/engine/httpftp/ekdvuftp.h"
 #include "core/engine/httpftp/ekdvuhttp.h"
@@ -55,6 +56,9 @@ void EkDvuDownloadTaskThread::run()
         downloader->record = &record;
         record.btDownloader = downloader;
         downloader->start();
+        // Loaded torrents wait far longer than they work: what handing the torrent over touched
+        // is not kept by each of them.
+        EkThreadStack::releaseUnused();
         if (!isInterruptionRequested())
             exec();
         downloader->stop();

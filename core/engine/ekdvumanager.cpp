@@ -4,6 +4,8 @@
 #include "core/engine/bt/ekbtsession.h"
 #include "core/engine/bt/ekbtsessionsetup.h"
 
+#include <malloc.h>
+
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
 
@@ -14,9 +16,10 @@
 #include <QNetworkProxyFactory>
 #include <QSettings>
 
-void EkDvuManager::preferLightThreadLoops()
+void EkDvuManager::preferLightThreads()
 {
     qputenv("QT_NO_THREADED_GLIB", "1");
+    mallopt(M_ARENA_MAX, 2);
 }
 
 EkDvuManager::EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc)

@@ -35,10 +35,14 @@ public:
     EkDvuManager(QObject *parent, EkUtilities::DorvuDocs::EkInitDoc *initDoc);
     ~EkDvuManager() override;
 
-    // Before the application object and any thread exist: every thread but the main one runs its
-    // loop on Qt's own dispatcher rather than on a GLib main context of its own. With a thread per
-    // task, a context each came to about 14 KB per loaded torrent. The main thread keeps GLib.
-    static void preferLightThreadLoops();
+    // Before the application object and any thread exist, for a thread per task:
+    // - every thread but the main one runs its loop on Qt's own dispatcher rather than on a GLib
+    //   main context of its own (a context each came to about 14 KB per loaded torrent); the main
+    //   thread keeps GLib;
+    // - the C library's allocator keeps two arenas instead of up to eight per core: each arena
+    //   held its threads' scattered small blocks in pages of its own (about 8 KB per running
+    //   task among a thousand). The task threads allocate little once their transfers run.
+    static void preferLightThreads();
 
     EkDownloadEngineDoc engine;
     EkAtomic<bool> geoDatabaseLoaded = false;

@@ -1,10 +1,9 @@
 #include "core/engine/httpftp/ekcurlmulti.h"
 
+#include "core/engine/ekthreadstack.h"
+
 #include <mutex>
 
-#include <pthread.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <QSocketNotifier>
 
@@ -34,7 +33,7 @@ EkCurlMulti::EkCurlMulti(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, [this] { drive(CURL_SOCKET_TIMEOUT, 0); });
     m_stackTimer.setSingleShot(true);
     m_stackTimer.setInterval(1000);
-    connect(&m_stackTimer, &QTimer::timeout, this, &EkCurlMulti::releaseUnusedStack);
+    connect(&m_stackTimer, &QTimer::timeout, this, &EkThreadStack::releaseUnused);
 }
 
 EkCurlMulti::~EkCurlMulti()
@@ -81,28 +80,6 @@ void EkCurlMulti::release(CURL *easy)
     if (added)
         curl_multi_remove_handle(m_multi, easy);
     curl_easy_cleanup(easy);
-}
-
-void EkCurlMulti::releaseUnusedStack()
-{
-    // Called from the event loop, so everything below this frame is dead. The pages come back
-    // zeroed when the stack grows into them again.
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0)
-        return;
-    void *stackLow = nullptr;
-    size_t stackSize = 0;
-    const int got = pthread_attr_getstack(&attr, &stackLow, &stackSize);
-    pthread_attr_destroy(&attr);
-    if (got != 0)
-        return;
-    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t low = (uintptr_t(stackLow) + page - 1) & ~(page - 1);
-    // Below this frame only the red zone and madvise's own return address are used.
-    const uintptr_t below = (uintptr_t(__builtin_frame_address(0)) - 512) & ~(page - 1);
-    if (below <= low || below > uintptr_t(stackLow) + stackSize)
-        return;
-    madvise(reinterpret_cast<void *>(low), below - low, MADV_DONTNEED);
 }
 
 int EkCurlMulti::socketCallback(CURL *, curl_socket_t fd, int what, void *userp, void *socketp)

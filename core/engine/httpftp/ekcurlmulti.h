@@ -51,7 +51,6 @@ private:
     void drive(curl_socket_t fd, int events);
     void afterCurl();
 
-    static void releaseUnusedStack();
 
     CURLM *m_multi = nullptr;
     QTimer m_timer;
