@@ -54,7 +54,9 @@ public:
     {
         Queue::State &state = *job.state;
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [&] { return state.queued < kMaxQueued; });
+        m_done.wait(lock, [&] {
+            return state.queued < kMinQueued || (state.queued < kMaxQueued && m_inFlight < kMaxInFlight);
+        });
         FileWrites &file = m_files[state.file];
         if (state.queued == 0)
             state.worker = file.queued > 0 ? file.worker : leastLoaded();
@@ -62,6 +64,7 @@ public:
         ++file.queued;
         Worker &worker = *m_workers[size_t(state.worker)];
         ++state.queued;
+        ++m_inFlight;
         worker.jobs.push_back(std::move(job));
         worker.wake.notify_one();
     }
@@ -153,9 +156,10 @@ private:
             }
             lock.lock();
             --state.queued;
+            --m_inFlight;
             if (const auto file = m_files.find(state.file); file != m_files.end() && --file->second.queued <= 0)
                 m_files.erase(file);
-            if (state.spares.size() < size_t(kMaxQueued))
+            if (state.spares.size() < size_t(kSpares))
                 state.spares.push_back(std::move(job.data));
             m_done.notify_all();
             // The job (and a buffer not kept) goes outside the lock.
@@ -168,6 +172,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     std::vector<std::unique_ptr<Worker>> m_workers;
+    int m_inFlight = 0; // jobs of all queues handed over and not yet written
     std::unordered_map<const void *, FileWrites> m_files; // files with writes queued
 };
 

@@ -20,7 +20,15 @@ class EkFileWriter
 {
 public:
     static constexpr qsizetype kBufferSize = 512 * 1024;
-    static constexpr int kMaxQueued = 2; // buffers of one queue handed over and not yet written
+    // Buffers of one queue handed over and not yet written. A queue may always have kMinQueued
+    // waiting, and up to kMaxQueued while the process has fewer than kMaxInFlight waiting in all:
+    // on a busy machine the writer is often not running when the connection hands a buffer over,
+    // and a deeper queue lets the connection go on receiving meanwhile. At most kSpares written
+    // buffers stay with a queue for reuse.
+    static constexpr int kMinQueued = 2;
+    static constexpr int kMaxQueued = 8;
+    static constexpr int kMaxInFlight = 32;
+    static constexpr int kSpares = 2;
 
     class Queue
     {
@@ -38,8 +46,8 @@ public:
         // Bytes copied into the buffer (at most what is left of it).
         qsizetype append(const char *data, qsizetype length);
         bool full() const { return m_filled == kBufferSize; }
-        // Hands the buffer's bytes over, to be written at `offset` of the file; waits while
-        // kMaxQueued buffers of this queue are still being written. False once a write failed.
+        // Hands the buffer's bytes over, to be written at `offset` of the file; waits while the
+        // queue has as many buffers waiting as it may (see kMaxQueued). False once a write failed.
         bool submit(int fd, qint64 offset);
         // Waits until every write handed over is done; a buffer not handed over is dropped. False
         // once a write failed. The buffers stay for the next transfer of the connection.

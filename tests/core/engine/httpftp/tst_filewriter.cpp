@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("less than a buffer") << qint64(0) << buffer / 3 << qint64(16384);
         QTest::newRow("whole buffers") << qint64(4096) << 3 * buffer << qint64(16384);
         // Pieces that straddle the buffers' ends, and more buffers than may wait at once.
-        QTest::newRow("pieces across buffer ends") << qint64(777) << 7 * buffer + 12345 << qint64(10000);
+        QTest::newRow("pieces across buffer ends") << qint64(777) << (EkFileWriter::kMaxQueued + 3) * buffer + 12345 << qint64(10000);
     }
 
     void writesLandInOrder()
