@@ -12,7 +12,6 @@
 #include <cstring>
 #include <limits>
 
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -375,21 +374,7 @@ QString EkDvuHttpFtpDownloader::transferError(CURLcode result) const
 
 bool EkDvuHttpFtpDownloader::writeAt(qint64 offset, const char *data, qint64 length)
 {
-    if (!file)
-        return false;
-    const int fd = file->handle();
-    while (length > 0) {
-        const ssize_t written = ::pwrite(fd, data, size_t(length), off_t(offset));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        offset += written;
-        length -= written;
-    }
-    return true;
+    return file && EkFileWriter::writeAll(file->handle(), offset, data, length);
 }
 
 bool EkDvuHttpFtpDownloader::writeOut(const char *data, qint64 length)

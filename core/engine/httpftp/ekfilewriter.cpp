@@ -116,22 +116,6 @@ private:
         return best;
     }
 
-    static bool writeAll(int fd, qint64 offset, const char *data, qsizetype length)
-    {
-        while (length > 0) {
-            const ssize_t written = ::pwrite(fd, data, size_t(length), off_t(offset));
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            data += written;
-            offset += written;
-            length -= written;
-        }
-        return true;
-    }
-
     void run(Worker *worker)
     {
         EkCrashHook::prepareThread();
@@ -145,7 +129,7 @@ private:
             Queue::State &state = *job.state;
             // After a failure nothing more of the queue is written: what follows is not done either.
             if (state.error == 0) {
-                if (writeAll(job.fd, job.offset, job.data.get(), job.length)) {
+                if (EkFileWriter::writeAll(job.fd, job.offset, job.data.get(), job.length)) {
                     g_writtenBytes += job.length;
                     state.doneEnd.store(job.offset + job.length, std::memory_order_release);
                     state.doneBytes.fetch_add(job.length, std::memory_order_release);
@@ -180,6 +164,22 @@ EkFileWriter::Pool &EkFileWriter::pool()
 {
     static Pool *const instance = new Pool;
     return *instance;
+}
+
+bool EkFileWriter::writeAll(int fd, qint64 offset, const char *data, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(length), off_t(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        offset += written;
+        length -= written;
+    }
+    return true;
 }
 
 qint64 EkFileWriter::writtenBytes()

@@ -73,6 +73,8 @@ public:
 
     // Bytes the writer threads have put into files since the process started.
     static qint64 writtenBytes();
+    // All of `length` bytes at `offset`, on the calling thread; false (errno says why) on failure.
+    static bool writeAll(int fd, qint64 offset, const char *data, qint64 length);
 
 private:
     struct Job;
