@@ -4,7 +4,6 @@
 
 #include <mutex>
 
-
 #include <QSocketNotifier>
 
 struct EkCurlMulti::SocketWatch

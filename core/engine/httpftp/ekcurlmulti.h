@@ -51,7 +51,6 @@ private:
     void drive(curl_socket_t fd, int events);
     void afterCurl();
 
-
     CURLM *m_multi = nullptr;
     QTimer m_timer;
     QTimer m_stackTimer;

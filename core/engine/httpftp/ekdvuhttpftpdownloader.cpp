@@ -12,7 +12,6 @@
 #include <cstring>
 #include <limits>
 
-
 #include <QCoreApplication>
 #include <QFile>
 
@@ -22,8 +21,8 @@ namespace {
 // they go to the file as they are.
 // The read buffer and the gathered bytes are what an open connection holds. Only the first
 // kLargeReadConnections of the process read that way (8 MiB in all, enough for a task at full
-// width); the connections beyond them read curl's default 16 KiB and write each piece as it comes,
-// so that hundreds of tasks at once cost little more than their sockets.
+// width); the connections beyond them read 4 KiB pieces and write each as it comes, so that
+// hundreds of tasks at once cost little more than their sockets.
 constexpr long kBufferSize = 256 * 1024;
 constexpr qsizetype kWriteSize = 32 * 1024;
 // A large reader that receives this much within kFastWindowNs hands its writes to the writer
