@@ -6,6 +6,7 @@
 //
 //   bench_btpane [ticks]      (30 by default; the median counts; offscreen is enough)
 
+#include "bench/benchprogram.h"
 #include "core/engine/bt/ekbtfiles.h"
 #include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekbtsession.h"
@@ -75,11 +76,7 @@ double timed(int ticks, const std::function<void()> &work, bool settle)
 int main(int argc, char *argv[])
 {
     TestSandbox sandbox;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine's sandbox refuses to run as root, as the program's run script knows.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    BenchProgram::prepareEnvironment();
     qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
     QApplication app(argc, argv);
     const int fileCount =

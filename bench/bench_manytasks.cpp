@@ -15,6 +15,7 @@
 //   DORVU_BENCH_RATE             bytes per second per connection (65536: 16 s per file)
 //   DORVU_BENCH_WRAP             a command line that runs the program (a profiler: "perf record -g --")
 
+#include "bench/benchprogram.h"
 #include "core/engine/tasks/ektaskstate.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "tests/support/nginxserver.h"
@@ -98,16 +99,10 @@ Peak watch(QProcess &process, const std::function<bool(int *done)> &finished, in
 void resetStore(const QString &saveDir)
 {
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    store.clear();
-    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
-    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
+    BenchProgram::quietStore(store);
     // The completion pop-up and sound of a thousand tasks would measure the pop-ups.
     store.setValue(QStringLiteral("Config/General/ShowCompletionPopupFlag"), 0);
     store.setValue(QStringLiteral("Config/General/PlaySoundFlag"), 0);
-    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
     store.sync();
     QDir(saveDir).removeRecursively();
     QDir().mkpath(saveDir);
@@ -157,16 +152,7 @@ struct Bench
             return {};
         const qint64 before = fullResponses();
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), QStringLiteral("stdin"));
-        process.setProcessEnvironment(env);
-        // DORVU_BENCH_LOG names a file for the program's messages.
-        const QString log = qEnvironmentVariable("DORVU_BENCH_LOG");
-        process.setStandardErrorFile(log.isEmpty() ? QProcess::nullDevice() : log, QIODevice::Append);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        // DORVU_BENCH_WRAP runs the program under another one (a profiler), e.g. "perf record -g --".
-        QStringList command = QProcess::splitCommand(qEnvironmentVariable("DORVU_BENCH_WRAP"));
-        command << program;
+        QStringList command = BenchProgram::programCommand(process, program);
         QElapsedTimer clock;
         clock.start();
         process.start(command.takeFirst(), command);
@@ -282,11 +268,7 @@ bool writeSource(const QString &www, int count)
 int main(int argc, char *argv[])
 {
     TestSandbox sandbox;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine's sandbox refuses to run as root, as the program's run script knows.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    BenchProgram::prepareEnvironment();
     QCoreApplication app(argc, argv);
     QList<int> counts;
     for (int i = 1; i < argc; ++i)

@@ -22,6 +22,7 @@
 //   DORVU_BENCH_WARM=0         no scratch file before each download (see warmMemory)
 
 #include "bench/benchfiles.h"
+#include "bench/benchprogram.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testsandbox.h"
@@ -34,7 +35,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,7 +48,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-extern char **environ;
 
 namespace {
 
@@ -122,21 +121,11 @@ ThreadTimes threadTimes(qint64 pid)
 // Wall time of a tool from its start to its exit.
 Result runTool(const std::vector<std::string> &args)
 {
-    std::vector<char *> argv;
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     Result r;
     QElapsedTimer clock;
     clock.start();
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    const pid_t pid = BenchProgram::spawnSilenced(args);
+    if (pid < 0)
         return r;
     int status = 0;
     waitpid(pid, &status, 0);
@@ -201,13 +190,7 @@ struct Bench
     void resetStore() const
     {
         QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-        store.clear();
-        store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
-        store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-        store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-        store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
-        for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-            store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+        BenchProgram::quietStore(store);
         store.sync();
     }
 
@@ -250,15 +233,7 @@ struct Bench
         if (!handOver)
             storeTask(id);
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), QStringLiteral("stdin"));
-        process.setProcessEnvironment(env);
-        const QString log = qEnvironmentVariable("DORVU_BENCH_LOG");
-        process.setStandardErrorFile(log.isEmpty() ? QProcess::nullDevice() : log, QIODevice::Append);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        // DORVU_BENCH_WRAP runs the program under another one (a profiler), e.g. "perf record -g --".
-        QStringList command = QProcess::splitCommand(qEnvironmentVariable("DORVU_BENCH_WRAP"));
-        command << program;
+        QStringList command = BenchProgram::programCommand(process, program);
         if (!handOver)
             warmUp();
         QElapsedTimer clock;
@@ -350,11 +325,7 @@ struct Series
 int main(int argc, char *argv[])
 {
     TestSandbox sandbox;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine's sandbox refuses to run as root, as the program's run script knows.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    BenchProgram::prepareEnvironment();
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const qint64 mib = qEnvironmentVariableIsSet("DORVU_BENCH_MIB") ? qEnvironmentVariableIntValue("DORVU_BENCH_MIB") : 1024;

@@ -2,6 +2,7 @@
 // Each downloader runs as a child process; wall time, CPU time and peak memory come from wait4.
 
 #include "bench/benchfiles.h"
+#include "bench/benchprogram.h"
 #include "core/engine/tasks/ekdownloadenginedoc.h"
 #include "core/engine/ekdvudownloadtaskthread.h"
 #include "core/engine/ekdvumanager.h"
@@ -15,7 +16,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,7 +28,6 @@
 #include <QThread>
 #include <QTimer>
 
-extern char **environ;
 
 namespace {
 
@@ -79,23 +78,12 @@ struct Measure
 
 Measure runChild(const std::vector<std::string> &args)
 {
-    std::vector<char *> argv;
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     QElapsedTimer clock;
     clock.start();
-    pid_t pid = 0;
     Measure m;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = BenchProgram::spawnSilenced(args);
+    if (pid < 0)
         return m;
-    }
-    posix_spawn_file_actions_destroy(&actions);
     // The child's own high-water mark: wait4's ru_maxrss would also count the parent's memory,
     // which a spawned child shares until it has exec'd.
     int status = 0;

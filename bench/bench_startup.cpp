@@ -4,6 +4,7 @@
 //
 //   bench_startup [runs]      (5 by default; the median counts)
 
+#include "bench/benchprogram.h"
 #include "core/engine/tasks/ektaskstore.h"
 #include "tests/support/testhttpserver.h"
 
@@ -60,11 +61,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine's sandbox refuses to run as root, as the program's run script knows.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    BenchProgram::prepareEnvironment();
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/dorvu");
@@ -91,25 +88,15 @@ int main(int argc, char *argv[])
         server.setResource(second, resource);
         {
             QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-            store.clear();
-            store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
-            store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-            store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-            store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
-            for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-                store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+            BenchProgram::quietStore(store);
         }
         storeTask(QStringLiteral("1800000001"), server.url(first).toString(), saveDir + first);
 
         QProcess dorvu;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DORVU_TEST_WINDOW_ACTION"), QStringLiteral("stdin"));
-        dorvu.setProcessEnvironment(env);
-        dorvu.setStandardErrorFile(QProcess::nullDevice());
-        dorvu.setStandardOutputFile(QProcess::nullDevice());
+        QStringList command = BenchProgram::programCommand(dorvu, program);
         QElapsedTimer clock;
         clock.start();
-        dorvu.start(program, {});
+        dorvu.start(command.takeFirst(), command);
         const double toFirst = waitForRequest(server, first, clock, 60000);
         startup.push_back(toFirst);
 
