@@ -61,7 +61,7 @@ int fetch(int argc, char **argv)
             app.quit();
         }
     });
-    thread.start();
+    thread.startRun();
     poll.start(5);
     app.exec();
     thread.stopRun();

@@ -10,6 +10,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-tsan"
 tests=(mainwindow_btpane tasks_bttaskpane core_engine_bt_btdownload core_engine_httpftp_segmenteddownload core_engine_httpftp_filewriter
+       core_engine_httpftp_curldispatcher
        core_engine_dvumanager core_supervisor_policingthread core_supervisor_policingtorrent
        core_supervisor_policingcrash core_supervisor_policingdownload)
 

@@ -3,6 +3,7 @@
 #include "core/engine/bt/ekbthandleslot.h"
 #include "core/engine/bt/ekdvubt.h"
 #include "core/engine/ekthreadstack.h"
+#include "core/engine/httpftp/ekcurldispatcher.h"
 #include "core/engine/httpftp/ekcurlmulti.h"
 #include "core/engine/httpftp/ekdvuftp.h"
 #include "core/engine/httpftp/ekdvuhttp.h"
@@ -31,6 +32,14 @@ EkDvuDownloadTaskThread::~EkDvuDownloadTaskThread()
     // Connections of a thread object that never ran (or was handed some by hand).
     const auto left = record.workers.update([](QList<EkDvuHttpFtpDownloader *> &list) { return std::exchange(list, {}); });
     qDeleteAll(left);
+}
+
+void EkDvuDownloadTaskThread::startRun()
+{
+    // The thread drops its event loop when a run ends; each run gets its own.
+    if (record.taskKind != EkTaskType::KindBitTorrent && !eventDispatcher())
+        setEventDispatcher(new EkCurlDispatcher);
+    start(QThread::InheritPriority);
 }
 
 void EkDvuDownloadTaskThread::stopRun()

@@ -46,6 +46,8 @@ public:
     // apart, so that the window sees no libtorrent type through this header.
     const std::unique_ptr<EkBtHandleSlot> btHandle;
 
+    // Starts a run (instead of QThread::start): an HTTP/FTP run's event loop waits in curl.
+    void startRun();
     // Ends the event loop and waits until run() has returned. Not from the thread itself.
     void stopRun();
     // Any thread, after the record's runState became Paused or Downloading: the task thread holds

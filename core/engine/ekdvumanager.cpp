@@ -71,7 +71,7 @@ void EkDvuManager::startTask(EkDownloadTaskDoc record, bool startNow)
         m_taskThreads.insert(key, thread);
     }
     if (startNow)
-        thread->start(QThread::InheritPriority);
+        thread->startRun();
 }
 
 EkTaskThreadPtr EkDvuManager::taskThread(const QString &key) const

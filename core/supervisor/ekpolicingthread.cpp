@@ -455,7 +455,7 @@ void EkPolicingThread::startTaskRun(EkDvuDownloadTaskThread *thread)
     // A new run counts its own stalls and its own time; the thread sets the start when it begins.
     thread->record.stallCount = 0;
     thread->record.startTime = QDateTime();
-    thread->start(QThread::InheritPriority);
+    thread->startRun();
 }
 
 // ---- Starting stored tasks

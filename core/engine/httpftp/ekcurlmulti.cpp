@@ -2,34 +2,14 @@
 
 #include "core/engine/ekthreadstack.h"
 
-#include <mutex>
-
-#include <QSocketNotifier>
-
-struct EkCurlMulti::SocketWatch
-{
-    QSocketNotifier *read = nullptr;
-    QSocketNotifier *write = nullptr;
-};
-
-static void globalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 EkCurlMulti::EkCurlMulti(QObject *parent)
     : QObject(parent)
+    , m_dispatcher(EkCurlDispatcher::current())
 {
-    globalInit();
-    m_multi = curl_multi_init();
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &EkCurlMulti::socketCallback);
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &EkCurlMulti::timerCallback);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { drive(CURL_SOCKET_TIMEOUT, 0); });
+    if (!m_dispatcher)
+        qFatal("EkCurlMulti: the thread's event loop is not an EkCurlDispatcher");
+    m_multi = m_dispatcher->multi();
+    m_dispatcher->setDriver(this);
     m_stackTimer.setSingleShot(true);
     m_stackTimer.setInterval(1000);
     connect(&m_stackTimer, &QTimer::timeout, this, &EkThreadStack::releaseUnused);
@@ -45,7 +25,7 @@ EkCurlMulti::~EkCurlMulti()
     for (CURL *easy : std::as_const(m_pendingReleases))
         curl_easy_cleanup(easy);
     m_clients.clear();
-    curl_multi_cleanup(m_multi);
+    m_dispatcher->setDriver(nullptr);
 }
 
 void EkCurlMulti::add(CURL *easy, Client *client)
@@ -81,64 +61,14 @@ void EkCurlMulti::release(CURL *easy)
     curl_easy_cleanup(easy);
 }
 
-int EkCurlMulti::socketCallback(CURL *, curl_socket_t fd, int what, void *userp, void *socketp)
+void EkCurlMulti::curlReady()
 {
-    static_cast<EkCurlMulti *>(userp)->watchSocket(fd, what, static_cast<SocketWatch *>(socketp));
-    return 0;
-}
-
-int EkCurlMulti::timerCallback(CURLM *, long timeoutMs, void *userp)
-{
-    auto *self = static_cast<EkCurlMulti *>(userp);
-    if (timeoutMs < 0)
-        self->m_timer.stop();
-    else
-        self->m_timer.start(int(qMin<long>(timeoutMs, 24L * 3600 * 1000)));
-    return 0;
-}
-
-void EkCurlMulti::watchSocket(curl_socket_t fd, int what, SocketWatch *watch)
-{
-    if (what == CURL_POLL_REMOVE) {
-        if (watch) {
-            // The descriptor is about to be closed and may be reused at once: a disabled notifier
-            // no longer watches it, and is deleted once its own signal (which may be running) is over.
-            for (QSocketNotifier *n : {watch->read, watch->write}) {
-                if (n) {
-                    n->setEnabled(false);
-                    n->deleteLater();
-                }
-            }
-            delete watch;
-        }
-        curl_multi_assign(m_multi, fd, nullptr);
+    // Not from inside curl (a nested event loop in one of its callbacks): curl refuses that.
+    if (m_curlDepth > 0)
         return;
-    }
-    if (!watch) {
-        watch = new SocketWatch;
-        curl_multi_assign(m_multi, fd, watch);
-    }
-    const bool wantRead = what == CURL_POLL_IN || what == CURL_POLL_INOUT;
-    const bool wantWrite = what == CURL_POLL_OUT || what == CURL_POLL_INOUT;
-    if (wantRead && !watch->read) {
-        watch->read = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connect(watch->read, &QSocketNotifier::activated, this, [this, fd] { drive(fd, CURL_CSELECT_IN); });
-    }
-    if (wantWrite && !watch->write) {
-        watch->write = new QSocketNotifier(fd, QSocketNotifier::Write, this);
-        connect(watch->write, &QSocketNotifier::activated, this, [this, fd] { drive(fd, CURL_CSELECT_OUT); });
-    }
-    if (watch->read)
-        watch->read->setEnabled(wantRead);
-    if (watch->write)
-        watch->write->setEnabled(wantWrite);
-}
-
-void EkCurlMulti::drive(curl_socket_t fd, int events)
-{
     int running = 0;
     ++m_curlDepth;
-    curl_multi_socket_action(m_multi, fd, events, &running);
+    curl_multi_perform(m_multi, &running);
     --m_curlDepth;
     afterCurl();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/engine/httpftp/ekcurldispatcher.h"
+
 #include <curl/curl.h>
 
 #include <QHash>
@@ -7,15 +9,13 @@
 #include <QObject>
 #include <QTimer>
 
-class QSocketNotifier;
-
-// libcurl's multi interface driven by the event loop of the thread that owns this object: curl
-// tells which sockets to watch and when to time out, socket notifiers and one timer call it back.
+// libcurl's multi interface on the thread that owns this object, whose event loop must be an
+// EkCurlDispatcher: the thread waits in curl's poll and then lets curl go over the transfers.
 // Many transfers share the loop, so a task thread's connections need no threads of their own.
 //
 // curl must never see a handle added or removed from inside one of its own callbacks; add and
 // release may be called at any time, and while curl is running they wait until it has returned.
-class EkCurlMulti : public QObject
+class EkCurlMulti : public QObject, private EkCurlDispatcher::Driver
 {
 public:
     // Told when its transfer has ended; the handle has left the multi handle by then, so the
@@ -43,16 +43,11 @@ public:
     int transferCount() const { return int(m_clients.size()); }
 
 private:
-    struct SocketWatch;
-
-    static int socketCallback(CURL *easy, curl_socket_t fd, int what, void *userp, void *socketp);
-    static int timerCallback(CURLM *multi, long timeoutMs, void *userp);
-    void watchSocket(curl_socket_t fd, int what, SocketWatch *watch);
-    void drive(curl_socket_t fd, int events);
+    void curlReady() override;
     void afterCurl();
 
+    EkCurlDispatcher *const m_dispatcher;
     CURLM *m_multi = nullptr;
-    QTimer m_timer;
     QTimer m_stackTimer;
     int m_curlDepth = 0;
     QHash<CURL *, Client *> m_clients;   // added (or waiting to be added) transfers

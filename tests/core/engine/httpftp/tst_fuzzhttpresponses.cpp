@@ -184,7 +184,7 @@ void TestFuzzHttpResponses::damagedResponses()
         r.url = QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(i % 3 == 0 ? "start" : "file.bin");
         r.savePath = save;
         r.sourceCount = 1;
-        thread.start();
+        thread.startRun();
 
         QElapsedTimer clock;
         clock.start();

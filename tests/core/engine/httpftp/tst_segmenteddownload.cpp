@@ -70,7 +70,7 @@ struct TaskRun
     Outcome run(int timeoutMs = 60000)
     {
         EkDownloadTaskDoc &r = thread.record;
-        thread.start();
+        thread.startRun();
         QElapsedTimer clock;
         clock.start();
         int idlePolls = 0;
@@ -96,7 +96,7 @@ struct TaskRun
                 ++restarts;
                 r.failureCount = -1;
                 idlePolls = 0;
-                thread.start();
+                thread.startRun();
             }
         }
         thread.stopRun();
@@ -493,7 +493,7 @@ private slots:
         const QString url = server.url(QStringLiteral("/r.bin")).toString();
         const QString path = savePath(QStringLiteral("ftp-r.bin"));
         TaskRun task(url, path, 4, {url});
-        task.thread.start();
+        task.thread.startRun();
         QVERIFY(TestUtil::waitFor([&] {
             return task.thread.record.size > 0 && task.thread.record.completedSize == task.thread.record.size;
         }, 60000));
@@ -551,7 +551,7 @@ private slots:
         TaskRun task(server.url(QStringLiteral("/big.bin")).toString(), path, 0);
         EkDownloadTaskDoc &r = task.thread.record;
         const qint64 writtenBefore = EkFileWriter::writtenBytes();
-        task.thread.start();
+        task.thread.startRun();
         QVERIFY(TestUtil::waitFor([&] {
             return r.completedSize >= 8 * MiB && EkFileWriter::writtenBytes() - writtenBefore >= 4 * MiB;
         }, 60000));
@@ -605,7 +605,7 @@ private slots:
         }
         QCOMPARE(EkDvuHttpFtpDownloader::largeReaders(), 0);
         for (auto &task : tasks)
-            task->thread.start();
+            task->thread.startRun();
         int mostLarge = 0;
         QVERIFY(TestUtil::waitFor([&] {
             mostLarge = qMax(mostLarge, EkDvuHttpFtpDownloader::largeReaders());
@@ -643,7 +643,7 @@ private slots:
         TaskRun task(server.url(QStringLiteral("/big.bin")).toString(), path, 4);
         EkDownloadTaskDoc &r = task.thread.record;
 
-        task.thread.start();
+        task.thread.startRun();
         QVERIFY(TestUtil::waitFor([&] { return r.size > 0 && r.completedSize * 5 >= r.size * 2; }, 30000));
         const QString atStop = QStringLiteral("%1 of %2").arg(r.completedSize.load()).arg(r.size.load());
         task.thread.stopRun();
@@ -662,7 +662,7 @@ private slots:
         server.setResource(QStringLiteral("/big.bin"), second);
         // The percent shown from the floor is the supervisor's to compute: its rows are checked in
         // the supervisor's download tests.
-        task.thread.start();
+        task.thread.startRun();
         qint64 lowestFloor = floor;
         QVERIFY(TestUtil::waitFor([&] {
             const qint64 s = r.size;
