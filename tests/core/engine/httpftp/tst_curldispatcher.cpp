@@ -42,7 +42,9 @@ struct CurlThread
         thread.wait();
     }
 
-    template <typename F> void run(F &&f)
+    // Runs f on the thread and waits for it.
+    template<typename F>
+    void run(F &&f)
     {
         QMetaObject::invokeMethod(context, std::forward<F>(f), Qt::BlockingQueuedConnection);
     }
@@ -69,10 +71,11 @@ private slots:
 
 void TestCurlDispatcher::timersFireAsQtTimersDo()
 {
-    CurlThread t;
+    // Declared before the thread starts, as in every test here: the thread checker sees that start.
     std::atomic<int> repeating = 0, single = 0, zero = 0, killed = 0, nestedOuter = 0, reentered = 0;
     std::atomic<int> remaining = -2;
     std::atomic<bool> depth = false;
+    CurlThread t;
     t.run([&] {
         auto *repeat = new QTimer(t.context);
         repeat->setInterval(5);
@@ -136,8 +139,8 @@ void TestCurlDispatcher::timersFireAsQtTimersDo()
 void TestCurlDispatcher::postedEventsWakeTheWaitingThread()
 {
     // The thread has nothing to do but wait: only the posters' wakeups bring their calls in.
-    CurlThread t;
     std::atomic<int> received = 0;
+    CurlThread t;
     std::vector<std::thread> posters;
     for (int p = 0; p < 4; ++p) {
         posters.emplace_back([&] {
@@ -166,8 +169,8 @@ void TestCurlDispatcher::socketNotifiersFire()
         ::close(pair[0]);
         ::close(pair[1]);
     });
-    CurlThread t;
     std::atomic<int> bytes = 0, writable = 0;
+    CurlThread t;
     t.run([&] {
         auto *reader = new QSocketNotifier(pair[0], QSocketNotifier::Read, t.context);
         connect(reader, &QSocketNotifier::activated, [&] {
@@ -196,19 +199,24 @@ void TestCurlDispatcher::curlTimeoutEndsTheWait()
     // transfer, once the thread has no Qt timer left to wake it.
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-    CurlThread t;
     Client client;
     std::unique_ptr<EkCurlMulti> multi;
+    CURL *easy = nullptr;
     const QByteArray url = QByteArrayLiteral("http://127.0.0.1:") + QByteArray::number(silent.serverPort()) + '/';
+    CurlThread t;
     t.run([&] {
         multi = std::make_unique<EkCurlMulti>();
-        CURL *easy = curl_easy_init();
+        easy = curl_easy_init();
         curl_easy_setopt(easy, CURLOPT_URL, url.constData());
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 2500L);
         multi->add(easy, &client);
     });
     QTRY_COMPARE_WITH_TIMEOUT(client.result.load(), int(CURLE_OPERATION_TIMEDOUT), kLimitMs);
-    t.run([&] { multi.reset(); });
+    // The transfer has left the multi handle; the client owns the handle again.
+    t.run([&] {
+        curl_easy_cleanup(easy);
+        multi.reset();
+    });
 }
 
 DORVU_TEST_GUILESS_MAIN(TestCurlDispatcher)
