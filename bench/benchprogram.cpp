@@ -1,5 +1,7 @@
 #include "bench/benchprogram.h"
 
+#include "tests/support/testutil.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -22,12 +24,7 @@ void BenchProgram::prepareEnvironment()
 void BenchProgram::quietStore(QSettings &store)
 {
     store.clear();
-    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
-    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
-    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+    TestUtil::keepStoreOnMachine(store);
 }
 
 QStringList BenchProgram::programCommand(QProcess &process, const QString &program)

@@ -31,12 +31,7 @@ inline void storeLoopbackSettings()
 {
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     store.clear();
-    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
-    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
-    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+    TestUtil::keepStoreOnMachine(store);
     store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
     store.setValue(QStringLiteral("Config/Network/MaxSeedingTime"), 0);
     store.sync();

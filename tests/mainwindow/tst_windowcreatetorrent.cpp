@@ -50,12 +50,7 @@ void TestWindowCreateTorrent::initTestCase()
     // The window's session listens on loopback only and reaches for nothing beyond it.
     qputenv("DORVU_TEST_BT_LISTEN_ADDRESS", "127.0.0.1");
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
-    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("http://127.0.0.1:9"));
-    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
-    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+    TestUtil::keepStoreOnMachine(store);
     store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
     store.sync();
     m_window = std::make_unique<MainWindow>();

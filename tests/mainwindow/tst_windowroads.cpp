@@ -77,12 +77,7 @@ void TestWindowRoads::initTestCase()
     m_downloads = TestSandbox::instance()->makeDir(QStringLiteral("downloads"));
     QSettings store(QStringLiteral("Dorvu"), QStringLiteral("dorvu"));
     // The maker's pages stay on a closed local port; their https origin counts as the program's own.
-    store.setValue(QStringLiteral("HomeUrl"), QStringLiteral("https://127.0.0.1:9"));
-    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
-    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
-        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+    TestUtil::keepStoreOnMachine(store, QStringLiteral("https://127.0.0.1:9"));
     store.setValue(QStringLiteral("Config/Network/PortRangeFrom"), 0);
     store.sync();
 

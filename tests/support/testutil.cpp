@@ -186,6 +186,16 @@ QStringList visibleWindowTitles(qint64 pid)
     return titles;
 }
 
+void keepStoreOnMachine(QSettings &store, const QString &homeUrl)
+{
+    store.setValue(QStringLiteral("HomeUrl"), homeUrl);
+    store.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+    store.setValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
+    store.setValue(QStringLiteral("Config/General/AutoStartupFlag"), 0);
+    for (const char *flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+        store.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+}
+
 QString binDir()
 {
     const QString dir = qEnvironmentVariable("DORVU_BIN_DIR");

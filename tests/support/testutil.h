@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,11 @@ double streamSeconds(const QString &path, const QString &selector);
 // The titles of the windows that process `pid` shows on the test's (virtual) screen, in the
 // window system's order; empty without a screen.
 QStringList visibleWindowTitles(qint64 pid);
+
+// Keeps the program on this machine through its store: the maker's pages on a closed local port
+// (`homeUrl`), no update check, clipboard watch or start with the desktop, no DHT, LSD, UPnP or
+// NAT-PMP. Other keys stay as they are.
+void keepStoreOnMachine(QSettings &store, const QString &homeUrl = QStringLiteral("http://127.0.0.1:9"));
 
 QString binDir();
 QString sourceDir();
