@@ -20,6 +20,9 @@
 //   DORVU_BENCH_THREADS=1      the program's CPU time by thread
 //   DORVU_BENCH_WRAP           a command line that runs the program (a profiler: "perf record -g --")
 //   DORVU_BENCH_WARM=0         no scratch file before each download (see warmMemory)
+//   DORVU_BENCH_BESIDE=ms      a second copy of the program (own store and folders) starts this
+//                              long before each hand-over, so that its web engine starts while the
+//                              handed-over task runs: what the stored task meets in its own process
 
 #include "bench/benchfiles.h"
 #include "bench/benchprogram.h"
@@ -56,6 +59,7 @@ struct Sched
 {
     qint64 running = 0;
     qint64 waiting = 0;
+    qint64 faults = 0; // minor page faults
 };
 
 struct Result
@@ -113,6 +117,13 @@ ThreadTimes threadTimes(qint64 pid)
             Sched &s = times.sched[name.toStdString()];
             s.running += fields.value(0).toLongLong();
             s.waiting += fields.value(1).toLongLong();
+        }
+        QFile stat(dir + QLatin1Char('/') + tid + QStringLiteral("/stat"));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray text = stat.readAll();
+            // Field 10 of the line; the list starts at field 3.
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            times.sched[name.toStdString()].faults += fields.value(7).toLongLong();
         }
     }
     return times;
@@ -178,6 +189,8 @@ struct Bench
     qint64 size = 0;
     bool byThread = false;
     bool warm = true;
+    int besideMs = -1; // DORVU_BENCH_BESIDE
+    QString besideRoot; // the second copy's home
 
     void warmUp() const
     {
@@ -233,6 +246,7 @@ struct Bench
         if (!handOver)
             storeTask(id);
         QProcess process;
+        QProcess beside;
         QStringList command = BenchProgram::programCommand(process, program);
         if (!handOver)
             warmUp();
@@ -248,6 +262,10 @@ struct Bench
             QThread::msleep(3000);
             storeTask(id);
             warmUp();
+            if (besideMs >= 0) {
+                startBeside(beside);
+                QThread::msleep(besideMs);
+            }
             clock.restart();
             process.write("add-stored " + id.toLatin1() + '\n');
             process.waitForBytesWritten(1000);
@@ -275,7 +293,8 @@ struct Bench
                         r.threadCpu[name] = ticksToSeconds(ticks - threadsAtLayout.ticks[name]);
                     for (const auto &[name, sched] : now.sched) {
                         const Sched &before = threadsAtLayout.sched[name];
-                        r.threadSched[name] = {sched.running - before.running, sched.waiting - before.waiting};
+                        r.threadSched[name] = {sched.running - before.running, sched.waiting - before.waiting,
+                                               sched.faults - before.faults};
                     }
                 }
                 // No hole is every page touched; the bytes themselves must be the source's.
@@ -291,8 +310,34 @@ struct Bench
             process.kill();
             process.waitForFinished(5000);
         }
+        if (beside.state() != QProcess::NotRunning) {
+            beside.kill();
+            beside.waitForFinished(5000);
+        }
         QFile::remove(out());
         return r;
+    }
+
+    // The program once more, in folders of its own (so it is not the single instance's second
+    // start), with no task.
+    void startBeside(QProcess &beside) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), besideRoot);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), besideRoot + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), besideRoot + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), besideRoot + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), besideRoot + QStringLiteral("/runtime"));
+        beside.setProcessEnvironment(env);
+        {
+            // Its store keeps it off the network, as the measured program's does.
+            QSettings store(besideRoot + QStringLiteral("/config/Dorvu/dorvu.conf"), QSettings::IniFormat);
+            BenchProgram::quietStore(store);
+        }
+        beside.setStandardOutputFile(QProcess::nullDevice());
+        beside.setStandardErrorFile(QProcess::nullDevice());
+        beside.start(program, {});
+        beside.waitForStarted(10000);
     }
 };
 
@@ -344,6 +389,13 @@ int main(int argc, char *argv[])
     bench.size = mib * 1024 * 1024;
     bench.byThread = qEnvironmentVariableIntValue("DORVU_BENCH_THREADS") == 1;
     bench.warm = !(qEnvironmentVariableIsSet("DORVU_BENCH_WARM") && qEnvironmentVariableIntValue("DORVU_BENCH_WARM") == 0);
+    if (qEnvironmentVariableIsSet("DORVU_BENCH_BESIDE")) {
+        bench.besideMs = std::max(0, qEnvironmentVariableIntValue("DORVU_BENCH_BESIDE"));
+        bench.besideRoot = sandbox.makeDir(QStringLiteral("beside"));
+        QDir(bench.besideRoot).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(bench.besideRoot + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     const QString www = sandbox.makeDir(QStringLiteral("www"));
     bench.outDir = sandbox.makeDir(QStringLiteral("out"));
     bench.source = www + QStringLiteral("/big.bin");
@@ -395,9 +447,9 @@ int main(int argc, char *argv[])
                 for (const auto &[name, sched] : r->threadSched) {
                     if (!QByteArray::fromStdString(name).startsWith("EkDvuDownload"))
                         continue;
-                    std::printf("    task thread: running %.2f s, waiting for a CPU %.2f s, asleep %.2f s\n",
+                    std::printf("    task thread: running %.2f s, waiting for a CPU %.2f s, asleep %.2f s, %lld page faults\n",
                                 sched.running / 1e9, sched.waiting / 1e9,
-                                r->transferSeconds - (sched.running + sched.waiting) / 1e9);
+                                r->transferSeconds - (sched.running + sched.waiting) / 1e9, (long long)sched.faults);
                 }
             }
         }
