@@ -78,22 +78,32 @@ double ticksToSeconds(qint64 ticks)
     return double(ticks) / double(perSecond);
 }
 
-// utime + stime of /proc/<pid>[/task/<tid>]/stat, in clock ticks; the name between the brackets.
-qint64 cpuTicks(const QString &statPath, QByteArray *name = nullptr)
+// The fields of /proc/<pid>[/task/<tid>]/stat from the third on (the list's index 0 is field 3);
+// the name between the brackets. Empty when the file cannot be read.
+QList<QByteArray> statFields(const QString &statPath, QByteArray *name = nullptr)
 {
     QFile file(statPath);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const QByteArray text = file.readAll();
     const qsizetype open = text.indexOf('(');
     const qsizetype close = text.lastIndexOf(')');
     if (open < 0 || close < open)
-        return 0;
+        return {};
     if (name)
         *name = text.mid(open + 1, close - open - 1);
-    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-    // Fields 14 and 15 of the line; the list starts at field 3.
+    return text.mid(close + 2).split(' ');
+}
+
+// utime + stime (fields 14 and 15), in clock ticks.
+qint64 cpuTicks(const QList<QByteArray> &fields)
+{
     return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : 0;
+}
+
+qint64 cpuTicks(const QString &statPath)
+{
+    return cpuTicks(statFields(statPath));
 }
 
 struct ThreadTimes
@@ -109,21 +119,15 @@ ThreadTimes threadTimes(qint64 pid)
     const QStringList tids = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &tid : tids) {
         QByteArray name;
-        const qint64 t = cpuTicks(dir + QLatin1Char('/') + tid + QStringLiteral("/stat"), &name);
-        times.ticks[name.toStdString()] += t;
+        const QList<QByteArray> stat = statFields(dir + QLatin1Char('/') + tid + QStringLiteral("/stat"), &name);
+        times.ticks[name.toStdString()] += cpuTicks(stat);
+        times.sched[name.toStdString()].faults += stat.value(7).toLongLong(); // minflt, field 10
         QFile schedstat(dir + QLatin1Char('/') + tid + QStringLiteral("/schedstat"));
         if (schedstat.open(QIODevice::ReadOnly)) {
             const QList<QByteArray> fields = schedstat.readAll().trimmed().split(' ');
             Sched &s = times.sched[name.toStdString()];
             s.running += fields.value(0).toLongLong();
             s.waiting += fields.value(1).toLongLong();
-        }
-        QFile stat(dir + QLatin1Char('/') + tid + QStringLiteral("/stat"));
-        if (stat.open(QIODevice::ReadOnly)) {
-            const QByteArray text = stat.readAll();
-            // Field 10 of the line; the list starts at field 3.
-            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-            times.sched[name.toStdString()].faults += fields.value(7).toLongLong();
         }
     }
     return times;
